@@ -1,0 +1,19 @@
+#include "TavixCB.h"
+
+TavixCB *TavixCB::s_instance = nullptr;
+
+TavixCB::TavixCB(QObject *parent) : QObject(parent)
+{
+    s_instance = this;
+}
+
+TavixCB::~TavixCB()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+TavixCB *TavixCB::getInstance()
+{
+    return s_instance;
+}

@@ -1,0 +1,22 @@
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "TavixCB.h"
+
+Q_IMPORT_QML_PLUGIN(TavixPlugin)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Tavix"));
+    QGuiApplication::setApplicationName(QStringLiteral("Tavix"));
+
+    TavixCB application;
+
+    QQmlApplicationEngine engine;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/Tavix/Main.qml")));
+    return app.exec();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/ConfigGlobals.h"
+#include "common/FixedTexts.h"
+#include "common/LoginResultCodes.h"
+#include "common/ProtocolVocabulary.h"
+#include "common/ThemeSlots.h"
+#include "common/WireTags.h"
+
+// The one static holder of the vocabulary and the configuration globals. Each base holds one
+// table; a name defined twice is a compile error at the point of use, which keeps the tables apart.
+struct Constants : ProtocolVocabulary,
+                   WireTags,
+                   ConfigGlobals,
+                   FixedTexts,
+                   ThemeSlots,
+                   LoginResultCodes
+{
+    Constants() = delete;
+};

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "common/ConfigGlobals.h"
+#include "common/DecimalConstants.h"
 #include "common/FixedTexts.h"
+#include "common/InstrumentKinds.h"
 #include "common/LoginResultCodes.h"
+#include "common/MarketSegments.h"
 #include "common/ProtocolVocabulary.h"
 #include "common/ThemeSlots.h"
 #include "common/WireTags.h"
@@ -14,7 +17,10 @@ struct Constants : ProtocolVocabulary,
                    ConfigGlobals,
                    FixedTexts,
                    ThemeSlots,
-                   LoginResultCodes
+                   LoginResultCodes,
+                   MarketSegments,
+                   InstrumentKinds,
+                   DecimalConstants
 {
     Constants() = delete;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/DateTexts.h"
+#include "common/InputChecks.h"
+#include "common/InstrumentConversions.h"
+#include "common/PriceConversions.h"
+#include "common/SegmentConversions.h"
+
+// The static helper library, assembled from one base per kind of helper and reached as
+// Utilities::name. A name defined in two bases is a compile error at its point of use.
+struct Utilities : InputChecks,
+                   DateTexts,
+                   PriceConversions,
+                   SegmentConversions,
+                   InstrumentConversions
+{
+    Utilities() = delete;
+};

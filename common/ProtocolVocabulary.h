@@ -41,7 +41,7 @@ struct ProtocolVocabulary
     static inline const QString C_C_CHAR_CEQUALS = QStringLiteral("/~^");
 
     // Common short texts.
-    static inline const QString C_S_EMPTY = QString();
+    static inline const QString C_S_EMPTY = QStringLiteral("");
     static inline const QString C_S_SPACE = QStringLiteral(" ");
     static inline const QString C_S_HYPHEN = QStringLiteral("-");
     static inline const QString C_S_ZERO = QStringLiteral("0");

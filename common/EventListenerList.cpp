@@ -6,6 +6,13 @@ EventListenerList::EventListenerList(QObject *target) : QObject(target)
 {
 }
 
+EventListenerList::~EventListenerList()
+{
+    // The target is going: a dispatch still running on it must not call what is left.
+    for (const ListenerPtr &listener : m_listeners)
+        listener->removed = true;
+}
+
 EventListenerList *EventListenerList::of(const QObject *target)
 {
     if (!target)

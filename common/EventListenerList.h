@@ -36,6 +36,7 @@ public:
     // The target's list, or null when nothing was ever registered on it.
     static EventListenerList *of(const QObject *target);
     static EventListenerList *ensure(QObject *target);
+    ~EventListenerList() override;
 
     // A member-function handler that is already registered for the same type and receiver is
     // not added twice; its id is answered instead.

@@ -6,6 +6,8 @@
 #include "common/InstrumentKinds.h"
 #include "common/LoginResultCodes.h"
 #include "common/MarketSegments.h"
+#include "common/OrderValidationMessages.h"
+#include "common/OrderVocabulary.h"
 #include "common/ProtocolVocabulary.h"
 #include "common/ThemeSlots.h"
 #include "common/WireTags.h"
@@ -20,7 +22,9 @@ struct Constants : ProtocolVocabulary,
                    LoginResultCodes,
                    MarketSegments,
                    InstrumentKinds,
-                   DecimalConstants
+                   DecimalConstants,
+                   OrderVocabulary,
+                   OrderValidationMessages
 {
     Constants() = delete;
 };

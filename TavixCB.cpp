@@ -17,3 +17,13 @@ TavixCB *TavixCB::getInstance()
 {
     return s_instance;
 }
+
+void TavixCB::handleHTTPException(int code)
+{
+    emit httpExceptionRaised(code);
+}
+
+void TavixCB::sessionExpired()
+{
+    emit sessionExpiryRaised();
+}

@@ -13,6 +13,15 @@ public:
 
     static TavixCB *getInstance();
 
+    // Reply codes that the message bus turns into calls on the application. For now they only
+    // announce themselves; the popups and the end of the session build on these signals.
+    void handleHTTPException(int code);
+    void sessionExpired();
+
+signals:
+    void httpExceptionRaised(int code);
+    void sessionExpiryRaised();
+
 private:
     static TavixCB *s_instance;
 };

@@ -38,9 +38,9 @@ QString Parser::FindArrayValue(const QStringList &fields, QAnyStringView tag)
     return findIn(fields, tag);
 }
 
-QStringList Parser::Split(const QString &text, const QString &delimiter)
+QStringList Parser::Split(const QString &text, QAnyStringView delimiter)
 {
     if (text.isNull())
         return QStringList();
-    return text.split(delimiter);
+    return text.split(delimiter.toString());
 }

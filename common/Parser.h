@@ -18,5 +18,5 @@ struct Parser
     static QString FindArrayValue(const QStringList &fields, QAnyStringView tag);
     // The text cut at every delimiter; an empty text gives one empty piece, a null text no
     // pieces at all.
-    static QStringList Split(const QString &text, const QString &delimiter);
+    static QStringList Split(const QString &text, QAnyStringView delimiter);
 };

@@ -147,7 +147,7 @@ TEST(ParserSplit, PiecesOfEmptyAndMissingText)
 {
     EXPECT_EQ(Parser::Split(QStringLiteral("a|b||"), QStringLiteral("|")),
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString(), QString()}));
-    EXPECT_EQ(Parser::Split(QStringLiteral("a^^b"), QStringLiteral("^^")),
+    EXPECT_EQ(Parser::Split(QStringLiteral("a^^b"), "^^"),
               (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(Parser::Split(QStringLiteral(""), QStringLiteral("|")), QStringList{QString()});
     EXPECT_TRUE(Parser::Split(QString(), QStringLiteral("|")).isEmpty());

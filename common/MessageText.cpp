@@ -5,11 +5,8 @@
 
 #include "common/Clock.h"
 #include "common/Constants.h"
-#include "common/ProtocolText.h"
 
 namespace {
-
-using namespace ProtocolText;
 
 // Stands in tag 65 until the builder has finished the request.
 constexpr QChar lengthPlaceholder = u'#';
@@ -46,7 +43,7 @@ QStringView trimProtocolSpace(QStringView text)
 // The reading rule shared by both FindValue overloads, for one field.
 bool readField(QStringView field, QStringView tag, QString &value)
 {
-    const QString &equals = nameValueDelimiter();
+    const QString &equals = Constants::C_S_NAMEVALUE_DELIMITER;
     const qsizetype first = field.indexOf(equals);
     if (first < 0 || field.first(first) != tag)
         return false;
@@ -75,11 +72,11 @@ QString findValueIn(const Fields &fields, int tag)
 QString MessageText::GetHeader(int iMessageCode)
 {
     try {
-        const QString &bar = fieldDelimiter();
-        const QString &equals = nameValueDelimiter();
+        const QString &bar = Constants::C_S_FIELD_DELIMITER;
+        const QString &equals = Constants::C_S_NAMEVALUE_DELIMITER;
         QString header;
         header += QString::number(Constants::C_V_TAG_MSGVERSION) + equals
-                  + asText(Constants::C_V_TAG_COMMPROTOCOL) + bar;
+                  + Constants::C_V_TAG_COMMPROTOCOL + bar;
         header += QString::number(Constants::C_V_TAG_MSGCODE) + equals + QString::number(iMessageCode) + bar;
         header += QString::number(Constants::C_V_TAG_MSGLENGTH) + equals + QString(lengthPlaceholder) + bar;
         header += QString::number(Constants::C_V_TAG_MSGTIME) + equals
@@ -157,22 +154,22 @@ QString MessageText::FindValueInString(QStringView message, int tag)
 {
     if (message.isEmpty())
         return QString();
-    return findValueIn(QStringTokenizer(message, QStringView(fieldDelimiter())), tag);
+    return findValueIn(QStringTokenizer(message, QStringView(Constants::C_S_FIELD_DELIMITER)), tag);
 }
 
 QString MessageText::replaceWithAlphaBetaChar(const QString &text)
 {
     QString result = text;
-    result.replace(asText(Constants::C_C_CHAR_PIPE), asText(Constants::C_C_CHAR_ALPHA));
-    result.replace(asText(Constants::C_C_CHAR_EQUALS_TO), asText(Constants::C_C_CHAR_BETA));
+    result.replace(Constants::C_C_CHAR_PIPE, Constants::C_C_CHAR_ALPHA);
+    result.replace(Constants::C_C_CHAR_EQUALS_TO, Constants::C_C_CHAR_BETA);
     return result;
 }
 
 QString MessageText::replaceNamevalueDelimiter(const QString &text)
 {
     QString result = text;
-    result.replace(asText(Constants::C_C_CHAR_PIPE), asText(Constants::C_C_CHAR_CPIPE));
-    result.replace(asText(Constants::C_C_CHAR_EQUALS_TO), asText(Constants::C_C_CHAR_CEQUALS));
+    result.replace(Constants::C_C_CHAR_PIPE, Constants::C_C_CHAR_CPIPE);
+    result.replace(Constants::C_C_CHAR_EQUALS_TO, Constants::C_C_CHAR_CEQUALS);
     return result;
 }
 

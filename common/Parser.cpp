@@ -2,16 +2,14 @@
 
 #include <QStringTokenizer>
 
-#include "common/ProtocolText.h"
+#include "common/Constants.h"
 
 namespace {
-
-using namespace ProtocolText;
 
 template <typename Fields>
 QString findIn(const Fields &fields, QAnyStringView tag)
 {
-    const QString &equals = nameValueDelimiter();
+    const QString &equals = Constants::C_S_NAMEVALUE_DELIMITER;
     for (const auto &entry : fields) {
         const QStringView field(entry);
         const qsizetype first = field.indexOf(equals);
@@ -30,7 +28,7 @@ QString Parser::FindValue(QStringView message, QAnyStringView tag)
 {
     if (message.isNull())
         return QString();
-    return findIn(QStringTokenizer(message, QStringView(fieldDelimiter())), tag);
+    return findIn(QStringTokenizer(message, QStringView(Constants::C_S_FIELD_DELIMITER)), tag);
 }
 
 QString Parser::FindArrayValue(const QStringList &fields, QAnyStringView tag)

@@ -42,6 +42,23 @@ TEST(BindableGlobal, OneNotificationWithOldAndNewValueOnChangeNoneOnEqualValue)
     EXPECT_EQ(Constants::C_S_PRODUCT_NAME, QStringLiteral("x"));
 }
 
+TEST(BindableGlobal, ReadsAndWritesLikeAPlainValue)
+{
+    RestoreOnExit restoreName(Constants::C_S_PRODUCT_NAME);
+    RestoreOnExit restoreFlag(Constants::bShowChangePTN);
+    RestoreOnExit restoreHeight(Constants::isFirstHeight);
+    Constants::C_S_PRODUCT_NAME = "Gamma";
+    Constants::bShowChangePTN = true;
+    Constants::isFirstHeight = 40.7; // an integer global truncates toward zero
+
+    const QString shown = Constants::C_S_PRODUCT_NAME + " (" + Constants::CUST_MEM_PRODUCTNAME + " )";
+    EXPECT_EQ(shown, QStringLiteral("Gamma ( )"));
+    EXPECT_TRUE(Constants::C_S_PRODUCT_NAME == "Gamma");
+    EXPECT_FALSE(Constants::C_S_PRODUCT_NAME->isEmpty());
+    EXPECT_TRUE(Constants::bShowChangePTN && !Constants::SHOWPASSWORD);
+    EXPECT_EQ(Constants::isFirstHeight + 2, 42);
+}
+
 TEST(BindableGlobal, FlagsAndIntegersNotifyOnlyOnChange)
 {
     RestoreOnExit restoreFlag(Constants::SHOWPASSWORD);

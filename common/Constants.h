@@ -1,9 +1,11 @@
 #pragma once
 
 #include "common/ConfigGlobals.h"
+#include "common/EditionTable.h"
 #include "common/FixedTexts.h"
 #include "common/LoginResultCodes.h"
 #include "common/ProtocolVocabulary.h"
+#include "common/SharedFixedSettings.h"
 #include "common/ThemeSlots.h"
 #include "common/WireTags.h"
 
@@ -12,7 +14,9 @@
 struct Constants : ProtocolVocabulary,
                    WireTags,
                    ConfigGlobals,
+                   EditionTable,
                    FixedTexts,
+                   SharedFixedSettings,
                    ThemeSlots,
                    LoginResultCodes
 {

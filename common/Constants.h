@@ -5,7 +5,6 @@
 #include "common/FixedTexts.h"
 #include "common/LoginResultCodes.h"
 #include "common/ProtocolVocabulary.h"
-#include "common/SharedFixedSettings.h"
 #include "common/ThemeSlots.h"
 #include "common/WireTags.h"
 
@@ -16,7 +15,6 @@ struct Constants : ProtocolVocabulary,
                    ConfigGlobals,
                    EditionTable,
                    FixedTexts,
-                   SharedFixedSettings,
                    ThemeSlots,
                    LoginResultCodes
 {

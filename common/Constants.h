@@ -2,6 +2,7 @@
 
 #include "common/ConfigGlobals.h"
 #include "common/DecimalConstants.h"
+#include "common/EditionTable.h"
 #include "common/FixedTexts.h"
 #include "common/InstrumentKinds.h"
 #include "common/LoginResultCodes.h"
@@ -17,6 +18,7 @@
 struct Constants : ProtocolVocabulary,
                    WireTags,
                    ConfigGlobals,
+                   EditionTable,
                    FixedTexts,
                    ThemeSlots,
                    LoginResultCodes,

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/Clock.h"
+#include "common/MessageText.h"
 #include "common/NumberText.h"
 
 namespace {
@@ -24,7 +25,7 @@ QDate normalisedDate(qint64 year, qint64 monthIndex, qint64 day)
 
 QString DateTexts::GetMonthNumeric(QStringView monthName)
 {
-    const int index = sMonths.indexOf(monthName.toString().toUpper());
+    const int index = MessageText::sMonths.indexOf(monthName.toString().toUpper());
     return index < 0 ? QStringLiteral("00") : QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
 }
 
@@ -89,7 +90,7 @@ QString DateTexts::getDateTimeFromNumber(qint32 secondsSince1980)
 int DateTexts::CalculateDifference_In_Days(QStringView expiry, QStringView)
 {
     const auto day = NumberText::leadingWholeNumber(expiry.mid(0, 2));
-    const int monthIndex = sMonths.indexOf(expiry.mid(2, 3).toString().toUpper());
+    const int monthIndex = MessageText::sMonths.indexOf(expiry.mid(2, 3).toString().toUpper());
     const auto year = NumberText::leadingWholeNumber(expiry.mid(5));
     if (!day || monthIndex < 0 || !year || *year < -9999 || *year > 99999)
         return 0;

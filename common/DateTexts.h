@@ -11,10 +11,7 @@ struct DateTexts
 {
     DateTexts() = delete;
 
-    static inline const QStringList sMonths = {
-        QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
-        QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AUG"),
-        QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
+    // Month names: MessageText::sMonths, shared with the request header's date formatter.
 
     // "01" to "12" for a month name in any case; "00" for anything else.
     static QString GetMonthNumeric(QStringView monthName);

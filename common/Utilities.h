@@ -3,12 +3,14 @@
 #include "common/DateTexts.h"
 #include "common/InputChecks.h"
 #include "common/InstrumentConversions.h"
+#include "common/MessageText.h"
 #include "common/PriceConversions.h"
 #include "common/SegmentConversions.h"
 
-// The static helper library, assembled from one base per kind of helper and reached as
+// The static helper library, assembled from one base per group of helpers and reached as
 // Utilities::name. A name defined in two bases is a compile error at its point of use.
-struct Utilities : InputChecks,
+struct Utilities : MessageText,
+                   InputChecks,
                    DateTexts,
                    PriceConversions,
                    SegmentConversions,

@@ -7,7 +7,7 @@
 namespace {
 
 // Fixes the clock at a local wall-clock time of the given zone for the duration of a test.
-class FixedClock : public ::testing::Test
+class DateTextsAtFixedTime : public ::testing::Test
 {
 protected:
     void fix(const char *zoneId, QDate date, QTime time)
@@ -73,7 +73,7 @@ TEST(DateTexts, AppendZerosUpToFourDecimals)
     EXPECT_EQ(Utilities::Check_N_AppendZeros(u"12"), QStringLiteral("1200"));
 }
 
-TEST_F(FixedClock, OrderTimesCountFrom1980LocalTime)
+TEST_F(DateTextsAtFixedTime, OrderTimesCountFrom1980LocalTime)
 {
     fix("Asia/Kolkata", QDate(2014, 3, 20), QTime(10, 0));
     EXPECT_EQ(Utilities::getDateTimeFromNumber(1), QStringLiteral("1980-01-01 000001"));
@@ -84,7 +84,7 @@ TEST_F(FixedClock, OrderTimesCountFrom1980LocalTime)
     EXPECT_EQ(Utilities::getDateTimeFromNumber(std::numeric_limits<qint32>::max()), QStringLiteral("2048-01-19 031407"));
 }
 
-TEST_F(FixedClock, OrderTimesAreWrittenInLocalTimeAcrossDaylightSaving)
+TEST_F(DateTextsAtFixedTime, OrderTimesAreWrittenInLocalTimeAcrossDaylightSaving)
 {
     fix("Europe/London", QDate(2014, 3, 20), QTime(10, 0));
     // 1980-01-01 00:00 GMT to 2014-03-30 00:30 GMT is 12507 days and 30 minutes; the clocks went
@@ -94,7 +94,7 @@ TEST_F(FixedClock, OrderTimesAreWrittenInLocalTimeAcrossDaylightSaving)
     EXPECT_EQ(Utilities::getDateTimeFromNumber(justBefore + 90 * 60), QStringLiteral("2014-03-30 030000"));
 }
 
-TEST_F(FixedClock, DaysToExpiry)
+TEST_F(DateTextsAtFixedTime, DaysToExpiry)
 {
     fix("Asia/Kolkata", QDate(2014, 3, 20), QTime(15, 45, 12, 345));
     EXPECT_EQ(Utilities::CalculateDifference_In_Days(u"27MAR2014"), 7);
@@ -104,7 +104,7 @@ TEST_F(FixedClock, DaysToExpiry)
     EXPECT_EQ(Utilities::CalculateDifference_In_Days(u"27XYZ2014"), 0);
 }
 
-TEST_F(FixedClock, DaysToExpiryIgnoreTheDaylightSavingHour)
+TEST_F(DateTextsAtFixedTime, DaysToExpiryIgnoreTheDaylightSavingHour)
 {
     // New York moved its clocks forward on 9 March 2014: that day has 23 hours.
     fix("America/New_York", QDate(2014, 3, 8), QTime(23, 30));
@@ -117,7 +117,7 @@ TEST_F(FixedClock, DaysToExpiryIgnoreTheDaylightSavingHour)
     EXPECT_EQ(Utilities::CalculateDifference_In_Days(u"08MAR2014"), 0);
 }
 
-TEST_F(FixedClock, DateAddAddsToOneField)
+TEST_F(DateTextsAtFixedTime, DateAddAddsToOneField)
 {
     fix("Europe/London", QDate(2014, 1, 31), QTime(12, 0));
     const QDateTime start = Clock::now();

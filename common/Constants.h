@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/AllowedListVocabulary.h"
 #include "common/ConfigGlobals.h"
 #include "common/DecimalConstants.h"
 #include "common/EditionTable.h"
@@ -9,6 +10,7 @@
 #include "common/MarketSegments.h"
 #include "common/OrderValidationMessages.h"
 #include "common/OrderVocabulary.h"
+#include "common/ProductCaptions.h"
 #include "common/ProtocolVocabulary.h"
 #include "common/ThemeSlots.h"
 #include "common/WireTags.h"
@@ -26,7 +28,9 @@ struct Constants : ProtocolVocabulary,
                    InstrumentKinds,
                    DecimalConstants,
                    OrderVocabulary,
-                   OrderValidationMessages
+                   OrderValidationMessages,
+                   ProductCaptions,
+                   AllowedListVocabulary
 {
     Constants() = delete;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/AllowedLists.h"
 #include "common/DateTexts.h"
 #include "common/InputChecks.h"
 #include "common/InstrumentConversions.h"
 #include "common/MessageText.h"
+#include "common/OrderConversions.h"
 #include "common/PriceConversions.h"
 #include "common/SegmentConversions.h"
 
@@ -14,7 +16,9 @@ struct Utilities : MessageText,
                    DateTexts,
                    PriceConversions,
                    SegmentConversions,
-                   InstrumentConversions
+                   InstrumentConversions,
+                   OrderConversions,
+                   AllowedLists
 {
     Utilities() = delete;
 };

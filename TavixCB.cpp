@@ -1,5 +1,7 @@
 #include "TavixCB.h"
 
+#include "ui/trading/CustomEvent.h"
+
 TavixCB *TavixCB::s_instance = nullptr;
 
 TavixCB::TavixCB(QObject *parent) : QObject(parent)
@@ -16,4 +18,25 @@ TavixCB::~TavixCB()
 TavixCB *TavixCB::getInstance()
 {
     return s_instance;
+}
+
+bool TavixCB::dispatchEvent(EventBase &event)
+{
+    return EventTarget::dispatchEvent(this, event, EventTarget::Reach::TargetOnly);
+}
+
+bool TavixCB::removeEventListener(const EventListenerToken &token)
+{
+    return token.target() == this && EventTarget::removeEventListener(token);
+}
+
+bool TavixCB::hasEventListener(const QString &type) const
+{
+    return EventTarget::hasEventListener(this, type);
+}
+
+void TavixCB::popUpCallBack()
+{
+    CustomEvent event(CustomEvent::FOCUS_CHANGE);
+    dispatchEvent(event);
 }

@@ -2,6 +2,10 @@
 
 #include <QObject>
 
+#include <utility>
+
+#include "common/EventTarget.h"
+
 // The application object: the process-wide session context that every subsystem reaches
 // through getInstance(). Registered by its constructor, before any screen exists.
 class TavixCB : public QObject
@@ -12,6 +16,25 @@ public:
     ~TavixCB() override;
 
     static TavixCB *getInstance();
+
+    // Event target of the network-state, refresh and popup-closed events. Events raised here
+    // reach only the application object's own listeners, whatever its QObject parent.
+    bool dispatchEvent(EventBase &event);
+    template <typename... Args>
+    EventListenerToken addEventListener(const QString &type, Args &&...args)
+    {
+        return EventTarget::addEventListener(this, type, std::forward<Args>(args)...);
+    }
+    template <typename R, typename E>
+    bool removeEventListener(const QString &type, R *receiver, void (R::*method)(E &))
+    {
+        return EventTarget::removeEventListener(this, type, receiver, method);
+    }
+    bool removeEventListener(const EventListenerToken &token);
+    bool hasEventListener(const QString &type) const;
+
+    // The default popup callback: tells the screens that a popup closed ("34", no payload).
+    void popUpCallBack();
 
 private:
     static TavixCB *s_instance;

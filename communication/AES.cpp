@@ -1,0 +1,142 @@
+#include "communication/AES.h"
+
+#include "common/ConfigSettings.h"
+
+#include <openssl/evp.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Built-in defaults; the broker's web server uses the same pair unless a deployment replaces both.
+const char *const BuiltInKey = "w7ephq2zx9tmbr4cyl6fou8i";
+const char *const BuiltInVector = "ty8rb3mwq6xzcp2h";
+
+struct CipherContextFree
+{
+    void operator()(EVP_CIPHER_CTX *context) const { EVP_CIPHER_CTX_free(context); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
+
+enum class Direction { Decrypt = 0, Encrypt = 1 };
+
+std::optional<QByteArray> runCipher(Direction direction, QByteArrayView data, QByteArrayView key,
+                                    QByteArrayView iv, AES::Padding padding)
+{
+    if (key.size() != AES::KeyLength || iv.size() != AES::BlockLength)
+        return std::nullopt;
+    // Checked here so that decryption of a partial block fails even without padding.
+    if ((padding == AES::Padding::None || direction == Direction::Decrypt)
+        && data.size() % AES::BlockLength != 0)
+        return std::nullopt;
+
+    CipherContext context(EVP_CIPHER_CTX_new());
+    if (!context)
+        return std::nullopt;
+    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.data());
+    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.data());
+    if (EVP_CipherInit_ex(context.get(), EVP_aes_192_cbc(), nullptr, keyBytes, ivBytes,
+                          static_cast<int>(direction)) != 1)
+        return std::nullopt;
+    EVP_CIPHER_CTX_set_padding(context.get(), padding == AES::Padding::Pkcs7 ? 1 : 0);
+
+    QByteArray out(data.size() + AES::BlockLength, Qt::Uninitialized);
+    auto *outBytes = reinterpret_cast<unsigned char *>(out.data());
+    int written = 0;
+    if (EVP_CipherUpdate(context.get(), outBytes, &written,
+                         reinterpret_cast<const unsigned char *>(data.data()),
+                         static_cast<int>(data.size())) != 1)
+        return std::nullopt;
+    int finalWritten = 0;
+    if (EVP_CipherFinal_ex(context.get(), outBytes + written, &finalWritten) != 1)
+        return std::nullopt;
+    out.truncate(written + finalWritten);
+    return out;
+}
+
+int hexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// Strict reading: QByteArray::fromHex skips stray characters, which would let a plain reply through.
+std::optional<QByteArray> parseHex(QStringView text)
+{
+    if (text.size() % 2 != 0)
+        return std::nullopt;
+    QByteArray bytes(text.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const int high = hexDigitValue(text[2 * i]);
+        const int low = hexDigitValue(text[2 * i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes[i] = static_cast<char>((high << 4) | low);
+    }
+    return bytes;
+}
+
+QByteArray configuredBytes(const QString &settingName, const char *builtIn, qsizetype length)
+{
+    QByteArray bytes = ConfigSettings::value(settingName, QString::fromLatin1(builtIn)).toUtf8();
+    if (bytes.size() != length)
+        throw std::runtime_error(QStringLiteral("%1 must be %2 bytes long")
+                                     .arg(settingName)
+                                     .arg(length)
+                                     .toStdString());
+    return bytes;
+}
+
+} // namespace
+
+QByteArray AES::key()
+{
+    return configuredBytes(C_V_MSGCODES_OPEN, BuiltInKey, KeyLength);
+}
+
+QByteArray AES::initialisationVector()
+{
+    return configuredBytes(C_V_MSGCODES_OPEN_I, BuiltInVector, BlockLength);
+}
+
+std::optional<QByteArray> AES::encryptBytes(QByteArrayView data, QByteArrayView key, QByteArrayView iv,
+                                            Padding padding)
+{
+    return runCipher(Direction::Encrypt, data, key, iv, padding);
+}
+
+std::optional<QByteArray> AES::decryptBytes(QByteArrayView data, QByteArrayView key, QByteArrayView iv,
+                                            Padding padding)
+{
+    return runCipher(Direction::Decrypt, data, key, iv, padding);
+}
+
+QString AES::encryptString(QStringView sData)
+{
+    const std::optional<QByteArray> cipherText = encryptBytes(sData.toUtf8(), key(), initialisationVector());
+    if (!cipherText)
+        throw std::runtime_error("AES encryption failed");
+    return QString::fromLatin1(cipherText->toHex());
+}
+
+std::optional<QString> AES::decryptString(QStringView sHexText)
+{
+    const QByteArray keyBytes = key();
+    const QByteArray ivBytes = initialisationVector();
+    if (sHexText.isEmpty())
+        return QString();
+    const std::optional<QByteArray> cipherText = parseHex(sHexText);
+    if (!cipherText)
+        return std::nullopt;
+    const std::optional<QByteArray> plainText = decryptBytes(*cipherText, keyBytes, ivBytes);
+    if (!plainText)
+        return std::nullopt;
+    return QString::fromUtf8(*plainText);
+}

@@ -1,0 +1,15 @@
+#include "support/BrokerStandIn.h"
+
+namespace standin {
+
+BrokerStandIn::BrokerStandIn(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool BrokerStandIn::start()
+{
+    return httpServer.listen();
+}
+
+} // namespace standin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "support/HttpStandIn.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+namespace standin {
+
+// The broker's side of the wire for tests: its settings page and web server, served on loopback.
+class BrokerStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString SettingsPath = QStringLiteral("/BrokerSettings.aspx");
+    static inline const QString WebServerPath = QStringLiteral("/AJAX/AJAXDataFetcherTavix.aspx");
+
+    explicit BrokerStandIn(QObject *parent = nullptr);
+
+    // Starts listening on free loopback ports.
+    bool start();
+
+    HttpStandIn &http() { return httpServer; }
+    QUrl settingsUrl() const { return httpServer.url(SettingsPath); }
+    QUrl webServerUrl() const { return httpServer.url(WebServerPath); }
+
+    // Scripts the web server with a responder that sees each deciphered request text.
+    void setWebServerResponder(Responder responder) { httpServer.setResponder(WebServerPath, std::move(responder)); }
+    void setSettingsResponder(Responder responder) { httpServer.setResponder(SettingsPath, std::move(responder)); }
+
+private:
+    HttpStandIn httpServer;
+};
+
+} // namespace standin

@@ -6,6 +6,7 @@
 #include "common/ProtocolVocabulary.h"
 #include "common/ThemeSlots.h"
 #include "common/WireTags.h"
+#include "ui/components/UiKitThemeSlots.h"
 
 // The one static holder of the vocabulary and the configuration globals. Each base holds one
 // table; a name defined twice is a compile error at the point of use, which keeps the tables apart.
@@ -14,7 +15,8 @@ struct Constants : ProtocolVocabulary,
                    ConfigGlobals,
                    FixedTexts,
                    ThemeSlots,
-                   LoginResultCodes
+                   LoginResultCodes,
+                   UiKitThemeSlots
 {
     Constants() = delete;
 };

@@ -40,3 +40,13 @@ void TavixCB::popUpCallBack()
     CustomEvent event(CustomEvent::FOCUS_CHANGE);
     dispatchEvent(event);
 }
+
+void TavixCB::handleHTTPException(int code)
+{
+    emit httpExceptionRaised(code);
+}
+
+void TavixCB::sessionExpired()
+{
+    emit sessionExpiryRaised();
+}

@@ -36,6 +36,15 @@ public:
     // The default popup callback: tells the screens that a popup closed ("34", no payload).
     void popUpCallBack();
 
+    // Reply codes that the message bus turns into calls on the application. For now they only
+    // announce themselves; the popups and the end of the session build on these signals.
+    void handleHTTPException(int code);
+    void sessionExpired();
+
+signals:
+    void httpExceptionRaised(int code);
+    void sessionExpiryRaised();
+
 private:
     static TavixCB *s_instance;
 };

@@ -1,22 +1,22 @@
 #pragma once
 
 #include "common/ConfigGlobals.h"
+#include "common/EditionTable.h"
 #include "common/FixedTexts.h"
 #include "common/LoginResultCodes.h"
 #include "common/ProtocolVocabulary.h"
 #include "common/ThemeSlots.h"
 #include "common/WireTags.h"
-#include "ui/components/UiKitThemeSlots.h"
 
 // The one static holder of the vocabulary and the configuration globals. Each base holds one
 // table; a name defined twice is a compile error at the point of use, which keeps the tables apart.
 struct Constants : ProtocolVocabulary,
                    WireTags,
                    ConfigGlobals,
+                   EditionTable,
                    FixedTexts,
                    ThemeSlots,
-                   LoginResultCodes,
-                   UiKitThemeSlots
+                   LoginResultCodes
 {
     Constants() = delete;
 };

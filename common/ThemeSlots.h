@@ -1,5 +1,209 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+// The look of the screens: style names, colours, alternating row colours and icons. The shell
+// fills every slot once at start from the edition's theme; screens read them when they are created.
 struct ThemeSlots
 {
+    // Colours are 24-bit RGB values; a colour list holds the two colours of alternating rows.
+    using Colour = quint32;
+    using ColourList = QList<Colour>;
+
+    // Named base colours that the themes draw on.
+    static constexpr Colour COLOR_WHITE = 0xFFFFFF;
+    static constexpr Colour COLOR_BLACK = 0x000000;
+    static constexpr Colour COLOR_BLACK1D = 0x1D1D1D;
+    static constexpr Colour COLOR_BLACK2e = 0x2E2E2E;
+    static constexpr Colour COLOR_BLACK0b = 0x0B0B0B;
+    static constexpr Colour COLOR_BLACK35 = 0x353535;
+    static constexpr Colour COLOR_BLACK58 = 0x585757;
+    static constexpr Colour COLOR_BLACK11 = 0x111111;
+    static constexpr Colour COLOR_BLACK4f = 0x4F4E4E;
+    static constexpr Colour COLOR_BLACK1e = 0x1E1E1E;
+    static constexpr Colour COLOR_BLUE_BLACK = 0x35343A;
+    static constexpr Colour COLOR_BLUE = 0x18307B;
+    static constexpr Colour COLOR_BLUE_MWHeader = 0x19202D;
+    static constexpr Colour COLOR_BLUE10 = 0x10245F;
+    static constexpr Colour COLOR_BLUE2d = 0x2D4DA8;
+    static constexpr Colour COLOR_BLUE_START_tarsk = 0xE3EFFF;
+    static constexpr Colour COLOR_BLUE_END_tarsk = 0xAFD2FF;
+    static constexpr Colour COLOR_GREYE4 = 0xE7E3EF;
+    static constexpr Colour COLOR_GREY4b = 0x4B4B4B;
+    static constexpr Colour COLOR_GREY33 = 0x333232;
+    static constexpr Colour COLOR_GREY5d = 0x5D5D5D;
+    static constexpr Colour COLOR_GREYD2 = 0xD2D2D2;
+    static constexpr Colour COLOR_GREYe2 = 0xE2E3E8;
+    static constexpr Colour COLOR_LoiginGradVornStart = 0xE5E3E6;
+    static constexpr Colour COLOR_LoiginGradVornEnd = 0xAFAFAF;
+    static constexpr Colour COLOR_LoiginGradTarskStart = 0xD8E4F2;
+    static constexpr Colour COLOR_LoiginGradTarskEnd = 0xEEF5FD;
+    static constexpr Colour COLOR_CallDownGradTarskStart = 0x5180D0;
+    static constexpr Colour COLOR_CallDownGradTarskEnd = 0xA6CDF8;
+    static constexpr Colour COLOR_GREENb8 = 0xB8EE02;
+    static constexpr Colour COLOR_GREEN20 = 0x20AD0D;
+    static constexpr Colour COLOR_MWBGDefaultStart = 0x7D7D7D;
+    static constexpr Colour COLOR_MWBGDefaultEnd = 0x646464;
+    static constexpr Colour COLOR_MWBGDefaultStart_tarsk = 0xFFFFFF;
+    static constexpr Colour COLOR_MWBGDefaultEnd_tarsk = 0xFFFFFF;
+    static constexpr Colour COLOR_MWBGVornStart = 0xFFFFFF;
+    static constexpr Colour COLOR_MWBGVornEnd = 0xE2E3E8;
+
+    // Set by the first blue theme only.
+    static inline bool isVorn = false;
+
+    // Theme slots; style-name slots hold space-separated style-sheet class names.
+    static inline QString StyleSymbolMWR;
+    static inline QString StyleScripDescMWR;
+    static inline QString StyleATPMWR;
+    static inline QString StyleLTQMWR;
+    static inline QString StyleNetChangeMWR;
+    static inline QString StyleVolumeMWR;
+    static inline QString StyleMWRSymbol;
+    static inline QString StyleMWRScripDesc;
+    static inline QString StyleMWRLTP;
+    static inline QString StyleMWRNetChng;
+    static inline QString StyleMWRScripDescAlt;
+    static inline QString StyleMWRLTPAlt;
+    static inline QString StyleMWRNetChngAlt;
+    static inline Colour SolidColor_LTPNoChange = 0;
+    static inline ColourList SolidColor_ARR_MWRGradStart;
+    static inline ColourList SolidColor_ARR_MWRGradEnd;
+    static inline Colour SolidColor_MWListHeader = 0;
+    static inline Colour SolidColor_ScripMW = 0;
+    static inline Colour SolidColor_MWBGGradStart = 0;
+    static inline Colour SolidColor_MWBGGradEnd = 0;
+    static inline ColourList COLOR_ALT_ARR_MW;
+    static inline int MWHeaderBGVisisble = 0;
+    static inline QString Style20Bld;
+    static inline QString Style18Bld;
+    static inline QString Style16;
+    static inline QString Style16Bld;
+    static inline QString Style12;
+    static inline QString Style12Bld;
+    static inline QString Style12Grey;
+    static inline QString Style11;
+    static inline QString Style11Bld;
+    static inline QString Style14Bld;
+    static inline QString StyleGrey;
+    static inline QString StyleWBld;
+    static inline QString Style20BldAlt;
+    static inline QString Style16Alt;
+    static inline QString Style12Alt;
+    static inline QString Style12BldAlt;
+    static inline QString Style12GreyAlt;
+    static inline QString Style11Alt;
+    static inline QString Style11BldAlt;
+    static inline QString Style14BldAlt;
+    static inline QString StyleGreyAlt;
+    static inline QString StyleWBldAlt;
+    static inline Colour SolidColor_OBRGradStart = 0;
+    static inline Colour SolidColor_OBRGradEnd = 0;
+    static inline Colour SolidColor_DDSkinBG = 0;
+    static inline Colour SolidColor_BGRECT = 0;
+    static inline Colour SolidColor_BGRECTLinks = 0;
+    static inline Colour SolidColor_Links = 0;
+    static inline Colour SolidColor_BLINE1 = 0;
+    static inline Colour SolidColor_HLBG = 0;
+    static inline QString StyleHeaderLable;
+    static inline Colour SolidColor_HRect = 0;
+    static inline Colour SolidColor_SelBorder = 0;
+    static inline Colour SolidColor_TLBG = 0;
+    static inline Colour SolidColor_PanelBorder = 0;
+    static inline Colour SolidColor_SelectionGrey = 0;
+    static inline QString StyleDrkTxtBox;
+    static inline ColourList COLOR_ALT_ARR;
+    static inline QString StyleCDLR;
+    static inline QString StyleCDLR_Vorn;
+    static inline Colour SolidColor_CDLR = 0;
+    static inline Colour SolidColor_CDLRBlue = 0;
+    static inline Colour SolidColor_CBTSGredientStart = 0;
+    static inline Colour SolidColor_CBTSGredientEnd = 0;
+    static inline QString SolidColor_CBTSFont;
+    static inline QString StyleB5Lbl;
+    static inline QString StyleB5G;
+    static inline Colour SolidColor_B5G = 0;
+    static inline QString StyleB5MoreInfo;
+    static inline QString StyleNoData;
+    static inline Colour SolidColor_Alert = 0;
+    static inline QString StyleAlerts;
+    static inline QString StyleExchMsg;
+    static inline QString StyleExhNameITO;
+    static inline Colour SolidColor_ITOVal = 0;
+    static inline Colour SolidColor_ITOValAlt = 0;
+    static inline Colour SolidColor_ITOGreen = 0;
+    static inline QString StyleILSR;
+    static inline QString StyleSysDesc;
+    static inline QString StyleMSD;
+    static inline QString StyleTopGScrip;
+    static inline QString StyleROMRenderer;
+    static inline QString StyleAbtG12;
+    static inline QString StyleAbtG12W;
+    static inline QString StyleAbtG14;
+    static inline QString StyleAbtG14Bld;
+    static inline QString StyleAbtG12Bld;
+    static inline QString StyleAbtG12Grey;
+    static inline QString StyleAbt12PreLogin;
+    static inline QString StyleAbt14PreLogin;
+    static inline QString StyleAbt14BldPreLogin;
+    static inline QString StyleAbt12PostLogin;
+    static inline QString StyleAbt14PostLogin;
+    static inline QString StyleAbt14BldPostLogin;
+    static inline QString StyleExchTimG14Bld;
+    static inline QString StyleExchTimG12;
+    static inline ColourList COLOR_ALT_ARR_FV;
+    static inline Colour SolidColor_FV = 0;
+    static inline Colour SolidColor_FVHeaderTitle = 0;
+    static inline Colour SolidColor_FVHeader = 0;
+    static inline Colour SolidColor_FVHeader1 = 0;
+    static inline QString Text_LoginTitle;
+    static inline QString Style_LoginTitle;
+    static inline QString StyleLightHeaderLogin;
+    static inline Colour SolidColor_AbtLoginBG = 0;
+    static inline bool isLoginBGVisible = false;
+    static inline Colour SolidColor_LoiginBGGradStart = 0;
+    static inline Colour SolidColor_LoiginBGGradEnd = 0;
+    static inline Colour SolidColor_TarskGradStart = 0;
+    static inline Colour SolidColor_TarskGradEnd = 0;
+    static inline QString StyleOELabel;
+    static inline QString StyleOELabelBld;
+    static inline QString StyleOE18LabelBld;
+    static inline Colour SolidColor_NetPosBG = 0;
+
+    // Icon slots Img_<role><density>: a resource address of the image, empty while the shell
+    // has not set one.
+    static inline QString Img_add32, Img_add48, Img_add72, Img_add114;
+    static inline QString Img_ArrowDown32, Img_ArrowDown48, Img_ArrowDown72, Img_ArrowDown114;
+    static inline QString Img_ArrowUp32, Img_ArrowUp48, Img_ArrowUp72, Img_ArrowUp114;
+    static inline QString Img_back32, Img_back48, Img_back72, Img_back114;
+    static inline QString Img_BtnMenu32, Img_BtnMenu48, Img_BtnMenu72, Img_BtnMenu114;
+    static inline QString Img_buy32, Img_buy48, Img_buy72, Img_buy114;
+    static inline QString Img_cancel32, Img_cancel48, Img_cancel72, Img_cancel114;
+    static inline QString Img_charts32, Img_charts48, Img_charts72, Img_charts114;
+    static inline QString Img_chngePassword32, Img_chngePassword48, Img_chngePassword72, Img_chngePassword114;
+    static inline QString Img_close32, Img_close48, Img_close72, Img_close114;
+    static inline QString Img_close1632, Img_close1648, Img_close1672, Img_close16114;
+    static inline QString Img_delete_up32, Img_delete_up48, Img_delete_up72, Img_delete_up114;
+    static inline QString Img_edit_up32, Img_edit_up48, Img_edit_up72, Img_edit_up114;
+    static inline QString Img_editProfile32, Img_editProfile48, Img_editProfile72, Img_editProfile114;
+    static inline QString Img_expand32, Img_expand48, Img_expand72, Img_expand114;
+    static inline QString Img_expandCollapse32, Img_expandCollapse48, Img_expandCollapse72, Img_expandCollapse114;
+    static inline QString Img_forgotpsw32, Img_forgotpsw48, Img_forgotpsw72, Img_forgotpsw114;
+    static inline QString Img_Historic32, Img_Historic48, Img_Historic72, Img_Historic114;
+    static inline QString Img_info32, Img_info48, Img_info72, Img_info114;
+    static inline QString Img_intraday32, Img_intraday48, Img_intraday72, Img_intraday114;
+    static inline QString Img_lookup32, Img_lookup48, Img_lookup72, Img_lookup114;
+    static inline QString Img_MenuDtls32, Img_MenuDtls48, Img_MenuDtls72, Img_MenuDtls114;
+    static inline QString Img_next32, Img_next48, Img_next72, Img_next114;
+    static inline QString Img_ok32, Img_ok48, Img_ok72, Img_ok114;
+    static inline QString Img_previous32, Img_previous48, Img_previous72, Img_previous114;
+    static inline QString Img_refresh32, Img_refresh48, Img_refresh72, Img_refresh114;
+    static inline QString Img_login_settings32, Img_login_settings48, Img_login_settings72, Img_login_settings114;
+    static inline QString Img_save32, Img_save48, Img_save72, Img_save114;
+    static inline QString Img_sell32, Img_sell48, Img_sell72, Img_sell114;
+
+    // Density bucket (32, 48, 72 or 114) of the icon slots for a screen of this many dots per inch.
+    static int iconDensityForDpi(double dDotsPerInch);
 };

@@ -122,8 +122,13 @@ TEST(StyleRules, ClassesOverrideKindWhichOverridesGlobal)
 TEST(StyleRules, UnknownClassesChangeNothingAndFcBuyColoursOnlyTheBackground)
 {
     const StyleEnvironment env{480, A};
-    EXPECT_EQ(StyleRules::resolve(u"Label", u"MW_Records_vorn fs12 bgG5", env),
+    EXPECT_EQ(StyleRules::resolve(u"Label", u"noSuchClass fs12 otherUnknown", env),
               StyleRules::resolve(u"Label", u"fs12", env));
+    // The blue themes' own classes count only in a blue theme.
+    EXPECT_EQ(StyleRules::resolve(u"Label", u"fs12 bgG5 fcBlue", env), StyleRules::resolve(u"Label", u"fs12", env));
+    const StyleEnvironment blue{480, A, ThemeLook::Vorn};
+    EXPECT_EQ(StyleRules::value(u"Label", u"fs12 fcBlue", u"color", blue).toString(), QStringLiteral("#18307B"));
+    EXPECT_EQ(StyleRules::value(u"Label", u"fs12 fcBlue", u"fontSize", blue).toInt(), 32);
     const QVariantMap buy = StyleRules::resolve(u"Label", u"fcBuy", env);
     EXPECT_EQ(buy.value(QStringLiteral("backgroundColor")).toString(), QStringLiteral("#5D9D2F"));
     EXPECT_EQ(buy.value(QStringLiteral("color")).toString(), QStringLiteral("#FFFFFF"));

@@ -99,9 +99,9 @@ TEST(Customization, FlagsTitleAndThemeSpecificValues)
 
 TEST(Customization, EditionCodePicksTheTheme)
 {
-    EXPECT_EQ(Edition::lookOf(Edition::C_S_EDITION_VORN), ThemeLook::Vorn);
-    EXPECT_EQ(Edition::lookOf(Edition::C_S_EDITION_TARSK), ThemeLook::Tarsk);
-    EXPECT_EQ(Edition::lookOf(u"TAVIX"), ThemeLook::Default);
+    EXPECT_EQ(Edition::lookOf(Constants::CLIENT_VORN), ThemeLook::Vorn);
+    EXPECT_EQ(Edition::lookOf(Constants::CLIENT_TARSK), ThemeLook::Tarsk);
+    EXPECT_EQ(Edition::lookOf(Constants::CLIENT_TAVIX), ThemeLook::Default);
     EXPECT_EQ(Edition::lookOf(u"ANY_OTHER"), ThemeLook::Default);
     EXPECT_EQ(Edition::lookOf(u""), ThemeLook::Default);
 }

@@ -3,11 +3,10 @@
 #include <QString>
 #include <QStringView>
 
-// The build's edition, a build setting (define TAVIX_EDITION as a text), and the look it takes.
-#ifndef TAVIX_EDITION
-#define TAVIX_EDITION "TAVIX"
-#endif
+#include "common/Constants.h"
 
+// The look that an edition takes: the Vorn and Tarsk editions have the two blue themes, every
+// other edition the default one.
 enum class ThemeLook { Default, Vorn, Tarsk };
 
 class Edition
@@ -15,17 +14,13 @@ class Edition
 public:
     Edition() = delete;
 
-    static inline const QString C_S_EDITION_TAVIX = QStringLiteral("TAVIX");
-    static inline const QString C_S_EDITION_VORN = QStringLiteral("VORN");
-    static inline const QString C_S_EDITION_TARSK = QStringLiteral("TARSK");
-
-    static QString buildCode() { return QStringLiteral(TAVIX_EDITION); }
+    static QString buildCode() { return Constants::C_S_EDITION_CODE; }
 
     static ThemeLook lookOf(QStringView editionCode)
     {
-        if (editionCode == C_S_EDITION_VORN)
+        if (editionCode == Constants::CLIENT_VORN)
             return ThemeLook::Vorn;
-        if (editionCode == C_S_EDITION_TARSK)
+        if (editionCode == Constants::CLIENT_TARSK)
             return ThemeLook::Tarsk;
         return ThemeLook::Default;
     }

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "ui/components/Customization.h"
+
 StyleEnvironment StyleEnvironment::current()
 {
-    return StyleEnvironment{DPITestClass::runtimeDPI(), DPITestClass::deviceOS()};
+    return StyleEnvironment{DPITestClass::runtimeDPI(), DPITestClass::deviceOS(), Customization::writtenLook()};
 }
 
 bool StyleEnvironment::holds(StyleCondition condition) const
@@ -229,6 +231,42 @@ std::vector<StyleRule> buildRules()
     return rules;
 }
 
+std::vector<StyleRule> colourClasses(std::initializer_list<std::pair<const char *, const char *>> classes)
+{
+    std::vector<StyleRule> rules;
+    for (const auto &[name, colour] : classes)
+        rules.push_back(classRule(name, fixed({{"color", QString::fromLatin1(colour)}})));
+    return rules;
+}
+
+std::vector<StyleRule> buildDefaultThemeRules()
+{
+    auto rules = colourClasses({{"MW_Records", "#FFFFFF"}, {"fNetChange", "#FFFFFF"}, {"vol_fc", "#D8D8D8"},
+                                {"sym_desc", "#A8B3BD"}, {"labelDefaultStyle", "#FFFFFF"},
+                                {"lightHeaderLabel", "#D8D8D8"}, {"darkLabel", "#FFFFFF"}});
+    rules.push_back(classRule("pA1", fixed({{"paddingTop", 3}, {"paddingBottom", 3},
+                                            {"paddingLeft", 3}, {"paddingRight", 3}})));
+    return rules;
+}
+
+std::vector<StyleRule> buildBlueThemeRules()
+{
+    auto rules = colourClasses({{"sym_fc_vorn", "#18307B"}, {"sym_desc_vorn", "#4B4B4B"},
+                                {"MW_Records_vorn", "#1D1D1D"}, {"fNetChange_vorn", "#1D1D1D"},
+                                {"vol_fc_vorn", "#4B4B4B"}, {"fcBlue", "#18307B"}, {"fcBlLight", "#5180D0"},
+                                {"fcGreyVorn", "#4B4B4B"}, {"labelBlackStyle", "#000000"},
+                                {"darkLabel", "#18307B"}, {"sym_desc", "#4B4B4B"}});
+    rules.push_back(classRule("fcAbout", fixed({{"color", QStringLiteral("#18307B")},
+                                                {"fontWeight", QStringLiteral("bold")}})));
+    rules.push_back(classRule("bgG5", fixed({{"backgroundColor", QStringLiteral("#E2E3E8")}})));
+    rules.push_back(classRule("darkTxtBox_vorn", fixed({{"color", QStringLiteral("#000000")},
+                                                        {"contentBackgroundColor", QStringLiteral("#FFFFFF")},
+                                                        {"contentBackgroundAlpha", 1.0}})));
+    rules.push_back(classRule("pA1", fixed({{"paddingTop", 3}, {"paddingBottom", 3},
+                                            {"paddingLeft", 3}, {"paddingRight", 3}})));
+    return rules;
+}
+
 void apply(QVariantMap &into, const StyleRule &rule, const StyleEnvironment &env)
 {
     for (const StyleSetting &setting : rule.settings) {
@@ -237,16 +275,28 @@ void apply(QVariantMap &into, const StyleRule &rule, const StyleEnvironment &env
     }
 }
 
-const StyleRule *findRule(SelectorKind kind, QStringView selector)
+const StyleRule *findIn(const std::vector<StyleRule> &rules, SelectorKind kind, QStringView selector)
 {
-    for (const StyleRule &rule : StyleRules::rules()) {
+    for (const StyleRule &rule : rules) {
         if (rule.selectorKind == kind && rule.selector == selector)
             return &rule;
     }
     return nullptr;
 }
 
+const StyleRule *findRule(SelectorKind kind, QStringView selector)
+{
+    return findIn(StyleRules::rules(), kind, selector);
+}
+
 } // namespace
+
+const std::vector<StyleRule> &StyleRules::themeRules(ThemeLook look)
+{
+    static const std::vector<StyleRule> defaultRules = buildDefaultThemeRules();
+    static const std::vector<StyleRule> blueRules = buildBlueThemeRules();
+    return Edition::isBlue(look) ? blueRules : defaultRules;
+}
 
 const std::vector<StyleRule> &StyleRules::rules()
 {
@@ -265,6 +315,8 @@ QVariantMap StyleRules::resolve(QStringView kind, QStringView styleName, const S
     for (QStringView className : styleName.split(u' ', Qt::SkipEmptyParts)) {
         if (const StyleRule *classRule = findRule(SelectorKind::StyleClass, className))
             apply(values, *classRule, env);
+        if (const StyleRule *themeRule = findIn(themeRules(env.look), SelectorKind::StyleClass, className))
+            apply(values, *themeRule, env);
     }
     return values;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/components/DPITestClass.h"
+#include "ui/components/Edition.h"
 
 // When a conditional setting of the style sheet holds.
 enum class StyleCondition { Always, Density160, Density240Android, Density320, Density480, Density640, IOS };
@@ -16,6 +17,8 @@ struct StyleEnvironment
 {
     int densityClass = 160;
     DeviceOSFamily os = DeviceOSFamily::Android;
+    ThemeLook look = ThemeLook::Default; // picks the theme's own classes
+
 
     static StyleEnvironment current();
     bool holds(StyleCondition condition) const;
@@ -46,6 +49,9 @@ public:
     StyleRules() = delete;
 
     static const std::vector<StyleRule> &rules();
+    // Classes that the themes' style names use beyond the sheet: the default theme's few and the
+    // blue themes' own ("_vorn", "fcBlue" ...). They rank as classes of the sheet.
+    static const std::vector<StyleRule> &themeRules(ThemeLook look);
 
     // Every property that the sheet gives a control of `kind` with `styleName`, first match
     // winning: the classes listed (a later class over an earlier one), then the kind's rule, then

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <optional>
+
+// The device clock and local time zone, as the date texts read them. Tests fix both so that
+// results do not depend on when and where they run.
+class Clock
+{
+public:
+    Clock() = delete;
+
+    // The current instant, expressed in timeZone().
+    static QDateTime now();
+    // The local time zone of the device unless a test has fixed one.
+    static QTimeZone timeZone();
+
+    static void setNow(const QDateTime &fixedNow);
+    static void setTimeZone(const QTimeZone &fixedZone);
+    // Back to the device clock and zone.
+    static void reset();
+
+private:
+    static inline std::optional<QDateTime> s_fixedNow;
+    static inline std::optional<QTimeZone> s_fixedZone;
+};

@@ -1,0 +1,8 @@
+#include "common/ResponseListener.h"
+
+#include "common/DataManager.h"
+
+ResponseListener::~ResponseListener()
+{
+    DataManager::unsubscribeAll(this);
+}

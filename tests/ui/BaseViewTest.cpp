@@ -1,5 +1,4 @@
 #include <QSignalSpy>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/Constants.h"
@@ -148,12 +147,13 @@ TEST(BaseView, ToggleOpensAtOnceAndClosesAfterTenMilliseconds)
 
     view.menuButton_clickHandler();
     EXPECT_TRUE(view.moveMenuVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(view.menuHolderOffset(), panel, 200);
+    EXPECT_DOUBLE_EQ(view.menuHolderOffset(), panel); // at once, without an event loop
 
     QSignalSpy ended(&view, &BaseViewCB::closerEnded);
     view.menuButton_clickHandler();
     EXPECT_FALSE(view.moveMenuVisible());
     EXPECT_EQ(ended.count(), 0); // a pane waiting for the closing move is not shown yet
+    EXPECT_DOUBLE_EQ(view.menuHolderOffset(), panel);
     EXPECT_TRUE(ended.wait(500));
     EXPECT_DOUBLE_EQ(view.menuHolderOffset(), 10);
 }

@@ -12,13 +12,13 @@ BaseViewCB::BaseViewCB(QQuickItem *parent) : QQuickItem(parent), m_editionCode(E
 {
     opener.setDuration(0);
     closer.setDuration(10);
-    for (QVariantAnimation *move : {&opener, &closer}) {
-        connect(move, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-            m_menuHolderOffset = value.toDouble();
+    for (MoveEffect *move : {&opener, &closer}) {
+        connect(move, &MoveEffect::valueChanged, this, [this](double value) {
+            m_menuHolderOffset = value;
             emit menuHolderOffsetChanged();
         });
     }
-    connect(&closer, &QVariantAnimation::finished, this, &BaseViewCB::closerEnded);
+    connect(&closer, &MoveEffect::finished, this, &BaseViewCB::closerEnded);
     applyHeader();
 }
 
@@ -81,10 +81,10 @@ void BaseViewCB::onCreationComplete()
 
     m_menu = MainMenuLayout::build(m_nHeight, m_nWidth, MenuSettings::fromConstants());
     m_menuRows = m_menu.rowsForLayout();
-    opener.setStartValue(10.0);
-    opener.setEndValue(m_menu.nPanelHeight);
-    closer.setStartValue(m_menu.nPanelHeight);
-    closer.setEndValue(10.0);
+    opener.setFrom(10.0);
+    opener.setTo(m_menu.nPanelHeight);
+    closer.setFrom(m_menu.nPanelHeight);
+    closer.setTo(10.0);
     m_menuHolderOffset = 0;
     emit menuBuilt();
     emit menuHolderOffsetChanged();

@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QQuickItem>
 #include <QSize>
-#include <QVariantAnimation>
+
+#include "ui/components/MoveEffect.h"
 
 #include "ui/components/MainMenuLayout.h"
 
@@ -70,9 +71,9 @@ public:
     void onCreationComplete();
 
     // The opening (0 ms) and closing (10 ms) moves of the menu holder; subclasses listen for
-    // the end of `closer` (its finished signal) before they show a row's pane.
-    QVariantAnimation opener;
-    QVariantAnimation closer;
+    // the end of `closer` (its finished signal, or closerEnded) before they show a row's pane.
+    MoveEffect opener;
+    MoveEffect closer;
 
     // The menu-row hooks, each with the click event (none when called from the layout).
     Q_INVOKABLE virtual void btnLinks_clickHandler(const QVariant &event = {});

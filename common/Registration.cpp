@@ -163,14 +163,6 @@ void readKey(const LocalStore &store, const StoredKey &key, BrokerSettings &sett
 
 // ---------------------------------------------------------------- settings reply
 
-bool isDigitsOnly(QStringView text)
-{
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 // The fields of one reply, read by position. A field that a rule must read and that the reply
 // lacks ends the reading with RegistrationError.
 class ReplyFields
@@ -195,7 +187,7 @@ public:
     void digits(qsizetype i, int &target) const
     {
         const QString &field = required(i);
-        if (field.isEmpty() || !isDigitsOnly(field))
+        if (field.isEmpty() || !Utilities::IsInteger(field))
             return;
         bool bOk = false;
         const int iValue = field.toInt(&bOk);
@@ -327,7 +319,7 @@ void readPositionalFields(const ReplyFields &f, BrokerSettings &s)
     f.textIfNonEmpty(65, s.sMsgFailToSendOrderReq);
     f.textIfNonEmpty(66, s.sMsgServerNotFound);
     f.textIfNonEmpty(67, s.sPelmoPwdPolicyUrl);
-    if (f.has(68) && !f.required(68).isEmpty() && isDigitsOnly(f.required(68))) {
+    if (f.has(68) && !f.required(68).isEmpty() && Utilities::IsInteger(f.required(68))) {
         bool bOk = false;
         const int iValue = f.required(68).toInt(&bOk);
         if (bOk)
@@ -346,20 +338,6 @@ void readPositionalFields(const ReplyFields &f, BrokerSettings &s)
     f.switchOrFalse(70, s.bShowPassword);
     f.textIfNonEmpty(71, s.sMsgInitAppStatus);
 }
-
-// The product text of a product code on a segment. Falls back to no text while the order
-// vocabulary is not part of the build.
-template <typename U = Utilities>
-QString productTypeText(const QString &sCode, int iSegmentId)
-{
-    if constexpr (requires { U::getProductTypeText(QStringView(sCode), iSegmentId); })
-        return U::getProductTypeText(sCode, iSegmentId);
-    else
-        return QString();
-}
-
-constexpr int NseCashSegment = 1;
-constexpr int NseDerivativesSegment = 2;
 
 void readTaggedExtras(const QStringList &aFields, BrokerSettings &s)
 {
@@ -380,9 +358,9 @@ void readTaggedExtras(const QStringList &aFields, BrokerSettings &s)
     takeText(C::C_V_MSGCODES_BTNRETRY_CAPTION, s.sBtnRetryCaption);
     takeText(C::C_V_MSGCODES_BTNCLOSE_CAPTION, s.sBtnCloseCaption);
     if (const QString code = Utilities::FindValue(aFields, C::C_V_MSGCODES_DEFAULT_EQ_PRODUCTTYPE); !code.isEmpty())
-        s.sDefaultEquityProductType = productTypeText(code, NseCashSegment);
+        s.sDefaultEquityProductType = Utilities::getProductTypeText(code, C::C_V_NSE_CASH);
     if (const QString code = Utilities::FindValue(aFields, C::C_V_MSGCODES_DEFAULT_DER_PRODUCTTYPE); !code.isEmpty())
-        s.sDefaultDerivativeProductType = productTypeText(code, NseDerivativesSegment);
+        s.sDefaultDerivativeProductType = Utilities::getProductTypeText(code, C::C_V_NSE_DERIVATIVES);
 }
 
 } // namespace

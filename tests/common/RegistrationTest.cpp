@@ -140,6 +140,8 @@ TEST_F(RegistrationTest, AFullReplySetsEveryGlobalAndStoresEveryKey)
         {"C_S_NO_NW_CONNECTIVITY_MSG_WITHOUT_ATTEMPTS", C::C_S_NO_NW_CONNECTIVITY_MSG_WITHOUT_ATTEMPTS, "Try later"},
         {"C_S_MSGCODES_BTNRETRY_CAPTION", C::C_S_MSGCODES_BTNRETRY_CAPTION, "Again"},
         {"C_S_MSGCODES_BTNCLOSE_CAPTION", C::C_S_MSGCODES_BTNCLOSE_CAPTION, "Dismiss"},
+        {"C_S_DEFAULT_EQUITY_PRODUCT_TYPE", C::C_S_DEFAULT_EQUITY_PRODUCT_TYPE, "DELIVERY"},
+        {"C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE", C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE, "INTRADAY"},
         // Untouched by the reply, stored as they are.
         {"C_S_BROKER_URL", C::C_S_BROKER_URL, "http://settings.example/BrokerSettings.aspx"},
         {"C_S_BROKER_CODE", C::C_S_BROKER_CODE, "BRK42"},
@@ -241,6 +243,8 @@ TEST_F(RegistrationTest, AFullReplySetsEveryGlobalAndStoresEveryKey)
         ASSERT_TRUE(actual.isValid()) << "absent or of another kind";
         EXPECT_EQ(actual, k.expected);
     }
+    EXPECT_EQ(toolsStore().text("EqtProdType"), "DELIVERY");
+    EXPECT_EQ(toolsStore().text("DerProdType"), "INTRADAY");
     EXPECT_EQ(app.iLinkDownloads, 1);
 }
 
@@ -596,6 +600,12 @@ TEST(RegistrationRules, TaggedExtras)
         {"-82 first match wins", append("-82=Later"), field(&B::sMsgWithAttempts), "Retrying soon"},
         {"-85 empty changes nothing", [](QStringList &f) { f[76] = "-85= "; }, field(&B::sBtnCloseCaption),
          "before"},
+        {"-88 cash product code", [](QStringList &f) { f[77] = "-88=M"; }, field(&B::sDefaultEquityProductType),
+         "MARGIN"},
+        {"-88 unknown code gives no text", [](QStringList &f) { f[77] = "-88=ZZ"; },
+         field(&B::sDefaultEquityProductType), ""},
+        {"-89 derivatives product code", [](QStringList &f) { f[78] = "-89=D"; },
+         field(&B::sDefaultDerivativeProductType), "CARRYFORWARD"},
         {"-85 value", [](QStringList &f) { f[76] = "-85=Close it"; }, field(&B::sBtnCloseCaption), "Close it"},
     });
 }

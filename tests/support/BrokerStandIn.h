@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace standin {
@@ -28,6 +29,14 @@ public:
     // Scripts the web server with a responder that sees each deciphered request text.
     void setWebServerResponder(Responder responder) { httpServer.setResponder(WebServerPath, std::move(responder)); }
     void setSettingsResponder(Responder responder) { httpServer.setResponder(SettingsPath, std::move(responder)); }
+    // Queues one answer of the settings page: the fields joined by "|", enciphered or plain.
+    void queueSettingsReply(const QStringList &aFields, bool bEnciphered)
+    {
+        const QString sText = aFields.join(u'|');
+        httpServer.queueReply(SettingsPath, bEnciphered ? ScriptedReply::enciphered(sText) : ScriptedReply::plain(sText));
+    }
+    // Queues a bare status answer of the settings page, e.g. 404.
+    void queueSettingsStatus(int iStatus) { httpServer.queueReply(SettingsPath, ScriptedReply::withStatus(iStatus)); }
 
 private:
     HttpStandIn httpServer;

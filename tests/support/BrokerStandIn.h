@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/FrameSocketStandIn.h"
 #include "support/HttpStandIn.h"
 
 #include <QObject>
@@ -9,7 +10,8 @@
 
 namespace standin {
 
-// The broker's side of the wire for tests: its settings page and web server, served on loopback.
+// The broker's side of the wire for tests: its settings page and web server, and the interactive
+// and broadcast trading servers, served on loopback.
 class BrokerStandIn : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
     bool start();
 
     HttpStandIn &http() { return httpServer; }
+    FrameSocketStandIn &interactive() { return interactiveServer; }
+    FrameSocketStandIn &broadcast() { return broadcastServer; }
     QUrl settingsUrl() const { return httpServer.url(SettingsPath); }
     QUrl webServerUrl() const { return httpServer.url(WebServerPath); }
 
@@ -40,6 +44,8 @@ public:
 
 private:
     HttpStandIn httpServer;
+    FrameSocketStandIn interactiveServer;
+    FrameSocketStandIn broadcastServer;
 };
 
 } // namespace standin

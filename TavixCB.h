@@ -143,7 +143,9 @@ public:
     void handleHTTPException(int iCode);
 
     // --- Links, notices and keep-alive.
-    void downloadLinks();
+    // Refreshes the links list after broker settings were stored; virtual so that tests can see
+    // the refresh asked for.
+    virtual void downloadLinks();
     void onLinksReply(const QString &sReply);
     void onLinksFailure();
     // Opens a link's address in the system browser, web pages only.

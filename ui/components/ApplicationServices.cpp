@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSysInfo>
 
 #include "common/Constants.h"
+#include "ui/components/Customization.h"
+#include "ui/components/CustomizationImages.h"
+#include "ui/components/DPITestClass.h"
 
 ApplicationServices::~ApplicationServices() = default;
 
@@ -15,11 +16,30 @@ void ApplicationServices::initialiseConstants()
     Constants::initialise();
 }
 
-void ApplicationServices::setCustomizationConstants() {}
-void ApplicationServices::setCustomizationImages32() {}
-void ApplicationServices::setCustomizationImages48() {}
-void ApplicationServices::setCustomizationImages72() {}
-void ApplicationServices::setCustomizationImages114() {}
+void ApplicationServices::setCustomizationConstants()
+{
+    Customization::setCustomizationConstants();
+}
+
+void ApplicationServices::setCustomizationImages32()
+{
+    CustomizationImages32::setCustomizationImages32();
+}
+
+void ApplicationServices::setCustomizationImages48()
+{
+    CustomizationImages48::setCustomizationImages48();
+}
+
+void ApplicationServices::setCustomizationImages72()
+{
+    CustomizationImages72::setCustomizationImages72();
+}
+
+void ApplicationServices::setCustomizationImages114()
+{
+    CustomizationImages114::setCustomizationImages114();
+}
 void ApplicationServices::startHttpMonitor() {}
 
 QString ApplicationServices::runtimeVersion() const
@@ -29,8 +49,7 @@ QString ApplicationServices::runtimeVersion() const
 
 int ApplicationServices::runtimeDPI() const
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->physicalDotsPerInch()) : 160;
+    return DPITestClass::runtimeDPI();
 }
 
 void ApplicationServices::setStageAspectRatio(const QString &) {}

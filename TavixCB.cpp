@@ -7,6 +7,7 @@
 #include "bl/user/ApplicationUser.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
+#include "common/LocalStore.h"
 #include "common/SessionUser.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsScrollableCB.h"
@@ -16,6 +17,7 @@
 #include "ui/components/PopupManager.h"
 #include "ui/components/ProgessIndicatorCB.h"
 #include "ui/components/QmlForms.h"
+#include "ui/components/StartupSettings.h"
 #include "ui/components/TimerSource.h"
 #include "ui/components/ViewStack.h"
 #include "ui/trading/CustomEvent.h"
@@ -30,6 +32,8 @@ const QString kClass = QStringLiteral("TavixCB");
 const QString kNoNetwork = QStringLiteral("Network connection is not available.");
 const QString kStreamingFailed = QStringLiteral("Failed to connect to Streaming mode.");
 const QString kUserLoggedOut = QStringLiteral("User successfully logout");
+
+const QString kLinksKey = QStringLiteral("aLinks");
 
 constexpr int kTriggeredAlertTimeout = 5000;
 constexpr int kViewCrossFadeMs = 250;
@@ -186,13 +190,27 @@ void TavixCB::setNewAspectRatio(const QString &sRatio)
 void TavixCB::displayAppStartScreen()
 {
     runStep("displayAppStartScreen", [this] {
+        const LocalStore links(Constants::LINKS_VALUES_RMS);
         Constants::C_S_DEVICE_TYPE = QStringLiteral("M");
-        aLinks = LinksList::defaults();
+        const std::optional<QList<LocalStore::Record>> stored =
+            links.isEmpty() ? std::nullopt : links.records(kLinksKey);
+        aLinks.clear();
+        if (stored) {
+            for (const LocalStore::Record &record : *stored)
+                aLinks.append(LinkRecord::fromVariant(record));
+        } else {
+            // Nothing stored, or no list under the key: the built-in links.
+            aLinks = LinksList::defaults();
+        }
         emit linksChanged();
-        m_viewStack->setDefaultPushTransition(kViewCrossFadeMs);
-        m_viewStack->setDefaultPopTransition(kViewCrossFadeMs);
-        m_viewStack->pushView(QStringLiteral("Login"));
     });
+    const LocalStore setting(Constants::BROKER_SETTING_RMS);
+    m_viewStack->setDefaultPushTransition(kViewCrossFadeMs);
+    m_viewStack->setDefaultPopTransition(kViewCrossFadeMs);
+    const StartupSettings::Case startCase = StartupSettings::firstViewCase(m_services->edition(), setting);
+    runStep("displayAppStartScreen", [&] { StartupSettings::apply(m_services->edition(), setting); });
+    // The first view comes whatever the settings held.
+    m_viewStack->pushView(StartupSettings::firstView(startCase));
     DataManager::subscribe(this, Constants::C_V_MSGCODES_LOGOFFRESPONSE);
 }
 
@@ -636,6 +654,14 @@ void TavixCB::onLinksReply(const QString &sReply)
         emit linksChanged();
         return;
     }
+    LocalStore store(Constants::LINKS_VALUES_RMS);
+    store.clear();
+    QList<LocalStore::Record> records;
+    for (const LinkRecord &link : *links)
+        records.append(link.toVariant());
+    store.setRecords(kLinksKey, records);
+    if (!store.commit())
+        Utilities::writeTrace(kClass, QStringLiteral("downloadLinks"), QStringLiteral("links not stored"));
     aLinks = *links;
     emit linksChanged();
 }

@@ -47,6 +47,11 @@ QString ApplicationServices::runtimeVersion() const
     return QSysInfo::productType().toUpper() + QLatin1Char(' ') + QSysInfo::productVersion();
 }
 
+const EditionDetails *ApplicationServices::edition() const
+{
+    return EditionTable::currentEdition();
+}
+
 int ApplicationServices::runtimeDPI() const
 {
     return DPITestClass::runtimeDPI();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+struct EditionDetails;
+
 // What the application object asks of the platform and of the start-up writers of the other
 // parts of the program. The application takes them from here so that a test can put a recording
 // or a fake in their place; platform() answers the real ones.
@@ -22,6 +24,8 @@ public:
 
     // The runtime's version text; its first three letters name the operating system.
     virtual QString runtimeVersion() const;
+    // The build's own edition row, or null for an edition without one.
+    virtual const EditionDetails *edition() const;
     // Screen density in dots per inch.
     virtual int runtimeDPI() const;
     // Asks the platform to hold the stage at "portrait" or "landscape".

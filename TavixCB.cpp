@@ -1,6 +1,7 @@
 #include "TavixCB.h"
 
 #include <QQmlComponent>
+#include <QScopeGuard>
 #include <QQmlEngine>
 #include <exception>
 
@@ -308,9 +309,9 @@ void TavixCB::closeCommunicator()
 {
     if (!Comm)
         return;
-    std::shared_ptr<Communicator> communicator = std::move(Comm);
-    Comm.reset();
-    // The channels close with the communicator.
+    // Dropped even when closing its channels fails.
+    const auto drop = qScopeGuard([this] { Comm.reset(); });
+    m_services->closeConnection(*this);
 }
 
 // ---------------------------------------------------------------- popups
@@ -638,7 +639,8 @@ void TavixCB::downloadLinks()
 
 void TavixCB::sendLinksRequest()
 {
-    Utilities::writeTrace(kClass, QStringLiteral("downloadLinks"), QStringLiteral("no communicator"));
+    m_services->sendLinksRequest(*this, [this](const QString &sReply) { onLinksReply(sReply); },
+                                 [this] { onLinksFailure(); });
 }
 
 void TavixCB::onLinksReply(const QString &sReply)
@@ -756,7 +758,7 @@ bool TavixCB::isKeepAliveRunning() const
 
 void TavixCB::sendOneKeepAlive()
 {
-    runStep("sendKeepAliveRequest", [] {});
+    runStep("sendKeepAliveRequest", [this] { m_services->sendKeepAliveRequest(*this); });
 }
 
 // ---------------------------------------------------------------- application class

@@ -4,7 +4,9 @@
 #include <QDesktopServices>
 #include <QSysInfo>
 
+#include "TavixCB.h"
 #include "common/Constants.h"
+#include "common/Utilities.h"
 #include "ui/components/Customization.h"
 #include "ui/components/CustomizationImages.h"
 #include "ui/components/DPITestClass.h"
@@ -67,6 +69,25 @@ void ApplicationServices::quitApplication()
 bool ApplicationServices::openUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+// The communicator is not part of the program yet: its channels close with it, and the two
+// requests are traced until it arrives.
+void ApplicationServices::closeConnection(TavixCB &app)
+{
+    app.Comm.reset();
+}
+
+void ApplicationServices::sendLinksRequest(TavixCB &, std::function<void(const QString &)>, std::function<void()>)
+{
+    Utilities::writeTrace(QStringLiteral("ApplicationServices"), QStringLiteral("sendLinksRequest"),
+                          QStringLiteral("no communicator"));
+}
+
+void ApplicationServices::sendKeepAliveRequest(TavixCB &)
+{
+    Utilities::writeTrace(QStringLiteral("ApplicationServices"), QStringLiteral("sendKeepAliveRequest"),
+                          QStringLiteral("no communicator"));
 }
 
 ApplicationServices &ApplicationServices::platform()

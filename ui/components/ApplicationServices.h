@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
+
+class TavixCB;
 
 struct EditionDetails;
 
@@ -33,6 +36,13 @@ public:
     virtual void quitApplication();
     // Opens the address in the system browser.
     virtual bool openUrl(const QUrl &url);
+
+    // The session's channels, held by the application's communicator. Closing drops the
+    // communicator; the links request creates one on the web-server address when none is held.
+    virtual void closeConnection(TavixCB &app);
+    virtual void sendLinksRequest(TavixCB &app, std::function<void(const QString &)> onReply,
+                                  std::function<void()> onFailure);
+    virtual void sendKeepAliveRequest(TavixCB &app);
 
     static ApplicationServices &platform();
 };

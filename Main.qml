@@ -49,8 +49,9 @@ ApplicationWindow {
         function onClearViews() { stack.clear(StackView.Immediate) }
     }
 
-    Component.onCompleted: {
+    // Once every object of the window exists, the view stack's listener included.
+    Component.onCompleted: Qt.callLater(function() {
         TavixCB.notifyCreationComplete(window.contentItem)
         TavixCB.notifyAddedToStage()
-    }
+    })
 }

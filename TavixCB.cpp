@@ -1,8 +1,10 @@
 #include "TavixCB.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QScopeGuard>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <exception>
 
 #include "bl/user/ApplicationUser.h"
@@ -106,9 +108,9 @@ TavixCB *TavixCB::getInstance()
     return s_instance;
 }
 
-TavixCB *TavixCB::create(QQmlEngine *, QJSEngine *)
+TavixCB *TavixCBForeign::create(QQmlEngine *, QJSEngine *)
 {
-    TavixCB *application = getInstance();
+    TavixCB *application = TavixCB::getInstance();
     if (application)
         QQmlEngine::setObjectOwnership(application, QQmlEngine::CppOwnership);
     return application;
@@ -158,8 +160,11 @@ void TavixCB::creationCompleteHandler()
 {
     if (!m_applicationArea)
         return;
-    iScreenWidth = int(m_applicationArea->width());
-    iScreenHeight = int(m_applicationArea->height());
+    // A window's content area is laid out only once the window shows; the window knows its size.
+    const QQuickWindow *window = m_applicationArea->window();
+    const bool bUnsized = m_applicationArea->width() <= 0 || m_applicationArea->height() <= 0;
+    iScreenWidth = bUnsized && window ? window->width() : int(m_applicationArea->width());
+    iScreenHeight = bUnsized && window ? window->height() : int(m_applicationArea->height());
     emit screenSizeChanged();
 }
 
@@ -323,11 +328,23 @@ void TavixCB::registerPopupForm(const QString &sKind, std::function<PopupCB *()>
 
 PopupCB *TavixCB::createPopup(const QString &sKind)
 {
-    QQmlEngine *engine = m_applicationArea ? qmlEngine(m_applicationArea) : nullptr;
+    PopupCB *popup = createPopupForm(sKind);
+    if (popup)
+        popup->setParent(this); // the application object owns every popup it opens
+    return popup;
+}
+
+PopupCB *TavixCB::createPopupForm(const QString &sKind)
+{
+    // The area may be made by the window rather than by QML; the window then knows the engine.
+    QObject *qmlOwner = m_applicationArea;
+    if (m_applicationArea && !qmlContext(m_applicationArea))
+        qmlOwner = m_applicationArea->window();
+    QQmlContext *context = qmlOwner ? qmlContext(qmlOwner) : nullptr;
     const QUrl source = QmlForms::locate(sKind);
-    if (engine && !source.isEmpty()) {
-        QQmlComponent component(engine, source);
-        QObject *object = component.create(qmlContext(m_applicationArea));
+    if (context && !source.isEmpty()) {
+        QQmlComponent component(context->engine(), source);
+        QObject *object = component.create(context);
         if (auto *popup = qobject_cast<PopupCB *>(object)) {
             QQmlEngine::setObjectOwnership(popup, QQmlEngine::CppOwnership);
             return popup;

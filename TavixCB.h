@@ -43,8 +43,6 @@ class TimerSource;
 class TavixCB : public QObject, public ResponseListener
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(int iScreenWidth MEMBER iScreenWidth NOTIFY screenSizeChanged)
     Q_PROPERTY(int iScreenHeight MEMBER iScreenHeight NOTIFY screenSizeChanged)
     Q_PROPERTY(ViewStack *viewStack READ viewStack CONSTANT)
@@ -57,8 +55,6 @@ public:
     ~TavixCB() override;
 
     static TavixCB *getInstance();
-    // The QML engine shares the one application object and must not delete it.
-    static TavixCB *create(QQmlEngine *, QJSEngine *);
 
     // --- Event target of the network-state, refresh and popup-closed events. Events raised here
     // reach only the application object's own listeners, whatever its QObject parent.
@@ -212,6 +208,7 @@ private:
     void construct();
     void setDeviceOS();
     PopupCB *createPopup(const QString &sKind);
+    PopupCB *createPopupForm(const QString &sKind);
     // Removes the earlier popup of a kind that can be open once, then opens the new one.
     PopupCB *replacePopup(QPointer<PopupCB> &reference, const QString &sKind);
     void openCentred(PopupCB *popup);
@@ -244,6 +241,18 @@ private:
     QPointer<PopupCB> oChangePWDPopup;
     QPointer<PopupCB> indexListPopUp;
     QPointer<ShellTimer> keepAliveThread;
+};
+
+// QML reaches the one application object as the singleton `TavixCB`; the engine shares it and
+// must not create or delete one of its own.
+struct TavixCBForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TavixCB)
+    QML_NAMED_ELEMENT(TavixCB)
+    QML_SINGLETON
+public:
+    static TavixCB *create(QQmlEngine *, QJSEngine *);
 };
 
 // The application class the platform starts: the application object that shows the first view

@@ -5,6 +5,7 @@ import Tavix
 // The message popup: the text and one OK button.
 AlertsCB {
     id: root
+    readonly property real dp: StyleSheet.densityClass / 160
 
     Popup {
         id: popup
@@ -13,21 +14,21 @@ AlertsCB {
         closePolicy: Popup.NoAutoClose
         visible: root.opened
         anchors.centerIn: root.centred ? parent : undefined
-        width: Math.min(parent ? parent.width * 0.86 : 320, 420)
+        width: Math.min(parent ? parent.width * 0.86 : 320, 420 * root.dp)
         padding: 0
         Overlay.modal: Rectangle { color: "#4D000000" }
-        background: Rectangle { radius: 10; color: "#FFFFFF"; border.color: "#D5DAE1" }
+        background: Rectangle { radius: Math.round(10 * root.dp); color: "#FFFFFF"; border.color: "#D5DAE1" }
 
         contentItem: Column {
             spacing: 0
             Text {
                 objectName: "txtaMessage"
                 width: popup.width
-                padding: 22
+                padding: Math.round(22 * root.dp)
                 text: root.message
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: 17
+                font.pixelSize: Math.round(17 * root.dp)
                 color: "#1E2A38"
             }
             Rectangle { width: popup.width; height: 1; color: "#E3E7EC" }

@@ -5,6 +5,7 @@ import Tavix
 // The message popup whose text scrolls when it is longer than the screen allows.
 AlertsScrollableCB {
     id: root
+    readonly property real dp: StyleSheet.densityClass / 160
 
     Popup {
         id: popup
@@ -13,10 +14,10 @@ AlertsScrollableCB {
         closePolicy: Popup.NoAutoClose
         visible: root.opened
         anchors.centerIn: root.centred ? parent : undefined
-        width: Math.min(parent ? parent.width * 0.86 : 320, 420)
+        width: Math.min(parent ? parent.width * 0.86 : 320, 420 * root.dp)
         padding: 0
         Overlay.modal: Rectangle { color: "#4DA1A1A1" }
-        background: Rectangle { radius: 10; color: "#FFFFFF"; border.color: "#D5DAE1" }
+        background: Rectangle { radius: Math.round(10 * root.dp); color: "#FFFFFF"; border.color: "#D5DAE1" }
 
         contentItem: Column {
             Flickable {
@@ -30,10 +31,10 @@ AlertsScrollableCB {
                     id: message
                     objectName: "txtaMessage"
                     width: scroller.width
-                    padding: 22
+                    padding: Math.round(22 * root.dp)
                     text: root.message
                     wrapMode: Text.Wrap
-                    font.pixelSize: 16
+                    font.pixelSize: Math.round(16 * root.dp)
                     color: "#1E2A38"
                 }
             }

@@ -5,6 +5,7 @@ import Tavix
 // The busy popup over a running request: a spinner and the text; no button.
 ProgessIndicatorCB {
     id: root
+    readonly property real dp: StyleSheet.densityClass / 160
 
     Popup {
         id: popup
@@ -13,13 +14,13 @@ ProgessIndicatorCB {
         closePolicy: Popup.NoAutoClose
         visible: root.opened
         anchors.centerIn: root.centred ? parent : undefined
-        width: Math.min(parent ? parent.width * 0.78 : 300, 380)
-        padding: 20
+        width: Math.min(parent ? parent.width * 0.78 : 300, 380 * root.dp)
+        padding: Math.round(20 * root.dp)
         Overlay.modal: Rectangle { color: "#4DA1A1A1" }
-        background: Rectangle { radius: 10; color: "#FFFFFF"; border.color: "#D5DAE1" }
+        background: Rectangle { radius: Math.round(10 * root.dp); color: "#FFFFFF"; border.color: "#D5DAE1" }
 
         contentItem: Row {
-            spacing: 18
+            spacing: Math.round(18 * root.dp)
             BusyIndicator {
                 objectName: "busyIndicator"
                 width: root.busyIndicatorSize
@@ -33,7 +34,7 @@ ProgessIndicatorCB {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.message
                 wrapMode: Text.Wrap
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * root.dp)
                 color: "#1E2A38"
             }
         }

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "common/AllowedListVocabulary.h"
 #include "common/ConfigGlobals.h"
+#include "common/DecimalConstants.h"
 #include "common/EditionTable.h"
 #include "common/FixedTexts.h"
+#include "common/InstrumentKinds.h"
 #include "common/LoginResultCodes.h"
+#include "common/MarketSegments.h"
+#include "common/OrderValidationMessages.h"
+#include "common/OrderVocabulary.h"
+#include "common/ProductCaptions.h"
 #include "common/ProtocolVocabulary.h"
 #include "common/ThemeSlots.h"
 #include "common/WireTags.h"
@@ -16,7 +23,14 @@ struct Constants : ProtocolVocabulary,
                    EditionTable,
                    FixedTexts,
                    ThemeSlots,
-                   LoginResultCodes
+                   LoginResultCodes,
+                   MarketSegments,
+                   InstrumentKinds,
+                   DecimalConstants,
+                   OrderVocabulary,
+                   OrderValidationMessages,
+                   ProductCaptions,
+                   AllowedListVocabulary
 {
     Constants() = delete;
 };

@@ -6,6 +6,8 @@
 
 #include "common/EventTarget.h"
 
+class Communicator;
+
 // The application object: the process-wide session context that every subsystem reaches
 // through getInstance(). Registered by its constructor, before any screen exists.
 class TavixCB : public QObject
@@ -16,6 +18,9 @@ public:
     ~TavixCB() override;
 
     static TavixCB *getInstance();
+
+    // The communicator in use, or none before login and after the session ended.
+    Communicator *Comm = nullptr;
 
     // Event target of the network-state, refresh and popup-closed events. Events raised here
     // reach only the application object's own listeners, whatever its QObject parent.

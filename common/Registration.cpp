@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <variant>
 
 #include "TavixCB.h"
@@ -11,6 +12,7 @@
 #include "common/LocalStore.h"
 #include "common/Utilities.h"
 #include "communication/AES.h"
+#include "communication/Communicator.h"
 
 namespace {
 
@@ -364,6 +366,35 @@ void readTaggedExtras(const QStringList &aFields, BrokerSettings &s)
 }
 
 } // namespace
+
+void Registration::downloadBrokerSetting(const QString &sBrokerURL, const QString &sBrokerCode, int iAppCode,
+                                         ResultCallback onResult, FailureCallback onFailure)
+{
+    auto *oComm = new Communicator(sBrokerURL);
+    TavixCB *application = TavixCB::getInstance();
+    if (application) {
+        // The download takes the application's place for the communicator; one held there
+        // before is dropped, as the next request creates its own on the web-server address.
+        Communicator *oPrevious = std::exchange(application->Comm, oComm);
+        if (oPrevious != oComm)
+            Communicator::releaseLater(oPrevious);
+    }
+    // The request in flight keeps its communicator; either ending of it lets the communicator go.
+    oComm->sendHTTPRequest(
+        brokerSettingRequest(sBrokerCode, iAppCode),
+        [oComm, onResult = std::move(onResult)](const QString &sResponse) {
+            Communicator::releaseLater(oComm);
+            if (onResult)
+                onResult(sResponse);
+        },
+        [oComm, onFailure = std::move(onFailure)] {
+            Communicator::releaseLater(oComm);
+            if (onFailure)
+                onFailure();
+        });
+    if (application && application->Comm == oComm)
+        application->Comm = nullptr;
+}
 
 QString Registration::brokerSettingRequest(const QString &sBrokerCode, int iAppCode)
 {

@@ -7,6 +7,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "TavixCB.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
 #include "common/Utilities.h"
@@ -113,6 +114,21 @@ Communicator::Communicator(QString sHTTPURL)
 }
 
 Communicator::~Communicator() = default;
+
+void Communicator::releaseLater(Communicator *oCommunicator)
+{
+    deleteAfterCurrentEvent(oCommunicator);
+}
+
+Communicator *Communicator::ensureApplicationCommunicator(const QString &sHTTPURL)
+{
+    TavixCB *application = TavixCB::getInstance();
+    if (!application)
+        return nullptr;
+    if (!application->Comm)
+        application->Comm = new Communicator(sHTTPURL);
+    return application->Comm;
+}
 
 // ---------------------------------------------------------------- web-server requests
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "communication/ConnectHandler.h"
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -19,14 +21,14 @@ class QNetworkReply;
 // Callbacks run from the reply's finished signal on the event-loop thread; an exception that
 // escapes one is traced and goes no further. Destroying the handler abandons the requests still
 // under way without calling their callbacks.
-class HttpHandler
+class HttpHandler : public ConnectHandler
 {
 public:
     using SuccessCallback = std::function<void(const QString &sResponse)>;
     using IOErrorCallback = std::function<void()>;
 
     explicit HttpHandler(QString sHttpUrl);
-    ~HttpHandler();
+    ~HttpHandler() override;
     HttpHandler(const HttpHandler &) = delete;
     HttpHandler &operator=(const HttpHandler &) = delete;
 
@@ -47,15 +49,15 @@ public:
     // trailer while encipherment is on and no chart or news request is under way, otherwise the
     // bytes unchanged. A non-empty reply goes to the message bus. A status of 400 or more, or a
     // failure without a status, tells the application that the server was not found (404).
-    void sendRequest(const QByteArray &aRequest);
+    void sendRequest(const QByteArray &aRequest) override;
 
     // Channel operations that an HTTP channel has no use for.
-    void connect() {}
-    bool isConnected() const { return true; }
-    void close() {}
-    void setLoginDetails(bool, const QString &) {}
+    void connect() override {}
+    bool isConnected() const override { return true; }
+    void close() override {}
+    void setLoginDetails(bool, const QString &) override {}
     // The bytes to send for a request text: its UTF-8 bytes.
-    QByteArray doCompressionEncryption(const QString &sData) const;
+    QByteArray doCompressionEncryption(const QString &sData) const override;
 
     // The three fields that close a web-server request, each ended by "|":
     // -139=19|-140=2|-141=WITHSSO|

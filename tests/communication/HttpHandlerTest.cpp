@@ -286,12 +286,21 @@ TEST_F(HttpHandlerTest, DroppedHandlerCallsNoCallbackOfARequestUnderWay)
 
 TEST_F(HttpHandlerTest, ChannelOperationsOfAnHttpChannel)
 {
-    handler->connect();
-    EXPECT_TRUE(handler->isConnected());
-    handler->setLoginDetails(true, QStringLiteral("key"));
-    handler->close();
-    EXPECT_TRUE(handler->isConnected());
-    EXPECT_EQ(handler->doCompressionEncryption(QString::fromUtf8("64=1|\u20b9|")), QString::fromUtf8("64=1|\u20b9|").toUtf8());
+    ConnectHandler &channel = *handler;
+    channel.connect();
+    EXPECT_TRUE(channel.isConnected());
+    channel.setLoginDetails(true, QStringLiteral("key"));
+    channel.close();
+    EXPECT_TRUE(channel.isConnected());
+    EXPECT_EQ(channel.doCompressionEncryption(QString::fromUtf8("64=1|\u20b9|")), QString::fromUtf8("64=1|\u20b9|").toUtf8());
+
+    // Through the interface, the send is the interactive one: its reply reaches the bus.
+    BusListener listener;
+    DataManager::subscribe(&listener, 102);
+    reply(ScriptedReply::enciphered(QStringLiteral("64=102|")));
+    channel.sendRequest(channel.doCompressionEncryption(QStringLiteral("64=101|")));
+    ASSERT_TRUE(QTest::qWaitFor([&listener] { return !listener.received.isEmpty(); }, 5000));
+    EXPECT_EQ(listener.received, QStringList{QStringLiteral("64=102|")});
     EXPECT_EQ(HttpHandler::versionTrailer(), Trailer);
 }
 

@@ -26,30 +26,6 @@ void trace(const QString &method, const QString &message)
     Utilities::writeTrace(ClassName, method, message);
 }
 
-// The interactive channel of Lite mode: the HTTP channel on the communicator's address, whose
-// replies reach the message bus.
-class HttpChannel final : public ConnectHandler
-{
-public:
-    explicit HttpChannel(const QString &sHttpUrl) : http(sHttpUrl) {}
-
-    void connect() override { http.connect(); }
-    bool isConnected() const override { return http.isConnected(); }
-    void close() override { http.close(); }
-    void sendRequest(const QByteArray &aRequest) override { http.sendRequest(aRequest); }
-    void setLoginDetails(bool bLoggedIn, const QString &sEncryptKey) override
-    {
-        http.setLoginDetails(bLoggedIn, sEncryptKey);
-    }
-    QByteArray doCompressionEncryption(const QString &sText) const override
-    {
-        return http.doCompressionEncryption(sText);
-    }
-
-private:
-    HttpHandler http;
-};
-
 // Deletes once the current event has been handled; the object may be running one of its own
 // callbacks right now.
 template <typename T>
@@ -90,11 +66,6 @@ void Communicator::Disposer::operator()(SocketHandler *channel) const
     channel->deleteLater();
 }
 
-void Communicator::Disposer::operator()(HttpHandler *channel) const
-{
-    deleteAfterCurrentEvent(channel);
-}
-
 void Communicator::Disposer::operator()(ConnectHandler *channel) const
 {
     if (auto *socket = dynamic_cast<SocketHandler *>(channel)) {
@@ -103,6 +74,7 @@ void Communicator::Disposer::operator()(ConnectHandler *channel) const
     }
     if (channel)
         channel->close();
+    // An HTTP channel may be finishing one of its own replies right now.
     deleteAfterCurrentEvent(channel);
 }
 
@@ -294,7 +266,7 @@ void Communicator::initiateSocketCH(const QString &anInteractiveIP, int aInterac
                 oBroadCast = std::move(socket);
             }
         } else if (!oInteractive) {
-            oInteractive = ChannelPtr(new HttpChannel(sHTTPURL));
+            oInteractive = ChannelPtr(new HttpHandler(sHTTPURL));
         }
     } catch (...) {
         if (aReInitiate)

@@ -112,7 +112,6 @@ private:
     struct Disposer
     {
         void operator()(ConnectHandler *channel) const;
-        void operator()(HttpHandler *channel) const;
         void operator()(SocketHandler *channel) const;
     };
     using ChannelPtr = std::unique_ptr<ConnectHandler, Disposer>;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <memory>
 #include <utility>
 
 #include "common/EventTarget.h"
@@ -20,7 +21,7 @@ public:
     static TavixCB *getInstance();
 
     // The communicator in use, or none before login and after the session ended.
-    Communicator *Comm = nullptr;
+    std::shared_ptr<Communicator> Comm;
 
     // Event target of the network-state, refresh and popup-closed events. Events raised here
     // reach only the application object's own listeners, whatever its QObject parent.

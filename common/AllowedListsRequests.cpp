@@ -6,7 +6,7 @@
 void AllowedLists::getMenuName(const QString &sModule, std::function<void(const QString &sResponse)> onResult,
                                std::function<void()> onFailure)
 {
-    Communicator *oComm = Communicator::ensureApplicationCommunicator(Constants::C_S_WEBSERVER_URL);
+    const std::shared_ptr<Communicator> oComm = Communicator::ensureApplicationCommunicator(Constants::C_S_WEBSERVER_URL);
     if (!oComm) {
         if (onFailure)
             onFailure();

@@ -370,30 +370,29 @@ void readTaggedExtras(const QStringList &aFields, BrokerSettings &s)
 void Registration::downloadBrokerSetting(const QString &sBrokerURL, const QString &sBrokerCode, int iAppCode,
                                          ResultCallback onResult, FailureCallback onFailure)
 {
-    auto *oComm = new Communicator(sBrokerURL);
+    const auto oComm = std::make_shared<Communicator>(sBrokerURL);
     TavixCB *application = TavixCB::getInstance();
-    if (application) {
-        // The download takes the application's place for the communicator; one held there
-        // before is dropped, as the next request creates its own on the web-server address.
-        Communicator *oPrevious = std::exchange(application->Comm, oComm);
-        if (oPrevious != oComm)
-            Communicator::releaseLater(oPrevious);
-    }
-    // The request in flight keeps its communicator; either ending of it lets the communicator go.
+    // The download takes the application's place for the communicator, in place of any other.
+    if (application)
+        application->Comm = oComm;
+    // The request in flight keeps its communicator alive; whichever callback ends the request
+    // lets it go, after that callback has returned.
+    auto inFlight = std::make_shared<std::shared_ptr<Communicator>>(oComm);
     oComm->sendHTTPRequest(
         brokerSettingRequest(sBrokerCode, iAppCode),
-        [oComm, onResult = std::move(onResult)](const QString &sResponse) {
-            Communicator::releaseLater(oComm);
+        [inFlight, onResult = std::move(onResult)](const QString &sResponse) {
+            Communicator::releaseLater(std::exchange(*inFlight, nullptr));
             if (onResult)
                 onResult(sResponse);
         },
-        [oComm, onFailure = std::move(onFailure)] {
-            Communicator::releaseLater(oComm);
+        [inFlight, onFailure = std::move(onFailure)] {
+            Communicator::releaseLater(std::exchange(*inFlight, nullptr));
             if (onFailure)
                 onFailure();
         });
+    // A callback that ran at once (no network) may have put another communicator there.
     if (application && application->Comm == oComm)
-        application->Comm = nullptr;
+        application->Comm.reset();
 }
 
 QString Registration::brokerSettingRequest(const QString &sBrokerCode, int iAppCode)

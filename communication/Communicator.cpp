@@ -87,18 +87,22 @@ Communicator::Communicator(QString sHTTPURL)
 
 Communicator::~Communicator() = default;
 
-void Communicator::releaseLater(Communicator *oCommunicator)
+void Communicator::releaseLater(std::shared_ptr<Communicator> oCommunicator)
 {
-    deleteAfterCurrentEvent(oCommunicator);
+    if (!oCommunicator)
+        return;
+    if (QCoreApplication *application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, [held = std::move(oCommunicator)]() mutable { held.reset(); },
+                                  Qt::QueuedConnection);
 }
 
-Communicator *Communicator::ensureApplicationCommunicator(const QString &sHTTPURL)
+std::shared_ptr<Communicator> Communicator::ensureApplicationCommunicator(const QString &sHTTPURL)
 {
     TavixCB *application = TavixCB::getInstance();
     if (!application)
         return nullptr;
     if (!application->Comm)
-        application->Comm = new Communicator(sHTTPURL);
+        application->Comm = std::make_shared<Communicator>(sHTTPURL);
     return application->Comm;
 }
 

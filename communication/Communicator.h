@@ -42,12 +42,12 @@ public:
 
     const QString &httpUrl() const { return sHTTPURL; }
 
-    // Deletes the communicator once the current event has been handled: it may be running one
-    // of its own channels' callbacks right now (a reply that ends the session).
-    static void releaseLater(Communicator *oCommunicator);
+    // Lets go of this reference once the current event has been handled: the communicator may be
+    // running one of its own channels' callbacks right now.
+    static void releaseLater(std::shared_ptr<Communicator> oCommunicator);
     // The application's communicator, created on `sHTTPURL` when the application holds none.
     // Nothing without an application object.
-    static Communicator *ensureApplicationCommunicator(const QString &sHTTPURL);
+    static std::shared_ptr<Communicator> ensureApplicationCommunicator(const QString &sHTTPURL);
 
     // A web-server request by POST: the version trailer is appended unless `noTrailer`, and the
     // whole text is enciphered while IS_ENCRYPTION_ON is on and IS_CHART_OR_NEWS is off.

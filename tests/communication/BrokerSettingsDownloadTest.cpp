@@ -174,10 +174,13 @@ TEST_F(BrokerSettingsDownload, NoNetworkAnswersMinus102BeforeTheCallReturns)
 TEST_F(BrokerSettingsDownload, ACommunicatorHeldBeforeIsReplacedAndTheFieldLeftEmpty)
 {
     ASSERT_TRUE(probe->startReachable());
-    application.Comm = new Communicator(broker.webServerUrl().toString());
+    application.Comm = std::make_shared<Communicator>(broker.webServerUrl().toString());
+    const std::weak_ptr<Communicator> previous = application.Comm;
     broker.queueSettingsReply({QStringLiteral("9")}, false);
-    download(broker.settingsUrl().toString(), QStringLiteral("1234"), 2);
+    const auto outcome = download(broker.settingsUrl().toString(), QStringLiteral("1234"), 2);
     EXPECT_EQ(application.Comm, nullptr);
+    EXPECT_TRUE(previous.expired());
+    EXPECT_EQ(outcome->results, QStringList{QStringLiteral("9")}) << "the request kept its own communicator";
 }
 
 TEST(MenuNameRequest, GoesThroughTheApplicationsCommunicatorMadeOnTheWebServerAddress)
@@ -203,10 +206,9 @@ TEST(MenuNameRequest, GoesThroughTheApplicationsCommunicatorMadeOnTheWebServerAd
     EXPECT_EQ(requests.front().decryptedBody, QStringLiteral("64=-49|-121=REPORTS|") + Trailer);
 
     // An existing communicator is used as it is.
-    Communicator *oComm = application.Comm;
+    const std::shared_ptr<Communicator> oComm = application.Comm;
     Utilities::getMenuName(QStringLiteral("MW"), [&](const QString &sReply) { results << sReply; });
     EXPECT_EQ(application.Comm, oComm);
     ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() == 2; }));
-    delete application.Comm;
-    application.Comm = nullptr;
+    application.Comm.reset();
 }

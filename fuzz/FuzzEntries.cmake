@@ -1,5 +1,7 @@
 # The fuzz bodies as a library of their own, shared by the libFuzzer programs (fuzz/) and the
 # replay test (tests/fuzzreplay/), so both run exactly the same code. Included from both places.
+# Seeds live in corpus/<target>/; an input that once broke a body goes, minimised, into
+# regressions/<target>/ and is replayed with the seeds.
 set(TAVIX_FUZZ_CORPUS_DIR ${CMAKE_CURRENT_LIST_DIR}/corpus)
 set(TAVIX_FUZZ_REGRESSION_DIR ${CMAKE_CURRENT_LIST_DIR}/regressions)
 if(NOT TARGET tavix_fuzz_entries)

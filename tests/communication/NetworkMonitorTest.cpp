@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TavixCB.h"
+#include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "communication/Communicator.h"
 #include "communication/NetworkMonitor.h"
@@ -52,7 +53,7 @@ protected:
     }
 
     HttpStandIn server;
-    TavixCB application;
+    TavixCB application{standin::offlineServices()};
     std::unique_ptr<NetworkProbeStandIn> probe;
     QList<HeardEvent> heard;
 };

@@ -50,3 +50,8 @@ void TavixCB::sessionExpired()
 {
     emit sessionExpiryRaised();
 }
+
+void TavixCB::downloadLinks()
+{
+    // The links download lands with the links screen; until then the list stays as it is.
+}

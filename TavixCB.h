@@ -36,6 +36,10 @@ public:
     // The default popup callback: tells the screens that a popup closed ("34", no payload).
     void popUpCallBack();
 
+    // Refreshes the links list after broker settings were stored. Virtual so that tests can
+    // see the refresh asked for.
+    virtual void downloadLinks();
+
     // Reply codes that the message bus turns into calls on the application. For now they only
     // announce themselves; the popups and the end of the session build on these signals.
     void handleHTTPException(int code);

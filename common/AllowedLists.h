@@ -3,7 +3,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
+
+#include "ui/components/SelectorItemModel.h"
 
 // What the logged-in user may look up and trade: the allowed-instrument text of the lookup and
 // segment selectors, the product names of one segment, the segment display names and the default
@@ -37,4 +40,37 @@ struct AllowedLists
     // Sets the flag of every default index whose segment the allowed mapped ids hold; flags are
     // never cleared, so within a run they collect the indices of every session.
     static void markDefaultIndices(const QList<int> &aExchAllowed);
+
+    // Market type of an (exchange text, instrument text) pair: 1 cash or spot, 2 futures,
+    // 3 options, as the exchange counts them; -1 for any other pair.
+    static int GetMarketType(QStringView sExchangeText, QStringView sInstrumentText);
+
+    struct MarketIdMarketType
+    {
+        int MarketSegId;
+        QString MarketType;  // "1" cash or spot, "2" futures, "3" options
+        friend bool operator==(const MarketIdMarketType &, const MarketIdMarketType &) = default;
+    };
+    // The segment and market type that an instrument text (or "FUTURES" / "OPTIONS") stands for
+    // on the exchange whose first segment id is given; nothing for any other pair.
+    static std::optional<MarketIdMarketType> getMarketIDMarketType(int iFirstMarketSegmentId,
+                                                                   QStringView sInstrumentText);
+    // Instrument choices of the exchange whose first segment id is given as decimal text: label
+    // the instrument text, "FUTURES" or "OPTIONS", data the instrument id as decimal text. The
+    // choices of exchanges whose segments the user may or may not have need their mapped id.
+    static QList<SelectorItem> GetExchangeInstruments(QStringView sMarketSegmentId, const QList<int> &aExchAllowed);
+    // One choice per exchange with an allowed segment, in the top-gainers order: label the
+    // exchange text, data its first segment id as decimal text.
+    static QList<SelectorItem> getExchangeForTopGainers(const QList<int> &aExchAllowed);
+
+    // The menus, read from the configuration globals at each call; label and data are the same
+    // except for the single-sign-on links, whose data is the link.
+    static QList<SelectorItem> populateMWMenu(int iKind);
+    static QList<SelectorItem> populateFundMgmtMenu();
+    static QList<SelectorItem> populateMyAccountMenu();
+    static QList<SelectorItem> populateDPMenu();
+
+    // The web-server request for the menu names of a module: the message-code field and the
+    // module field. The communicator adds the version trailer when it sends it.
+    static QString getMenuNameRequest(const QString &sModule);
 };

@@ -8,6 +8,7 @@
 #include "common/OrderConversions.h"
 #include "common/PriceConversions.h"
 #include "common/SegmentConversions.h"
+#include "communication/SocketFraming.h"
 
 // The static helper library, assembled from one base per group of helpers and reached as
 // Utilities::name. A name defined in two bases is a compile error at its point of use.
@@ -18,7 +19,8 @@ struct Utilities : MessageText,
                    SegmentConversions,
                    InstrumentConversions,
                    OrderConversions,
-                   AllowedLists
+                   AllowedLists,
+                   SocketFraming
 {
     Utilities() = delete;
 };

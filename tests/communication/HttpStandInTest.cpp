@@ -182,3 +182,15 @@ TEST_F(HttpStandInTest, MalformedRequestsAreRefused)
     EXPECT_TRUE(received.startsWith("HTTP/1.1 400 "));
     EXPECT_TRUE(http.requests().isEmpty());
 }
+
+TEST_F(HttpStandInTest, SettingsPageAnswersQueuedRepliesPlainOrEnciphered)
+{
+    broker.queueSettingsReply({QStringLiteral("0"), QStringLiteral("http://web")}, false);
+    broker.queueSettingsReply({QStringLiteral("0"), QStringLiteral("http://web")}, true);
+    broker.queueSettingsStatus(404);
+
+    EXPECT_EQ(send("POST", broker.settingsUrl(), "BrokerCode=1")->readAll(), QByteArray("0|http://web"));
+    QNetworkReply *enciphered = send("POST", broker.settingsUrl(), "BrokerCode=1");
+    EXPECT_EQ(AES::decryptString(QString::fromLatin1(enciphered->readAll())), QStringLiteral("0|http://web"));
+    EXPECT_EQ(status(send("POST", broker.settingsUrl(), "BrokerCode=1")), 404);
+}

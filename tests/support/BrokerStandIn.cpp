@@ -9,7 +9,7 @@ BrokerStandIn::BrokerStandIn(QObject *parent)
 
 bool BrokerStandIn::start()
 {
-    return httpServer.listen();
+    return httpServer.listen() && interactiveServer.listen() && broadcastServer.listen();
 }
 
 } // namespace standin

@@ -1,0 +1,228 @@
+#include "communication/FrameReaders.h"
+
+#include <limits>
+
+#include "common/Constants.h"
+#include "communication/FrameBuilder.h"
+#include "communication/SocketFraming.h"
+
+namespace {
+
+bool beginsWithHttp(QByteArrayView chunk)
+{
+    return chunk.startsWith("HTTP");
+}
+
+// The leftover in front of the chunk, unless the chunk opens a new HTTP reply.
+QByteArray joinWithLeftover(QByteArray &leftover, QByteArrayView chunk)
+{
+    QByteArray buffer;
+    if (!leftover.isEmpty() && !beginsWithHttp(chunk)) {
+        buffer.reserve(leftover.size() + chunk.size());
+        buffer = leftover;
+    }
+    buffer.append(chunk);
+    leftover.clear();
+    return buffer;
+}
+
+QByteArrayView beforeFirstZero(QByteArrayView text)
+{
+    const qsizetype zero = text.indexOf(Constants::strChar0);
+    return zero < 0 ? text : text.first(zero);
+}
+
+// Hands on every non-empty 0x02-separated message of a frame's text.
+qsizetype deliverPieces(QByteArrayView text, const MessageSink &sink)
+{
+    qsizetype count = 0;
+    text = beforeFirstZero(text);
+    while (true) {
+        const qsizetype separator = text.indexOf(Constants::strChar2);
+        const QByteArrayView piece = separator < 0 ? text : text.first(separator);
+        if (!piece.isEmpty()) {
+            sink(QString::fromUtf8(piece));
+            ++count;
+        }
+        if (separator < 0)
+            return count;
+        text = text.sliced(separator + 1);
+    }
+}
+
+// True when the bytes stop inside a UTF-8 sequence, so the rest of a character is still to come.
+bool endsInsideCharacter(QByteArrayView bytes)
+{
+    for (qsizetype back = 1; back <= 4 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // continuation byte: look further back for the lead
+        qsizetype expected = 1;
+        if ((byte & 0xE0) == 0xC0)
+            expected = 2;
+        else if ((byte & 0xF0) == 0xE0)
+            expected = 3;
+        else if ((byte & 0xF8) == 0xF0)
+            expected = 4;
+        return back < expected;
+    }
+    return false;
+}
+
+// The leading decimal digits of a value as a number (0 when there are none), saturating.
+qsizetype leadingNumber(QByteArrayView value)
+{
+    qsizetype number = 0;
+    for (const char digit : value) {
+        if (digit < '0' || digit > '9')
+            break;
+        if (number > (std::numeric_limits<qsizetype>::max() - 9) / 10)
+            return std::numeric_limits<qsizetype>::max();
+        number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
+} // namespace
+
+PlainFrameReader::PlainFrameReader(MessageSink sink)
+    : sink(std::move(sink))
+{
+}
+
+qsizetype PlainFrameReader::feed(QByteArrayView chunk)
+{
+    const QByteArray buffer = joinWithLeftover(sOldData, chunk);
+    QByteArrayView text = beforeFirstZero(buffer);
+    qsizetype count = 0;
+    const qsizetype lastSeparator = text.lastIndexOf(Constants::strChar2);
+    if (lastSeparator >= 0) {
+        count += deliverPieces(text.first(lastSeparator), sink);
+        text = text.sliced(lastSeparator + 1);
+    }
+    if (text.isEmpty())
+        return count;
+    if (isWholeMessage(text)) {
+        sink(QString::fromUtf8(text));
+        ++count;
+    } else {
+        sOldData = text.toByteArray();
+    }
+    return count;
+}
+
+// The length field is trusted only once a "|" closes it: "65=4" may be the start of "65=40|".
+// The message is counted in characters, as the sender counted it, and only once no character is
+// cut off at its end.
+bool PlainFrameReader::isWholeMessage(QByteArrayView piece) const
+{
+    if (endsInsideCharacter(piece))
+        return false;
+    static constexpr auto lengthKey = Constants::fieldKey(Constants::C_V_TAG_MSGLENGTH);
+    const QByteArrayView key(lengthKey.chars, lengthKey.size);
+    const char fieldDelimiter = '|';
+    qsizetype start = 0;
+    while (start <= piece.size()) {
+        const qsizetype end = piece.indexOf(fieldDelimiter, start);
+        const QByteArrayView field = piece.sliced(start, (end < 0 ? piece.size() : end) - start);
+        if (field.startsWith(key)) {
+            if (end < 0)
+                return false;
+            QByteArrayView value = field.sliced(key.size());
+            const qsizetype secondEquals = value.indexOf('=');
+            if (secondEquals >= 0)
+                value = value.first(secondEquals);
+            return QString::fromUtf8(piece).size() >= leadingNumber(value);
+        }
+        if (end < 0)
+            break;
+        start = end + 1;
+    }
+    return false;
+}
+
+LengthFrameReader::LengthFrameReader(MessageSink sink)
+    : sink(std::move(sink))
+{
+}
+
+qsizetype LengthFrameReader::feed(QByteArrayView chunk)
+{
+    const QByteArray buffer = joinWithLeftover(baOldData, chunk);
+    const QByteArrayView bytes(buffer);
+    const char frameMarker = marker();
+    constexpr qsizetype headerSize = 1 + SocketFraming::LengthDigits;
+    qsizetype count = 0;
+    qsizetype position = 0;
+    while (bytes.size() - position > SocketFraming::LengthDigits) {
+        const qsizetype at = bytes.indexOf(frameMarker, position);
+        if (at < 0) {
+            position = bytes.size();
+            break;
+        }
+        position = at;
+        if (bytes.size() - at <= headerSize)
+            break; // the marker, the digits and at least one body byte are not all here yet
+        const std::optional<qsizetype> length = SocketFraming::ReadLength(bytes.sliced(at + 1, SocketFraming::LengthDigits));
+        if (!length) {
+            position = at + 1;
+            continue;
+        }
+        if (bytes.size() - (at + headerSize) < *length)
+            break;
+        const std::optional<QByteArray> text = unpack(bytes.sliced(at + headerSize, *length));
+        if (!text) {
+            position = at + 1;
+            continue;
+        }
+        count += deliverPieces(*text, sink);
+        position = at + headerSize + *length;
+    }
+    // Keep the incomplete frame from its marker on; bytes before it would be skipped anyway.
+    const qsizetype kept = bytes.indexOf(frameMarker, position);
+    if (kept >= 0)
+        baOldData = bytes.sliced(kept).toByteArray();
+    return count;
+}
+
+CompressedFrameReader::CompressedFrameReader(MessageSink sink, qsizetype maxInflatedSize)
+    : LengthFrameReader(std::move(sink))
+    , inflater(maxInflatedSize)
+{
+}
+
+char CompressedFrameReader::marker() const
+{
+    return Constants::strChar5;
+}
+
+std::optional<QByteArray> CompressedFrameReader::unpack(QByteArrayView body)
+{
+    return inflater.inflate(body);
+}
+
+EncryptedFrameReader::EncryptedFrameReader(MessageSink sink, qsizetype maxInflatedSize)
+    : LengthFrameReader(std::move(sink))
+    , inflater(maxInflatedSize)
+{
+}
+
+void EncryptedFrameReader::setState(bool bCompression, bool bLoggedIn, QByteArray key)
+{
+    this->bCompression = bCompression;
+    this->bLoggedIn = bLoggedIn;
+    this->key = std::move(key);
+}
+
+char EncryptedFrameReader::marker() const
+{
+    return FrameFormat{bCompression, true, bLoggedIn}.marker();
+}
+
+std::optional<QByteArray> EncryptedFrameReader::unpack(QByteArrayView body)
+{
+    const std::optional<QByteArray> deciphered = SocketFraming::doDecryption(body, key);
+    if (!deciphered || !bCompression)
+        return deciphered;
+    return inflater.inflate(*deciphered);
+}

@@ -1,0 +1,165 @@
+// Loads each scene of the table into an offscreen window at a fixed density, theme and state, and
+// writes one PNG per scene. Usage: tavix_screenshots [output folder] [scene-name filter]
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "common/Constants.h"
+#include "ui/components/Customization.h"
+#include "ui/components/CustomizationImages.h"
+#include "ui/components/DPITestClass.h"
+
+Q_IMPORT_QML_PLUGIN(TavixPlugin)
+
+namespace {
+
+// One picture: which QML file, at which density and theme, with which globals before loading
+// and which state after. Other developers add their screens as rows of scenes().
+struct Scene
+{
+    QString name;    // file name of the PNG, without ".png"
+    QString qmlFile; // relative to the scenes folder, or an absolute path / qrc: address
+    ThemeLook look = ThemeLook::Default;
+    int densityClass = 160;
+    int dpi = 160;
+    QSize size{360, 640};
+    std::function<void()> setup;                 // globals to set before loading (may be empty)
+    std::function<void(QQuickItem *root)> arrange; // state to set after loading (may be empty)
+};
+
+struct Density
+{
+    int densityClass;
+    int dpi;
+    QSize size;
+};
+
+const Density kDensities[] = {{160, 160, {360, 640}}, {320, 320, {720, 1280}}};
+
+void fullMenuSettings()
+{
+    Constants::C_S_TAVIX_PELMO_URL = QStringLiteral("https://backoffice.example");
+    Constants::C_S_FUND_MGMT = QStringLiteral("Fund Transfer");
+    Constants::C_S_TRANSFER_FUND = QStringLiteral("Transfer");
+    Constants::C_V_DP_ALLOWED_MOBILE = true;
+    Constants::C_S_DP_GATEWAY = QStringLiteral("DP Gateway");
+    Constants::C_S_SSO_MENU_ALLOWED = QStringLiteral("1");
+    Constants::C_S_SSO1_ALLOWED = QStringLiteral("1");
+    Constants::C_S_SSO_MENU_TITLE = QStringLiteral("My Accounts");
+}
+
+void invoke(QQuickItem *root, const char *childName, const char *method)
+{
+    QObject *target = root->objectName() == QLatin1String(childName) ? root : root->findChild<QObject *>(childName);
+    if (!target || !QMetaObject::invokeMethod(target, method))
+        std::fprintf(stderr, "scene: cannot call %s on %s\n", method, childName);
+}
+
+QString editionOf(ThemeLook look)
+{
+    return look == ThemeLook::Vorn ? Constants::CLIENT_VORN
+         : look == ThemeLook::Tarsk ? Constants::CLIENT_TARSK : Constants::CLIENT_TAVIX;
+}
+
+std::vector<Scene> scenes()
+{
+    std::vector<Scene> table;
+    for (const Density &d : kDensities) {
+        const QString suffix = QStringLiteral("_%1").arg(d.densityClass);
+        for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
+            const QString theme = look == ThemeLook::Vorn ? QStringLiteral("vorn") : QStringLiteral("default");
+            table.push_back({QStringLiteral("baseview_menu_") + theme + suffix, QStringLiteral("BaseViewScene.qml"), look,
+                             d.densityClass, d.dpi, d.size, fullMenuSettings,
+                             [](QQuickItem *root) { invoke(root, "view", "menuButton_clickHandler"); }});
+            table.push_back({QStringLiteral("dropdown_open_") + theme + suffix, QStringLiteral("DropdownScene.qml"), look,
+                             d.densityClass, d.dpi, d.size, {},
+                             [](QQuickItem *root) { invoke(root, "exchangeDropdown", "openList"); }});
+            table.push_back({QStringLiteral("datepicker_") + theme + suffix, QStringLiteral("DatePickerScene.qml"), look,
+                             d.densityClass, d.dpi, d.size, {},
+                             [](QQuickItem *root) { invoke(root, "fromDate", "show"); }});
+        }
+        table.push_back({QStringLiteral("baseview_menu_tarsk") + suffix, QStringLiteral("BaseViewScene.qml"),
+                         ThemeLook::Tarsk, d.densityClass, d.dpi, d.size, fullMenuSettings,
+                         [](QQuickItem *root) { invoke(root, "view", "menuButton_clickHandler"); }});
+    }
+    return table;
+}
+
+void settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool render(const Scene &scene, const QDir &out)
+{
+    DPITestClass::setRuntimeDPI(scene.densityClass);
+    DPITestClass::setScreenDPI(scene.dpi);
+    DPITestClass::setDeviceOS(DeviceOSFamily::Android);
+    Customization::writeTheme(scene.look);
+    CustomizationImages32::setCustomizationImages32(scene.look);
+    CustomizationImages48::setCustomizationImages48(scene.look);
+    CustomizationImages72::setCustomizationImages72(scene.look);
+    CustomizationImages114::setCustomizationImages114(scene.look);
+    if (scene.setup)
+        scene.setup();
+
+    QQuickView view; // a fresh engine per scene, so the singletons read this scene's density and theme
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    view.rootContext()->setContextProperty(QStringLiteral("sceneSize"), scene.size);
+    view.rootContext()->setContextProperty(QStringLiteral("sceneEdition"), editionOf(scene.look));
+    view.resize(scene.size);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    const QString file = QDir::isAbsolutePath(scene.qmlFile) || scene.qmlFile.startsWith(QLatin1String("qrc:"))
+                             ? scene.qmlFile
+                             : QStringLiteral(TAVIX_SCENES_DIR "/") + scene.qmlFile;
+    view.setSource(file.startsWith(QLatin1String("qrc:")) ? QUrl(file) : QUrl::fromLocalFile(file));
+    if (view.status() != QQuickView::Ready || !view.rootObject()) {
+        for (const QQmlError &error : view.errors())
+            std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+        return false;
+    }
+    view.show();
+    settle(50);
+    if (scene.arrange)
+        scene.arrange(view.rootObject());
+    settle(150);
+    const QString path = out.filePath(scene.name + QStringLiteral(".png"));
+    if (!view.grabWindow().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QUICK_BACKEND", QByteArray("software"));
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QDir out(args.size() > 1 ? args.at(1) : QStringLiteral("screenshots"));
+    const QString filter = args.size() > 2 ? args.at(2) : QString();
+    QDir().mkpath(out.absolutePath());
+
+    int failures = 0;
+    for (const Scene &scene : scenes()) {
+        if (!filter.isEmpty() && !scene.name.contains(filter))
+            continue;
+        if (!render(scene, out))
+            ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,56 @@
+#include <QFont>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "ui/components/DPITestClass.h"
+#include "ui/components/DropdownCB.h"
+
+namespace {
+
+// A fresh engine per case, so that the style singleton reads the density pinned for the case.
+std::unique_ptr<QObject> create(QQmlEngine &engine, const QByteArray &qml)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/test/Scene.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_TRUE(object) << component.errorString().toStdString();
+    return object;
+}
+
+} // namespace
+
+TEST(QmlComponents, StyledLabelTakesTheSheetValuesOfItsDensity)
+{
+    const std::pair<int, int> cases[] = {{160, 13}, {320, 30}, {480, 34}};
+    for (const auto &[densityClass, size] : cases) {
+        DPITestClass::setRuntimeDPI(densityClass);
+        DPITestClass::setDeviceOS(DeviceOSFamily::Android);
+        QQmlEngine engine;
+        auto label = create(engine, "import Tavix\nStyledLabel { styleName: \"fcW txtbd fs14\"; text: \"x\" }");
+        ASSERT_TRUE(label);
+        const QFont font = label->property("font").value<QFont>();
+        EXPECT_EQ(font.pixelSize(), size) << densityClass;
+        EXPECT_TRUE(font.bold());
+        EXPECT_EQ(label->property("color").value<QColor>(), QColor(Qt::white));
+    }
+    DPITestClass::resetOverrides();
+}
+
+TEST(QmlComponents, LayoutsLoadOnTheirLogicClasses)
+{
+    QQmlEngine engine;
+    auto root = create(engine, "import QtQuick\nimport Tavix\nItem {\n"
+                               "  BaseView { objectName: \"view\"; menuBarVisible: true; screenSize: Qt.size(480, 800) }\n"
+                               "  Dropdown { objectName: \"dropdown\" }\n"
+                               "  DatePicker { objectName: \"picker\" }\n}");
+    ASSERT_TRUE(root);
+    auto *view = root->findChild<QObject *>(QStringLiteral("view"));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->property("menuRows").toList().size(), 7);
+    EXPECT_TRUE(qobject_cast<DropdownCB *>(root->findChild<QObject *>(QStringLiteral("dropdown"))));
+    EXPECT_TRUE(root->findChild<QObject *>(QStringLiteral("picker")));
+}

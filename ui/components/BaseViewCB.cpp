@@ -1,0 +1,152 @@
+#include "ui/components/BaseViewCB.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ui/components/DPITestClass.h"
+#include "ui/components/Edition.h"
+#include "ui/components/HeaderLogo.h"
+#include "ui/components/StyleRules.h"
+
+BaseViewCB::BaseViewCB(QQuickItem *parent) : QQuickItem(parent), m_editionCode(Edition::buildCode())
+{
+    opener.setDuration(0);
+    closer.setDuration(10);
+    for (MoveEffect *move : {&opener, &closer}) {
+        connect(move, &MoveEffect::valueChanged, this, [this](double value) {
+            m_menuHolderOffset = value;
+            emit menuHolderOffsetChanged();
+        });
+    }
+    connect(&closer, &MoveEffect::finished, this, &BaseViewCB::closerEnded);
+    applyHeader();
+}
+
+void BaseViewCB::setMenuBarVisible(bool visible)
+{
+    if (visible == m_menuBarVisible)
+        return;
+    m_menuBarVisible = visible;
+    emit menuBarVisibleChanged();
+}
+
+QSize BaseViewCB::screenSize() const
+{
+    if (m_screenSize.isValid())
+        return m_screenSize;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize();
+}
+
+void BaseViewCB::setScreenSize(const QSize &size)
+{
+    if (size == m_screenSize)
+        return;
+    m_screenSize = size;
+    emit metricsChanged();
+}
+
+void BaseViewCB::setEditionCode(const QString &code)
+{
+    if (code == m_editionCode)
+        return;
+    m_editionCode = code;
+    applyHeader();
+}
+
+void BaseViewCB::setHostedInPopup(bool hosted)
+{
+    if (hosted == m_hostedInPopup)
+        return;
+    m_hostedInPopup = hosted;
+    applyHeader();
+}
+
+void BaseViewCB::componentComplete()
+{
+    QQuickItem::componentComplete();
+    onCreationComplete();
+    applyHeader();
+}
+
+void BaseViewCB::onCreationComplete()
+{
+    const QSize screen = screenSize();
+    m_nHeight = screen.height();
+    m_nWidth = screen.width();
+    m_nHeadingHeight = m_nHeight * 0.05;
+    emit metricsChanged();
+    if (!m_menuBarVisible)
+        return;
+
+    m_menu = MainMenuLayout::build(m_nHeight, m_nWidth, MenuSettings::fromConstants());
+    m_menuRows = m_menu.rowsForLayout();
+    opener.setFrom(10.0);
+    opener.setTo(m_menu.nPanelHeight);
+    closer.setFrom(m_menu.nPanelHeight);
+    closer.setTo(10.0);
+    m_menuHolderOffset = 0;
+    emit menuBuilt();
+    emit menuHolderOffsetChanged();
+}
+
+void BaseViewCB::applyHeader()
+{
+    const HeaderLogo::Row *row = HeaderLogo::rowFor(m_editionCode);
+    m_headerLogo = row ? HeaderLogo::pictureFor(*row, DPITestClass::screenDPI()) : QString();
+    m_headerLogoStretch = row && row->bStretch;
+    // The sheet's action-bar tint, unless the edition sets its own on views of the view stack.
+    const QString sheetColour =
+        StyleRules::value(u"ActionBar", u"", u"chromeColor", StyleEnvironment::current()).toString();
+    const bool ownColour = row && !row->sChromeColour.isEmpty() && !m_hostedInPopup;
+    m_actionBarColor = QColor(ownColour ? row->sChromeColour : sheetColour);
+    emit headerChanged();
+}
+
+void BaseViewCB::menuButton_clickHandler(const QVariant &)
+{
+    if (m_moveMenuVisible) {
+        closer.start();
+        m_moveMenuVisible = false;
+    } else {
+        opener.start();
+        m_moveMenuVisible = true;
+    }
+    emit moveMenuVisibleChanged();
+    emit hookCalled(QStringLiteral("menuButton_clickHandler"));
+}
+
+void BaseViewCB::invokeMenuHook(const QString &hook, const QVariant &event)
+{
+    // The hooks are invokable, so the row's hook name reaches any override through the meta-object.
+    QMetaObject::invokeMethod(this, hook.toLatin1().constData(), Q_ARG(QVariant, event));
+}
+
+#define TAVIX_EMPTY_HOOK(name)                                                                         \
+    void BaseViewCB::name(const QVariant &)                                                            \
+    {                                                                                                  \
+        emit hookCalled(QStringLiteral(#name));                                                        \
+    }
+
+TAVIX_EMPTY_HOOK(btnLinks_clickHandler)
+TAVIX_EMPTY_HOOK(btnPG_clickHandler)
+TAVIX_EMPTY_HOOK(btnMyAccounts_clickHandler)
+TAVIX_EMPTY_HOOK(btnDP_clickHandler)
+TAVIX_EMPTY_HOOK(btnHelp_clickHandler)
+TAVIX_EMPTY_HOOK(btnOrderBook_clickHandler)
+TAVIX_EMPTY_HOOK(btnMarketWatch_clickHandler)
+TAVIX_EMPTY_HOOK(btnReports_clickHandler)
+TAVIX_EMPTY_HOOK(btnLogout_clickHandler)
+TAVIX_EMPTY_HOOK(btnAbout_clickHandler)
+TAVIX_EMPTY_HOOK(btnMembershipDetails_clickHandler)
+TAVIX_EMPTY_HOOK(btnUserSettings_clickHandler)
+
+void BaseViewCB::viewActivate()
+{
+    emit hookCalled(QStringLiteral("viewActivate"));
+}
+
+void BaseViewCB::viewDeactivate()
+{
+    emit hookCalled(QStringLiteral("viewDeactivate"));
+}

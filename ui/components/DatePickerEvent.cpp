@@ -1,0 +1,7 @@
+#include "ui/components/DatePickerEvent.h"
+
+QString DatePickerEvent::dateText(const QDate &date)
+{
+    // The server reads the month counted from 0 (January is 0).
+    return QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month() - 1).arg(date.year());
+}

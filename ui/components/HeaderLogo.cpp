@@ -1,0 +1,47 @@
+#include "ui/components/HeaderLogo.h"
+
+#include <array>
+
+#include "common/Constants.h"
+
+namespace {
+const std::array<HeaderLogo::Row, 3> &rows()
+{
+    static const std::array<HeaderLogo::Row, 3> table{{
+        {Constants::CLIENT_TAVIX, QStringLiteral("qrc:/Tavix/assets/logos/tavix"),
+         HeaderLogo::Rule::Thresholds260And360, false, QString()},
+        {Constants::CLIENT_VORN, QStringLiteral("qrc:/Tavix/assets/logos/vorn"),
+         HeaderLogo::Rule::Thresholds240And320, false, QStringLiteral("#C2C2C2")},
+        {Constants::CLIENT_TARSK, QStringLiteral("qrc:/Tavix/assets/logos/tarsk"),
+         HeaderLogo::Rule::Thresholds260And360, false, QStringLiteral("#e3efff")},
+    }};
+    return table;
+}
+} // namespace
+
+const HeaderLogo::Row *HeaderLogo::rowFor(QStringView editionCode)
+{
+    for (const Row &row : rows()) {
+        if (row.sEdition == editionCode)
+            return &row;
+    }
+    return nullptr;
+}
+
+QString HeaderLogo::variantFor(Rule rule, int dpi)
+{
+    switch (rule) {
+    case Rule::Thresholds260And360:
+        return dpi <= 260 ? QString() : dpi <= 360 ? QStringLiteral("_228") : QStringLiteral("_256");
+    case Rule::Thresholds240And320:
+        return dpi < 240 ? QString() : dpi < 320 ? QStringLiteral("_228") : QStringLiteral("_256");
+    case Rule::SinglePicture:
+        return QString();
+    }
+    return QString();
+}
+
+QString HeaderLogo::pictureFor(const Row &row, int dpi)
+{
+    return row.sPicture + variantFor(row.rule, dpi) + QStringLiteral(".png");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The edition header table: which logo the action bar shows for an edition and density, and the
+// action-bar colour that some editions set.
+class HeaderLogo
+{
+public:
+    HeaderLogo() = delete;
+
+    enum class Rule {
+        Thresholds260And360, // up to 260 base, up to 360 "_228", above "_256"
+        Thresholds240And320, // below 240 base, below 320 "_228", from 320 "_256"
+        SinglePicture,
+    };
+
+    struct Row
+    {
+        QString sEdition;
+        QString sPicture; // base picture address without ".png"; variants append "_228" or "_256"
+        Rule rule;
+        bool bStretch;
+        QString sChromeColour; // empty: the style sheet's action-bar colour stays
+    };
+
+    // The row of an edition, or nullptr for an edition without a logo.
+    static const Row *rowFor(QStringView editionCode);
+    // "", "_228" or "_256".
+    static QString variantFor(Rule rule, int dpi);
+    static QString pictureFor(const Row &row, int dpi);
+};

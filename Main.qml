@@ -2,10 +2,56 @@ import QtQuick
 import QtQuick.Controls
 import Tavix
 
+// The application's window: the view stack, where only the top view lives, and above it the
+// popups that the application object opens.
 ApplicationWindow {
     id: window
     width: 480
     height: 800
     visible: true
-    title: "Tavix"
+    title: ConstantsNotifier.C_S_PRODUCT_NAME
+    color: "#F3F5F8"
+
+    readonly property var views: TavixCB.viewStack
+
+    StackView {
+        id: stack
+        objectName: "viewStack"
+        anchors.fill: parent
+
+        pushEnter: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: window.views.pushTransitionDuration }
+        }
+        pushExit: Transition {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: window.views.pushTransitionDuration }
+        }
+        popEnter: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: window.views.popTransitionDuration }
+        }
+        popExit: Transition {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: window.views.popTransitionDuration }
+        }
+        replaceEnter: pushEnter
+        replaceExit: pushExit
+
+        // The stack holds one item: the view below the top is not kept alive.
+        onCurrentItemChanged: window.views.setActiveView(currentItem)
+    }
+
+    Connections {
+        target: window.views
+        function onShowView(source, properties, operation) {
+            if (stack.depth === 0)
+                stack.push(source, properties, StackView.Immediate)
+            else
+                stack.replace(null, source, properties, operation)
+        }
+        function onClearViews() { stack.clear(StackView.Immediate) }
+    }
+
+    // Once every object of the window exists, the view stack's listener included.
+    Component.onCompleted: Qt.callLater(function() {
+        TavixCB.notifyCreationComplete(window.contentItem)
+        TavixCB.notifyAddedToStage()
+    })
 }

@@ -1,16 +1,104 @@
 #include "TavixCB.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QScopeGuard>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <exception>
+
+#include "bl/user/ApplicationUser.h"
+#include "common/Constants.h"
+#include "common/DataManager.h"
+#include "common/LocalStore.h"
+#include "common/SessionUser.h"
+#include "common/Utilities.h"
+#include "ui/components/AlertsScrollableCB.h"
+#include "ui/components/ApplicationServices.h"
+#include "ui/components/PopupCB.h"
+#include "ui/components/PopupForms.h"
+#include "ui/components/PopupManager.h"
+#include "ui/components/ProgessIndicatorCB.h"
+#include "ui/components/QmlForms.h"
+#include "ui/components/StartupSettings.h"
+#include "ui/components/TimerSource.h"
+#include "ui/components/ViewStack.h"
 #include "ui/trading/CustomEvent.h"
 
 TavixCB *TavixCB::s_instance = nullptr;
 
-TavixCB::TavixCB(QObject *parent) : QObject(parent)
+namespace {
+
+const QString kClass = QStringLiteral("TavixCB");
+
+// Messages of failed requests by channel failure code.
+const QString kNoNetwork = QStringLiteral("Network connection is not available.");
+const QString kStreamingFailed = QStringLiteral("Failed to connect to Streaming mode.");
+const QString kUserLoggedOut = QStringLiteral("User successfully logout");
+
+const QString kLinksKey = QStringLiteral("aLinks");
+
+constexpr int kTriggeredAlertTimeout = 5000;
+constexpr int kViewCrossFadeMs = 250;
+
+// Runs one step of a sequence that must go on whatever the step does.
+template <typename F>
+void runStep(const char *sStep, F &&step)
 {
+    try {
+        step();
+    } catch (const std::exception &e) {
+        Utilities::writeTrace(kClass, QString::fromLatin1(sStep), QString::fromUtf8(e.what()));
+    } catch (...) {
+        Utilities::writeTrace(kClass, QString::fromLatin1(sStep), QStringLiteral("unknown exception"));
+    }
+}
+
+void setFormProperty(QObject *form, const char *sName, const QVariant &value)
+{
+    if (form)
+        form->setProperty(sName, value);
+}
+
+} // namespace
+
+TavixCB::TavixCB(QObject *parent) : TavixCB(ApplicationServices::platform(), parent) {}
+
+TavixCB::TavixCB(ApplicationServices &services, QObject *parent)
+    : QObject(parent), m_services(&services), m_timers(&TimerSource::system()), m_viewStack(new ViewStack(this)),
+      m_popups(new PopupManager(this))
+{
+    construct();
+}
+
+void TavixCB::construct()
+{
+    connect(m_popups, &PopupManager::countChanged, this, &TavixCB::openPopupCountChanged);
+    m_popupForms.insert(QStringLiteral("Alerts"), [] { return new AlertsCB; });
+    m_popupForms.insert(QStringLiteral("AlertsScrollable"), [] { return new AlertsScrollableCB; });
+    m_popupForms.insert(QStringLiteral("ConfirmationAlerts"), [] { return new ConfirmationAlertsCB; });
+    m_popupForms.insert(QStringLiteral("ProgessIndicator"), [] { return new ProgessIndicatorCB; });
+
+    // The vocabulary first: it touches nothing that holds the application object.
+    m_services->initialiseConstants();
     s_instance = this;
+    m_services->setCustomizationConstants();
+    m_services->setCustomizationImages32();
+    m_services->setCustomizationImages48();
+    m_services->setCustomizationImages72();
+    m_services->setCustomizationImages114();
+    // Connected before any later listener, so the screen size is known before the first view.
+    connect(this, &TavixCB::creationCompleted, this, &TavixCB::creationCompleteHandler);
+    connect(this, &TavixCB::addedToStage, this, &TavixCB::addedToStageHandler);
+    m_services->startHttpMonitor();
+    setDeviceOS();
+    iAppMode = Constants::TAVIX_HALVO_MOBILE;
 }
 
 TavixCB::~TavixCB()
 {
+    stopKeepAliveTimer();
+    SessionUser::setCurrent(nullptr);
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -18,6 +106,14 @@ TavixCB::~TavixCB()
 TavixCB *TavixCB::getInstance()
 {
     return s_instance;
+}
+
+TavixCB *TavixCBForeign::create(QQmlEngine *, QJSEngine *)
+{
+    TavixCB *application = TavixCB::getInstance();
+    if (application)
+        QQmlEngine::setObjectOwnership(application, QQmlEngine::CppOwnership);
+    return application;
 }
 
 bool TavixCB::dispatchEvent(EventBase &event)
@@ -35,23 +131,664 @@ bool TavixCB::hasEventListener(const QString &type) const
     return EventTarget::hasEventListener(this, type);
 }
 
+// ---------------------------------------------------------------- device and screen
+
+void TavixCB::setDeviceOS()
+{
+    const QString sVersion = m_services->runtimeVersion();
+    if (sVersion.startsWith(QLatin1String("IOS")))
+        iDeviceOS = Constants::DEVICE_OS_IOS;
+    else if (sVersion.startsWith(QLatin1String("AND")))
+        iDeviceOS = Constants::DEVICE_OS_ANDROID;
+    else if (sVersion.startsWith(QLatin1String("QNX")))
+        iDeviceOS = Constants::DEVICE_OS_QNX;
+}
+
+void TavixCB::notifyCreationComplete(QQuickItem *applicationArea)
+{
+    m_applicationArea = applicationArea;
+    m_popups->setLayer(applicationArea);
+    emit creationCompleted();
+}
+
+void TavixCB::notifyAddedToStage()
+{
+    emit addedToStage();
+}
+
+void TavixCB::creationCompleteHandler()
+{
+    if (!m_applicationArea)
+        return;
+    // A window's content area is laid out only once the window shows; the window knows its size.
+    const QQuickWindow *window = m_applicationArea->window();
+    const bool bUnsized = m_applicationArea->width() <= 0 || m_applicationArea->height() <= 0;
+    iScreenWidth = bUnsized && window ? window->width() : int(m_applicationArea->width());
+    iScreenHeight = bUnsized && window ? window->height() : int(m_applicationArea->height());
+    emit screenSizeChanged();
+}
+
+void TavixCB::addedToStageHandler()
+{
+    setNewAspectRatio(ASPECT_RATIO_PORTRAIT);
+}
+
+void TavixCB::setNewAspectRatio(const QString &sRatio)
+{
+    m_services->setStageAspectRatio(sRatio);
+    if (sRatio == oldAspectRatio)
+        return;
+    const int iWidth = iScreenWidth;
+    const int iHeight = iScreenHeight;
+    if (sRatio == ASPECT_RATIO_LANDSCAPE) {
+        iScreenHeight = iWidth;
+        iScreenWidth = iHeight + m_iActionBarHeight;
+    } else {
+        iScreenHeight = iWidth - m_iActionBarHeight;
+        iScreenWidth = iHeight;
+    }
+    oldAspectRatio = sRatio;
+    emit screenSizeChanged();
+}
+
+// ---------------------------------------------------------------- start screen
+
+void TavixCB::displayAppStartScreen()
+{
+    runStep("displayAppStartScreen", [this] {
+        const LocalStore links(Constants::LINKS_VALUES_RMS);
+        Constants::C_S_DEVICE_TYPE = QStringLiteral("M");
+        const std::optional<QList<LocalStore::Record>> stored =
+            links.isEmpty() ? std::nullopt : links.records(kLinksKey);
+        aLinks.clear();
+        if (stored) {
+            for (const LocalStore::Record &record : *stored)
+                aLinks.append(LinkRecord::fromVariant(record));
+        } else {
+            // Nothing stored, or no list under the key: the built-in links.
+            aLinks = LinksList::defaults();
+        }
+        emit linksChanged();
+    });
+    const LocalStore setting(Constants::BROKER_SETTING_RMS);
+    m_viewStack->setDefaultPushTransition(kViewCrossFadeMs);
+    m_viewStack->setDefaultPopTransition(kViewCrossFadeMs);
+    const StartupSettings::Case startCase = StartupSettings::firstViewCase(m_services->edition(), setting);
+    runStep("displayAppStartScreen", [&] { StartupSettings::apply(m_services->edition(), setting); });
+    // The first view comes whatever the settings held.
+    m_viewStack->pushView(StartupSettings::firstView(startCase));
+    DataManager::subscribe(this, Constants::C_V_MSGCODES_LOGOFFRESPONSE);
+}
+
+// ---------------------------------------------------------------- session end
+
+void TavixCB::processMessage(const QString &sMessage)
+{
+    try {
+        closeAllOpenPopup();
+        const QString sServerText =
+            Utilities::FindValue(sMessage.split(Constants::C_S_FIELD_DELIMITER), Constants::C_V_TAG_ERRSTRING);
+        QString sText = kUserLoggedOut;
+        if (!sServerText.isEmpty() && user && user->getLoginMode() == Constants::VAL_MODE_STREAMING) {
+            const EditionDetails *edition = EditionTable::currentEdition();
+            sText = (edition && edition->bOwnMessageWording) ? QString(Constants::MsgSessionExpired)
+                                                              : Constants::MsgSessionExpired + QStringLiteral(". ") +
+                                                                    sServerText;
+        }
+        displayPopup(sText, AlertsCB::ALERTYPE_INFO, [this](QObject *) { redirectToLoginPage(); });
+    } catch (...) {
+        Utilities::writeTrace(kClass, QStringLiteral("processMessage"), QStringLiteral("failed"));
+    }
+}
+
+void TavixCB::sessionExpired()
+{
+    emit sessionExpiryRaised();
+    if (!user || !user->isLogonSuccess())
+        return;
+    try {
+        sendLogoutRequest();
+        closeAllOpenPopup();
+        displayPopup(Constants::MsgSessionExpired, AlertsCB::ALERTYPE_INFO,
+                     [this](QObject *) { redirectToLoginPage(); });
+    } catch (...) {
+        Utilities::writeTrace(kClass, QStringLiteral("sessionExpired"), QStringLiteral("failed"));
+    }
+}
+
+void TavixCB::sendLogoutRequest()
+{
+    if (user && user->isLogonSuccess())
+        user->sendLogoutRequest();
+    redirectToLoginPage();
+}
+
+void TavixCB::redirectToLoginPage()
+{
+    dropSessionObjects();
+    hMarketStatus.reset();
+    ClearData();
+    m_viewStack->popAll();
+    m_viewStack->pushView(QStringLiteral("Login"));
+}
+
+void TavixCB::closeApp()
+{
+    dropSessionObjects();
+    hMarketStatus.reset();
+    ClearData();
+    EventBase exiting(EXITING, false, true);
+    if (dispatchEvent(exiting))
+        m_services->quitApplication();
+}
+
+void TavixCB::dropSessionObjects()
+{
+    user.reset();
+    SessionUser::setCurrent(nullptr);
+    oOrderList.reset();
+    MessageMgr.reset();
+}
+
+void TavixCB::ClearData()
+{
+    // Every step runs even when one before it failed, so the bus never stays without the
+    // application's own subscription to the log-off reply.
+    runStep("ClearData", [this] { DataManager::unsubscribe(this, Constants::C_V_MSGCODES_LOGOFFRESPONSE); });
+    runStep("ClearData", [this] { stopKeepAliveTimer(); });
+    runStep("ClearData", [this] { closeCommunicator(); });
+    runStep("ClearData", [this] { dropSessionObjects(); });
+    runStep("ClearData", [this] { resetConstants(); });
+    runStep("ClearData", [] { DataManager::Clear(); });
+    DataManager::subscribe(this, Constants::C_V_MSGCODES_LOGOFFRESPONSE);
+}
+
+void TavixCB::resetConstants()
+{
+    Constants::resetSessionGlobals();
+    alAddendumsNotice.clear();
+    emit noticesChanged();
+}
+
+void TavixCB::closeCommunicator()
+{
+    if (!Comm)
+        return;
+    // Dropped even when closing its channels fails.
+    const auto drop = qScopeGuard([this] { Comm.reset(); });
+    m_services->closeConnection(*this);
+}
+
+// ---------------------------------------------------------------- popups
+
+void TavixCB::registerPopupForm(const QString &sKind, std::function<PopupCB *()> creator)
+{
+    m_popupForms.insert(sKind, std::move(creator));
+}
+
+PopupCB *TavixCB::createPopup(const QString &sKind)
+{
+    PopupCB *popup = createPopupForm(sKind);
+    if (popup)
+        popup->setParent(this); // the application object owns every popup it opens
+    return popup;
+}
+
+PopupCB *TavixCB::createPopupForm(const QString &sKind)
+{
+    // The area may be made by the window rather than by QML; the window then knows the engine.
+    QObject *qmlOwner = m_applicationArea;
+    if (m_applicationArea && !qmlContext(m_applicationArea))
+        qmlOwner = m_applicationArea->window();
+    QQmlContext *context = qmlOwner ? qmlContext(qmlOwner) : nullptr;
+    const QUrl source = QmlForms::locate(sKind);
+    if (context && !source.isEmpty()) {
+        QQmlComponent component(context->engine(), source);
+        QObject *object = component.create(context);
+        if (auto *popup = qobject_cast<PopupCB *>(object)) {
+            QQmlEngine::setObjectOwnership(popup, QQmlEngine::CppOwnership);
+            return popup;
+        }
+        delete object;
+        Utilities::writeTrace(kClass, QStringLiteral("createPopup"), sKind + QLatin1Char(' ') + component.errorString());
+    }
+    const auto creator = m_popupForms.constFind(sKind);
+    if (creator != m_popupForms.cend())
+        return (*creator)();
+    Utilities::writeTrace(kClass, QStringLiteral("createPopup"), QStringLiteral("no form for popup ") + sKind);
+    return nullptr;
+}
+
+void TavixCB::openCentred(PopupCB *popup)
+{
+    popup->open(*m_popups, true);
+    // Centring lays the popup out, and the form's own density rule applies there.
+    const int iDpi = m_services->runtimeDPI();
+    if (auto *messagePopup = qobject_cast<AlertsCB *>(popup))
+        messagePopup->applyDensity(iDpi);
+    else if (auto *busyPopup = qobject_cast<ProgessIndicatorCB *>(popup))
+        busyPopup->applyDensity(iDpi);
+}
+
+PopupCB *TavixCB::replacePopup(QPointer<PopupCB> &reference, const QString &sKind)
+{
+    if (reference)
+        reference->closePopUp();
+    PopupCB *popup = createPopup(sKind);
+    reference = popup;
+    return popup;
+}
+
+int TavixCB::openPopupCount() const
+{
+    return int(m_popups->count());
+}
+
 void TavixCB::popUpCallBack()
 {
     CustomEvent event(CustomEvent::FOCUS_CHANGE);
     dispatchEvent(event);
 }
 
-void TavixCB::handleHTTPException(int code)
+void TavixCB::displayPopup(const QString &sMessage, int iType, AlertsCB::Callback callback, QObject *component,
+                           const QString &sOkCaption)
 {
-    emit httpExceptionRaised(code);
+    auto *popup = qobject_cast<AlertsCB *>(createPopup(QStringLiteral("Alerts")));
+    if (!popup)
+        return;
+    if (!callback)
+        callback = [this](QObject *) { popUpCallBack(); };
+    popup->setMessage(sMessage, iType, std::move(callback), component, sOkCaption);
+    alert = popup;
+    openCentred(popup);
 }
 
-void TavixCB::sessionExpired()
+void TavixCB::displayPopupScrollable(const QString &sMessage, int iType, AlertsCB::Callback callback,
+                                     QObject *component)
 {
-    emit sessionExpiryRaised();
+    auto *popup = qobject_cast<AlertsScrollableCB *>(createPopup(QStringLiteral("AlertsScrollable")));
+    if (!popup)
+        return;
+    if (!callback)
+        callback = [this](QObject *) { popUpCallBack(); };
+    popup->setMessage(sMessage, iType, std::move(callback), component);
+    openCentred(popup);
 }
+
+void TavixCB::displayConfirmation(const QString &sMessage, ConfirmationAlertsCB::Operation onYes,
+                                  ConfirmationAlertsCB::Operation onNo, const QString &sYesCaption,
+                                  const QString &sNoCaption)
+{
+    auto *popup = qobject_cast<ConfirmationAlertsCB *>(createPopup(QStringLiteral("ConfirmationAlerts")));
+    if (!popup)
+        return;
+    popup->setMessage(sMessage, std::move(onYes), std::move(onNo), sYesCaption, sNoCaption);
+    confirm = popup;
+    openCentred(popup);
+}
+
+void TavixCB::displayOrderConfirmation(const QVariant &oOrder, std::function<void()> onYes,
+                                       std::function<void()> onNo)
+{
+    PopupCB *popup = createPopup(QStringLiteral("ConfirmationOrder"));
+    if (!popup)
+        return;
+    if (auto *form = dynamic_cast<OrderConfirmationForm *>(popup))
+        form->setMessage(oOrder, std::move(onYes), std::move(onNo));
+    confirmOrder = popup;
+    openCentred(popup);
+}
+
+void TavixCB::displayTimeSelector(const QString &sHours, const QString &sMinutes, const QString &sSeconds,
+                                  std::function<void(const QString &)> callback)
+{
+    PopupCB *popup = createPopup(QStringLiteral("TimeSelector"));
+    if (!popup)
+        return;
+    if (auto *form = dynamic_cast<TimeSelectorForm *>(popup))
+        form->setTime(std::move(callback), sHours, sMinutes, sSeconds);
+    timeSelector = popup;
+    openCentred(popup);
+}
+
+void TavixCB::displayIndicator(const QString &sMessage)
+{
+    // One busy popup at a time: a new request's indicator takes the place of the earlier one.
+    closeIndicator();
+    auto *popup = qobject_cast<ProgessIndicatorCB *>(createPopup(QStringLiteral("ProgessIndicator")));
+    if (!popup)
+        return;
+    popup->setTimerSource(*m_timers);
+    indicator = popup;
+    openCentred(popup);
+    popup->setMessage(sMessage);
+}
+
+void TavixCB::updateIndicator(const QString &sMessage)
+{
+    displayIndicator(sMessage);
+}
+
+void TavixCB::closeIndicator()
+{
+    if (indicator)
+        indicator->closePopUp();
+    while (ProgessIndicatorCB *other = m_popups->top<ProgessIndicatorCB>())
+        other->closePopUp();
+}
+
+PopupCB *TavixCB::displaySymbolLookupPopup(int iActivity, int iMode, int iSide, int iProfileId,
+                                           bool bOrderEntryVisible)
+{
+    PopupCB *popup = replacePopup(oSymbolLookupPopup, QStringLiteral("SymbolLookupPopup"));
+    if (!popup)
+        return nullptr;
+    setFormProperty(popup, "iActivity", iActivity);
+    setFormProperty(popup, "iMode", iMode);
+    setFormProperty(popup, "iSide", iSide);
+    setFormProperty(popup, "bOrderEntryVisible", bOrderEntryVisible);
+    setFormProperty(popup, "iProfileId", iProfileId);
+    popup->open(*m_popups, false);
+    popUpCallBack();
+    return popup;
+}
+
+void TavixCB::displayProfileNameSelectorPopup(std::function<void(const QString &)> callback)
+{
+    try {
+        PopupCB *popup = createPopup(QStringLiteral("SetDefaultProfileNamePopup"));
+        if (!popup)
+            return;
+        if (auto *form = dynamic_cast<ProfileNameForm *>(popup))
+            form->setCallback(std::move(callback));
+        popup->open(*m_popups, false);
+    } catch (const std::exception &e) {
+        displayPopup(QString::fromUtf8(e.what()), AlertsCB::ALERTYPE_INFO);
+    }
+}
+
+PopupCB *TavixCB::displayProfilePopup()
+{
+    PopupCB *popup = replacePopup(oProfilePopup, QStringLiteral("ProfilePopUp"));
+    if (popup)
+        popup->open(*m_popups, false);
+    return popup;
+}
+
+PopupCB *TavixCB::displaySecondLevelAuthPopup(const QString &sUserId, const QString &sGroupId, int iMode,
+                                              int iVendorId, bool bCipherLnkEnabled, int iCipherValidity,
+                                              const QString &sCipherLoginMessage)
+{
+    PopupCB *popup = replacePopup(oSecondLevelAuthPopup, QStringLiteral("SecondLevelAuthPopup"));
+    if (!popup)
+        return nullptr;
+    setFormProperty(popup, "sUserId", sUserId);
+    setFormProperty(popup, "sGroupId", sGroupId);
+    setFormProperty(popup, "iMode", iMode);
+    setFormProperty(popup, "iVenderId", iVendorId);
+    setFormProperty(popup, "bCipherLnkEnabled", bCipherLnkEnabled);
+    setFormProperty(popup, "iCipherValidity", iCipherValidity);
+    setFormProperty(popup, "sCipherLoginMessage", sCipherLoginMessage);
+    setFormProperty(popup, "bSecondLevelAuthVisible", iVendorId != Constants::C_V_VENDOR_CIPHER);
+    popup->open(*m_popups, false);
+    return popup;
+}
+
+void TavixCB::ShowAddendumsNotice()
+{
+    if (Constants::C_V_USER_NOTICE_COUNT > 0)
+        displayAddendumsNoticePopup();
+}
+
+PopupCB *TavixCB::displayAddendumsNoticePopup()
+{
+    PopupCB *popup = replacePopup(oAddendumsNoticePopup, QStringLiteral("AddendumsNoticePopup"));
+    if (!popup)
+        return nullptr;
+    popup->open(*m_popups, false);
+    popUpCallBack();
+    return popup;
+}
+
+PopupCB *TavixCB::displayChangePTNPopup()
+{
+    PopupCB *popup = replacePopup(oChangePTNPopup, QStringLiteral("ChangePTNPopup"));
+    if (popup)
+        popup->open(*m_popups, false);
+    return popup;
+}
+
+PopupCB *TavixCB::displayChangePWDPopup()
+{
+    PopupCB *popup = replacePopup(oChangePWDPopup, QStringLiteral("ChangePWDPopup"));
+    if (popup)
+        popup->open(*m_popups, false);
+    return popup;
+}
+
+void TavixCB::displayIndexSelectionList(std::function<void()> closeCallback)
+{
+    PopupCB *popup = replacePopup(indexListPopUp, QStringLiteral("IndexSelectionPopUp"));
+    if (!popup)
+        return;
+    if (auto *form = dynamic_cast<IndexSelectionForm *>(popup))
+        form->setCloseCallBackFunction(std::move(closeCallback));
+    popup->open(*m_popups, false);
+}
+
+void TavixCB::ShowTriggeredAlert(const QString &sText)
+{
+    auto *popup = qobject_cast<AlertsCB *>(createPopup(QStringLiteral("Alerts")));
+    if (!popup)
+        return;
+    // Each alert owns its timer, so alerts that stack close independently.
+    QPointer<ShellTimer> timer = m_timers->createTimer(popup);
+    QPointer<AlertsCB> self = popup;
+    connect(timer, &ShellTimer::timeout, popup, [self] {
+        if (self && self->isOpen())
+            self->closePopUp(); // alertTimerEnd
+    });
+    popup->setMessage(sText, AlertsCB::ALERTYPE_WARNING, [timer](QObject *) {
+        if (timer)
+            timer->stop(); // alertOkClicked
+    });
+    openCentred(popup);
+    timer->start(kTriggeredAlertTimeout, false);
+}
+
+void TavixCB::setFocusToUIComp(QObject *component)
+{
+    if (alert && alert->isOpen())
+        alert->closePopUp();
+    if (auto *item = qobject_cast<QQuickItem *>(component))
+        item->forceActiveFocus();
+}
+
+void TavixCB::confirmSuccessCallback()
+{
+    if (confirm && confirm->isOpen())
+        confirm->closePopUp();
+    popUpCallBack();
+}
+
+void TavixCB::confirmFailCallback()
+{
+    confirmSuccessCallback();
+}
+
+void TavixCB::closeAllOpenPopup()
+{
+    m_popups->closeAll();
+}
+
+void TavixCB::handleHTTPException(int iCode)
+{
+    emit httpExceptionRaised(iCode);
+    closeIndicator();
+    QString sText;
+    switch (iCode) {
+    case Constants::C_V_HTTP_CONNECT_EXCEPTION:
+        sText = kNoNetwork;
+        break;
+    case Constants::C_V_SOCKET_CONNECT_EXCEPTION:
+        sText = kStreamingFailed;
+        break;
+    case Constants::C_V_WEBSERVER_EXCEPTION:
+        sText = Constants::MsgFailedAtServer;
+        break;
+    case Constants::C_V_SERVER_NOT_FOUND:
+        sText = Constants::MsgServerNotFound;
+        break;
+    default:
+        return;
+    }
+    displayPopup(sText, AlertsCB::ALERTYPE_ERROR);
+}
+
+// ---------------------------------------------------------------- links
 
 void TavixCB::downloadLinks()
 {
-    // The links download lands with the links screen; until then the list stays as it is.
+    aLinks = LinksList::defaults();
+    emit linksChanged();
+    sendLinksRequest();
+}
+
+void TavixCB::sendLinksRequest()
+{
+    m_services->sendLinksRequest(*this, [this](const QString &sReply) { onLinksReply(sReply); },
+                                 [this] { onLinksFailure(); });
+}
+
+void TavixCB::onLinksReply(const QString &sReply)
+{
+    if (sReply == QString::number(Constants::C_V_SESSION_EXPIRE)) {
+        sessionExpired();
+        return;
+    }
+    const std::optional<QList<LinkRecord>> links = LinksList::parseReply(sReply);
+    if (!links) {
+        // A failure, a status or a short reply: the built-in links, and the store keeps its list.
+        aLinks = LinksList::defaults();
+        emit linksChanged();
+        return;
+    }
+    LocalStore store(Constants::LINKS_VALUES_RMS);
+    store.clear();
+    QList<LocalStore::Record> records;
+    for (const LinkRecord &link : *links)
+        records.append(link.toVariant());
+    store.setRecords(kLinksKey, records);
+    if (!store.commit())
+        Utilities::writeTrace(kClass, QStringLiteral("downloadLinks"), QStringLiteral("links not stored"));
+    aLinks = *links;
+    emit linksChanged();
+}
+
+void TavixCB::onLinksFailure()
+{
+    aLinks = LinksList::defaults();
+    emit linksChanged();
+}
+
+bool TavixCB::openLink(const QString &sUrl)
+{
+    if (!LinksList::isBrowsable(sUrl)) {
+        Utilities::writeTrace(kClass, QStringLiteral("openLink"), QStringLiteral("not a web page: ") + sUrl);
+        return false;
+    }
+    return m_services->openUrl(QUrl(sUrl.trimmed()));
+}
+
+// ---------------------------------------------------------------- notices
+
+void TavixCB::FetchNoticeDetails()
+{
+    if (!user) {
+        Utilities::writeTrace(kClass, QStringLiteral("FetchNoticeDetails"), QStringLiteral("no user"));
+        return;
+    }
+    user->getNoticeDetails([this](const QString &sReply) { onNoticesReply(sReply); },
+                           [this] { onNoticesFailure(); });
+}
+
+void TavixCB::onNoticesReply(const QString &sReply)
+{
+    if (LinksList::isBareCode(sReply)) {
+        // A reply code or HTTP status is never a notice; no notices popup is to open for it.
+        Constants::C_V_USER_NOTICE_COUNT = 0;
+        const int iCode = sReply.trimmed().toInt();
+        if (iCode == Constants::C_V_WEBSERVER_EXCEPTION)
+            handleHTTPException(iCode);
+        else if (iCode == Constants::C_V_SESSION_EXPIRE)
+            sessionExpired();
+        return;
+    }
+    if (sReply.isEmpty())
+        return;
+    const QList<QStringView> records = QStringView(sReply).split(Constants::C_S_FIELD_DELIMITER);
+    const qsizetype iCount = qMin<qsizetype>(Constants::C_V_USER_NOTICE_COUNT, records.size());
+    for (qsizetype i = 0; i < iCount; ++i) {
+        if (!records.at(i).isEmpty())
+            alAddendumsNotice.append(AddendumsNoticeObject::fromRecord(records.at(i)));
+    }
+    emit noticesChanged();
+}
+
+void TavixCB::onNoticesFailure()
+{
+    Constants::C_V_USER_NOTICE_COUNT = 0;
+}
+
+// ---------------------------------------------------------------- keep-alive
+
+void TavixCB::sendKeepAliveRequest()
+{
+    if (!user || user->getLoginMode() != Constants::VAL_MODE_STREAMING || Constants::KeepAliveTimer <= 0)
+        return;
+    sendOneKeepAlive();
+    if (keepAliveThread) {
+        keepAliveThread->stop();
+        delete keepAliveThread.data();
+    }
+    keepAliveThread = m_timers->createTimer(this);
+    connect(keepAliveThread, &ShellTimer::timeout, this, &TavixCB::sendKeepAliveReq);
+    keepAliveThread->start(Constants::KeepAliveTimer, true);
+}
+
+void TavixCB::sendKeepAliveReq()
+{
+    sendOneKeepAlive();
+}
+
+void TavixCB::stopKeepAliveTimer()
+{
+    // Also when the period has since been set to 0: a running timer must not outlive the session.
+    if (keepAliveThread)
+        keepAliveThread->stop();
+}
+
+bool TavixCB::isKeepAliveRunning() const
+{
+    return keepAliveThread && keepAliveThread->isActive();
+}
+
+void TavixCB::sendOneKeepAlive()
+{
+    runStep("sendKeepAliveRequest", [this] { m_services->sendKeepAliveRequest(*this); });
+}
+
+// ---------------------------------------------------------------- application class
+
+TavixMobile::TavixMobile(QObject *parent) : TavixMobile(ApplicationServices::platform(), parent) {}
+
+TavixMobile::TavixMobile(ApplicationServices &services, QObject *parent) : TavixCB(services, parent)
+{
+    construct();
+}
+
+void TavixMobile::construct()
+{
+    m_sSplashScaleMode = QStringLiteral("letterbox");
+    connect(this, &TavixCB::creationCompleted, this, &TavixCB::displayAppStartScreen);
 }

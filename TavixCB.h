@@ -1,23 +1,62 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 
+#include "bl/user/AddendumsNoticeObject.h"
 #include "common/EventTarget.h"
+#include "common/ResponseListener.h"
+#include "ui/components/AlertsCB.h"
+#include "ui/components/ConfirmationAlertsCB.h"
+#include "ui/components/LinksList.h"
+#include "ui/components/PopupCB.h"
+#include "ui/components/ProgessIndicatorCB.h"
+#include "ui/components/ViewStack.h"
+
+class ApplicationServices;
+class ApplicationUser;
+class Communicator;
+class Market;
+class MessageManager;
+class OrderListManager;
+class PopupManager;
+class QQmlEngine;
+class QJSEngine;
+class Scrip;
+class ShellTimer;
+class TimerSource;
 
 // The application object: the process-wide session context that every subsystem reaches
-// through getInstance(). Registered by its constructor, before any screen exists.
-class TavixCB : public QObject
+// through getInstance(), the owner of every modal popup and of the view stack, and the listener
+// of the log-off reply. Registered by its constructor, before any screen exists.
+class TavixCB : public QObject, public ResponseListener
 {
     Q_OBJECT
+    Q_PROPERTY(int iScreenWidth MEMBER iScreenWidth NOTIFY screenSizeChanged)
+    Q_PROPERTY(int iScreenHeight MEMBER iScreenHeight NOTIFY screenSizeChanged)
+    Q_PROPERTY(ViewStack *viewStack READ viewStack CONSTANT)
+    Q_PROPERTY(int openPopupCount READ openPopupCount NOTIFY openPopupCountChanged)
+
 public:
     explicit TavixCB(QObject *parent = nullptr);
+    // The start-up writers and the platform come from `services`, which outlives the object.
+    explicit TavixCB(ApplicationServices &services, QObject *parent = nullptr);
     ~TavixCB() override;
 
     static TavixCB *getInstance();
 
-    // Event target of the network-state, refresh and popup-closed events. Events raised here
+    // --- Event target of the network-state, refresh and popup-closed events. Events raised here
     // reach only the application object's own listeners, whatever its QObject parent.
     bool dispatchEvent(EventBase &event);
     template <typename... Args>
@@ -33,22 +72,203 @@ public:
     bool removeEventListener(const EventListenerToken &token);
     bool hasEventListener(const QString &type) const;
 
-    // The default popup callback: tells the screens that a popup closed ("34", no payload).
-    void popUpCallBack();
+    // Type of the cancelable event raised on the application object before it quits.
+    static inline const QString EXITING = QStringLiteral("exiting");
 
-    // Refreshes the links list after broker settings were stored. Virtual so that tests can
-    // see the refresh asked for.
-    virtual void downloadLinks();
+    // --- Platform events. The window reports them; creation complete carries the item that
+    // holds the views and the popups.
+    Q_INVOKABLE void notifyCreationComplete(QQuickItem *applicationArea);
+    Q_INVOKABLE void notifyAddedToStage();
+    int getDeviceOS() const { return iDeviceOS; }
+    void setNewAspectRatio(const QString &sRatio);
+    // Height of the action bar that all views share; the view base reports it.
+    void setActionBarHeight(int iHeight) { m_iActionBarHeight = iHeight; }
+    static inline const QString ASPECT_RATIO_PORTRAIT = QStringLiteral("portrait");
+    static inline const QString ASPECT_RATIO_LANDSCAPE = QStringLiteral("landscape");
 
-    // Reply codes that the message bus turns into calls on the application. For now they only
-    // announce themselves; the popups and the end of the session build on these signals.
-    void handleHTTPException(int code);
+    // The start screen: links, transitions, broker settings and the first view; then the
+    // subscription to the log-off reply. Runs once, when the window has been created.
+    void displayAppStartScreen();
+
+    // --- Log-off reply 109.
+    void processMessage(const QString &sMessage) override;
+
+    // --- Session end.
+    void ClearData();
+    void resetConstants();
     void sessionExpired();
+    void sendLogoutRequest();
+    void redirectToLoginPage();
+    void closeApp();
+
+    // --- Popups. Message, confirmation, order confirmation, time selector, profile name and
+    // triggered alerts stack; the busy popup and the forms that can be open once replace the
+    // earlier one. Callbacks run after their popup has closed.
+    Q_INVOKABLE void popUpCallBack();
+    void displayPopup(const QString &sMessage, int iType, AlertsCB::Callback callback = {},
+                      QObject *component = nullptr, const QString &sOkCaption = QString());
+    void displayPopupScrollable(const QString &sMessage, int iType, AlertsCB::Callback callback = {},
+                                QObject *component = nullptr);
+    void displayConfirmation(const QString &sMessage, ConfirmationAlertsCB::Operation onYes = {},
+                             ConfirmationAlertsCB::Operation onNo = {}, const QString &sYesCaption = QString(),
+                             const QString &sNoCaption = QString());
+    void displayOrderConfirmation(const QVariant &oOrder, std::function<void()> onYes = {},
+                                  std::function<void()> onNo = {});
+    void displayTimeSelector(const QString &sHours, const QString &sMinutes, const QString &sSeconds,
+                             std::function<void(const QString &)> callback = {});
+    Q_INVOKABLE void displayIndicator(const QString &sMessage);
+    Q_INVOKABLE void updateIndicator(const QString &sMessage);
+    Q_INVOKABLE void closeIndicator();
+    PopupCB *displaySymbolLookupPopup(int iActivity, int iMode, int iSide = 0, int iProfileId = -1,
+                                      bool bOrderEntryVisible = false);
+    void displayProfileNameSelectorPopup(std::function<void(const QString &)> callback);
+    PopupCB *displayProfilePopup();
+    PopupCB *displaySecondLevelAuthPopup(const QString &sUserId, const QString &sGroupId, int iMode, int iVendorId,
+                                         bool bCipherLnkEnabled, int iCipherValidity,
+                                         const QString &sCipherLoginMessage);
+    void ShowAddendumsNotice();
+    PopupCB *displayAddendumsNoticePopup();
+    PopupCB *displayChangePTNPopup();
+    PopupCB *displayChangePWDPopup();
+    void displayIndexSelectionList(std::function<void()> closeCallback);
+    void ShowTriggeredAlert(const QString &sText);
+    void setFocusToUIComp(QObject *component = nullptr);
+    void confirmSuccessCallback();
+    void confirmFailCallback();
+    void closeAllOpenPopup();
+    void handleHTTPException(int iCode);
+
+    // --- Links, notices and keep-alive.
+    // Refreshes the links list after broker settings were stored; virtual so that tests can see
+    // the refresh asked for.
+    virtual void downloadLinks();
+    void onLinksReply(const QString &sReply);
+    void onLinksFailure();
+    // Opens a link's address in the system browser, web pages only.
+    bool openLink(const QString &sUrl);
+    void FetchNoticeDetails();
+    void onNoticesReply(const QString &sReply);
+    void onNoticesFailure();
+    void sendKeepAliveRequest();
+    void sendKeepAliveReq();
+    void stopKeepAliveTimer();
+    bool isKeepAliveRunning() const;
+
+    // --- Infrastructure the popups and views run on.
+    ViewStack *viewStack() const { return m_viewStack; }
+    PopupManager &popupManager() const { return *m_popups; }
+    int openPopupCount() const;
+    // Timers of the popups and of keep-alive; tests put a hand-driven clock here.
+    void setTimerSource(TimerSource &source) { m_timers = &source; }
+    TimerSource &timerSource() const { return *m_timers; }
+    ApplicationServices &services() const { return *m_services; }
+    // A form written in C++ only, or a stand-in in tests, for a popup kind by its class name.
+    void registerPopupForm(const QString &sKind, std::function<PopupCB *()> creator);
+    // The popup references, for the callers that read them.
+    AlertsCB *lastAlert() const { return alert; }
+    ConfirmationAlertsCB *lastConfirmation() const { return confirm; }
+    ProgessIndicatorCB *currentIndicator() const { return indicator; }
+
+    // --- Session context (public fields, read and written by the other parts of the program).
+    int dataReceived = 0;
+    int iAppMode = 0;
+    std::shared_ptr<ApplicationUser> user;
+    std::shared_ptr<Communicator> Comm;
+    std::shared_ptr<OrderListManager> oOrderList;
+    std::shared_ptr<MessageManager> MessageMgr;
+    // Segment id -> (session key -> status); empty until the first market status arrives.
+    std::optional<QHash<QString, QHash<QString, std::shared_ptr<Market>>>> hMarketStatus;
+    QList<std::shared_ptr<Market>> alMarketStatus;
+    int iScreenWidth = 0;
+    int iScreenHeight = 0;
+    QString oldAspectRatio = ASPECT_RATIO_PORTRAIT;
+    bool bAutoSettingsDownloaded = false;
+    bool bInitApp = false;
+    int iNoOfAttempts = 0;
+    QList<LinkRecord> aLinks;
+    std::shared_ptr<Scrip> newsScrip;
+    QList<AddendumsNoticeObject> alAddendumsNotice;
 
 signals:
+    void creationCompleted();
+    void addedToStage();
+    void screenSizeChanged();
+    void openPopupCountChanged();
+    void linksChanged();
+    void noticesChanged();
+    // Announced on entry of handleHTTPException and sessionExpired, for observers of failures.
     void httpExceptionRaised(int code);
     void sessionExpiryRaised();
 
+protected:
+    void creationCompleteHandler();
+    void addedToStageHandler();
+
 private:
+    void construct();
+    void setDeviceOS();
+    PopupCB *createPopup(const QString &sKind);
+    PopupCB *createPopupForm(const QString &sKind);
+    // Removes the earlier popup of a kind that can be open once, then opens the new one.
+    PopupCB *replacePopup(QPointer<PopupCB> &reference, const QString &sKind);
+    void openCentred(PopupCB *popup);
+    void dropSessionObjects();
+    void closeCommunicator();
+    void sendLinksRequest();
+    void sendOneKeepAlive();
+
     static TavixCB *s_instance;
+
+    ApplicationServices *m_services = nullptr;
+    TimerSource *m_timers = nullptr;
+    ViewStack *m_viewStack = nullptr;
+    PopupManager *m_popups = nullptr;
+    QPointer<QQuickItem> m_applicationArea;
+    QHash<QString, std::function<PopupCB *()>> m_popupForms;
+    int iDeviceOS = 0;
+    int m_iActionBarHeight = 0;
+
+    QPointer<AlertsCB> alert;
+    QPointer<PopupCB> timeSelector;
+    QPointer<ConfirmationAlertsCB> confirm;
+    QPointer<PopupCB> confirmOrder;
+    QPointer<ProgessIndicatorCB> indicator;
+    QPointer<PopupCB> oSymbolLookupPopup;
+    QPointer<PopupCB> oAddendumsNoticePopup;
+    QPointer<PopupCB> oProfilePopup;
+    QPointer<PopupCB> oSecondLevelAuthPopup;
+    QPointer<PopupCB> oChangePTNPopup;
+    QPointer<PopupCB> oChangePWDPopup;
+    QPointer<PopupCB> indexListPopUp;
+    QPointer<ShellTimer> keepAliveThread;
+};
+
+// QML reaches the one application object as the singleton `TavixCB`; the engine shares it and
+// must not create or delete one of its own.
+struct TavixCBForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TavixCB)
+    QML_NAMED_ELEMENT(TavixCB)
+    QML_SINGLETON
+public:
+    static TavixCB *create(QQmlEngine *, QJSEngine *);
+};
+
+// The application class the platform starts: the application object that shows the first view
+// once its window has been created.
+class TavixMobile : public TavixCB
+{
+    Q_OBJECT
+public:
+    explicit TavixMobile(QObject *parent = nullptr);
+    explicit TavixMobile(ApplicationServices &services, QObject *parent = nullptr);
+
+    // How the splash picture fits the screen: whole, keeping its proportions.
+    QString splashScreenScaleMode() const { return m_sSplashScaleMode; }
+
+private:
+    void construct();
+
+    QString m_sSplashScaleMode;
 };

@@ -12,7 +12,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Tavix"));
     QGuiApplication::setApplicationName(QStringLiteral("Tavix"));
 
-    TavixCB application;
+    // Before the window: the application object is the singleton that every view reaches.
+    TavixMobile application;
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <optional>
 
 #include "ui/components/SelectorItemModel.h"
@@ -73,4 +74,9 @@ struct AllowedLists
     // The web-server request for the menu names of a module: the message-code field and the
     // module field. The communicator adds the version trailer when it sends it.
     static QString getMenuNameRequest(const QString &sModule);
+    // Sends that request through the application's communicator, creating one on the web-server
+    // address when there is none. The reply reaches onResult ("-102" at once without network);
+    // a transport failure calls onFailure.
+    static void getMenuName(const QString &sModule, std::function<void(const QString &sResponse)> onResult,
+                            std::function<void()> onFailure = {});
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <variant>
 
 #include "TavixCB.h"
@@ -11,6 +12,7 @@
 #include "common/LocalStore.h"
 #include "common/Utilities.h"
 #include "communication/AES.h"
+#include "communication/Communicator.h"
 
 namespace {
 
@@ -364,6 +366,34 @@ void readTaggedExtras(const QStringList &aFields, BrokerSettings &s)
 }
 
 } // namespace
+
+void Registration::downloadBrokerSetting(const QString &sBrokerURL, const QString &sBrokerCode, int iAppCode,
+                                         ResultCallback onResult, FailureCallback onFailure)
+{
+    const auto oComm = std::make_shared<Communicator>(sBrokerURL);
+    TavixCB *application = TavixCB::getInstance();
+    // The download takes the application's place for the communicator, in place of any other.
+    if (application)
+        application->Comm = oComm;
+    // The request in flight keeps its communicator alive; whichever callback ends the request
+    // lets it go, after that callback has returned.
+    auto inFlight = std::make_shared<std::shared_ptr<Communicator>>(oComm);
+    oComm->sendHTTPRequest(
+        brokerSettingRequest(sBrokerCode, iAppCode),
+        [inFlight, onResult = std::move(onResult)](const QString &sResponse) {
+            Communicator::releaseLater(std::exchange(*inFlight, nullptr));
+            if (onResult)
+                onResult(sResponse);
+        },
+        [inFlight, onFailure = std::move(onFailure)] {
+            Communicator::releaseLater(std::exchange(*inFlight, nullptr));
+            if (onFailure)
+                onFailure();
+        });
+    // A callback that ran at once (no network) may have put another communicator there.
+    if (application && application->Comm == oComm)
+        application->Comm.reset();
+}
 
 QString Registration::brokerSettingRequest(const QString &sBrokerCode, int iAppCode)
 {

@@ -24,6 +24,17 @@ class Registration
 public:
     Registration() = delete;
 
+    using ResultCallback = std::function<void(const QString &sResponse)>;
+    using FailureCallback = std::function<void()>;
+
+    // Posts the settings request to the settings address through a communicator of its own,
+    // which is the application's communicator only while the request is sent, and returns. The
+    // reply text (deciphered when it deciphers), the HTTP status text when it is not 200, or
+    // "-102" at once when the monitor reports no network reaches onResult; a transport failure
+    // calls onFailure when given. The communicator is let go once the request has ended.
+    static void downloadBrokerSetting(const QString &sBrokerURL, const QString &sBrokerCode, int iAppCode,
+                                      ResultCallback onResult, FailureCallback onFailure = {});
+
     // The request text of the settings download: broker code, code version and application code.
     // While web-request enciphering is on the broker code goes enciphered; the communicator then
     // enciphers the whole text again.

@@ -62,6 +62,12 @@ struct FormatCase
     FrameFormat format;
 };
 
+// Keeps the parameter out of the test names that CTest lists.
+void PrintTo(const FormatCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class LengthFramedReaders : public ::testing::TestWithParam<FormatCase>
 {
 protected:

@@ -1,11 +1,9 @@
 #include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <bit>
-#include <memory>
 
 #include "common/Constants.h"
 #include "common/Utilities.h"
@@ -13,6 +11,7 @@
 #include "communication/SocketFraming.h"
 #include "communication/SocketHandler.h"
 #include "communication/SocketIOException.h"
+#include "support/OpenSslTripleDes.h"
 
 // The frame bytes are checked here with plain zlib and OpenSSL calls, not with the product's own
 // readers, so that a fault shared by builder and reader cannot hide.
@@ -56,25 +55,7 @@ QByteArray parityAdjusted(QByteArray key)
 
 QByteArray openSslDecrypt(const QByteArray &key, const QByteArray &data)
 {
-    const QByteArray key16 = parityAdjusted(key.first(16));
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                           &EVP_CIPHER_CTX_free);
-    const unsigned char zeroVector[8] = {};
-    QByteArray out(data.size() + 16, '\0');
-    int written = 0;
-    int finalWritten = 0;
-    const bool ok = context
-        && EVP_DecryptInit_ex(context.get(), EVP_des_ede_cbc(), nullptr,
-                              reinterpret_cast<const unsigned char *>(key16.constData()), zeroVector) == 1
-        && EVP_CIPHER_CTX_set_padding(context.get(), 0) == 1
-        && EVP_DecryptUpdate(context.get(), reinterpret_cast<unsigned char *>(out.data()), &written,
-                             reinterpret_cast<const unsigned char *>(data.constData()),
-                             static_cast<int>(data.size())) == 1
-        && EVP_DecryptFinal_ex(context.get(), reinterpret_cast<unsigned char *>(out.data()) + written,
-                               &finalWritten) == 1;
-    EXPECT_TRUE(ok) << "OpenSSL des-ede-cbc failed";
-    out.truncate(written + finalWritten);
-    return out;
+    return openSslDesEdeCbc(parityAdjusted(key.first(16)), data, false);
 }
 
 // Splits "<5 digits><that many bytes>" and checks that nothing follows.

@@ -6,7 +6,7 @@
 
 #include <QByteArray>
 
-#include "OpenSslTripleDes.h"
+#include "support/OpenSslTripleDes.h"
 #include "crypto/DESCrypto.h"
 #include "crypto/des/CbcBlockCipher.h"
 #include "crypto/des/CryptoPayloadException.h"

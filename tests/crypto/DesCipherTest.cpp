@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "OpenSslTripleDes.h"
+#include "support/OpenSslTripleDes.h"
 #include "crypto/des/CryptoUtils.h"
 #include "crypto/des/DesCipher.h"
 #include "crypto/des/Utils.h"

@@ -12,7 +12,9 @@
 #include <functional>
 #include <vector>
 
+#include "TavixCB.h"
 #include "common/Constants.h"
+#include "ui/components/ApplicationServices.h"
 #include "ui/components/Customization.h"
 #include "ui/components/CustomizationImages.h"
 #include "ui/components/DPITestClass.h"
@@ -69,11 +71,70 @@ QString editionOf(ThemeLook look)
          : look == ThemeLook::Tarsk ? Constants::CLIENT_TARSK : Constants::CLIENT_TAVIX;
 }
 
+// The application object of a popup scene: it leaves the scene's theme and icons as they are.
+class SceneServices : public ApplicationServices
+{
+public:
+    void setCustomizationConstants() override {}
+    void setCustomizationImages32() override {}
+    void setCustomizationImages48() override {}
+    void setCustomizationImages72() override {}
+    void setCustomizationImages114() override {}
+};
+
+// Opens popups through a fresh application object that lives as long as the scene's root.
+std::function<void(QQuickItem *)> withApplication(std::function<void(TavixCB &)> open)
+{
+    return [open](QQuickItem *root) {
+        static SceneServices services;
+        auto *app = new TavixCB(services, root);
+        app->notifyCreationComplete(root);
+        open(*app);
+    };
+}
+
+void addShellScenes(std::vector<Scene> &table, const Density &d, const QString &suffix)
+{
+    const auto add = [&](const QString &name, const QString &file, std::function<void(QQuickItem *)> arrange = {}) {
+        table.push_back({QStringLiteral("shell_") + name + suffix, file, ThemeLook::Default, d.densityClass, d.dpi,
+                         d.size, {}, std::move(arrange)});
+    };
+    add(QStringLiteral("login"), QStringLiteral("qrc:/Tavix/ui/login/Login.qml"));
+    add(QStringLiteral("registersetting"), QStringLiteral("qrc:/Tavix/ui/setting/RegisterSetting.qml"));
+    const QString popupScene = QStringLiteral("ShellPopupScene.qml");
+    add(QStringLiteral("alert"), popupScene, withApplication([](TavixCB &app) {
+            app.displayPopup(QStringLiteral("Your order has been placed successfully."), 1);
+        }));
+    add(QStringLiteral("alert_error"), popupScene, withApplication([](TavixCB &app) { app.handleHTTPException(-102); }));
+    add(QStringLiteral("alert_scrollable"), popupScene, withApplication([](TavixCB &app) {
+            QString terms;
+            for (int i = 1; i <= 14; ++i)
+                terms += QStringLiteral("%1. Orders placed outside market hours are queued and sent when the "
+                                        "exchange opens.\n").arg(i);
+            app.displayPopupScrollable(terms.replace(QStringLiteral("\\n"), QStringLiteral("\n")), 1);
+        }));
+    add(QStringLiteral("confirmation"), popupScene, withApplication([](TavixCB &app) {
+            app.displayConfirmation(QStringLiteral("Do you want to logout?"));
+        }));
+    add(QStringLiteral("confirmation_retry"), popupScene, withApplication([](TavixCB &app) {
+            app.displayConfirmation(Constants::C_S_NO_NW_CONNECTIVITY_MSG_WITH_ATTEMPTS, {}, {},
+                                    Constants::C_S_MSGCODES_BTNRETRY_CAPTION, Constants::C_S_MSGCODES_BTNCLOSE_CAPTION);
+        }));
+    add(QStringLiteral("busy"), popupScene, withApplication([](TavixCB &app) {
+            app.displayIndicator(QStringLiteral("Please wait..."));
+        }));
+    add(QStringLiteral("triggered_alerts"), popupScene, withApplication([](TavixCB &app) {
+            app.ShowTriggeredAlert(QStringLiteral("Price alert: NIFTY last traded price >= 22000"));
+            app.ShowTriggeredAlert(QStringLiteral("Order 1201 of SBIN fully executed at 812.40"));
+        }));
+}
+
 std::vector<Scene> scenes()
 {
     std::vector<Scene> table;
     for (const Density &d : kDensities) {
         const QString suffix = QStringLiteral("_%1").arg(d.densityClass);
+        addShellScenes(table, d, suffix);
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
             const QString theme = look == ThemeLook::Vorn ? QStringLiteral("vorn") : QStringLiteral("default");
             table.push_back({QStringLiteral("baseview_menu_") + theme + suffix, QStringLiteral("BaseViewScene.qml"), look,

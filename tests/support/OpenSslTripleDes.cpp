@@ -1,4 +1,4 @@
-#include "OpenSslTripleDes.h"
+#include "support/OpenSslTripleDes.h"
 
 #include <memory>
 

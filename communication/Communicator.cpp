@@ -1,0 +1,337 @@
+#include "communication/Communicator.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <exception>
+#include <stdexcept>
+
+#include "TavixCB.h"
+#include "common/Constants.h"
+#include "common/DataManager.h"
+#include "common/Utilities.h"
+#include "communication/AES.h"
+#include "communication/NetworkMonitor.h"
+#include "communication/SocketIOException.h"
+
+namespace {
+
+const QString ClassName = QStringLiteral("Communicator");
+// Marks a socket channel that its communicator has let go: its callbacks no longer run.
+constexpr const char *DroppedProperty = "tavixChannelDropped";
+
+void trace(const QString &method, const QString &message)
+{
+    Utilities::writeTrace(ClassName, method, message);
+}
+
+// Deletes once the current event has been handled; the object may be running one of its own
+// callbacks right now.
+template <typename T>
+void deleteAfterCurrentEvent(T *object)
+{
+    if (!object)
+        return;
+    if (QCoreApplication *application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, [object] { delete object; }, Qt::QueuedConnection);
+    else
+        delete object;
+}
+
+QString withVersionTrailer(const QString &sRequest)
+{
+    if (sRequest.isEmpty() || sRequest.endsWith(u'|'))
+        return sRequest + HttpHandler::versionTrailer();
+    return sRequest + u'|' + HttpHandler::versionTrailer();
+}
+
+quint16 checkedPort(int iPort)
+{
+    if (iPort < 1 || iPort > 65535)
+        throw std::invalid_argument("Invalid socket port " + std::to_string(iPort));
+    return static_cast<quint16>(iPort);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- disposal
+
+void Communicator::Disposer::operator()(SocketHandler *channel) const
+{
+    if (!channel)
+        return;
+    channel->setProperty(DroppedProperty, true);
+    channel->close();
+    channel->deleteLater();
+}
+
+void Communicator::Disposer::operator()(ConnectHandler *channel) const
+{
+    if (auto *socket = dynamic_cast<SocketHandler *>(channel)) {
+        (*this)(socket);
+        return;
+    }
+    if (channel)
+        channel->close();
+    // An HTTP channel may be finishing one of its own replies right now.
+    deleteAfterCurrentEvent(channel);
+}
+
+// ---------------------------------------------------------------- construction
+
+Communicator::Communicator(QString sHTTPURL)
+    : sHTTPURL(std::move(sHTTPURL)), oHTTP(new HttpHandler(this->sHTTPURL))
+{
+}
+
+Communicator::~Communicator() = default;
+
+void Communicator::releaseLater(std::shared_ptr<Communicator> oCommunicator)
+{
+    if (!oCommunicator)
+        return;
+    if (QCoreApplication *application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, [held = std::move(oCommunicator)]() mutable { held.reset(); },
+                                  Qt::QueuedConnection);
+}
+
+std::shared_ptr<Communicator> Communicator::ensureApplicationCommunicator(const QString &sHTTPURL)
+{
+    TavixCB *application = TavixCB::getInstance();
+    if (!application)
+        return nullptr;
+    if (!application->Comm)
+        application->Comm = std::make_shared<Communicator>(sHTTPURL);
+    return application->Comm;
+}
+
+// ---------------------------------------------------------------- web-server requests
+
+void Communicator::sendHTTPRequest(const QString &sRequest, ResultCallback onResult, FailureCallback onIOError,
+                                   bool noTrailer)
+{
+    if (!getHttpConnectivity()) {
+        if (onResult)
+            onResult(QString::number(Constants::C_V_HTTP_CONNECT_EXCEPTION));
+        return;
+    }
+    if (!oHTTP) {
+        trace(QStringLiteral("sendHTTPRequest"), QStringLiteral("channels closed"));
+        if (onIOError)
+            onIOError();
+        return;
+    }
+    QString sText = noTrailer ? sRequest : withVersionTrailer(sRequest);
+    if (Constants::IS_ENCRYPTION_ON && !Constants::IS_CHART_OR_NEWS)
+        sText = AES::encryptString(sText);
+    oHTTP->sendHTTPRequest(sText, std::move(onResult), std::move(onIOError), QStringLiteral("POST"));
+}
+
+void Communicator::sendQuery(const QString &sQuery, ResultCallback onResult, FailureCallback onIOError)
+{
+    if (!getHttpConnectivity()) {
+        if (onResult)
+            onResult(QString::number(Constants::C_V_HTTP_CONNECT_EXCEPTION));
+        return;
+    }
+    if (!oHTTP) {
+        trace(QStringLiteral("sendQuery"), QStringLiteral("channels closed"));
+        if (onIOError)
+            onIOError();
+        return;
+    }
+    oHTTP->sendHTTPRequest(sQuery, std::move(onResult), std::move(onIOError), QStringLiteral("GET"));
+}
+
+// ---------------------------------------------------------------- trading-protocol requests
+
+void Communicator::sendInteractiveRequest(const QString &sRequest)
+{
+    sendOnInteractive(sRequest);
+}
+
+void Communicator::sendOnInteractive(const QString &sRequest)
+{
+    if (!oInteractive)
+        return;
+    if (auto *socket = dynamic_cast<SocketHandler *>(oInteractive.get())) {
+        if (socket->isConnected()) {
+            socket->sendRequest(socket->doCompressionEncryption(sRequest));
+            return;
+        }
+        // The subscribers run now and may drop this communicator: nothing of it is touched after.
+        reportSocketFailure();
+        return;
+    }
+    if (getHttpConnectivity()) {
+        oInteractive->sendRequest(oInteractive->doCompressionEncryption(sRequest));
+        return;
+    }
+    if (DataManager::addHTTPResponse(NoNetworkMessage))
+        DataManager::handleResponse();
+}
+
+void Communicator::sendBroadcastRequest(const QString &sRequest)
+{
+    try {
+        if (iMode == Constants::VAL_MODE_STREAMING && bMultiOC) {
+            if (oBroadCast && oBroadCast->isConnected()) {
+                oBroadCast->sendRequest(oBroadCast->doCompressionEncryption(sRequest));
+                return;
+            }
+            // The broadcast login goes first once the socket connects; the user object sends it
+            // when it finds this flag set.
+            Constants::BCAST_REQ_2BSENT_EXPLICITLY = true;
+            return;
+        }
+        if (iMode == Constants::VAL_MODE_STREAMING) {
+            sendOnInteractive(sRequest);
+            return;
+        }
+        if (oInteractive)
+            oInteractive->sendRequest(oInteractive->doCompressionEncryption(sRequest));
+    } catch (const std::exception &e) {
+        trace(QStringLiteral("sendBroadcastRequest"), QString::fromUtf8(e.what()));
+    }
+}
+
+void Communicator::sendKeepAliveRequest()
+{
+    try {
+        if (!keepAliveBuilder)
+            throw std::logic_error("no keep-alive request builder");
+        if (!oInteractive)
+            throw std::logic_error("no interactive channel");
+        oInteractive->sendRequest(oInteractive->doCompressionEncryption(keepAliveBuilder()));
+    } catch (const std::exception &e) {
+        trace(QStringLiteral("sendKeepAliveRequest"), QString::fromUtf8(e.what()));
+    }
+}
+
+void Communicator::reportSocketFailure()
+{
+    DataManager::addResponse(SocketFailureMessage);
+    DataManager::handleResponse();
+}
+
+// ---------------------------------------------------------------- channel set-up
+
+Communicator::SocketPtr Communicator::createSocket(const QString &sHost, int iPort, ConnectCallback connectCallback,
+                                                   IOErrorCallback ioErrorCallback) const
+{
+    const quint16 port = checkedPort(iPort);
+    // The callbacks go quiet once the communicator lets the channel go.
+    auto channel = std::make_shared<QPointer<SocketHandler>>();
+    auto isLive = [channel] { return !channel->isNull() && !(*channel)->property(DroppedProperty).toBool(); };
+    ConnectCallback onConnect;
+    if (connectCallback) {
+        onConnect = [isLive, connectCallback = std::move(connectCallback)] {
+            if (isLive())
+                connectCallback();
+        };
+    }
+    IOErrorCallback onIOError = [isLive, ioErrorCallback = std::move(ioErrorCallback)](const QString &sError) {
+        if (!isLive())
+            return;
+        if (ioErrorCallback)
+            ioErrorCallback(sError);
+        else
+            reportSocketFailure();
+    };
+    SocketPtr socket(new SocketHandler(sHost, port, std::move(onConnect), std::move(onIOError)));
+    *channel = socket.get();
+    return socket;
+}
+
+void Communicator::initiateSocketCH(const QString &anInteractiveIP, int aInteractivePort,
+                                    const QString &anBroadCastIP, int aBroadCastPort, int aMode, bool isMultiOC,
+                                    bool aReInitiate, ConnectCallback connectCallback,
+                                    IOErrorCallback ioErrorCallback, ConnectCallback connectCallbackBCAST,
+                                    IOErrorCallback ioErrorCallbackBCAST)
+{
+    iMode = aMode;
+    Constants::BCAST_REQ_2BSENT_EXPLICITLY = false;
+    if (aReInitiate)
+        oPreviousInteractive = std::move(oInteractive);
+    try {
+        if (aMode == Constants::VAL_MODE_STREAMING) {
+            if (!oInteractive) {
+                SocketPtr socket = createSocket(anInteractiveIP, aInteractivePort, std::move(connectCallback),
+                                                std::move(ioErrorCallback));
+                socket->connect();
+                oInteractive = ChannelPtr(socket.release());
+            }
+            if (isMultiOC && !oBroadCast) {
+                SocketPtr socket = createSocket(anBroadCastIP, aBroadCastPort, std::move(connectCallbackBCAST),
+                                                std::move(ioErrorCallbackBCAST));
+                bMultiOC = true;
+                socket->connect();
+                oBroadCast = std::move(socket);
+            }
+        } else if (!oInteractive) {
+            oInteractive = ChannelPtr(new HttpHandler(sHTTPURL));
+        }
+    } catch (...) {
+        if (aReInitiate)
+            oInteractive = std::move(oPreviousInteractive);
+        throw;
+    }
+    // The replaced channel would otherwise stay connected, and its server would go on sending
+    // order updates to a channel nobody reads.
+    oPreviousInteractive.reset();
+}
+
+void Communicator::setInteractiveLogin(bool bLoggedIn, const QString &sSessionKey)
+{
+    if (oInteractive)
+        oInteractive->setLoginDetails(bLoggedIn, sSessionKey);
+}
+
+void Communicator::setBroadCastLogin(bool bLoggedIn, const QString &sSessionKey)
+{
+    if (oBroadCast)
+        oBroadCast->setLoginDetails(bLoggedIn, sSessionKey);
+}
+
+void Communicator::closeSocket()
+{
+    if (isInteractiveSocket())
+        oInteractive.reset();
+    oBroadCast.reset();
+}
+
+void Communicator::closeConnection()
+{
+    oInteractive.reset();
+    oPreviousInteractive.reset();
+    oBroadCast.reset();
+    oHTTP.reset();
+}
+
+bool Communicator::isInteractiveSocket() const
+{
+    return interactiveSocket() != nullptr;
+}
+
+const SocketHandler *Communicator::interactiveSocket() const
+{
+    return dynamic_cast<const SocketHandler *>(oInteractive.get());
+}
+
+// ---------------------------------------------------------------- network monitor
+
+bool Communicator::getHttpConnectivity() const
+{
+    return NetworkMonitor::isAvailable();
+}
+
+void Communicator::startHttpMonitor()
+{
+    NetworkMonitor::startHttpMonitor();
+}
+
+void Communicator::setMonitor()
+{
+    NetworkMonitor::setMonitor();
+}

@@ -1,0 +1,47 @@
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "ui/components/PopupManager.h"
+#include "ui/components/ViewStack.h"
+#include "ui/login/LoginCB.h"
+
+using namespace shell_fixture;
+
+// The real window: the first view is created by the StackView, popups come from their QML forms,
+// and a return to the login view leaves one live view.
+TEST_F(ShellTest, WindowShowsTheFirstViewAndTheQmlPopups)
+{
+    services.pEdition = EditionTable::currentEdition();
+    TavixMobile app(services);
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/Tavix/Main.qml")));
+    ASSERT_EQ(engine.rootObjects().size(), 1);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    ASSERT_TRUE(window);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.iScreenWidth > 0; }));
+    EXPECT_EQ(app.iScreenWidth, 480);
+    EXPECT_EQ(app.iScreenHeight, 800);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<LoginCB *>(app.viewStack()->activeView()) != nullptr; }));
+    QPointer<QQuickItem> firstLogin = app.viewStack()->activeView();
+
+    app.displayPopup(QStringLiteral("Welcome"), AlertsCB::ALERTYPE_INFO);
+    app.displayIndicator(QStringLiteral("Please wait..."));
+    ASSERT_EQ(app.openPopupCount(), 2);
+    EXPECT_EQ(app.lastAlert()->metaObject()->superClass(), &AlertsCB::staticMetaObject)
+        << "the QML form, not the bare logic";
+
+    app.viewStack()->pushView(QStringLiteral("RegisterSetting"));
+    app.redirectToLoginPage();
+    EXPECT_EQ(app.viewStack()->viewNames(), QStringList({"Login"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return firstLogin.isNull() && qobject_cast<LoginCB *>(app.viewStack()->activeView()) != nullptr;
+    })) << "a view that comes back is created anew";
+    app.closeAllOpenPopup();
+    EXPECT_EQ(app.openPopupCount(), 0);
+    window->close();
+}

@@ -1,0 +1,483 @@
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "TavixCB.h"
+#include "common/Constants.h"
+#include "common/DataManager.h"
+#include "common/ResponseListener.h"
+#include "communication/AES.h"
+#include "communication/HttpHandler.h"
+#include "support/BrokerStandIn.h"
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+using standin::BrokerStandIn;
+using standin::ScriptedReply;
+
+// Readable failure output.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString Trailer = QStringLiteral("-139=19|-140=2|-141=WITHSSO|");
+
+// What one sendHTTPRequest reported.
+struct Outcome
+{
+    QStringList results;
+    int ioErrors = 0;
+    int calls() const { return int(results.size()) + ioErrors; }
+};
+
+class BusListener : public ResponseListener
+{
+public:
+    void processMessage(const QString &sMessage) override { received << sMessage; }
+    QStringList received;
+};
+
+// The switches that the channel reads and sets are process-wide: every test starts from the
+// defaults and leaves them so.
+void resetSwitches()
+{
+    Constants::IS_ENCRYPTION_ON = true;
+    Constants::IS_INITIAL_REQ = false;
+    Constants::IS_CHART_OR_NEWS = false;
+}
+
+class HttpHandlerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetSwitches();
+        DataManager::Clear();
+        ASSERT_TRUE(broker.start());
+        handler = std::make_unique<HttpHandler>(broker.webServerUrl().toString());
+    }
+    void TearDown() override
+    {
+        handler.reset();
+        DataManager::Clear();
+        resetSwitches();
+    }
+
+    void reply(const ScriptedReply &scripted) { broker.http().setReply(BrokerStandIn::WebServerPath, scripted); }
+
+    // Sends one request and waits until one of its callbacks has run, then a little longer so
+    // that a second report of the same request would be seen.
+    Outcome request(const QString &data, const QString &method = QStringLiteral("POST"), bool compress = false)
+    {
+        auto outcome = std::make_shared<Outcome>();
+        handler->sendHTTPRequest(
+            data, [outcome](const QString &text) { outcome->results << text; },
+            [outcome] { ++outcome->ioErrors; }, method, compress);
+        EXPECT_TRUE(QTest::qWaitFor([outcome] { return outcome->calls() > 0; }, 5000));
+        QTest::qWait(50);
+        return *outcome;
+    }
+
+    // The Lite-mode send: waits until the server has seen it and its reply has been handled.
+    void sendInteractive(const QByteArray &bytes)
+    {
+        const qsizetype before = broker.http().requests().size();
+        handler->sendRequest(bytes);
+        ASSERT_TRUE(broker.http().waitForRequests(before + 1));
+        QTest::qWait(100);
+    }
+
+    const standin::RecordedRequest &lastRequest() { return broker.http().requests().back(); }
+
+    // An address on which nothing listens.
+    static QString refusingUrl()
+    {
+        QTcpServer probe;
+        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        return QStringLiteral("http://127.0.0.1:%1/AJAX/AJAXDataFetcherTavix.aspx").arg(port);
+    }
+
+    TavixCB application;
+    BrokerStandIn broker;
+    std::unique_ptr<HttpHandler> handler;
+};
+
+} // namespace
+
+// --- Requests with callbacks ---
+
+TEST_F(HttpHandlerTest, EncipheredPostGetsItsEncipheredReplyDeciphered)
+{
+    Constants::IS_ENCRYPTION_ON = false;
+    broker.setWebServerResponder([](const standin::RecordedRequest &received) {
+        return ScriptedReply::enciphered(QStringLiteral("0|echo|") + received.text());
+    });
+    const QString text = QString::fromUtf8("64=-19|1=\u20b9|") + Trailer;
+    const Outcome outcome = request(AES::encryptString(text));
+
+    ASSERT_EQ(outcome.results, QStringList{QStringLiteral("0|echo|") + text});
+    EXPECT_EQ(outcome.ioErrors, 0);
+    EXPECT_EQ(lastRequest().method, QByteArray("POST"));
+    EXPECT_EQ(lastRequest().decryptedBody, text);
+    EXPECT_TRUE(Constants::IS_ENCRYPTION_ON) << "a reply that deciphers to a text switches encipherment on";
+}
+
+struct DetectionCase
+{
+    const char *name;
+    ScriptedReply reply;
+    bool initialRequest;
+    bool encryptionBefore;
+    QString expectedText;
+    bool encryptionAfter;
+};
+
+class HttpHandlerDetection : public HttpHandlerTest, public ::testing::WithParamInterface<DetectionCase>
+{
+};
+
+TEST_P(HttpHandlerDetection, SwitchesEncipherment)
+{
+    const DetectionCase &c = GetParam();
+    Constants::IS_INITIAL_REQ = c.initialRequest;
+    Constants::IS_ENCRYPTION_ON = c.encryptionBefore;
+    reply(c.reply);
+
+    const Outcome outcome = request(QStringLiteral("64=-19|"));
+
+    EXPECT_EQ(outcome.results, QStringList{c.expectedText});
+    EXPECT_EQ(outcome.ioErrors, 0);
+    EXPECT_EQ(Constants::IS_ENCRYPTION_ON, c.encryptionAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, HttpHandlerDetection,
+    ::testing::Values(
+        DetectionCase{"PlainDuringInitialRequestSwitchesOff", ScriptedReply::plain(QStringLiteral("0|1=a|")), true,
+                      true, QStringLiteral("0|1=a|"), false},
+        DetectionCase{"PlainOutsideInitialRequestKeepsOn", ScriptedReply::plain(QStringLiteral("0|1=a|")), false,
+                      true, QStringLiteral("0|1=a|"), true},
+        DetectionCase{"PlainSessionExpiryPassesUnchanged", ScriptedReply::plain(QStringLiteral("-100")), false,
+                      true, QStringLiteral("-100"), true},
+        DetectionCase{"EncipheredSwitchesOn", ScriptedReply::enciphered(QStringLiteral("0|1=a|")), false, false,
+                      QStringLiteral("0|1=a|"), true},
+        DetectionCase{"EncipheredDuringInitialRequestSwitchesOn",
+                      ScriptedReply::enciphered(QStringLiteral("0|1=a|")), true, false, QStringLiteral("0|1=a|"),
+                      true},
+        DetectionCase{"EmptyLeavesOff", ScriptedReply::plain(QString()), true, false, QString(), false},
+        DetectionCase{"EmptyLeavesOn", ScriptedReply::plain(QString()), true, true, QString(), true},
+        DetectionCase{"EncipheredEmptyTextLeavesOff", ScriptedReply::enciphered(QString()), false, false, QString(),
+                      false},
+        DetectionCase{"NonAsciiPlainText", ScriptedReply::plain(QString::fromUtf8("0|\u20b9 100|")), false, true,
+                      QString::fromUtf8("0|\u20b9 100|"), true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HttpHandlerTest, StatusOtherThan200ReachesTheResultCallbackOnceAsItsNumber)
+{
+    for (int status : {500, 404, 502, 204}) {
+        reply(ScriptedReply::withStatus(status, AES::encryptString(QStringLiteral("0|body|"))));
+        const Outcome outcome = request(QStringLiteral("64=-19|"));
+        EXPECT_EQ(outcome.results, QStringList{QString::number(status)}) << status;
+        EXPECT_EQ(outcome.ioErrors, 0) << status;
+    }
+    EXPECT_TRUE(Constants::IS_ENCRYPTION_ON);
+}
+
+TEST_F(HttpHandlerTest, RefusedConnectionCallsTheFailureCallback)
+{
+    handler = std::make_unique<HttpHandler>(refusingUrl());
+    const Outcome outcome = request(QStringLiteral("64=-19|"));
+    EXPECT_EQ(outcome.ioErrors, 1);
+    EXPECT_TRUE(outcome.results.isEmpty());
+}
+
+TEST_F(HttpHandlerTest, ConnectionClosedWithoutAnswerCallsTheFailureCallback)
+{
+    reply(ScriptedReply::dropped());
+    const Outcome outcome = request(QStringLiteral("64=-19|"));
+    EXPECT_EQ(outcome.ioErrors, 1);
+    EXPECT_TRUE(outcome.results.isEmpty());
+}
+
+TEST_F(HttpHandlerTest, FailureWithoutFailureCallbackReportsNothing)
+{
+    handler = std::make_unique<HttpHandler>(refusingUrl());
+    int results = 0;
+    handler->sendHTTPRequest(QStringLiteral("64=-19|"), [&results](const QString &) { ++results; }, {},
+                             QStringLiteral("POST"));
+    QTest::qWait(300);
+    EXPECT_EQ(results, 0);
+}
+
+TEST_F(HttpHandlerTest, CompressedRepliesAreInflated)
+{
+    reply(ScriptedReply::plain(QStringLiteral("0|chart|1,2,3|")).compressed());
+    EXPECT_EQ(request(QStringLiteral("abc"), QStringLiteral("POST"), true).results,
+              QStringList{QStringLiteral("0|chart|1,2,3|")});
+
+    reply(ScriptedReply::enciphered(QStringLiteral("0|news|")).compressed());
+    EXPECT_EQ(request(QStringLiteral("abc"), QStringLiteral("POST"), true).results,
+              QStringList{QStringLiteral("0|news|")});
+}
+
+TEST_F(HttpHandlerTest, ReplyThatShouldInflateButIsNoZlibStreamIsAFailure)
+{
+    reply(ScriptedReply::plain(QStringLiteral("0|not compressed|")));
+    const Outcome outcome = request(QStringLiteral("abc"), QStringLiteral("POST"), true);
+    EXPECT_EQ(outcome.ioErrors, 1);
+    EXPECT_TRUE(outcome.results.isEmpty());
+}
+
+TEST_F(HttpHandlerTest, PostInAnyLetterCaseOtherwiseGetWithTheDataAppended)
+{
+    reply(ScriptedReply::plain(QStringLiteral("ok")));
+    for (const char *method : {"POST", "post", "pOsT"}) {
+        request(QStringLiteral("64=-19|"), QString::fromLatin1(method));
+        EXPECT_EQ(lastRequest().method, QByteArray("POST")) << method;
+        EXPECT_EQ(lastRequest().body, QByteArray("64=-19|")) << method;
+    }
+    for (const char *method : {"GET", "get", "PUT", ""}) {
+        request(QStringLiteral("?id=7&from=2"), QString::fromLatin1(method));
+        EXPECT_EQ(lastRequest().method, QByteArray("GET")) << method;
+        EXPECT_EQ(lastRequest().path, BrokerStandIn::WebServerPath) << method;
+        EXPECT_EQ(lastRequest().query, QStringLiteral("id=7&from=2")) << method;
+        EXPECT_TRUE(lastRequest().body.isEmpty()) << method;
+    }
+}
+
+TEST_F(HttpHandlerTest, ThrowingCallbackIsCalledOnceAndStopsInTheChannel)
+{
+    reply(ScriptedReply::enciphered(QStringLiteral("0|1=a|")));
+    int calls = 0;
+    handler->sendHTTPRequest(
+        QStringLiteral("64=-19|"),
+        [&calls](const QString &) {
+            ++calls;
+            throw std::runtime_error("listener failed");
+        },
+        {}, QStringLiteral("POST"));
+    ASSERT_TRUE(QTest::qWaitFor([&calls] { return calls > 0; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(calls, 1) << "a throwing callback is not taken for a reply that would not decipher";
+
+    // The event loop and the channel go on working.
+    EXPECT_EQ(request(QStringLiteral("64=-19|")).results, QStringList{QStringLiteral("0|1=a|")});
+}
+
+TEST_F(HttpHandlerTest, DroppedHandlerCallsNoCallbackOfARequestUnderWay)
+{
+    reply(ScriptedReply::plain(QStringLiteral("late")).delayed(200));
+    int calls = 0;
+    handler->sendHTTPRequest(QStringLiteral("64=-19|"), [&calls](const QString &) { ++calls; },
+                             [&calls] { ++calls; }, QStringLiteral("POST"));
+    ASSERT_TRUE(broker.http().waitForRequests(1));
+    handler.reset();
+    QTest::qWait(400);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(HttpHandlerTest, ChannelOperationsOfAnHttpChannel)
+{
+    ConnectHandler &channel = *handler;
+    channel.connect();
+    EXPECT_TRUE(channel.isConnected());
+    channel.setLoginDetails(true, QStringLiteral("key"));
+    channel.close();
+    EXPECT_TRUE(channel.isConnected());
+    EXPECT_EQ(channel.doCompressionEncryption(QString::fromUtf8("64=1|\u20b9|")), QString::fromUtf8("64=1|\u20b9|").toUtf8());
+
+    // Through the interface, the send is the interactive one: its reply reaches the bus.
+    BusListener listener;
+    DataManager::subscribe(&listener, 102);
+    reply(ScriptedReply::enciphered(QStringLiteral("64=102|")));
+    channel.sendRequest(channel.doCompressionEncryption(QStringLiteral("64=101|")));
+    ASSERT_TRUE(QTest::qWaitFor([&listener] { return !listener.received.isEmpty(); }, 5000));
+    EXPECT_EQ(listener.received, QStringList{QStringLiteral("64=102|")});
+    EXPECT_EQ(HttpHandler::versionTrailer(), Trailer);
+}
+
+// --- The interactive send in Lite mode ---
+
+struct TrailerCase
+{
+    const char *name;
+    bool encryption;
+    bool chartOrNews;
+    QByteArray request;
+    std::optional<QString> expectedDeciphered; // set when the body goes enciphered
+};
+
+class HttpHandlerTrailer : public HttpHandlerTest, public ::testing::WithParamInterface<TrailerCase>
+{
+};
+
+TEST_P(HttpHandlerTrailer, BodyOfTheInteractiveSend)
+{
+    const TrailerCase &c = GetParam();
+    Constants::IS_ENCRYPTION_ON = c.encryption;
+    Constants::IS_CHART_OR_NEWS = c.chartOrNews;
+    reply(ScriptedReply::plain(QString()));
+
+    sendInteractive(c.request);
+
+    const auto &received = lastRequest();
+    EXPECT_EQ(received.method, QByteArray("POST"));
+    if (c.expectedDeciphered) {
+        EXPECT_EQ(received.decryptedBody, *c.expectedDeciphered);
+    } else {
+        EXPECT_EQ(received.body, c.request);
+        EXPECT_FALSE(received.decryptedBody.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, HttpHandlerTrailer,
+    ::testing::Values(
+        TrailerCase{"EncipheredRequestEndingInPipeGetsAnEmptyFieldBeforeTheTrailer", true, false,
+                    QByteArray("63=QV3.0|64=121|65=40|"), QStringLiteral("63=QV3.0|64=121|65=40||") + Trailer},
+        TrailerCase{"EncipheredRequestWithoutClosingPipe", true, false, QByteArray("63=QV3.0|64=121|4=tok"),
+                    QStringLiteral("63=QV3.0|64=121|4=tok|") + Trailer},
+        TrailerCase{"EncipheredNonAscii", true, false, QString::fromUtf8("64=121|1=\u20b9").toUtf8(),
+                    QString::fromUtf8("64=121|1=\u20b9|") + Trailer},
+        TrailerCase{"EncipherOffSendsTheBytesUnchanged", false, false, QByteArray("64=121|1=a|"), std::nullopt},
+        TrailerCase{"ChartOrNewsSendsTheBytesUnchanged", true, true, QByteArray("64=121|1=a|"), std::nullopt},
+        TrailerCase{"BothSendTheBytesUnchanged", false, true, QByteArray("64=121|1=a|"), std::nullopt}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HttpHandlerTest, EmptyInteractiveRequestSendsNothing)
+{
+    handler->sendRequest(QByteArray());
+    QTest::qWait(200);
+    EXPECT_TRUE(broker.http().requests().isEmpty());
+}
+
+TEST_F(HttpHandlerTest, InteractiveReplyReachesTheBusSubscriber)
+{
+    BusListener listener;
+    DataManager::subscribe(&listener, 102);
+
+    reply(ScriptedReply::enciphered(QStringLiteral("64=102|70=10000|")));
+    sendInteractive("63=QV3.0|64=101|");
+    EXPECT_EQ(listener.received, QStringList{QStringLiteral("64=102|70=10000|")});
+
+    // A plain server answers plain: the text reaches the bus as received.
+    reply(ScriptedReply::plain(QStringLiteral("64=102|70=10004|")));
+    sendInteractive("63=QV3.0|64=101|");
+    EXPECT_EQ(listener.received,
+              (QStringList{QStringLiteral("64=102|70=10000|"), QStringLiteral("64=102|70=10004|")}));
+    EXPECT_EQ(DataManager::queuedCount(), 0);
+}
+
+TEST_F(HttpHandlerTest, InteractivePlainReplyDuringInitialRequestSwitchesEnciphermentOff)
+{
+    Constants::IS_INITIAL_REQ = true;
+    reply(ScriptedReply::plain(QStringLiteral("64=102|")));
+    sendInteractive("64=101|");
+    EXPECT_FALSE(Constants::IS_ENCRYPTION_ON);
+
+    // The next request goes plain; an enciphered answer switches encipherment back on.
+    reply(ScriptedReply::enciphered(QStringLiteral("64=102|")));
+    sendInteractive("64=101|");
+    EXPECT_EQ(lastRequest().body, QByteArray("64=101|"));
+    EXPECT_TRUE(Constants::IS_ENCRYPTION_ON);
+}
+
+TEST_F(HttpHandlerTest, InteractiveSessionExpiryEndsTheSessionAndIsNotQueued)
+{
+    BusListener listener;
+    DataManager::subscribe(&listener, -100);
+    QSignalSpy expiries(&application, &TavixCB::sessionExpiryRaised);
+
+    reply(ScriptedReply::plain(QStringLiteral("-100")));
+    sendInteractive("64=121|");
+
+    EXPECT_EQ(expiries.count(), 1);
+    EXPECT_EQ(DataManager::queuedCount(), 0);
+    EXPECT_TRUE(listener.received.isEmpty());
+}
+
+TEST_F(HttpHandlerTest, InteractiveEmptyReplyIsDropped)
+{
+    BusListener listener;
+    DataManager::subscribe(&listener, 102);
+    QSignalSpy exceptions(&application, &TavixCB::httpExceptionRaised);
+    QSignalSpy expiries(&application, &TavixCB::sessionExpiryRaised);
+
+    for (const ScriptedReply &empty : {ScriptedReply::plain(QString()), ScriptedReply::enciphered(QString())}) {
+        reply(empty);
+        sendInteractive("64=101|");
+    }
+    EXPECT_TRUE(listener.received.isEmpty());
+    EXPECT_EQ(DataManager::queuedCount(), 0);
+    EXPECT_EQ(exceptions.count(), 0);
+    EXPECT_EQ(expiries.count(), 0);
+    EXPECT_TRUE(Constants::IS_ENCRYPTION_ON);
+}
+
+struct InteractiveFailureCase
+{
+    const char *name;
+    std::optional<ScriptedReply> reply; // none: the connection is refused
+    bool serverNotFound;
+};
+
+class HttpHandlerInteractiveFailure : public HttpHandlerTest,
+                                      public ::testing::WithParamInterface<InteractiveFailureCase>
+{
+};
+
+TEST_P(HttpHandlerInteractiveFailure, ReportsServerNotFound)
+{
+    const InteractiveFailureCase &c = GetParam();
+    BusListener listener;
+    DataManager::subscribe(&listener, 102);
+    QSignalSpy exceptions(&application, &TavixCB::httpExceptionRaised);
+
+    if (c.reply) {
+        reply(*c.reply);
+        sendInteractive("64=101|");
+    } else {
+        handler = std::make_unique<HttpHandler>(refusingUrl());
+        handler->sendRequest("64=101|");
+        if (c.serverNotFound) {
+            ASSERT_TRUE(exceptions.wait(5000));
+        }
+    }
+    QTest::qWait(50);
+
+    ASSERT_EQ(exceptions.count(), c.serverNotFound ? 1 : 0);
+    if (c.serverNotFound) {
+        EXPECT_EQ(exceptions.front().front().toInt(), 404);
+    }
+    EXPECT_TRUE(listener.received.isEmpty()) << "the reply of a failed request is discarded";
+    EXPECT_EQ(DataManager::queuedCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, HttpHandlerInteractiveFailure,
+    ::testing::Values(
+        InteractiveFailureCase{"Status500", ScriptedReply::withStatus(500, QStringLiteral("64=102|")), true},
+        InteractiveFailureCase{"Status404", ScriptedReply::withStatus(404, QStringLiteral("64=102|")), true},
+        InteractiveFailureCase{"Status400", ScriptedReply::withStatus(400, QStringLiteral("64=102|")), true},
+        InteractiveFailureCase{"Status204IsOnlyDiscarded", ScriptedReply::withStatus(204), false},
+        InteractiveFailureCase{"ClosedWithoutAnswer", ScriptedReply::dropped(), true},
+        InteractiveFailureCase{"Refused", std::nullopt, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HttpHandlerTest, InteractiveServerNotFoundReplyGoesToTheApplication)
+{
+    QSignalSpy exceptions(&application, &TavixCB::httpExceptionRaised);
+    reply(ScriptedReply::plain(QStringLiteral("-101")));
+    sendInteractive("64=101|");
+    ASSERT_EQ(exceptions.count(), 1);
+    EXPECT_EQ(exceptions.front().front().toInt(), -101);
+    EXPECT_EQ(DataManager::queuedCount(), 0);
+}

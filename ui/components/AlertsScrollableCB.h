@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/components/AlertsCB.h"
+
+// The message popup whose text scrolls; it keeps the default OK caption.
+class AlertsScrollableCB : public AlertsCB
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit AlertsScrollableCB(QQuickItem *parent = nullptr);
+
+    void setMessage(const QString &message, int type, Callback callback = {}, QObject *component = nullptr);
+};

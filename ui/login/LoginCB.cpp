@@ -1,0 +1,3 @@
+#include "ui/login/LoginCB.h"
+
+LoginCB::LoginCB(QQuickItem *parent) : QQuickItem(parent) {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+// The login screen's logic. The session issue builds its requests and handlers; the shell only
+// needs a view of this name to start with and to return to.
+class LoginCB : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit LoginCB(QQuickItem *parent = nullptr);
+};

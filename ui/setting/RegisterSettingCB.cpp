@@ -1,0 +1,3 @@
+#include "ui/setting/RegisterSettingCB.h"
+
+RegisterSettingCB::RegisterSettingCB(QQuickItem *parent) : QQuickItem(parent) {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+// The broker registration screen's logic; the first view when nothing tells the program which
+// broker it serves. Its download and storing of the settings come with the session issue.
+class RegisterSettingCB : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit RegisterSettingCB(QQuickItem *parent = nullptr);
+};

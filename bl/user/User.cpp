@@ -134,12 +134,14 @@ bool User::isNewAllowed() const
     return bDeviceAllows && !sNewsVendorId.isEmpty() && !sNewsCategories.isEmpty();
 }
 
-bool User::sendLogoutRequest()
+void User::sendLogoutRequest()
 {
-    return traced("sendLogoutRequest", [&] {
-        oLink.sendHTTPRequest(createLogoutRequest());
-        return true;
-    });
+    traced("sendLogoutRequest", [&] { oLink.sendHTTPRequest(createLogoutRequest()); });
+}
+
+void User::getNoticeDetails(std::function<void(const QString &)> onResult, std::function<void()> onFailure)
+{
+    oLink.sendHTTPRequest(createNoticeDetailsRequest(*this), std::move(onResult), std::move(onFailure));
 }
 
 bool User::sendForceLogoutRequest()

@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "bl/IndexObject.h"
+#include "bl/user/ApplicationSessionLink.h"
+#include "bl/user/ApplicationUser.h"
 #include "bl/user/LoginReplySections.h"
 #include "bl/user/SessionLink.h"
 #include "bl/user/UserInfo.h"
@@ -21,7 +23,7 @@
 // session-level requests of the trading protocol (login, socket logins, keep-alive, logout, force
 // logoff, second factor, password, PTN, notices, analytics) and the logins on the two sockets.
 // A new one is made for every login attempt; the application owns it from its registration on.
-class User : public QObject, public AllowedListsSource
+class User : public QObject, public AllowedListsSource, public ApplicationUser
 {
     Q_OBJECT
 public:
@@ -31,7 +33,7 @@ public:
     // application keeps its previous user.
     User(const QString &aUserId, const QString &aPwd, const QString &aNewpwd, const QString &aGroupId,
          const QString &aMobileNo, int aLoginMode, int aApplicationMode, bool aTermsAndConditionChecked,
-         SessionLink &oLink);
+         SessionLink &oLink = ApplicationSessionLink::instance());
     ~User() override;
 
     // --- Accessors ---
@@ -41,12 +43,12 @@ public:
     const QString &getQJToken() const { return sQJToken; }
     UserInfo &getUserInfo() { return oUserInfo; }
     const UserInfo &getUserInfo() const { return oUserInfo; }
-    int getLoginMode() const { return iLoginMode; }
+    int getLoginMode() const override { return iLoginMode; }
     void setLoginMode(int aLoginMode) { iLoginMode = aLoginMode; }
     int getApplicationMode() const { return iApplicationMode; }
     const QString &getMobileNo() const { return sMobileNo; }
     bool isSendLoginRequest() const { return bSendLoginRequest; }
-    bool isLogonSuccess() const { return bLogonSuccess; }
+    bool isLogonSuccess() const override { return bLogonSuccess; }
     int getAuthCode() const { return iAuthCode; }
     const QString &getAuthMsg() const { return sAuthMsg; }
     bool isIntractivePortConnect() const { return bIntractivePortConnect; }
@@ -132,7 +134,10 @@ public:
     bool isNewAllowed() const;
 
     // --- Session requests ---
-    bool sendLogoutRequest();
+    // Without callbacks: its reply and every failure of the channel are ignored.
+    void sendLogoutRequest() override;
+    // The notices request -64 of this user.
+    void getNoticeDetails(std::function<void(const QString &)> onResult, std::function<void()> onFailure) override;
     bool sendForceLogoutRequest();
     void sendSocketLoginRequest(bool aBroadCast, bool aSBS = false);
     void processSocketLoginResponse(const QString &aResponse, bool aBroadCast);
@@ -151,8 +156,9 @@ public:
     QString createLogoutRequest() const;
     QString createForceLogoutRequest() const;
     QString createAnalyticsRequest(int iApplicationKind, int iDeviceOS) const;
-    // The keep-alive 1000 of the user.
+    // The keep-alive 1000 of the user; without one, of the application's current user.
     static QString CreateKeepAliveRequest(const User &oUser);
+    static QString CreateKeepAliveRequest();
 
     // --- Second factor, password, PTN and notices (class operations) ---
     // Values that the user typed (codes, tokens, PTNs) may not hold "|" or "=": the builders
@@ -179,26 +185,36 @@ public:
 
     using ResultCallback = SessionLink::ResultCallback;
     using FailureCallback = SessionLink::FailureCallback;
+    // Each sends with the link's web-server channel; those used before login first create the
+    // application's communicator when it has none.
     static void GetSecondLevelAuthStatus(const QString &sUserId, const QString &sGroupId, bool bFromChangePwd,
-                                         ResultCallback onResult, FailureCallback onFailure, SessionLink &oLink);
+                                         ResultCallback onResult, FailureCallback onFailure = {},
+                                         SessionLink &oLink = ApplicationSessionLink::instance());
     static void GetSecondLevelAuthResponse(const QString &sUserId, const QString &sGroupId, const QString &sCode,
                                            bool bRequestLevel, int iPurpose, ResultCallback onResult,
-                                           FailureCallback onFailure, SessionLink &oLink);
+                                           FailureCallback onFailure = {},
+                                           SessionLink &oLink = ApplicationSessionLink::instance());
     static void GetSecondLevelSyncResponse(const QString &sUserId, const QString &sGroupId,
                                            const QString &sFirstToken, const QString &sSecondToken,
-                                           ResultCallback onResult, FailureCallback onFailure, SessionLink &oLink);
+                                           ResultCallback onResult, FailureCallback onFailure = {},
+                                           SessionLink &oLink = ApplicationSessionLink::instance());
     static void GetChangePTNResponse(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
                                      const QString &sPTN, const QString &sNewPTN, ResultCallback onResult,
-                                     FailureCallback onFailure, SessionLink &oLink);
+                                     FailureCallback onFailure = {},
+                                     SessionLink &oLink = ApplicationSessionLink::instance());
     static void SendChangePasswordReqeust(const QString &sUserId, const QString &sGroupId,
                                           const QString &sSessionToken, const QString &sOldPwd,
                                           const QString &sNewPwd, ResultCallback onResult,
-                                          FailureCallback onFailure, SessionLink &oLink);
+                                          FailureCallback onFailure = {},
+                                          SessionLink &oLink = ApplicationSessionLink::instance());
     static void GetRegenerateCipherResponse(const QString &sUserId, const QString &sGroupId, ResultCallback onResult,
-                                            FailureCallback onFailure, SessionLink &oLink);
+                                            FailureCallback onFailure = {},
+                                            SessionLink &oLink = ApplicationSessionLink::instance());
+    // The notices request of the link's current user (the member form above uses this user's link).
     static void getNoticeDetails(ResultCallback onResult, FailureCallback onFailure, SessionLink &oLink);
     static void saveNoticeStatus(const QString &sNoticeId, int iStatus, int iApplicationKind,
-                                 ResultCallback onResult, FailureCallback onFailure, SessionLink &oLink);
+                                 ResultCallback onResult, FailureCallback onFailure,
+                                 SessionLink &oLink = ApplicationSessionLink::instance());
 
     // --- Change notification of the profile list ---
     template <typename... Args>

@@ -106,6 +106,14 @@ QString User::CreateKeepAliveRequest(const User &oUser)
     return Utilities::setMessageLength(request.withoutLastDelimiter());
 }
 
+QString User::CreateKeepAliveRequest()
+{
+    const User *user = ApplicationSessionLink::instance().currentUser();
+    if (!user)
+        throw std::logic_error("no user in session");
+    return CreateKeepAliveRequest(*user);
+}
+
 QString User::createSecondLevelAuthStatusRequest(const QString &sUserId, const QString &sGroupId,
                                                  bool bFromChangePwd)
 {

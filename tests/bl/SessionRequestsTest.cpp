@@ -73,7 +73,7 @@ TEST_F(SessionRequests, SessionRequestsAfterLoginAreByteExact)
 TEST_F(SessionRequests, LogoutGoesByHttpWithoutCallbacks)
 {
     User &user = loggedIn();
-    EXPECT_TRUE(user.sendLogoutRequest());
+    user.sendLogoutRequest();
     ASSERT_EQ(link.sent.size(), 1);
     EXPECT_EQ(link.sent[0].channel, RecordingSessionLink::Sent::Http);
     EXPECT_FALSE(link.sent[0].bWithCallbacks);

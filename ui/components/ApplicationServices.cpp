@@ -7,6 +7,7 @@
 #include "TavixCB.h"
 #include "common/Constants.h"
 #include "common/Utilities.h"
+#include "communication/Communicator.h"
 #include "ui/components/Customization.h"
 #include "ui/components/CustomizationImages.h"
 #include "ui/components/DPITestClass.h"
@@ -71,10 +72,11 @@ bool ApplicationServices::openUrl(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
-// The communicator is not part of the program yet: its channels close with it, and the two
-// requests are traced until it arrives.
+// The links request is traced until the report requests provide it.
 void ApplicationServices::closeConnection(TavixCB &app)
 {
+    if (app.Comm)
+        app.Comm->closeConnection();
     app.Comm.reset();
 }
 
@@ -84,10 +86,14 @@ void ApplicationServices::sendLinksRequest(TavixCB &, std::function<void(const Q
                           QStringLiteral("no communicator"));
 }
 
-void ApplicationServices::sendKeepAliveRequest(TavixCB &)
+void ApplicationServices::sendKeepAliveRequest(TavixCB &app)
 {
-    Utilities::writeTrace(QStringLiteral("ApplicationServices"), QStringLiteral("sendKeepAliveRequest"),
-                          QStringLiteral("no communicator"));
+    if (!app.Comm) {
+        Utilities::writeTrace(QStringLiteral("ApplicationServices"), QStringLiteral("sendKeepAliveRequest"),
+                              QStringLiteral("no communicator"));
+        return;
+    }
+    app.Comm->sendKeepAliveRequest();
 }
 
 ApplicationServices &ApplicationServices::platform()

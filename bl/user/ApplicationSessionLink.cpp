@@ -65,6 +65,16 @@ void ApplicationSessionLink::sendHTTPRequest(const QString &sRequest, ResultCall
     communicator().sendHTTPRequest(sRequest, std::move(onResult), std::move(onFailure));
 }
 
+void ApplicationSessionLink::sendDetachedHTTPRequest(const QString &sUrl, const QString &sRequest)
+{
+    const auto oComm = std::make_shared<Communicator>(sUrl);
+    // The request in flight keeps its communicator alive; whichever callback ends the request
+    // lets it go, after that callback has returned.
+    auto inFlight = std::make_shared<std::shared_ptr<Communicator>>(oComm);
+    auto release = [inFlight] { Communicator::releaseLater(std::exchange(*inFlight, nullptr)); };
+    oComm->sendHTTPRequest(sRequest, [release](const QString &) { release(); }, release);
+}
+
 void ApplicationSessionLink::sendInteractiveRequest(const QString &sRequest)
 {
     communicator().sendInteractiveRequest(sRequest);

@@ -15,6 +15,7 @@ public:
     void replaceCommunicator(const QString &sWebServerUrl) override;
     void ensureCommunicator(const QString &sWebServerUrl) override;
     void sendHTTPRequest(const QString &sRequest, ResultCallback onResult, FailureCallback onFailure) override;
+    void sendDetachedHTTPRequest(const QString &sUrl, const QString &sRequest) override;
     void sendInteractiveRequest(const QString &sRequest) override;
     void sendBroadcastRequest(const QString &sRequest) override;
     void initiateSocketCH(const SocketEndpoints &endpoints, SocketCallback onConnect, SocketCallback onIOError,

@@ -43,6 +43,10 @@ public:
     // Without onResult the reply, its status and a missing network are all ignored.
     virtual void sendHTTPRequest(const QString &sRequest, ResultCallback onResult = {},
                                  FailureCallback onFailure = {}) = 0;
+    // A request without callbacks that must get out although the session's channels may close
+    // right after it (the logout): it goes on an HTTP channel of its own to the address, which
+    // lives until the request has ended. Its reply and every failure are ignored.
+    virtual void sendDetachedHTTPRequest(const QString &sUrl, const QString &sRequest) = 0;
     virtual void sendInteractiveRequest(const QString &sRequest) = 0;
     virtual void sendBroadcastRequest(const QString &sRequest) = 0;
     // An empty I/O-error callback leaves the communicator's own (the synthetic message -103).

@@ -136,7 +136,8 @@ bool User::isNewAllowed() const
 
 void User::sendLogoutRequest()
 {
-    traced("sendLogoutRequest", [&] { oLink.sendHTTPRequest(createLogoutRequest()); });
+    // On a channel of its own: the session end that follows closes the session's channels at once.
+    traced("sendLogoutRequest", [&] { oLink.sendDetachedHTTPRequest(oUserInfo.getWebServer(), createLogoutRequest()); });
 }
 
 void User::getNoticeDetails(std::function<void(const QString &)> onResult, std::function<void()> onFailure)

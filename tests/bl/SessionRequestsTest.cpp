@@ -77,6 +77,8 @@ TEST_F(SessionRequests, LogoutGoesByHttpWithoutCallbacks)
     ASSERT_EQ(link.sent.size(), 1);
     EXPECT_EQ(link.sent[0].channel, RecordingSessionLink::Sent::Http);
     EXPECT_FALSE(link.sent[0].bWithCallbacks);
+    // On a channel of its own to the session's web server, so that the session end cannot cut it off.
+    EXPECT_EQ(link.detachedUrls, QStringList{C::C_S_WEBSERVER_URL});
 }
 
 TEST_F(SessionRequests, ChangePasswordClosesItsLastFieldAndDropsEmptyNewPassword)

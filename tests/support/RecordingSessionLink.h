@@ -53,6 +53,11 @@ public:
         lastResult = std::move(onResult);
         lastFailure = std::move(onFailure);
     }
+    void sendDetachedHTTPRequest(const QString &sUrl, const QString &sRequest) override
+    {
+        sent.append({Sent::Http, sRequest, false});
+        detachedUrls.append(sUrl);
+    }
     void sendInteractiveRequest(const QString &sRequest) override { sent.append({Sent::Interactive, sRequest}); }
     void sendBroadcastRequest(const QString &sRequest) override { sent.append({Sent::Broadcast, sRequest}); }
     void initiateSocketCH(const SocketEndpoints &endpoints, SocketCallback onConnect, SocketCallback onIOError,
@@ -101,6 +106,7 @@ public:
     QList<SocketInitiation> initiations;
     QStringList events;
     QStringList alerts;
+    QStringList detachedUrls;
     ResultCallback lastResult;
     FailureCallback lastFailure;
     bool bHasCommunicator = false;

@@ -45,7 +45,7 @@ QString SessionBroker::loginReplyText()
 {
     loginReply.endpoints[8] = FrameSocketStandIn::host();
     loginReply.endpoints[9] = FrameSocketStandIn::host();
-    loginReply.endpoints[10] = QString::number(interactive().port());
+    loginReply.endpoints[10] = QString::number(iInteractivePortOverride.value_or(interactive().port()));
     loginReply.endpoints[11] = QString::number(broadcast().port());
     return loginReply.text();
 }

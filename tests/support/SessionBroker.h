@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "support/BrokerStandIn.h"
 #include "support/LoginReplyFixture.h"
 
@@ -15,7 +17,6 @@ namespace standin {
 // recorded by the server that received it.
 class SessionBroker : public BrokerStandIn
 {
-    Q_OBJECT
 public:
     explicit SessionBroker(QObject *parent = nullptr);
 
@@ -26,6 +27,9 @@ public:
     LoginReplyFixture loginReply;
     // The status of the socket-login replies.
     QString socketLoginStatus = QStringLiteral("10000");
+    // A port to give for the interactive socket instead of the stand-in's, e.g. one nothing
+    // listens on.
+    std::optional<int> iInteractivePortOverride;
     // The keep-alive period of the broker's settings, in milliseconds.
     int iKeepAlivePeriod = 200;
 

@@ -84,8 +84,10 @@ QByteArray HttpHandler::doCompressionEncryption(const QString &sData) const
 
 QString HttpHandler::versionTrailer()
 {
+    const TavixCB *application = TavixCB::getInstance();
+    const int iAppMode = application ? application->iAppMode : Constants::TAVIX_HALVO_MOBILE;
     return QString::number(Constants::C_V_TAG_APP_VERSION) + u'=' + QString::number(Constants::CodeVersion) + u'|'
-           + QString::number(Constants::C_V_TAG_APP_Mode) + u'=' + QString::number(Constants::TAVIX_HALVO_MOBILE)
+           + QString::number(Constants::C_V_TAG_APP_Mode) + u'=' + QString::number(iAppMode)
            + u'|' + QString::number(Constants::C_V_TAG_REMARKS) + u'=' + Constants::CodeRemarks + u'|';
 }
 

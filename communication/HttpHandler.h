@@ -60,7 +60,7 @@ public:
     QByteArray doCompressionEncryption(const QString &sData) const override;
 
     // The three fields that close a web-server request, each ended by "|":
-    // -139=19|-140=2|-141=WITHSSO|
+    // -139=19|-140=<the application's iAppMode, 2 without an application object>|-141=WITHSSO|
     static QString versionTrailer();
     // The body that sendRequest posts for `aRequest` under the current switches.
     static QByteArray interactiveBody(const QByteArray &aRequest);

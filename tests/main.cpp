@@ -1,16 +1,39 @@
+#include <QDir>
 #include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include "common/ConfigSettings.h"
+
 Q_IMPORT_QML_PLUGIN(TavixPlugin)
+
+namespace {
+
+// Tests never touch the user's own folders, and a reachability monitor that a test starts by
+// accident probes a closed loopback port, never a public address.
+void isolateFromTheMachine()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(configDir);
+    QSettings config(QDir(configDir).filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+    config.setValue(QStringLiteral("C_V_HTTP_MONITOR_URL"), QStringLiteral("http://127.0.0.1:9/"));
+}
+
+} // namespace
 
 // Tests run inside a GUI application so that network, timer and QML code behave as in the product.
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Tavix"));
+    QGuiApplication::setApplicationName(QStringLiteral("TavixTests"));
+    isolateFromTheMachine();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

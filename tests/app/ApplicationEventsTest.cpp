@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TavixCB.h"
+#include "support/OfflineServices.h"
 #include "ui/trading/CustomEvent.h"
 
 namespace {
@@ -25,7 +26,7 @@ private:
 struct ApplicationEvents : ::testing::Test
 {
     QObject holder; // a parent must not become a bubbling stop
-    TavixCB *application = new TavixCB(&holder);
+    TavixCB *application = new TavixCB(standin::offlineServices(), &holder);
     QStringList log;
 };
 

@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "TavixCB.h"
+#include "support/OfflineServices.h"
 
 TEST(ApplicationStart, MainWindowLoadsAndCloses)
 {
-    TavixCB application;
+    TavixCB application{standin::offlineServices()};
     EXPECT_EQ(TavixCB::getInstance(), &application);
 
     QQmlApplicationEngine engine;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TavixCB.h"
+#include "support/OfflineServices.h"
 #include "common/DataManager.h"
 #include "common/ResponseListener.h"
 
@@ -269,7 +270,7 @@ TEST_F(Bus, HttpHeaderIsCutBeforeDelivery)
 
 TEST_F(Bus, HttpReplyCodesGoToTheApplicationInsteadOfTheQueue)
 {
-    TavixCB application;
+    TavixCB application{standin::offlineServices()};
     QSignalSpy exceptions(&application, &TavixCB::httpExceptionRaised);
     QSignalSpy expiries(&application, &TavixCB::sessionExpiryRaised);
     DataManager::subscribe(&a, QStringLiteral("-102"));

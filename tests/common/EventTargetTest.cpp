@@ -269,8 +269,10 @@ TEST(EventTargetItems, VisualParentComesBeforeTheObjectParent)
     QStringList log;
     const QList<std::pair<QObject *, QString>> nodes{
         {button, "button"}, {row, "row"}, {pane, "pane"}, {&displayRoot, "root"}, {&owner, "owner"}};
-    for (const auto &[node, name] : nodes)
-        EventTarget::addEventListener(node, kType, [&log, name](EventBase &) { log.append(name); });
+    for (const auto &entry : nodes) {
+        const QString name = entry.second;
+        EventTarget::addEventListener(entry.first, kType, [&log, name](EventBase &) { log.append(name); });
+    }
 
     EventBase event(kType);
     EventTarget::dispatchEvent(button, event);

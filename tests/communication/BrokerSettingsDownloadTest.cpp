@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "TavixCB.h"
+#include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "common/LocalStore.h"
 #include "common/Registration.h"
@@ -188,7 +189,7 @@ TEST(MenuNameRequest, GoesThroughTheApplicationsCommunicatorMadeOnTheWebServerAd
     registration_fixture::GlobalsGuard globals;
     BrokerStandIn broker;
     ASSERT_TRUE(broker.start());
-    TavixCB application;
+    TavixCB application{standin::offlineServices()};
     NetworkProbeStandIn probe(broker.http());
     ASSERT_TRUE(probe.startReachable());
     Constants::IS_ENCRYPTION_ON = true;

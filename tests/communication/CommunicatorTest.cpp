@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "TavixCB.h"
+#include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
 #include "common/ResponseListener.h"
@@ -98,7 +99,7 @@ protected:
     QList<standin::RecordedRequest> webRequests() { return broker.http().requestsTo(BrokerStandIn::WebServerPath); }
 
     BrokerStandIn broker;
-    TavixCB application;
+    TavixCB application{standin::offlineServices()};
     std::unique_ptr<NetworkProbeStandIn> probe;
     std::unique_ptr<Communicator> comm;
     Recorder recorder;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TavixCB.h"
+#include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
 #include "common/ResponseListener.h"
@@ -105,7 +106,7 @@ protected:
         return QStringLiteral("http://127.0.0.1:%1/AJAX/AJAXDataFetcherTavix.aspx").arg(port);
     }
 
-    TavixCB application;
+    TavixCB application{standin::offlineServices()};
     BrokerStandIn broker;
     std::unique_ptr<HttpHandler> handler;
 };

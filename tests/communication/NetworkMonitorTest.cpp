@@ -1,8 +1,10 @@
 #include <QElapsedTimer>
 #include <QtTest/QTest>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "TavixCB.h"
+#include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "communication/Communicator.h"
 #include "communication/NetworkMonitor.h"
@@ -52,7 +54,7 @@ protected:
     }
 
     HttpStandIn server;
-    TavixCB application;
+    TavixCB application{standin::offlineServices()};
     std::unique_ptr<NetworkProbeStandIn> probe;
     QList<HeardEvent> heard;
 };
@@ -155,5 +157,9 @@ TEST_F(NetworkMonitorTest, ProbeAddressIsTheConfiguredOverrideElseTheBuiltInGlob
 {
     EXPECT_EQ(NetworkMonitor::probeAddress(), server.url(NetworkProbeStandIn::ProbePath).toString());
     probe.reset();
+    QTemporaryDir noOverride;
+    const QByteArray previous = qgetenv("TAVIX_CONFIG_DIR");
+    qputenv("TAVIX_CONFIG_DIR", noOverride.path().toUtf8());
     EXPECT_EQ(NetworkMonitor::probeAddress(), Constants::C_V_HTTP_MONITOR_URL);
+    qputenv("TAVIX_CONFIG_DIR", previous);
 }

@@ -71,10 +71,12 @@ QString editionOf(ThemeLook look)
          : look == ThemeLook::Tarsk ? Constants::CLIENT_TARSK : Constants::CLIENT_TAVIX;
 }
 
-// The application object of a popup scene: it leaves the scene's theme and icons as they are.
+// The application object of a popup scene: it leaves the scene's theme and icons as they are,
+// and a scene needs no network monitor.
 class SceneServices : public ApplicationServices
 {
 public:
+    void startHttpMonitor() override {}
     void setCustomizationConstants() override {}
     void setCustomizationImages32() override {}
     void setCustomizationImages48() override {}

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSysInfo>
 
 #include "TavixCB.h"
@@ -43,7 +45,11 @@ void ApplicationServices::setCustomizationImages114()
 {
     CustomizationImages114::setCustomizationImages114();
 }
-void ApplicationServices::startHttpMonitor() {}
+
+void ApplicationServices::startHttpMonitor()
+{
+    Communicator::startHttpMonitor();
+}
 
 QString ApplicationServices::runtimeVersion() const
 {
@@ -72,18 +78,40 @@ bool ApplicationServices::openUrl(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
-// The links request is traced until the report requests provide it.
 void ApplicationServices::closeConnection(TavixCB &app)
 {
-    if (app.Comm)
-        app.Comm->closeConnection();
-    app.Comm.reset();
+    if (!app.Comm)
+        return;
+    // Let go after the current event: the session may be ending inside one of the
+    // communicator's own callbacks (an expired reply on its channel).
+    std::shared_ptr<Communicator> oComm = std::move(app.Comm);
+    const auto release = qScopeGuard([&oComm] { Communicator::releaseLater(std::move(oComm)); });
+    oComm->closeConnection();
 }
 
-void ApplicationServices::sendLinksRequest(TavixCB &, std::function<void(const QString &)>, std::function<void()>)
+void ApplicationServices::sendLinksRequest(TavixCB &app, std::function<void(const QString &)> onReply,
+                                           std::function<void()> onFailure)
 {
-    Utilities::writeTrace(QStringLiteral("ApplicationServices"), QStringLiteral("sendLinksRequest"),
-                          QStringLiteral("no communicator"));
+    const std::shared_ptr<Communicator> oComm =
+        app.Comm ? app.Comm : Communicator::ensureApplicationCommunicator(Constants::C_S_WEBSERVER_URL);
+    if (!oComm) {
+        if (onFailure)
+            onFailure();
+        return;
+    }
+    // The reply may come after the application object has gone (at exit).
+    const QPointer<TavixCB> application(&app);
+    oComm->sendHTTPRequest(
+        QString::number(Constants::C_V_TAG_MSGCODE) + Constants::C_S_NAMEVALUE_DELIMITER + Constants::C_V_MSGCODES_LINKS
+            + Constants::C_S_FIELD_DELIMITER,
+        [application, onReply = std::move(onReply)](const QString &sReply) {
+            if (application && onReply)
+                onReply(sReply);
+        },
+        [application, onFailure = std::move(onFailure)] {
+            if (application && onFailure)
+                onFailure();
+        });
 }
 
 void ApplicationServices::sendKeepAliveRequest(TavixCB &app)

@@ -37,8 +37,10 @@ public:
     // Opens the address in the system browser.
     virtual bool openUrl(const QUrl &url);
 
-    // The session's channels, held by the application's communicator. Closing drops the
-    // communicator; the links request creates one on the web-server address when none is held.
+    // The session's channels, held by the application's communicator. Closing closes its
+    // channels and empties app.Comm (the object goes once the current event has been handled);
+    // the links request (64=-39) creates one on the web-server address when none is held, and
+    // keep-alive goes on its interactive channel.
     virtual void closeConnection(TavixCB &app);
     virtual void sendLinksRequest(TavixCB &app, std::function<void(const QString &)> onReply,
                                   std::function<void()> onFailure);

@@ -1,0 +1,189 @@
+// The socket receive path in numbers: compressed frames of touchline messages cut by the
+// compressed reader, queued on the bus and delivered to one listener that reads two tags,
+// against the bare zlib inflate of the same frames (what the path cannot beat).
+//
+//   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build-release --target bench_receive_path
+//   build-release/bench/bench_receive_path
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include <zlib.h>
+
+#include "common/Constants.h"
+#include "common/DataManager.h"
+#include "common/ResponseListener.h"
+#include "common/Utilities.h"
+#include "communication/FrameBuilder.h"
+#include "communication/FrameReaders.h"
+#include "communication/SocketFraming.h"
+
+namespace {
+
+constexpr int FrameCount = 2000;
+constexpr qsizetype SocketReadSize = 16 * 1024; // a typical amount waiting at one data event
+
+QString touchline(std::mt19937 &random)
+{
+    auto price = [&](int base) {
+        const int paise = base * 100 + static_cast<int>(random() % 5000);
+        return QStringLiteral("%1.%2").arg(paise / 100).arg(paise % 100, 2, 10, QLatin1Char('0'));
+    };
+    auto number = [&](int limit) { return QString::number(random() % limit + 1); };
+    const int base = 100 + static_cast<int>(random() % 20000);
+    const QString body = QStringLiteral("1=%1|7=%2|8=%3|9=%4|2=%5|3=%6|5=%7|6=%8|73=09:%9:%10|75=%11|76=%12|77=%13|"
+                                        "78=%14|79=%15|80=%16|81=%17|82=%18|")
+                             .arg(number(3), number(60000), price(base), number(500), number(5000), price(base),
+                                  number(5000), price(base), QString::number(15 + random() % 45))
+                             .arg(QString::number(10 + random() % 50), price(base), price(base), price(base),
+                                  price(base), number(9000000), price(base), number(900000), number(900000));
+    const QString header = QStringLiteral("63=QV3.0|64=%1|65=#|66=09:15:03|").arg(Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+    return Utilities::setMessageLength(header + body);
+}
+
+struct Stream
+{
+    QByteArray bytes;
+    std::vector<QByteArrayView> bodies; // the zlib stream of each frame, inside `bytes`
+    qsizetype messages = 0;
+    qsizetype messageBytes = 0;
+};
+
+// FrameCount compressed frames of `perFrame` touchlines each, as one received byte stream.
+const Stream &streamOf(int perFrame)
+{
+    static std::map<int, Stream> streams;
+    Stream &stream = streams[perFrame];
+    if (!stream.bytes.isEmpty())
+        return stream;
+    std::mt19937 random(20240501u + perFrame);
+    std::vector<qsizetype> bodyStarts;
+    for (int frame = 0; frame < FrameCount; ++frame) {
+        QStringList messages;
+        for (int i = 0; i < perFrame; ++i) {
+            messages.append(touchline(random));
+            stream.messageBytes += messages.back().size();
+        }
+        stream.messages += perFrame;
+        const std::optional<QByteArray> bytes =
+            FrameBuilder::buildFrame(messages.join(QChar::fromLatin1(Constants::strChar2)), FrameFormat{true, false, false}, {});
+        bodyStarts.push_back(stream.bytes.size() + 1 + SocketFraming::LengthDigits);
+        stream.bytes += *bytes;
+    }
+    for (std::size_t i = 0; i < bodyStarts.size(); ++i) {
+        const qsizetype end = i + 1 < bodyStarts.size() ? bodyStarts[i + 1] - 1 - SocketFraming::LengthDigits
+                                                        : stream.bytes.size();
+        stream.bodies.push_back(QByteArrayView(stream.bytes).sliced(bodyStarts[i], end - bodyStarts[i]));
+    }
+    return stream;
+}
+
+// A watch-list row: reads the instrument token and the last traded price of every touchline.
+class TouchlineListener : public ResponseListener
+{
+public:
+    void processMessage(const QString &sMessage) override
+    {
+        const QStringList fields = sMessage.split(Constants::C_S_FIELD_DELIMITER);
+        const QString token = Utilities::FindValue(fields, Constants::C_V_TAG_SCRIPTOKEN);
+        const QString lastPrice = Utilities::FindValue(fields, Constants::C_V_TAG_LTP);
+        benchmark::DoNotOptimize(token.size() + lastPrice.size());
+        ++received;
+    }
+    qsizetype received = 0;
+};
+
+void setCounters(benchmark::State &state, const Stream &stream)
+{
+    state.SetItemsProcessed(state.iterations() * stream.messages);
+    state.SetBytesProcessed(state.iterations() * stream.bytes.size());
+    state.counters["msgs/s"] = benchmark::Counter(static_cast<double>(stream.messages),
+                                                  benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["msg_bytes"] = static_cast<double>(stream.messageBytes) / stream.messages;
+    state.counters["ratio"] = static_cast<double>(stream.messageBytes) / stream.bytes.size();
+}
+
+// Reader, bus and listener, fed as a socket would feed them: one chunk per data event and one
+// delivery after each chunk that queued something.
+void BM_ReceivePath(benchmark::State &state)
+{
+    const Stream &stream = streamOf(static_cast<int>(state.range(0)));
+    DataManager::Clear();
+    TouchlineListener listener;
+    DataManager::subscribe(&listener, Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+    CompressedFrameReader reader([](const QString &message) { DataManager::addResponse(message); });
+    for (auto _ : state) {
+        for (qsizetype at = 0; at < stream.bytes.size(); at += SocketReadSize) {
+            const QByteArrayView chunk = QByteArrayView(stream.bytes).sliced(at, std::min(SocketReadSize, stream.bytes.size() - at));
+            if (reader.feed(chunk) > 0)
+                DataManager::handleResponse();
+        }
+    }
+    if (listener.received != state.iterations() * stream.messages)
+        state.SkipWithError("messages were lost");
+    setCounters(state, stream);
+    DataManager::Clear();
+}
+
+// The reader alone, handing messages to a counter: what the bus and the listener add is the
+// difference to BM_ReceivePath.
+void BM_ReaderOnly(benchmark::State &state)
+{
+    const Stream &stream = streamOf(static_cast<int>(state.range(0)));
+    qsizetype received = 0;
+    CompressedFrameReader reader([&](const QString &message) { received += message.size() > 0; });
+    for (auto _ : state) {
+        for (qsizetype at = 0; at < stream.bytes.size(); at += SocketReadSize)
+            reader.feed(QByteArrayView(stream.bytes).sliced(at, std::min(SocketReadSize, stream.bytes.size() - at)));
+    }
+    if (received != state.iterations() * stream.messages)
+        state.SkipWithError("messages were lost");
+    setCounters(state, stream);
+}
+
+// The limit: zlib inflating the same frame bodies into one reused buffer, nothing else.
+void BM_InflateOnly(benchmark::State &state)
+{
+    const Stream &stream = streamOf(static_cast<int>(state.range(0)));
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) {
+        state.SkipWithError("inflateInit failed");
+        return;
+    }
+    QByteArray out(1 << 20, Qt::Uninitialized);
+    qsizetype inflated = 0;
+    for (auto _ : state) {
+        for (const QByteArrayView body : stream.bodies) {
+            inflateReset(&z);
+            z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(body.data()));
+            z.avail_in = static_cast<uInt>(body.size());
+            z.next_out = reinterpret_cast<Bytef *>(out.data());
+            z.avail_out = static_cast<uInt>(out.size());
+            if (::inflate(&z, Z_FINISH) != Z_STREAM_END) {
+                state.SkipWithError("inflate failed");
+                break;
+            }
+            inflated += out.size() - z.avail_out;
+        }
+    }
+    benchmark::DoNotOptimize(inflated);
+    inflateEnd(&z);
+    setCounters(state, stream);
+}
+
+} // namespace
+
+BENCHMARK(BM_ReceivePath)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReaderOnly)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InflateOnly)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -27,6 +27,7 @@
 class ApplicationServices;
 class ApplicationUser;
 class Communicator;
+class LoginReplySections;
 class Market;
 class MessageManager;
 class OrderListManager;
@@ -176,6 +177,9 @@ public:
     std::shared_ptr<Communicator> Comm;
     std::shared_ptr<OrderListManager> oOrderList;
     std::shared_ptr<MessageManager> MessageMgr;
+    // The parsers that the watch-list, order-book and market-status parts provide for their
+    // sections of the login reply; none until they are in place. Kept for the whole run.
+    std::shared_ptr<LoginReplySections> oLoginReplySections;
     // Segment id -> (session key -> status); empty until the first market status arrives.
     std::optional<QHash<QString, QHash<QString, std::shared_ptr<Market>>>> hMarketStatus;
     QList<std::shared_ptr<Market>> alMarketStatus;

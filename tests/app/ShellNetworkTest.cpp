@@ -16,31 +16,19 @@
 #include "ui/components/LinksList.h"
 #include "ui/components/PopupManager.h"
 #include "ui/trading/CustomEvent.h"
+#include "support/TestHelpers.h"
 
 using namespace shell_fixture;
+using standin::closedPort;
 using standin::BrokerStandIn;
 using standin::FrameSocketStandIn;
 using standin::NetworkProbeStandIn;
 using standin::ScriptedReply;
 
-// Readable failure output.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QString kKeepAlive = QStringLiteral("63=QV3.0|64=1000|65=37|66=10:00:00|4=token");
 const QStringList kBuiltIn = {"NSE", "BSE", "SEBI"};
-
-// A port on loopback that nobody listens on.
-quint16 closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
 
 // The application object against the broker's stand-in: the start-up writers recorded, the
 // session's channels real, the network monitor probing the stand-in.

@@ -5,11 +5,7 @@
 
 #include "common/LocalStore.h"
 #include "support/SessionFixture.h"
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/TestHelpers.h"
 
 namespace {
 

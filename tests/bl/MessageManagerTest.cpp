@@ -2,11 +2,7 @@
 
 #include "bl/user/MessageManager.h"
 #include "support/SessionFixture.h"
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/TestHelpers.h"
 
 namespace {
 

@@ -3,11 +3,7 @@
 #include <stdexcept>
 
 #include "support/SessionFixture.h"
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/TestHelpers.h"
 
 namespace {
 

@@ -8,12 +8,7 @@
 #include "support/OfflineServices.h"
 #include "common/DataManager.h"
 #include "common/ResponseListener.h"
-
-// Readable failure output.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/TestHelpers.h"
 
 namespace {
 

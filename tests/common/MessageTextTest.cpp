@@ -4,12 +4,7 @@
 #include "common/Clock.h"
 #include "common/Parser.h"
 #include "common/Utilities.h"
-
-// Readable failure output.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/TestHelpers.h"
 
 namespace {
 

@@ -17,16 +17,12 @@
 #include "support/NetworkProbeStandIn.h"
 #include "support/RegistrationFixture.h"
 #include "support/StoreDirectory.h"
+#include "support/TestHelpers.h"
 
+using standin::closedPort;
 using standin::BrokerStandIn;
 using standin::NetworkProbeStandIn;
 using standin::ScriptedReply;
-
-// Readable failure output.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -84,13 +80,6 @@ protected:
     registration_fixture::LinksSpy application;
     std::unique_ptr<NetworkProbeStandIn> probe;
 };
-
-quint16 closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
 
 } // namespace
 

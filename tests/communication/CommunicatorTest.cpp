@@ -17,17 +17,13 @@
 #include "communication/SocketIOException.h"
 #include "support/BrokerStandIn.h"
 #include "support/NetworkProbeStandIn.h"
+#include "support/TestHelpers.h"
 
+using standin::closedPort;
 using standin::BrokerStandIn;
 using standin::FrameSocketStandIn;
 using standin::NetworkProbeStandIn;
 using standin::ScriptedReply;
-
-// Readable failure output.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -39,14 +35,6 @@ public:
     void processMessage(const QString &sMessage) override { messages.append(sMessage); }
     QStringList messages;
 };
-
-// A port on loopback that nobody listens on.
-quint16 closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
 
 class CommunicatorTest : public ::testing::Test
 {

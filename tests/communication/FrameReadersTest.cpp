@@ -10,12 +10,7 @@
 #include "communication/FrameBuilder.h"
 #include "communication/FrameReaders.h"
 #include "support/FrameSocketStandIn.h"
-
-// Readable failure output.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/TestHelpers.h"
 
 namespace {
 

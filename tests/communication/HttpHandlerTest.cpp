@@ -15,15 +15,10 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include "support/TestHelpers.h"
 
 using standin::BrokerStandIn;
 using standin::ScriptedReply;
-
-// Readable failure output.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

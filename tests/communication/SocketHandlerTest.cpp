@@ -13,12 +13,7 @@
 #include "communication/SocketHandler.h"
 #include "communication/SocketIOException.h"
 #include "support/BrokerStandIn.h"
-
-// Readable failure output.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/TestHelpers.h"
 
 namespace {
 

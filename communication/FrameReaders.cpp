@@ -132,6 +132,9 @@ bool PlainFrameReader::isWholeMessage(QByteArrayView piece) const
             const qsizetype secondEquals = value.indexOf('=');
             if (secondEquals >= 0)
                 value = value.first(secondEquals);
+            // An empty length ("65=|", "65==4|") reads as no length at all: the piece waits.
+            if (value.isEmpty())
+                return false;
             return QString::fromUtf8(piece).size() >= leadingNumber(value);
         }
         if (end < 0)

@@ -307,6 +307,8 @@ TEST(PlainFrameReader, LastPieceWaitsUntilItsClosedLengthIsReached)
         {"length still a placeholder", "\x02" "64=1|65=#|", {"64=1|65=#|"}, ""},
         {"length reached", "\x02" "64=1|65=16|7=abcd", {"64=1|65=16|7=abcd"}, ""},
         {"length value not yet closed", "\x02" "64=1|65=4", {}, "64=1|65=4"},
+        {"empty length", "\x02" "64=1|65=|7=x|", {}, "64=1|65=|7=x|"},
+        {"length empty before a second equals sign", "\x02" "64=1|65==4|", {}, "64=1|65==4|"},
         {"text after the first zero is ignored", QByteArray("\x02m=1|\x02m=2|\0\x02m=3|65=1|", 20), {"m=1|"}, "m=2|"},
         {"empty pieces", "\x02\x02" "a=1|\x02\x02", {"a=1|"}, ""},
     };

@@ -329,3 +329,16 @@ TEST(PlainFrameReader, ChunkBeginningWithHttpDropsTheLeftover)
     EXPECT_EQ(reader.feed("HTTP/1.1 200 OK\x02" "64=2|65=#|"), 2);
     EXPECT_EQ(collected.messages, (QStringList{"HTTP/1.1 200 OK", "64=2|65=#|"}));
 }
+
+TEST(PlainFrameReader, PieceOutgrowingTheCapIsDroppedAndReadingResumesAtTheNextSeparator)
+{
+    Collector collected;
+    PlainFrameReader reader(collected.sink(), 16);
+    EXPECT_EQ(reader.feed("\x02" "64=1|65=#|\x02" "64=2|7=no length yet"), 1);
+    EXPECT_TRUE(reader.leftover().isEmpty()) << "a piece beyond the cap is not held";
+    EXPECT_EQ(reader.feed("and still no separator"), 0);
+    EXPECT_TRUE(reader.leftover().isEmpty());
+    EXPECT_EQ(reader.feed("end of it|\x02" "64=3|65=#|\x02" "64=4|"), 1);
+    EXPECT_EQ(collected.messages, (QStringList{"64=1|65=#|", "64=3|65=#|"}));
+    EXPECT_EQ(reader.leftover(), "64=4|") << "a piece within the cap still waits";
+}

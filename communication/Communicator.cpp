@@ -193,6 +193,8 @@ void Communicator::sendBroadcastRequest(const QString &sRequest)
             oInteractive->sendRequest(oInteractive->doCompressionEncryption(sRequest));
     } catch (const std::exception &e) {
         trace(QStringLiteral("sendBroadcastRequest"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        trace(QStringLiteral("sendBroadcastRequest"), QStringLiteral("unknown exception"));
     }
 }
 
@@ -206,6 +208,8 @@ void Communicator::sendKeepAliveRequest()
         oInteractive->sendRequest(oInteractive->doCompressionEncryption(keepAliveBuilder()));
     } catch (const std::exception &e) {
         trace(QStringLiteral("sendKeepAliveRequest"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        trace(QStringLiteral("sendKeepAliveRequest"), QStringLiteral("unknown exception"));
     }
 }
 

@@ -85,15 +85,25 @@ qsizetype leadingNumber(QByteArrayView value)
 
 } // namespace
 
-PlainFrameReader::PlainFrameReader(MessageSink sink)
+PlainFrameReader::PlainFrameReader(MessageSink sink, qsizetype maxLeftoverSize)
     : sink(std::move(sink))
+    , maxLeftoverSize(maxLeftoverSize)
 {
 }
 
 qsizetype PlainFrameReader::feed(QByteArrayView chunk)
 {
+    if (beginsWithHttp(chunk))
+        bDiscarding = false;
     const QByteArray buffer = joinWithLeftover(sOldData, chunk);
     QByteArrayView text = beforeFirstZero(buffer);
+    if (bDiscarding) {
+        const qsizetype next = text.indexOf(Constants::strChar2);
+        if (next < 0)
+            return 0;
+        bDiscarding = false;
+        text = text.sliced(next);
+    }
     qsizetype count = 0;
     const qsizetype lastSeparator = text.lastIndexOf(Constants::strChar2);
     if (lastSeparator >= 0) {
@@ -105,6 +115,8 @@ qsizetype PlainFrameReader::feed(QByteArrayView chunk)
     if (isWholeMessage(text)) {
         sink(QString::fromUtf8(text));
         ++count;
+    } else if (text.size() > maxLeftoverSize) {
+        bDiscarding = true;
     } else {
         sOldData = text.toByteArray();
     }
@@ -132,6 +144,9 @@ bool PlainFrameReader::isWholeMessage(QByteArrayView piece) const
             const qsizetype secondEquals = value.indexOf('=');
             if (secondEquals >= 0)
                 value = value.first(secondEquals);
+            // An empty length ("65=|", "65==4|") reads as no length at all: the piece waits.
+            if (value.isEmpty())
+                return false;
             return QString::fromUtf8(piece).size() >= leadingNumber(value);
         }
         if (end < 0)

@@ -25,10 +25,13 @@ using MessageSink = std::function<void(const QString &sMessage)>;
 // Reader for plain frames (marker 0x02 between messages, no length fields). A message is handed
 // on when the next 0x02 arrives, or, as the last piece of a chunk, once it holds as many
 // characters as its closed tag-65 field ("65=<n>|") says; a last piece without one waits.
+// A waiting piece that grows beyond the cap is dropped together with the rest of it that is still
+// to come, and reading resumes at the next 0x02, so a stream without separators cannot fill memory.
 class PlainFrameReader
 {
 public:
-    explicit PlainFrameReader(MessageSink sink);
+    explicit PlainFrameReader(MessageSink sink,
+                              qsizetype maxLeftoverSize = FrameInflater::DefaultMaxInflatedSize);
 
     // Cuts the chunk; gives the number of messages handed to the sink.
     qsizetype feed(QByteArrayView chunk);
@@ -42,6 +45,8 @@ private:
 
     MessageSink sink;
     QByteArray sOldData;
+    qsizetype maxLeftoverSize;
+    bool bDiscarding = false; // the bytes up to the next 0x02 belong to a dropped piece
 };
 
 // Reader for frames made of a marker byte, a five-digit length N and N body bytes. Bytes before

@@ -117,6 +117,8 @@ void SocketHandler::onConnected()
             connectCallback();
     } catch (const std::exception &e) {
         trace(QStringLiteral("onConnected"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        trace(QStringLiteral("onConnected"), QStringLiteral("unknown exception"));
     }
 }
 
@@ -139,6 +141,8 @@ void SocketHandler::onErrorOccurred(QAbstractSocket::SocketError error)
             ioErrorCallback(oSocket->errorString());
     } catch (const std::exception &e) {
         trace(QStringLiteral("onErrorOccurred"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        trace(QStringLiteral("onErrorOccurred"), QStringLiteral("unknown exception"));
     }
 }
 
@@ -164,5 +168,7 @@ void SocketHandler::onReadyRead()
             DataManager::handleResponse();
     } catch (const std::exception &e) {
         trace(QStringLiteral("onReadyRead"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        trace(QStringLiteral("onReadyRead"), QStringLiteral("unknown exception"));
     }
 }

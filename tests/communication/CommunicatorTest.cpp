@@ -320,6 +320,10 @@ TEST_F(CommunicatorTest, KeepAliveGoesOnTheInteractiveSocketAndSwallowsFailures)
 
     comm->setKeepAliveBuilder({});
     EXPECT_NO_THROW(comm->sendKeepAliveRequest());
+
+    // Whatever the builder throws stops at the keep-alive: the timer tick that sent it goes on.
+    comm->setKeepAliveBuilder([]() -> QString { throw 42; });
+    EXPECT_NO_THROW(comm->sendKeepAliveRequest());
 }
 
 TEST_F(CommunicatorTest, AFramingOrWriteFailureOfTheInteractiveSocketGoesToTheCaller)

@@ -302,6 +302,8 @@ TEST(PlainFrameReader, LastPieceWaitsUntilItsClosedLengthIsReached)
         {"length still a placeholder", "\x02" "64=1|65=#|", {"64=1|65=#|"}, ""},
         {"length reached", "\x02" "64=1|65=16|7=abcd", {"64=1|65=16|7=abcd"}, ""},
         {"length value not yet closed", "\x02" "64=1|65=4", {}, "64=1|65=4"},
+        {"empty length", "\x02" "64=1|65=|7=x|", {}, "64=1|65=|7=x|"},
+        {"length empty before a second equals sign", "\x02" "64=1|65==4|", {}, "64=1|65==4|"},
         {"text after the first zero is ignored", QByteArray("\x02m=1|\x02m=2|\0\x02m=3|65=1|", 20), {"m=1|"}, "m=2|"},
         {"empty pieces", "\x02\x02" "a=1|\x02\x02", {"a=1|"}, ""},
     };
@@ -321,4 +323,17 @@ TEST(PlainFrameReader, ChunkBeginningWithHttpDropsTheLeftover)
     EXPECT_EQ(reader.feed("\x02" "64=1|65=40|"), 0);
     EXPECT_EQ(reader.feed("HTTP/1.1 200 OK\x02" "64=2|65=#|"), 2);
     EXPECT_EQ(collected.messages, (QStringList{"HTTP/1.1 200 OK", "64=2|65=#|"}));
+}
+
+TEST(PlainFrameReader, PieceOutgrowingTheCapIsDroppedAndReadingResumesAtTheNextSeparator)
+{
+    Collector collected;
+    PlainFrameReader reader(collected.sink(), 16);
+    EXPECT_EQ(reader.feed("\x02" "64=1|65=#|\x02" "64=2|7=no length yet"), 1);
+    EXPECT_TRUE(reader.leftover().isEmpty()) << "a piece beyond the cap is not held";
+    EXPECT_EQ(reader.feed("and still no separator"), 0);
+    EXPECT_TRUE(reader.leftover().isEmpty());
+    EXPECT_EQ(reader.feed("end of it|\x02" "64=3|65=#|\x02" "64=4|"), 1);
+    EXPECT_EQ(collected.messages, (QStringList{"64=1|65=#|", "64=3|65=#|"}));
+    EXPECT_EQ(reader.leftover(), "64=4|") << "a piece within the cap still waits";
 }

@@ -203,3 +203,36 @@ TEST_F(SocketChannel, LocalCloseRaisesNoEvent)
     EXPECT_TRUE(ioErrors.isEmpty());
     EXPECT_EQ(connectCalls, 1);
 }
+
+TEST_F(SocketChannel, CallbacksThatThrowAnythingEndOnlyTheirOwnEvent)
+{
+    int throwingConnects = 0;
+    int ioErrorCalls = 0;
+    channel = std::make_unique<SocketHandler>(
+        standin::FrameSocketStandIn::host(), server().port(),
+        [&throwingConnects] {
+            ++throwingConnects;
+            throw 42; // not a std::exception
+        },
+        [&ioErrorCalls](const QString &) {
+            ++ioErrorCalls;
+            throw 43;
+        });
+    channel->connect();
+    ASSERT_TRUE(QTest::qWaitFor([&throwingConnects] { return throwingConnects > 0; }, 5000));
+    EXPECT_TRUE(channel->isConnected());
+
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    SocketHandler refused(standin::FrameSocketStandIn::host(), port, {}, [&ioErrorCalls](const QString &) {
+        ++ioErrorCalls;
+        throw 43;
+    });
+    refused.connect();
+    ASSERT_TRUE(QTest::qWaitFor([&ioErrorCalls] { return ioErrorCalls > 0; }, 5000));
+    EXPECT_FALSE(refused.isConnected());
+}

@@ -86,16 +86,30 @@ TEST(ThemeSlots, IndexStripArrowDensityFollowsTheDotsPerInch)
         EXPECT_EQ(Constants::iconDensityForDpi(dpi), bucket) << dpi;
 }
 
+// The slots as they stand when the program starts, before any test builds an application object
+// (whose start-up applies the edition's theme).
+const struct ThemeAtStart
+{
+    bool abtEmpty = Constants::StyleAbtG12Grey.isEmpty();
+    bool oeLabelEmpty = Constants::StyleOE18LabelBld.isEmpty();
+    quint32 itoGreen = Constants::SolidColor_ITOGreen;
+    bool altArrEmpty = Constants::COLOR_ALT_ARR.isEmpty();
+    bool arrowUpEmpty = Constants::Img_ArrowUp72.isEmpty();
+    bool vorn = Constants::isVorn;
+    quint32 greenB8 = Constants::COLOR_GREENb8;
+    quint32 grey4B = Constants::COLOR_GREY4b;
+} themeAtStart;
+
 TEST(ThemeSlots, BuiltInValuesBeforeTheShellAppliesATheme)
 {
-    EXPECT_TRUE(Constants::StyleAbtG12Grey.isEmpty());
-    EXPECT_TRUE(Constants::StyleOE18LabelBld.isEmpty());
-    EXPECT_EQ(Constants::SolidColor_ITOGreen, 0u);
-    EXPECT_TRUE(Constants::COLOR_ALT_ARR.isEmpty());
-    EXPECT_TRUE(Constants::Img_ArrowUp72.isEmpty());
-    EXPECT_FALSE(Constants::isVorn);
-    EXPECT_EQ(Constants::COLOR_GREENb8, 0xB8EE02u);
-    EXPECT_EQ(Constants::COLOR_GREY4b, 0x4B4B4Bu);
+    EXPECT_TRUE(themeAtStart.abtEmpty);
+    EXPECT_TRUE(themeAtStart.oeLabelEmpty);
+    EXPECT_EQ(themeAtStart.itoGreen, 0u);
+    EXPECT_TRUE(themeAtStart.altArrEmpty);
+    EXPECT_TRUE(themeAtStart.arrowUpEmpty);
+    EXPECT_FALSE(themeAtStart.vorn);
+    EXPECT_EQ(themeAtStart.greenB8, 0xB8EE02u);
+    EXPECT_EQ(themeAtStart.grey4B, 0x4B4B4Bu);
 }
 
 TEST(EditionTable, EditionCodesFindTheirRows)

@@ -11,7 +11,7 @@ public:
     SkinMetrics() = delete;
 
     // Default height of a popup button: below 240 dpi 35, below 320 dpi 75, otherwise 95.
-    static constexpr int popUpsButtonHeight(int dpi) { return dpi < 240 ? 35 : dpi < 320 ? 75 : 95; }
+    static constexpr int popUpsButtonHeight(double dpi) { return dpi < 240 ? 35 : dpi < 320 ? 75 : 95; }
 
     // The popup chromes and the panel border draw their gradient alternative in the Vorn
     // edition and their solid one in every other edition.

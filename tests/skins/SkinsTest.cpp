@@ -3,7 +3,9 @@
 #include "common/Constants.h"
 #include "skins/SkinMetrics.h"
 #include "skins/Skins.h"
+#include "ui/components/BaseViewCB.h"
 #include "ui/components/Customization.h"
+#include "ui/components/DPITestClass.h"
 
 TEST(PopUpsButtonSkin, DefaultHeightByDensity)
 {
@@ -48,4 +50,20 @@ TEST(Skins, StreamingSwitchReadsCurrentCaptions)
     Constants::C_S_STREAM_MODE_CAPTION = QStringLiteral("Streaming");
     EXPECT_EQ(skins.onOffCaption(true), QStringLiteral("On"));
     EXPECT_EQ(skins.onOffCaption(false), QStringLiteral("Off"));
+}
+
+// Devices report fractional densities; a threshold must not move by rounding them first.
+TEST(Skins, FractionalRawDensityIsComparedUnrounded)
+{
+    Skins skins;
+    DPITestClass::setScreenDPI(180.4);
+    EXPECT_EQ(skins.iconBucket(), 48);
+    DPITestClass::setScreenDPI(239.6);
+    EXPECT_EQ(skins.popUpsButtonHeight(), 35);
+    EXPECT_EQ(skins.iconBucket(), 48);
+    DPITestClass::setScreenDPI(260.4);
+    BaseViewCB view;
+    view.setEditionCode(Constants::CLIENT_TAVIX);
+    EXPECT_EQ(view.headerLogo(), QStringLiteral("qrc:/Tavix/assets/logos/tavix_228.png"));
+    DPITestClass::resetOverrides();
 }

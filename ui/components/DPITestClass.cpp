@@ -10,7 +10,7 @@ namespace {
 struct Overrides
 {
     int densityClass = 0;
-    int screenDpi = 0;
+    double screenDpi = 0;
     std::optional<DeviceOSFamily> os;
 };
 
@@ -43,10 +43,10 @@ int DPITestClass::densityClassForDpi(double dpi)
     return 640;
 }
 
-int DPITestClass::platformScreenDPI()
+double DPITestClass::platformScreenDPI()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->physicalDotsPerInch()) : 160;
+    return screen ? screen->physicalDotsPerInch() : 160;
 }
 
 int DPITestClass::runtimeDPI()
@@ -58,11 +58,11 @@ int DPITestClass::runtimeDPI()
     return densityClassForDpi(screenDPI());
 }
 
-int DPITestClass::screenDPI()
+double DPITestClass::screenDPI()
 {
     if (overrides().screenDpi > 0)
         return overrides().screenDpi;
-    if (const int fromEnv = envInt("TAVIX_SCREEN_DPI"); fromEnv > 0)
+    if (const double fromEnv = qEnvironmentVariable("TAVIX_SCREEN_DPI").toDouble(); fromEnv > 0)
         return fromEnv;
     return platformScreenDPI();
 }
@@ -85,7 +85,7 @@ void DPITestClass::setRuntimeDPI(int densityClass)
     overrides().densityClass = densityClass;
 }
 
-void DPITestClass::setScreenDPI(int dpi)
+void DPITestClass::setScreenDPI(double dpi)
 {
     overrides().screenDpi = dpi;
 }

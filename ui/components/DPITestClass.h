@@ -15,12 +15,13 @@ public:
     DPITestClass() = delete;
 
     static int runtimeDPI();
-    static int screenDPI();
+    // Unrounded: the picture and size thresholds compare the density as the platform reports it.
+    static double screenDPI();
     static DeviceOSFamily deviceOS();
 
     // 0 (or DeviceOSFamily overrides reset by resetOverrides) returns to the platform's answer.
     static void setRuntimeDPI(int densityClass);
-    static void setScreenDPI(int dpi);
+    static void setScreenDPI(double dpi);
     static void setDeviceOS(DeviceOSFamily os);
     static void resetOverrides();
 
@@ -28,5 +29,5 @@ public:
     static int densityClassForDpi(double dpi);
 
 private:
-    static int platformScreenDPI();
+    static double platformScreenDPI();
 };

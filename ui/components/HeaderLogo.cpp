@@ -28,7 +28,7 @@ const HeaderLogo::Row *HeaderLogo::rowFor(QStringView editionCode)
     return nullptr;
 }
 
-QString HeaderLogo::variantFor(Rule rule, int dpi)
+QString HeaderLogo::variantFor(Rule rule, double dpi)
 {
     switch (rule) {
     case Rule::Thresholds260And360:
@@ -41,7 +41,7 @@ QString HeaderLogo::variantFor(Rule rule, int dpi)
     return QString();
 }
 
-QString HeaderLogo::pictureFor(const Row &row, int dpi)
+QString HeaderLogo::pictureFor(const Row &row, double dpi)
 {
     return row.sPicture + variantFor(row.rule, dpi) + QStringLiteral(".png");
 }

@@ -28,6 +28,6 @@ public:
     // The row of an edition, or nullptr for an edition without a logo.
     static const Row *rowFor(QStringView editionCode);
     // "", "_228" or "_256".
-    static QString variantFor(Rule rule, int dpi);
-    static QString pictureFor(const Row &row, int dpi);
+    static QString variantFor(Rule rule, double dpi);
+    static QString pictureFor(const Row &row, double dpi);
 };

@@ -24,7 +24,7 @@ public:
     static QString picture(QStringView role, int bucket, ThemeLook look);
 
     // The bucket for a raw screen density in dots per inch, first match winning.
-    static constexpr int bucketForDpi(int dpi)
+    static constexpr int bucketForDpi(double dpi)
     {
         if (dpi <= 180)
             return 32;

@@ -9,7 +9,7 @@ StyleSheet::StyleSheet(QObject *parent)
 }
 
 StyleSheet::StyleSheet(const StyleEnvironment &environment, QObject *parent)
-    : QObject(parent), m_environment(environment), m_screenDpi(DPITestClass::screenDPI())
+    : QObject(parent), m_environment(environment), m_screenDpi(qRound(DPITestClass::screenDPI()))
 {
 }
 

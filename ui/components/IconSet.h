@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include "common/Constants.h"
 #include "ui/components/Edition.h"
 
 // The 29 icon roles, in the writers' order.
@@ -24,14 +25,5 @@ public:
     static QString picture(QStringView role, int bucket, ThemeLook look);
 
     // The bucket for a raw screen density in dots per inch, first match winning.
-    static constexpr int bucketForDpi(double dpi)
-    {
-        if (dpi <= 180)
-            return 32;
-        if (dpi < 240)
-            return 48;
-        if (dpi < 320)
-            return 72;
-        return 114;
-    }
+    static int bucketForDpi(double dpi) { return Constants::iconDensityForDpi(dpi); }
 };

@@ -298,6 +298,23 @@ TEST_F(LoginReply, FailedStatusReadsOnlyStatusAndMessage)
     }
 }
 
+TEST_F(LoginReply, EachOfTheFiveSuccessStatusesLogsOn)
+{
+    for (const char *status : {"10000", "10004", "10006", "10019", "10020"}) {
+        LoginReplyFixture reply;
+        reply.status.replace(QStringLiteral("70=10000"), QStringLiteral("70=") + QLatin1StringView(status));
+        User &user = parse(reply.text());
+        EXPECT_TRUE(user.isLogonSuccess()) << status;
+        EXPECT_EQ(user.getQJToken(), QStringLiteral("TOKEN-1")) << status;
+    }
+    // Neighbours of the success codes are failures like any other.
+    for (const char *status : {"10001", "10005", "10018", "10021"}) {
+        LoginReplyFixture reply;
+        reply.status.replace(QStringLiteral("70=10000"), QStringLiteral("70=") + QLatin1StringView(status));
+        EXPECT_FALSE(parse(reply.text()).isLogonSuccess()) << status;
+    }
+}
+
 TEST_F(LoginReply, FewerThanFourteenRowsTakesTheErrorStepsWithOneLogout)
 {
     User &user = parseFailing(firstRows(LoginReplyFixture().text(), 13));
@@ -563,6 +580,22 @@ TEST_F(LoginReply, ServerClockAndOtherNumericRows)
     EXPECT_TRUE(std::isnan(C::iServerTimeDifference));
     EXPECT_EQ(C::ZURODOZUDA_NOS_OF_INDEX_DISPLAY, 8);
     EXPECT_FALSE(user.isNSEFAOCOLAllowed());
+}
+
+TEST_F(LoginReply, SwitchRowsTakeOnlyUpperCaseOn)
+{
+    LoginReplyFixture reply;
+    reply.nseOrdersAllowed = QStringLiteral("on");
+    reply.settings[11] = QStringLiteral("On");   // R+12 stop-loss enhancement
+    reply.settings[12] = QStringLiteral(" ON "); // R+13 second call auction, trimmed
+    reply.settings[39] = QStringLiteral("on");   // R+40 SP16B
+    C::bNSE_OrderAllowed = true;
+    C::VERSION_IS_SP16B = false;
+    parse(reply.text());
+    EXPECT_FALSE(C::bNSE_OrderAllowed);
+    EXPECT_FALSE(C::STOPLOSS_ENHANCEMENT_ALLOWED);
+    EXPECT_TRUE(C::NSECALLAUCTION2_ALLOWED);
+    EXPECT_FALSE(C::VERSION_IS_SP16B);
 }
 
 TEST_F(LoginReply, MarketProtectionText)

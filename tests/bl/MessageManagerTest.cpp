@@ -161,6 +161,18 @@ TEST_F(SocketLogins, LateBroadcastConnectSendsThePlainLoginOnce)
     EXPECT_FALSE(user.isBroadcastPortConnect());
 }
 
+TEST_F(SocketLogins, EachOfTheFourSocketSuccessStatusesLogsTheSocketIn)
+{
+    for (const char *status : {"10000", "10004", "10019", "10020"}) {
+        User &user = loggedIn();
+        user.processSocketLoginResponse(QStringLiteral("64=102|70=") + QLatin1StringView(status), false);
+        EXPECT_TRUE(user.isIntractivePortConnect()) << status;
+        user.processSocketLoginResponse(QStringLiteral("64=102|70=") + QLatin1StringView(status), true);
+        EXPECT_TRUE(user.isBroadcastPortConnect()) << status;
+        EXPECT_TRUE(link.sentWithCode(QStringLiteral("108")).isEmpty()) << status;
+    }
+}
+
 TEST_F(SocketLogins, FailedSocketLoginSendsLogout)
 {
     User &user = loggedIn();

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include <cmath>
 #include <exception>
 
 #include "bl/user/LoginResponseParser.h"
@@ -120,8 +121,14 @@ int User::getMarketProtection(int iMappedSegmentId) const
     if (!aMarketProtectionPercentage)
         return 0;
     for (const auto &pair : *aMarketProtectionPercentage) {
-        if (pair.first == iMappedSegmentId)
-            return static_cast<int>(pair.second);
+        if (pair.first == iMappedSegmentId) {
+            // The percentage comes from the server: a value no integer can hold reads as none
+            // rather than as an undefined conversion.
+            const double dPercent = pair.second;
+            if (!std::isfinite(dPercent) || dPercent >= 2147483648.0 || dPercent <= -2147483649.0)
+                return 0;
+            return static_cast<int>(dPercent);
+        }
     }
     return 0;
 }

@@ -607,6 +607,10 @@ TEST_F(LoginReply, MarketProtectionText)
     EXPECT_EQ(user.getMarketProtection(1), 0);
     user.setMarketProtection(QStringLiteral("x"));
     EXPECT_EQ(user.getMarketProtection(8), 150);
+    user.setMarketProtection(QStringLiteral("8=99999999999999999999#16=-5000000000000#2=-7.9"));
+    EXPECT_EQ(user.getMarketProtection(8), 0);
+    EXPECT_EQ(user.getMarketProtection(16), 0);
+    EXPECT_EQ(user.getMarketProtection(2), -7);
 }
 
 } // namespace

@@ -710,8 +710,17 @@ void TavixCB::FetchNoticeDetails()
         Utilities::writeTrace(kClass, QStringLiteral("FetchNoticeDetails"), QStringLiteral("no user"));
         return;
     }
-    user->getNoticeDetails([this](const QString &sReply) { onNoticesReply(sReply); },
-                           [this] { onNoticesFailure(); });
+    // The reply may come after the application object has gone (at exit).
+    const QPointer<TavixCB> application(this);
+    user->getNoticeDetails(
+        [application](const QString &sReply) {
+            if (application)
+                application->onNoticesReply(sReply);
+        },
+        [application] {
+            if (application)
+                application->onNoticesFailure();
+        });
 }
 
 void TavixCB::onNoticesReply(const QString &sReply)

@@ -226,8 +226,10 @@ void TavixCB::processMessage(const QString &sMessage)
 {
     try {
         closeAllOpenPopup();
+        // Trimmed here too: the field reader keeps a value that holds "=" as it came.
         const QString sServerText =
-            Utilities::FindValue(sMessage.split(Constants::C_S_FIELD_DELIMITER), Constants::C_V_TAG_ERRSTRING);
+            Utilities::FindValue(sMessage.split(Constants::C_S_FIELD_DELIMITER), Constants::C_V_TAG_ERRSTRING)
+                .trimmed();
         QString sText = kUserLoggedOut;
         if (!sServerText.isEmpty() && user && user->getLoginMode() == Constants::VAL_MODE_STREAMING) {
             const EditionDetails *edition = EditionTable::currentEdition();
@@ -708,8 +710,17 @@ void TavixCB::FetchNoticeDetails()
         Utilities::writeTrace(kClass, QStringLiteral("FetchNoticeDetails"), QStringLiteral("no user"));
         return;
     }
-    user->getNoticeDetails([this](const QString &sReply) { onNoticesReply(sReply); },
-                           [this] { onNoticesFailure(); });
+    // The reply may come after the application object has gone (at exit).
+    const QPointer<TavixCB> application(this);
+    user->getNoticeDetails(
+        [application](const QString &sReply) {
+            if (application)
+                application->onNoticesReply(sReply);
+        },
+        [application] {
+            if (application)
+                application->onNoticesFailure();
+        });
 }
 
 void TavixCB::onNoticesReply(const QString &sReply)

@@ -209,3 +209,29 @@ TEST_F(ShellServicesTest, ClearDataRunsEveryStepWhenClosingTheChannelsFails)
     EXPECT_FALSE(DataManager::isSubscribed(&screen, QStringLiteral("122")));
     EXPECT_TRUE(DataManager::isSubscribed(&app, QStringLiteral("109")));
 }
+
+namespace {
+
+// An application object that goes while its notices request is still out, as at exit.
+struct NoticesAfterTheApplication : ShellTest
+{
+    ChannelServices channels;
+    QStringList log;
+    std::shared_ptr<FakeUser> user = std::make_shared<FakeUser>(Constants::VAL_MODE_LITE, &log);
+};
+
+} // namespace
+
+TEST_F(NoticesAfterTheApplication, ReplyOrFailureAfterItHasGoneTouchesNothing)
+{
+    {
+        TavixCB app{channels};
+        app.user = user;
+        Constants::C_V_USER_NOTICE_COUNT = 1;
+        app.FetchNoticeDetails();
+    }
+    ASSERT_TRUE(user->onNoticeResult && user->onNoticeFailure);
+    user->onNoticeResult(QStringLiteral("1~T1~B1~0~~1~Agree|"));
+    user->onNoticeFailure();
+    EXPECT_EQ(Constants::C_V_USER_NOTICE_COUNT, 1) << "a request of a gone application changes nothing";
+}

@@ -141,6 +141,15 @@ TEST_F(SessionEnd, LogOffMessageShowsTheServersTextAndOkReturnsToLogin)
     expectClearedBackToLogin();
 }
 
+TEST_F(SessionEnd, LogOffServerTextHoldingAnEqualsSignIsShownTrimmed)
+{
+    logIn();
+    app.processMessage(QStringLiteral("64=109|19= Sign in again at a=b \t|"));
+    AlertsCB *loggedOff = onlyAlert();
+    ASSERT_TRUE(loggedOff);
+    EXPECT_EQ(loggedOff->message(), QStringLiteral("Your Session Expired. Sign in again at a=b"));
+}
+
 TEST_F(SessionEnd, LogOffMessageWithoutTextOrInLiteModeOrWithoutUserSaysLoggedOut)
 {
     const std::function<void()> sessions[] = {

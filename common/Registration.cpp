@@ -321,12 +321,8 @@ void readPositionalFields(const ReplyFields &f, BrokerSettings &s)
     f.textIfNonEmpty(65, s.sMsgFailToSendOrderReq);
     f.textIfNonEmpty(66, s.sMsgServerNotFound);
     f.textIfNonEmpty(67, s.sPelmoPwdPolicyUrl);
-    if (f.has(68) && !f.required(68).isEmpty() && Utilities::IsInteger(f.required(68))) {
-        bool bOk = false;
-        const int iValue = f.required(68).toInt(&bOk);
-        if (bOk)
-            s.iKeepAliveTimer = iValue;
-    }
+    if (f.has(68))
+        f.digits(68, s.iKeepAliveTimer);
     if (f.count() > 69) {
         const QStringList records = f.trimmed(69).split(u'$');
         if (records.size() < 2)

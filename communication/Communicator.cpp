@@ -108,20 +108,28 @@ std::shared_ptr<Communicator> Communicator::ensureApplicationCommunicator(const 
 
 // ---------------------------------------------------------------- web-server requests
 
-void Communicator::sendHTTPRequest(const QString &sRequest, ResultCallback onResult, FailureCallback onIOError,
-                                   bool noTrailer)
+bool Communicator::readyForHTTP(const QString &sMethod, const ResultCallback &onResult,
+                                const FailureCallback &onIOError) const
 {
     if (!getHttpConnectivity()) {
         if (onResult)
             onResult(QString::number(Constants::C_V_HTTP_CONNECT_EXCEPTION));
-        return;
+        return false;
     }
     if (!oHTTP) {
-        trace(QStringLiteral("sendHTTPRequest"), QStringLiteral("channels closed"));
+        trace(sMethod, QStringLiteral("channels closed"));
         if (onIOError)
             onIOError();
-        return;
+        return false;
     }
+    return true;
+}
+
+void Communicator::sendHTTPRequest(const QString &sRequest, ResultCallback onResult, FailureCallback onIOError,
+                                   bool noTrailer)
+{
+    if (!readyForHTTP(QStringLiteral("sendHTTPRequest"), onResult, onIOError))
+        return;
     QString sText = noTrailer ? sRequest : withVersionTrailer(sRequest);
     if (Constants::IS_ENCRYPTION_ON && !Constants::IS_CHART_OR_NEWS)
         sText = AES::encryptString(sText);
@@ -130,17 +138,8 @@ void Communicator::sendHTTPRequest(const QString &sRequest, ResultCallback onRes
 
 void Communicator::sendQuery(const QString &sQuery, ResultCallback onResult, FailureCallback onIOError)
 {
-    if (!getHttpConnectivity()) {
-        if (onResult)
-            onResult(QString::number(Constants::C_V_HTTP_CONNECT_EXCEPTION));
+    if (!readyForHTTP(QStringLiteral("sendQuery"), onResult, onIOError))
         return;
-    }
-    if (!oHTTP) {
-        trace(QStringLiteral("sendQuery"), QStringLiteral("channels closed"));
-        if (onIOError)
-            onIOError();
-        return;
-    }
     oHTTP->sendHTTPRequest(sQuery, std::move(onResult), std::move(onIOError), QStringLiteral("GET"));
 }
 

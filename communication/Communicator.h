@@ -117,6 +117,10 @@ private:
     using ChannelPtr = std::unique_ptr<ConnectHandler, Disposer>;
     using SocketPtr = std::unique_ptr<SocketHandler, Disposer>;
 
+    // False, with the caller told why, when a web-server request cannot go: "-102" to onResult
+    // without network, onIOError once the channels are closed.
+    bool readyForHTTP(const QString &sMethod, const ResultCallback &onResult,
+                      const FailureCallback &onIOError) const;
     // Sends on the interactive channel, or tells the bus why it cannot.
     void sendOnInteractive(const QString &sRequest);
     SocketPtr createSocket(const QString &sHost, int iPort, ConnectCallback connectCallback,

@@ -1,8 +1,10 @@
 #include "bl/user/RequestText.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "common/Constants.h"
+#include "common/NumberText.h"
 #include "common/Utilities.h"
 
 RequestText RequestText::withHeader(const QString &sMessageCode)
@@ -58,7 +60,8 @@ QStringView skipBlanks(QStringView text)
     return text;
 }
 
-qsizetype numberPrefixLength(QStringView text, bool bFraction)
+// An optional sign, decimal digits and an optional fraction; 0 when no digit is there.
+qsizetype numberPrefixLength(QStringView text)
 {
     qsizetype at = 0;
     if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
@@ -67,7 +70,7 @@ qsizetype numberPrefixLength(QStringView text, bool bFraction)
     while (at < text.size() && text[at].isDigit() && text[at].unicode() < 128)
         ++at;
     qsizetype digits = at - digitsFrom;
-    if (bFraction && at < text.size() && text[at] == u'.') {
+    if (at < text.size() && text[at] == u'.') {
         qsizetype after = at + 1;
         while (after < text.size() && text[after].isDigit() && text[after].unicode() < 128)
             ++after;
@@ -82,19 +85,16 @@ qsizetype numberPrefixLength(QStringView text, bool bFraction)
 
 int leadingInteger(QStringView sText)
 {
-    const QStringView text = skipBlanks(sText);
-    const qsizetype length = numberPrefixLength(text, false);
-    if (length == 0)
+    const std::optional<qint64> value = NumberText::leadingWholeNumber(sText);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
         return 0;
-    bool ok = false;
-    const int value = text.first(length).toInt(&ok);
-    return ok ? value : 0;
+    return static_cast<int>(*value);
 }
 
 double leadingReal(QStringView sText)
 {
     const QStringView text = skipBlanks(sText);
-    const qsizetype length = numberPrefixLength(text, true);
+    const qsizetype length = numberPrefixLength(text);
     if (length == 0)
         return 0.0;
     bool ok = false;

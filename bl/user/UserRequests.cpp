@@ -33,6 +33,15 @@ const User &sessionUser(const SessionLink &oLink)
     return *user;
 }
 
+// The requests made before or beside the session go to the web server, opening a channel to it
+// when there is none.
+void sendToWebServer(SessionLink &oLink, const QString &sRequest, SessionLink::ResultCallback onResult,
+                     SessionLink::FailureCallback onFailure)
+{
+    oLink.ensureCommunicator(C::C_S_WEBSERVER_URL);
+    oLink.sendHTTPRequest(sRequest, std::move(onResult), std::move(onFailure));
+}
+
 } // namespace
 
 QString User::createLoginRequest() const
@@ -215,8 +224,7 @@ void User::GetSecondLevelAuthStatus(const QString &sUserId, const QString &sGrou
                                     ResultCallback onResult, FailureCallback onFailure, SessionLink &oLink)
 {
     const QString sRequest = createSecondLevelAuthStatusRequest(sUserId, sGroupId, bFromChangePwd);
-    oLink.ensureCommunicator(C::C_S_WEBSERVER_URL);
-    oLink.sendHTTPRequest(sRequest, std::move(onResult), std::move(onFailure));
+    sendToWebServer(oLink, sRequest, std::move(onResult), std::move(onFailure));
 }
 
 void User::GetSecondLevelAuthResponse(const QString &sUserId, const QString &sGroupId, const QString &sCode,
@@ -225,8 +233,7 @@ void User::GetSecondLevelAuthResponse(const QString &sUserId, const QString &sGr
 {
     const QString sToken = iPurpose == C::SecondLevelAuth_ChangePwd ? QString() : sessionUser(oLink).sQJToken;
     const QString sRequest = createSecondLevelAuthRequest(sUserId, sGroupId, sToken, sCode, bRequestLevel, iPurpose);
-    oLink.ensureCommunicator(C::C_S_WEBSERVER_URL);
-    oLink.sendHTTPRequest(sRequest, std::move(onResult), std::move(onFailure));
+    sendToWebServer(oLink, sRequest, std::move(onResult), std::move(onFailure));
 }
 
 void User::GetSecondLevelSyncResponse(const QString &sUserId, const QString &sGroupId, const QString &sFirstToken,
@@ -234,8 +241,7 @@ void User::GetSecondLevelSyncResponse(const QString &sUserId, const QString &sGr
                                       FailureCallback onFailure, SessionLink &oLink)
 {
     const QString sRequest = createSecondLevelSyncRequest(sUserId, sGroupId, sFirstToken, sSecondToken);
-    oLink.ensureCommunicator(C::C_S_WEBSERVER_URL);
-    oLink.sendHTTPRequest(sRequest, std::move(onResult), std::move(onFailure));
+    sendToWebServer(oLink, sRequest, std::move(onResult), std::move(onFailure));
 }
 
 void User::GetChangePTNResponse(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
@@ -243,8 +249,7 @@ void User::GetChangePTNResponse(const QString &sUserId, const QString &sGroupId,
                                 FailureCallback onFailure, SessionLink &oLink)
 {
     const QString sRequest = createChangePTNRequest(sUserId, sGroupId, sSessionToken, sPTN, sNewPTN);
-    oLink.ensureCommunicator(C::C_S_WEBSERVER_URL);
-    oLink.sendHTTPRequest(sRequest, std::move(onResult), std::move(onFailure));
+    sendToWebServer(oLink, sRequest, std::move(onResult), std::move(onFailure));
 }
 
 void User::SendChangePasswordReqeust(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
@@ -254,16 +259,14 @@ void User::SendChangePasswordReqeust(const QString &sUserId, const QString &sGro
     const User &user = sessionUser(oLink);
     const QString sRequest = createChangePasswordRequest(sUserId, sGroupId, sSessionToken, sOldPwd, sNewPwd,
                                                          user.sMobileNo, user.iApplicationMode);
-    oLink.ensureCommunicator(C::C_S_WEBSERVER_URL);
-    oLink.sendHTTPRequest(sRequest, std::move(onResult), std::move(onFailure));
+    sendToWebServer(oLink, sRequest, std::move(onResult), std::move(onFailure));
 }
 
 void User::GetRegenerateCipherResponse(const QString &sUserId, const QString &sGroupId, ResultCallback onResult,
                                        FailureCallback onFailure, SessionLink &oLink)
 {
     const QString sRequest = createRegenerateCipherRequest(sUserId, sGroupId);
-    oLink.ensureCommunicator(C::C_S_WEBSERVER_URL);
-    oLink.sendHTTPRequest(sRequest, std::move(onResult), std::move(onFailure));
+    sendToWebServer(oLink, sRequest, std::move(onResult), std::move(onFailure));
 }
 
 void User::getNoticeDetails(ResultCallback onResult, FailureCallback onFailure, SessionLink &oLink)

@@ -117,10 +117,7 @@ QString User::CreateKeepAliveRequest(const User &oUser)
 
 QString User::CreateKeepAliveRequest()
 {
-    const User *user = ApplicationSessionLink::instance().currentUser();
-    if (!user)
-        throw std::logic_error("no user in session");
-    return CreateKeepAliveRequest(*user);
+    return CreateKeepAliveRequest(sessionUser(ApplicationSessionLink::instance()));
 }
 
 QString User::createSecondLevelAuthStatusRequest(const QString &sUserId, const QString &sGroupId,

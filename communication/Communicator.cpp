@@ -7,9 +7,10 @@
 #include <exception>
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "common/ApplicationLink.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/AES.h"
 #include "communication/NetworkMonitor.h"
@@ -23,7 +24,7 @@ constexpr const char *DroppedProperty = "tavixChannelDropped";
 
 void trace(const QString &method, const QString &message)
 {
-    Utilities::writeTrace(ClassName, method, message);
+    Utilities::writeTrace(lcCommunication(), ClassName, method, message);
 }
 
 // Deletes once the current event has been handled; the object may be running one of its own
@@ -98,12 +99,12 @@ void Communicator::releaseLater(std::shared_ptr<Communicator> oCommunicator)
 
 std::shared_ptr<Communicator> Communicator::ensureApplicationCommunicator(const QString &sHTTPURL)
 {
-    TavixCB *application = TavixCB::getInstance();
+    ApplicationLink *application = ApplicationLink::installed();
     if (!application)
         return nullptr;
-    if (!application->Comm)
-        application->Comm = std::make_shared<Communicator>(sHTTPURL);
-    return application->Comm;
+    if (!application->communicator())
+        application->setCommunicator(std::make_shared<Communicator>(sHTTPURL));
+    return application->communicator();
 }
 
 // ---------------------------------------------------------------- web-server requests

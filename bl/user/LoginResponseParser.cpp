@@ -8,6 +8,7 @@
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/LocalStore.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 
 namespace {
@@ -349,7 +350,9 @@ void LoginResponseParser::failAfterSuccess()
         try {
             oUser.sendLogoutRequest();
         } catch (...) {
-            // The parse error is what the caller must hear about.
+            // The parse error is what the caller must hear about; this one is only traced.
+            Utilities::writeTrace(lcBl(), QStringLiteral("LoginResponseParser"), QStringLiteral("failAfterSuccess"),
+                                  QStringLiteral("logout after a failed login reply failed"));
         }
     }
     // No half-made session: the user is not logged on and what the parse built for the

@@ -15,7 +15,7 @@
 #include "support/NetworkProbeStandIn.h"
 #include "ui/components/LinksList.h"
 #include "ui/components/PopupManager.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 #include "support/TestHelpers.h"
 
 using namespace shell_fixture;

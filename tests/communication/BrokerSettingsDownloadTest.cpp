@@ -8,7 +8,7 @@
 #include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "common/LocalStore.h"
-#include "common/Registration.h"
+#include "bl/Registration.h"
 #include "common/Utilities.h"
 #include "communication/AES.h"
 #include "communication/Communicator.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TavixCB.h"
+#include "support/LogWatch.h"
 #include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
@@ -253,6 +254,7 @@ TEST_F(HttpHandlerTest, ThrowingCallbackIsCalledOnceAndStopsInTheChannel)
 {
     reply(ScriptedReply::enciphered(QStringLiteral("0|1=a|")));
     int calls = 0;
+    standin::ExpectWarning traced(QStringLiteral("HttpHandler.sendHTTPRequest: listener failed"));
     handler->sendHTTPRequest(
         QStringLiteral("64=-19|"),
         [&calls](const QString &) {

@@ -12,6 +12,7 @@
 #include "common/ResponseListener.h"
 #include "communication/SocketHandler.h"
 #include "communication/SocketIOException.h"
+#include "support/LogWatch.h"
 #include "support/BrokerStandIn.h"
 #include "support/TestHelpers.h"
 
@@ -208,6 +209,8 @@ TEST_F(SocketChannel, CallbacksThatThrowAnythingEndOnlyTheirOwnEvent)
 {
     int throwingConnects = 0;
     int ioErrorCalls = 0;
+    standin::ExpectWarning connectTraced(QStringLiteral("SocketHandler.onConnected: unknown exception"));
+    standin::ExpectWarning errorTraced(QStringLiteral("SocketHandler.onErrorOccurred: unknown exception"));
     channel = std::make_unique<SocketHandler>(
         standin::FrameSocketStandIn::host(), server().port(),
         [&throwingConnects] {

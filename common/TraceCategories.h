@@ -2,8 +2,8 @@
 
 #include <QLoggingCategory>
 
-// One logging category per source folder, for Utilities::writeTrace and writeDebugTrace. Enable
-// the traces of a folder with e.g. QT_LOGGING_RULES="tavix.communication.debug=true".
+// One logging category per source folder, for Utilities::writeTrace and writeDebugTrace. Their
+// debug traces are off unless enabled, e.g. QT_LOGGING_RULES="tavix.communication.debug=true".
 Q_DECLARE_LOGGING_CATEGORY(lcCommon)
 Q_DECLARE_LOGGING_CATEGORY(lcCommunication)
 Q_DECLARE_LOGGING_CATEGORY(lcCrypto)

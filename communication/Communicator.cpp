@@ -27,6 +27,13 @@ void trace(const QString &method, const QString &message)
     Utilities::writeTrace(lcCommunication(), ClassName, method, message);
 }
 
+// What went out, by message code only: the rest of a request may hold a password or the session.
+void traceSent(const QString &method, const QString &sRequest)
+{
+    const QString sCode = Utilities::FindValueInString(sRequest, Constants::C_V_TAG_MSGCODE);
+    Utilities::writeDebugTrace(lcCommunication(), ClassName, method, QStringLiteral("message ") + sCode);
+}
+
 // Deletes once the current event has been handled; the object may be running one of its own
 // callbacks right now.
 template <typename T>
@@ -131,6 +138,7 @@ void Communicator::sendHTTPRequest(const QString &sRequest, ResultCallback onRes
 {
     if (!readyForHTTP(QStringLiteral("sendHTTPRequest"), onResult, onIOError))
         return;
+    traceSent(QStringLiteral("sendHTTPRequest"), sRequest);
     QString sText = noTrailer ? sRequest : withVersionTrailer(sRequest);
     if (Constants::IS_ENCRYPTION_ON && !Constants::IS_CHART_OR_NEWS)
         sText = AES::encryptString(sText);
@@ -148,6 +156,7 @@ void Communicator::sendQuery(const QString &sQuery, ResultCallback onResult, Fai
 
 void Communicator::sendInteractiveRequest(const QString &sRequest)
 {
+    traceSent(QStringLiteral("sendInteractiveRequest"), sRequest);
     sendOnInteractive(sRequest);
 }
 
@@ -254,6 +263,11 @@ void Communicator::initiateSocketCH(const QString &anInteractiveIP, int aInterac
                                     IOErrorCallback ioErrorCallback, ConnectCallback connectCallbackBCAST,
                                     IOErrorCallback ioErrorCallbackBCAST)
 {
+    Utilities::writeDebugTrace(lcCommunication(), ClassName, QStringLiteral("initiateSocketCH"),
+                               QStringLiteral("mode %1, interactive %2:%3")
+                                   .arg(aMode)
+                                   .arg(anInteractiveIP)
+                                   .arg(aInteractivePort));
     iMode = aMode;
     Constants::BCAST_REQ_2BSENT_EXPLICITLY = false;
     if (aReInitiate)

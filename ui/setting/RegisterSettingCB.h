@@ -4,7 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The broker registration screen's logic; the first view when nothing tells the program which
-// broker it serves. Its download and storing of the settings come with the session issue.
+// broker it serves.
 class RegisterSettingCB : public QQuickItem
 {
     Q_OBJECT

@@ -18,6 +18,7 @@
 #include "communication/SocketIOException.h"
 #include "support/BrokerStandIn.h"
 #include "support/NetworkProbeStandIn.h"
+#include "support/RequestRecords.h"
 #include "support/TestHelpers.h"
 
 using standin::closedPort;
@@ -28,14 +29,8 @@ using standin::ScriptedReply;
 
 namespace {
 
-const QString Trailer = QStringLiteral("-139=19|-140=2|-141=WITHSSO|");
-
-class Recorder : public ResponseListener
-{
-public:
-    void processMessage(const QString &sMessage) override { messages.append(sMessage); }
-    QStringList messages;
-};
+const QString Trailer = standin::MobileTrailer;
+using Recorder = standin::RecordingListener;
 
 class CommunicatorTest : public ::testing::Test
 {

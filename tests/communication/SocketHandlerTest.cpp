@@ -14,18 +14,14 @@
 #include "communication/SocketIOException.h"
 #include "support/LogWatch.h"
 #include "support/BrokerStandIn.h"
+#include "support/RequestRecords.h"
 #include "support/TestHelpers.h"
 
 namespace {
 
 const QByteArray sessionKey("4711081547110815");
 
-class Recorder : public ResponseListener
-{
-public:
-    void processMessage(const QString &sMessage) override { messages.append(sMessage); }
-    QStringList messages;
-};
+using Recorder = standin::RecordingListener;
 
 // A channel on the broker stand-in's interactive server, with its callbacks recorded.
 class SocketChannel : public ::testing::Test

@@ -110,7 +110,7 @@ BaseViewCB {
                                         styleName: "fs14"
                                         fillColor: "#434343"
                                         text: modelData.caption
-                                        onClicked: root.invokeMenuHook(modelData.hook)
+                                        onClicked: root.menuRowClicked(modelData.target)
                                     }
                                 }
                             }

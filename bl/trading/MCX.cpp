@@ -1,9 +1,6 @@
 #include "bl/trading/MCX.h"
 
 #include "bl/trading/ExchangeChecks.h"
-#include "bl/trading/IOrder.h"
-#include "bl/trading/OrderReaders.h"
-#include "bl/trading/Scrip.h"
 #include "common/Constants.h"
 
 namespace {

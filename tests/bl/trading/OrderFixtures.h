@@ -30,25 +30,25 @@ struct Instrument
     QString sLocator = QStringLiteral("100");
 };
 
-inline ScripPtr makeScrip(const Instrument &spec, const Tweak &tweak = {})
+inline ScripPtr makeScrip(const Instrument &instrument, const Tweak &tweak = {})
 {
     auto scrip = std::make_shared<Scrip>();
-    scrip->setMarketSegmentId(spec.iSegment);
-    scrip->setMapMarketSegmentId(SegmentConversions::getMappedMarketSegmentId(spec.iSegment));
-    scrip->setExchangeName(spec.sExchange);
-    scrip->setInstrumentName(spec.sInstrument);
-    scrip->setInstrumentId(spec.iInstrumentId);
+    scrip->setMarketSegmentId(instrument.iSegment);
+    scrip->setMapMarketSegmentId(SegmentConversions::getMappedMarketSegmentId(instrument.iSegment));
+    scrip->setExchangeName(instrument.sExchange);
+    scrip->setInstrumentName(instrument.sInstrument);
+    scrip->setInstrumentId(instrument.iInstrumentId);
     scrip->setSymbol(QStringLiteral("ABC"));
     scrip->setTokenNo(22);
-    scrip->setMarketLot(spec.sLot);
-    scrip->setPriceTick(spec.sTick);
-    scrip->setDecimalLocator(spec.sLocator);
-    const bool cash = spec.sInstrument == Constants::C_S_INSTRUMENT_EQUITIES_TEXT;
-    if (cash && spec.iSegment != Constants::C_V_DFM_CASH && spec.iSegment != Constants::C_V_ADX_CASH)
+    scrip->setMarketLot(instrument.sLot);
+    scrip->setPriceTick(instrument.sTick);
+    scrip->setDecimalLocator(instrument.sLocator);
+    const bool cash = instrument.sInstrument == Constants::C_S_INSTRUMENT_EQUITIES_TEXT;
+    if (cash && instrument.iSegment != Constants::C_V_DFM_CASH && instrument.iSegment != Constants::C_V_ADX_CASH)
         scrip->setSeries(QStringLiteral("EQ"));
-    if (!cash && spec.sExchange != Constants::C_S_NSEL_EXCHANGE_TEXT)
+    if (!cash && instrument.sExchange != Constants::C_S_NSEL_EXCHANGE_TEXT)
         scrip->setExpiryDate(QStringLiteral("30JAN2025"));
-    if (spec.sInstrument.startsWith(u"OPT")) {
+    if (instrument.sInstrument.startsWith(u"OPT")) {
         scrip->setStrikePrice(QStringLiteral("20000"));
         scrip->setOptionType(QStringLiteral("CE"));
     }

@@ -18,6 +18,8 @@
 #include "ui/components/Customization.h"
 #include "ui/components/CustomizationImages.h"
 #include "ui/components/DPITestClass.h"
+#include "ui/trading/FairValueGCB.h"
+#include "ui/trading/OptionCalculatorGCB.h"
 
 Q_IMPORT_QML_PLUGIN(TavixPlugin)
 
@@ -131,12 +133,60 @@ void addShellScenes(std::vector<Scene> &table, const Density &d, const QString &
         }));
 }
 
+void settle(int milliseconds);
+
+template <typename Pane>
+Pane *paneOf(QQuickItem *root)
+{
+    Pane *pane = root->findChild<Pane *>();
+    if (!pane)
+        std::fprintf(stderr, "scene: no %s\n", Pane::staticMetaObject.className());
+    return pane;
+}
+
+// The option calculator with its own example typed, on the input face or, submitted, on the
+// result face once the fades have ended.
+void addCalculatorScenes(std::vector<Scene> &table, const Density &d, const QString &suffix)
+{
+    const auto typeExample = [](OptionCalculatorGCB &pane) {
+        pane.setInputs(QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("30"), QStringLiteral("10"),
+                       QStringLiteral("0"), QStringLiteral("30"));
+    };
+    for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
+        const QString theme = look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default");
+        table.push_back({QStringLiteral("optioncalculator_input") + theme + suffix,
+                         QStringLiteral("OptionCalculatorScene.qml"), look, d.densityClass, d.dpi, d.size, {},
+                         [typeExample](QQuickItem *root) {
+                             if (auto *pane = paneOf<OptionCalculatorGCB>(root))
+                                 typeExample(*pane);
+                         }});
+        table.push_back({QStringLiteral("optioncalculator_result") + theme + suffix,
+                         QStringLiteral("OptionCalculatorScene.qml"), look, d.densityClass, d.dpi, d.size, {},
+                         [typeExample](QQuickItem *root) {
+                             if (auto *pane = paneOf<OptionCalculatorGCB>(root)) {
+                                 typeExample(*pane);
+                                 pane->submit_clickHandler();
+                                 settle(400);
+                             }
+                         }});
+        table.push_back({QStringLiteral("fairvalue") + theme + suffix, QStringLiteral("FairValueScene.qml"), look,
+                         d.densityClass, d.dpi, d.size, {}, [](QQuickItem *root) {
+                             if (auto *pane = paneOf<FairValueGCB>(root)) {
+                                 pane->setInputs(QStringLiteral("18000"), QStringLiteral("7"), QStringLiteral("25"),
+                                                 QStringLiteral("30"));
+                                 pane->calculate_clickHandler();
+                             }
+                         }});
+    }
+}
+
 std::vector<Scene> scenes()
 {
     std::vector<Scene> table;
     for (const Density &d : kDensities) {
         const QString suffix = QStringLiteral("_%1").arg(d.densityClass);
         addShellScenes(table, d, suffix);
+        addCalculatorScenes(table, d, suffix);
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
             const QString theme = look == ThemeLook::Vorn ? QStringLiteral("vorn") : QStringLiteral("default");
             table.push_back({QStringLiteral("baseview_menu_") + theme + suffix, QStringLiteral("BaseViewScene.qml"), look,

@@ -85,12 +85,14 @@ void OptionCalculatorGCB::setOptionType(bool bCall, bool bPut)
 {
     m_bCallSelected = bCall;
     m_bPutSelected = bPut;
-    emit choicesChanged();
+    emit bCallSelectedChanged();
+    emit bPutSelectedChanged();
 }
 
 void OptionCalculatorGCB::setMethod(bool bCoxRoss, bool bBlackAndScholes)
 {
     m_bCoxRossSelected = bCoxRoss;
     m_bBlackAndScholesSelected = bBlackAndScholes;
-    emit choicesChanged();
+    emit bCoxRossSelectedChanged();
+    emit bBlackAndScholesSelectedChanged();
 }

@@ -25,10 +25,10 @@ class OptionCalculatorGCB : public QQuickItem
     Q_PROPERTY(QString sDividendYield MEMBER m_sDividendYield NOTIFY inputsChanged)
     Q_PROPERTY(QString sDaysUntilExpiration MEMBER m_sDaysUntilExpiration NOTIFY inputsChanged)
     Q_PROPERTY(QString sMarketValue MEMBER m_sMarketValue NOTIFY inputsChanged)
-    Q_PROPERTY(bool bCallSelected MEMBER m_bCallSelected NOTIFY choicesChanged)
-    Q_PROPERTY(bool bPutSelected MEMBER m_bPutSelected NOTIFY choicesChanged)
-    Q_PROPERTY(bool bCoxRossSelected MEMBER m_bCoxRossSelected NOTIFY choicesChanged)
-    Q_PROPERTY(bool bBlackAndScholesSelected MEMBER m_bBlackAndScholesSelected NOTIFY choicesChanged)
+    Q_PROPERTY(bool bCallSelected MEMBER m_bCallSelected NOTIFY bCallSelectedChanged)
+    Q_PROPERTY(bool bPutSelected MEMBER m_bPutSelected NOTIFY bPutSelectedChanged)
+    Q_PROPERTY(bool bCoxRossSelected MEMBER m_bCoxRossSelected NOTIFY bCoxRossSelectedChanged)
+    Q_PROPERTY(bool bBlackAndScholesSelected MEMBER m_bBlackAndScholesSelected NOTIFY bBlackAndScholesSelectedChanged)
     Q_PROPERTY(QString sTheroticalCall READ theroticalCall NOTIFY resultsChanged)
     Q_PROPERTY(QString sTheroticalPut READ theroticalPut NOTIFY resultsChanged)
     Q_PROPERTY(QString sDeltaCall READ deltaCall NOTIFY resultsChanged)
@@ -82,7 +82,10 @@ public:
 signals:
     void currentStateChanged();
     void inputsChanged();
-    void choicesChanged();
+    void bCallSelectedChanged();
+    void bPutSelectedChanged();
+    void bCoxRossSelectedChanged();
+    void bBlackAndScholesSelectedChanged();
     void resultsChanged();
 
 private:

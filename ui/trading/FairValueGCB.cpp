@@ -41,7 +41,10 @@ void FairValueGCB::setInputs(const QString &sIndex, const QString &sRate, const 
     m_sInterestRate = sRate;
     m_sDividend = sDividend;
     m_sContractDays = sDays;
-    emit inputsChanged();
+    emit sIndexPriceChanged();
+    emit sInterestRateChanged();
+    emit sDividendChanged();
+    emit sContractDaysChanged();
 }
 
 void FairValueGCB::setFairValue(const QString &sValue)

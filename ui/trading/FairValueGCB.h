@@ -10,10 +10,10 @@ class FairValueGCB : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString sIndexPrice MEMBER m_sIndexPrice NOTIFY inputsChanged)
-    Q_PROPERTY(QString sInterestRate MEMBER m_sInterestRate NOTIFY inputsChanged)
-    Q_PROPERTY(QString sDividend MEMBER m_sDividend NOTIFY inputsChanged)
-    Q_PROPERTY(QString sContractDays MEMBER m_sContractDays NOTIFY inputsChanged)
+    Q_PROPERTY(QString sIndexPrice MEMBER m_sIndexPrice NOTIFY sIndexPriceChanged)
+    Q_PROPERTY(QString sInterestRate MEMBER m_sInterestRate NOTIFY sInterestRateChanged)
+    Q_PROPERTY(QString sDividend MEMBER m_sDividend NOTIFY sDividendChanged)
+    Q_PROPERTY(QString sContractDays MEMBER m_sContractDays NOTIFY sContractDaysChanged)
     Q_PROPERTY(QString sFairValue READ fairValue NOTIFY fairValueChanged)
 
 public:
@@ -32,7 +32,10 @@ public:
     QString fairValue() const { return m_sFairValue; }
 
 signals:
-    void inputsChanged();
+    void sIndexPriceChanged();
+    void sInterestRateChanged();
+    void sDividendChanged();
+    void sContractDaysChanged();
     void fairValueChanged();
 
 private:

@@ -78,7 +78,13 @@ void OptionCalculatorGCB::setInputs(const QString &sSpot, const QString &sStrike
     m_sDividendYield = sYield;
     m_sDaysUntilExpiration = sDays;
     m_sMarketValue = sMarketValue;
-    emit inputsChanged();
+    emit sSpotPriceChanged();
+    emit sStrikePriceChanged();
+    emit sVolatilityChanged();
+    emit sInterestRateChanged();
+    emit sDividendYieldChanged();
+    emit sDaysUntilExpirationChanged();
+    emit sMarketValueChanged();
 }
 
 void OptionCalculatorGCB::setOptionType(bool bCall, bool bPut)

@@ -18,13 +18,13 @@ class OptionCalculatorGCB : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(QString currentState READ currentState NOTIFY currentStateChanged)
     Q_PROPERTY(bool bResultCreated READ isResultCreated NOTIFY currentStateChanged)
-    Q_PROPERTY(QString sSpotPrice MEMBER m_sSpotPrice NOTIFY inputsChanged)
-    Q_PROPERTY(QString sStrikePrice MEMBER m_sStrikePrice NOTIFY inputsChanged)
-    Q_PROPERTY(QString sVolatility MEMBER m_sVolatility NOTIFY inputsChanged)
-    Q_PROPERTY(QString sInterestRate MEMBER m_sInterestRate NOTIFY inputsChanged)
-    Q_PROPERTY(QString sDividendYield MEMBER m_sDividendYield NOTIFY inputsChanged)
-    Q_PROPERTY(QString sDaysUntilExpiration MEMBER m_sDaysUntilExpiration NOTIFY inputsChanged)
-    Q_PROPERTY(QString sMarketValue MEMBER m_sMarketValue NOTIFY inputsChanged)
+    Q_PROPERTY(QString sSpotPrice MEMBER m_sSpotPrice NOTIFY sSpotPriceChanged)
+    Q_PROPERTY(QString sStrikePrice MEMBER m_sStrikePrice NOTIFY sStrikePriceChanged)
+    Q_PROPERTY(QString sVolatility MEMBER m_sVolatility NOTIFY sVolatilityChanged)
+    Q_PROPERTY(QString sInterestRate MEMBER m_sInterestRate NOTIFY sInterestRateChanged)
+    Q_PROPERTY(QString sDividendYield MEMBER m_sDividendYield NOTIFY sDividendYieldChanged)
+    Q_PROPERTY(QString sDaysUntilExpiration MEMBER m_sDaysUntilExpiration NOTIFY sDaysUntilExpirationChanged)
+    Q_PROPERTY(QString sMarketValue MEMBER m_sMarketValue NOTIFY sMarketValueChanged)
     Q_PROPERTY(bool bCallSelected MEMBER m_bCallSelected NOTIFY bCallSelectedChanged)
     Q_PROPERTY(bool bPutSelected MEMBER m_bPutSelected NOTIFY bPutSelectedChanged)
     Q_PROPERTY(bool bCoxRossSelected MEMBER m_bCoxRossSelected NOTIFY bCoxRossSelectedChanged)
@@ -81,7 +81,13 @@ public:
 
 signals:
     void currentStateChanged();
-    void inputsChanged();
+    void sSpotPriceChanged();
+    void sStrikePriceChanged();
+    void sVolatilityChanged();
+    void sInterestRateChanged();
+    void sDividendYieldChanged();
+    void sDaysUntilExpirationChanged();
+    void sMarketValueChanged();
     void bCallSelectedChanged();
     void bPutSelectedChanged();
     void bCoxRossSelectedChanged();

@@ -1,7 +1,5 @@
 #include "TavixCB.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QScopeGuard>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -12,6 +10,7 @@
 #include "common/DataManager.h"
 #include "common/LocalStore.h"
 #include "common/SessionUser.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsScrollableCB.h"
 #include "ui/components/ApplicationServices.h"
@@ -19,11 +18,10 @@
 #include "ui/components/PopupForms.h"
 #include "ui/components/PopupManager.h"
 #include "ui/components/ProgessIndicatorCB.h"
-#include "ui/components/QmlForms.h"
 #include "ui/components/StartupSettings.h"
 #include "ui/components/TimerSource.h"
 #include "ui/components/ViewStack.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 TavixCB *TavixCB::s_instance = nullptr;
 
@@ -48,16 +46,10 @@ void runStep(const char *sStep, F &&step)
     try {
         step();
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QString::fromLatin1(sStep), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcApp(), kClass, QString::fromLatin1(sStep), QString::fromUtf8(e.what()));
     } catch (...) {
-        Utilities::writeTrace(kClass, QString::fromLatin1(sStep), QStringLiteral("unknown exception"));
+        Utilities::writeTrace(lcApp(), kClass, QString::fromLatin1(sStep), QStringLiteral("unknown exception"));
     }
-}
-
-void setFormProperty(QObject *form, const char *sName, const QVariant &value)
-{
-    if (form)
-        form->setProperty(sName, value);
 }
 
 } // namespace
@@ -74,14 +66,17 @@ TavixCB::TavixCB(ApplicationServices &services, QObject *parent)
 void TavixCB::construct()
 {
     connect(m_popups, &PopupManager::countChanged, this, &TavixCB::openPopupCountChanged);
-    m_popupForms.insert(QStringLiteral("Alerts"), [] { return new AlertsCB; });
-    m_popupForms.insert(QStringLiteral("AlertsScrollable"), [] { return new AlertsScrollableCB; });
-    m_popupForms.insert(QStringLiteral("ConfirmationAlerts"), [] { return new ConfirmationAlertsCB; });
-    m_popupForms.insert(QStringLiteral("ProgessIndicator"), [] { return new ProgessIndicatorCB; });
+    m_popups->setDensitySource([this] { return m_services->runtimeDPI(); });
+    // The kit's own forms without an engine (tests, a window made in C++).
+    m_popups->registerForm(QStringLiteral("Alerts"), [] { return new AlertsCB; });
+    m_popups->registerForm(QStringLiteral("AlertsScrollable"), [] { return new AlertsScrollableCB; });
+    m_popups->registerForm(QStringLiteral("ConfirmationAlerts"), [] { return new ConfirmationAlertsCB; });
+    m_popups->registerForm(QStringLiteral("ProgessIndicator"), [] { return new ProgessIndicatorCB; });
 
     // The vocabulary first: it touches nothing that holds the application object.
     m_services->initialiseConstants();
     s_instance = this;
+    ApplicationLink::install(this);
     m_services->setCustomizationConstants();
     m_services->setCustomizationImages32();
     m_services->setCustomizationImages48();
@@ -99,6 +94,7 @@ TavixCB::~TavixCB()
 {
     stopKeepAliveTimer();
     SessionUser::setCurrent(nullptr);
+    ApplicationLink::uninstall(this);
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -114,6 +110,36 @@ TavixCB *TavixCBForeign::create(QQmlEngine *, QJSEngine *)
     if (application)
         QQmlEngine::setObjectOwnership(application, QQmlEngine::CppOwnership);
     return application;
+}
+
+void TavixCB::reportHTTPException(int iCode)
+{
+    handleHTTPException(iCode);
+}
+
+void TavixCB::reportSessionExpiry()
+{
+    sessionExpired();
+}
+
+void TavixCB::raiseNetworkEvent(EventBase &event)
+{
+    dispatchEvent(event);
+}
+
+int TavixCB::applicationMode() const
+{
+    return iAppMode;
+}
+
+std::shared_ptr<Communicator> TavixCB::communicator() const
+{
+    return Comm;
+}
+
+void TavixCB::setCommunicator(std::shared_ptr<Communicator> oCommunicator)
+{
+    Comm = std::move(oCommunicator);
 }
 
 bool TavixCB::dispatchEvent(EventBase &event)
@@ -239,7 +265,7 @@ void TavixCB::processMessage(const QString &sMessage)
         }
         displayPopup(sText, AlertsCB::ALERTYPE_INFO, [this](QObject *) { redirectToLoginPage(); });
     } catch (...) {
-        Utilities::writeTrace(kClass, QStringLiteral("processMessage"), QStringLiteral("failed"));
+        Utilities::writeTrace(lcApp(), kClass, QStringLiteral("processMessage"), QStringLiteral("failed"));
     }
 }
 
@@ -254,7 +280,7 @@ void TavixCB::sessionExpired()
         displayPopup(Constants::MsgSessionExpired, AlertsCB::ALERTYPE_INFO,
                      [this](QObject *) { redirectToLoginPage(); });
     } catch (...) {
-        Utilities::writeTrace(kClass, QStringLiteral("sessionExpired"), QStringLiteral("failed"));
+        Utilities::writeTrace(lcApp(), kClass, QStringLiteral("sessionExpired"), QStringLiteral("failed"));
     }
 }
 
@@ -322,63 +348,17 @@ void TavixCB::closeCommunicator()
 }
 
 // ---------------------------------------------------------------- popups
+// Each operation forwards to the opener of its form; the forms of other parts of the program
+// open through the popup manager by their kind and initial properties.
+
+namespace {
+const PopupPlacement kStacked{true, false};
+const PopupPlacement kOnce{false, true};
+} // namespace
 
 void TavixCB::registerPopupForm(const QString &sKind, std::function<PopupCB *()> creator)
 {
-    m_popupForms.insert(sKind, std::move(creator));
-}
-
-PopupCB *TavixCB::createPopup(const QString &sKind)
-{
-    PopupCB *popup = createPopupForm(sKind);
-    if (popup)
-        popup->setParent(this); // the application object owns every popup it opens
-    return popup;
-}
-
-PopupCB *TavixCB::createPopupForm(const QString &sKind)
-{
-    // The area may be made by the window rather than by QML; the window then knows the engine.
-    QObject *qmlOwner = m_applicationArea;
-    if (m_applicationArea && !qmlContext(m_applicationArea))
-        qmlOwner = m_applicationArea->window();
-    QQmlContext *context = qmlOwner ? qmlContext(qmlOwner) : nullptr;
-    const QUrl source = QmlForms::locate(sKind);
-    if (context && !source.isEmpty()) {
-        QQmlComponent component(context->engine(), source);
-        QObject *object = component.create(context);
-        if (auto *popup = qobject_cast<PopupCB *>(object)) {
-            QQmlEngine::setObjectOwnership(popup, QQmlEngine::CppOwnership);
-            return popup;
-        }
-        delete object;
-        Utilities::writeTrace(kClass, QStringLiteral("createPopup"), sKind + QLatin1Char(' ') + component.errorString());
-    }
-    const auto creator = m_popupForms.constFind(sKind);
-    if (creator != m_popupForms.cend())
-        return (*creator)();
-    Utilities::writeTrace(kClass, QStringLiteral("createPopup"), QStringLiteral("no form for popup ") + sKind);
-    return nullptr;
-}
-
-void TavixCB::openCentred(PopupCB *popup)
-{
-    popup->open(*m_popups, true);
-    // Centring lays the popup out, and the form's own density rule applies there.
-    const int iDpi = m_services->runtimeDPI();
-    if (auto *messagePopup = qobject_cast<AlertsCB *>(popup))
-        messagePopup->applyDensity(iDpi);
-    else if (auto *busyPopup = qobject_cast<ProgessIndicatorCB *>(popup))
-        busyPopup->applyDensity(iDpi);
-}
-
-PopupCB *TavixCB::replacePopup(QPointer<PopupCB> &reference, const QString &sKind)
-{
-    if (reference)
-        reference->closePopUp();
-    PopupCB *popup = createPopup(sKind);
-    reference = popup;
-    return popup;
+    m_popups->registerForm(sKind, std::move(creator));
 }
 
 int TavixCB::openPopupCount() const
@@ -392,78 +372,55 @@ void TavixCB::popUpCallBack()
     dispatchEvent(event);
 }
 
+AlertsCB::Callback TavixCB::orFocusChange(AlertsCB::Callback callback)
+{
+    if (callback)
+        return callback;
+    return [this](QObject *) { popUpCallBack(); };
+}
+
 void TavixCB::displayPopup(const QString &sMessage, int iType, AlertsCB::Callback callback, QObject *component,
                            const QString &sOkCaption)
 {
-    auto *popup = qobject_cast<AlertsCB *>(createPopup(QStringLiteral("Alerts")));
-    if (!popup)
-        return;
-    if (!callback)
-        callback = [this](QObject *) { popUpCallBack(); };
-    popup->setMessage(sMessage, iType, std::move(callback), component, sOkCaption);
-    alert = popup;
-    openCentred(popup);
+    alert = AlertsCB::display(*m_popups, sMessage, iType, orFocusChange(std::move(callback)), component, sOkCaption);
 }
 
 void TavixCB::displayPopupScrollable(const QString &sMessage, int iType, AlertsCB::Callback callback,
                                      QObject *component)
 {
-    auto *popup = qobject_cast<AlertsScrollableCB *>(createPopup(QStringLiteral("AlertsScrollable")));
-    if (!popup)
-        return;
-    if (!callback)
-        callback = [this](QObject *) { popUpCallBack(); };
-    popup->setMessage(sMessage, iType, std::move(callback), component);
-    openCentred(popup);
+    AlertsScrollableCB::display(*m_popups, sMessage, iType, orFocusChange(std::move(callback)), component);
 }
 
 void TavixCB::displayConfirmation(const QString &sMessage, ConfirmationAlertsCB::Operation onYes,
                                   ConfirmationAlertsCB::Operation onNo, const QString &sYesCaption,
                                   const QString &sNoCaption)
 {
-    auto *popup = qobject_cast<ConfirmationAlertsCB *>(createPopup(QStringLiteral("ConfirmationAlerts")));
-    if (!popup)
-        return;
-    popup->setMessage(sMessage, std::move(onYes), std::move(onNo), sYesCaption, sNoCaption);
-    confirm = popup;
-    openCentred(popup);
+    confirm = ConfirmationAlertsCB::display(*m_popups, sMessage, std::move(onYes), std::move(onNo), sYesCaption,
+                                            sNoCaption);
 }
 
 void TavixCB::displayOrderConfirmation(const QVariant &oOrder, std::function<void()> onYes,
                                        std::function<void()> onNo)
 {
-    PopupCB *popup = createPopup(QStringLiteral("ConfirmationOrder"));
-    if (!popup)
-        return;
-    if (auto *form = dynamic_cast<OrderConfirmationForm *>(popup))
-        form->setMessage(oOrder, std::move(onYes), std::move(onNo));
-    confirmOrder = popup;
-    openCentred(popup);
+    m_popups->open<OrderConfirmationForm>(QStringLiteral("ConfirmationOrder"), {}, kStacked,
+                                          [&](OrderConfirmationForm &form) {
+                                              form.setMessage(oOrder, std::move(onYes), std::move(onNo));
+                                          });
 }
 
 void TavixCB::displayTimeSelector(const QString &sHours, const QString &sMinutes, const QString &sSeconds,
                                   std::function<void(const QString &)> callback)
 {
-    PopupCB *popup = createPopup(QStringLiteral("TimeSelector"));
-    if (!popup)
-        return;
-    if (auto *form = dynamic_cast<TimeSelectorForm *>(popup))
-        form->setTime(std::move(callback), sHours, sMinutes, sSeconds);
-    timeSelector = popup;
-    openCentred(popup);
+    m_popups->open<TimeSelectorForm>(QStringLiteral("TimeSelector"), {}, kStacked, [&](TimeSelectorForm &form) {
+        form.setTime(std::move(callback), sHours, sMinutes, sSeconds);
+    });
 }
 
 void TavixCB::displayIndicator(const QString &sMessage)
 {
     // One busy popup at a time: a new request's indicator takes the place of the earlier one.
     closeIndicator();
-    auto *popup = qobject_cast<ProgessIndicatorCB *>(createPopup(QStringLiteral("ProgessIndicator")));
-    if (!popup)
-        return;
-    popup->setTimerSource(*m_timers);
-    indicator = popup;
-    openCentred(popup);
-    popup->setMessage(sMessage);
+    indicator = ProgessIndicatorCB::display(*m_popups, *m_timers, sMessage);
 }
 
 void TavixCB::updateIndicator(const QString &sMessage)
@@ -482,28 +439,23 @@ void TavixCB::closeIndicator()
 PopupCB *TavixCB::displaySymbolLookupPopup(int iActivity, int iMode, int iSide, int iProfileId,
                                            bool bOrderEntryVisible)
 {
-    PopupCB *popup = replacePopup(oSymbolLookupPopup, QStringLiteral("SymbolLookupPopup"));
-    if (!popup)
-        return nullptr;
-    setFormProperty(popup, "iActivity", iActivity);
-    setFormProperty(popup, "iMode", iMode);
-    setFormProperty(popup, "iSide", iSide);
-    setFormProperty(popup, "bOrderEntryVisible", bOrderEntryVisible);
-    setFormProperty(popup, "iProfileId", iProfileId);
-    popup->open(*m_popups, false);
-    popUpCallBack();
+    PopupCB *popup = m_popups->open(QStringLiteral("SymbolLookupPopup"),
+                                    {{QStringLiteral("iActivity"), iActivity},
+                                     {QStringLiteral("iMode"), iMode},
+                                     {QStringLiteral("iSide"), iSide},
+                                     {QStringLiteral("bOrderEntryVisible"), bOrderEntryVisible},
+                                     {QStringLiteral("iProfileId"), iProfileId}},
+                                    kOnce);
+    if (popup)
+        popUpCallBack();
     return popup;
 }
 
 void TavixCB::displayProfileNameSelectorPopup(std::function<void(const QString &)> callback)
 {
     try {
-        PopupCB *popup = createPopup(QStringLiteral("SetDefaultProfileNamePopup"));
-        if (!popup)
-            return;
-        if (auto *form = dynamic_cast<ProfileNameForm *>(popup))
-            form->setCallback(std::move(callback));
-        popup->open(*m_popups, false);
+        m_popups->open<ProfileNameForm>(QStringLiteral("SetDefaultProfileNamePopup"), {}, {false, false},
+                                        [&](ProfileNameForm &form) { form.setCallback(std::move(callback)); });
     } catch (const std::exception &e) {
         displayPopup(QString::fromUtf8(e.what()), AlertsCB::ALERTYPE_INFO);
     }
@@ -511,29 +463,23 @@ void TavixCB::displayProfileNameSelectorPopup(std::function<void(const QString &
 
 PopupCB *TavixCB::displayProfilePopup()
 {
-    PopupCB *popup = replacePopup(oProfilePopup, QStringLiteral("ProfilePopUp"));
-    if (popup)
-        popup->open(*m_popups, false);
-    return popup;
+    return m_popups->open(QStringLiteral("ProfilePopUp"), {}, kOnce);
 }
 
 PopupCB *TavixCB::displaySecondLevelAuthPopup(const QString &sUserId, const QString &sGroupId, int iMode,
                                               int iVendorId, bool bCipherLnkEnabled, int iCipherValidity,
                                               const QString &sCipherLoginMessage)
 {
-    PopupCB *popup = replacePopup(oSecondLevelAuthPopup, QStringLiteral("SecondLevelAuthPopup"));
-    if (!popup)
-        return nullptr;
-    setFormProperty(popup, "sUserId", sUserId);
-    setFormProperty(popup, "sGroupId", sGroupId);
-    setFormProperty(popup, "iMode", iMode);
-    setFormProperty(popup, "iVenderId", iVendorId);
-    setFormProperty(popup, "bCipherLnkEnabled", bCipherLnkEnabled);
-    setFormProperty(popup, "iCipherValidity", iCipherValidity);
-    setFormProperty(popup, "sCipherLoginMessage", sCipherLoginMessage);
-    setFormProperty(popup, "bSecondLevelAuthVisible", iVendorId != Constants::C_V_VENDOR_CIPHER);
-    popup->open(*m_popups, false);
-    return popup;
+    return m_popups->open(QStringLiteral("SecondLevelAuthPopup"),
+                          {{QStringLiteral("sUserId"), sUserId},
+                           {QStringLiteral("sGroupId"), sGroupId},
+                           {QStringLiteral("iMode"), iMode},
+                           {QStringLiteral("iVenderId"), iVendorId},
+                           {QStringLiteral("bCipherLnkEnabled"), bCipherLnkEnabled},
+                           {QStringLiteral("iCipherValidity"), iCipherValidity},
+                           {QStringLiteral("sCipherLoginMessage"), sCipherLoginMessage},
+                           {QStringLiteral("bSecondLevelAuthVisible"), iVendorId != Constants::C_V_VENDOR_CIPHER}},
+                          kOnce);
 }
 
 void TavixCB::ShowAddendumsNotice()
@@ -544,58 +490,33 @@ void TavixCB::ShowAddendumsNotice()
 
 PopupCB *TavixCB::displayAddendumsNoticePopup()
 {
-    PopupCB *popup = replacePopup(oAddendumsNoticePopup, QStringLiteral("AddendumsNoticePopup"));
-    if (!popup)
-        return nullptr;
-    popup->open(*m_popups, false);
-    popUpCallBack();
+    PopupCB *popup = m_popups->open(QStringLiteral("AddendumsNoticePopup"), {}, kOnce);
+    if (popup)
+        popUpCallBack();
     return popup;
 }
 
 PopupCB *TavixCB::displayChangePTNPopup()
 {
-    PopupCB *popup = replacePopup(oChangePTNPopup, QStringLiteral("ChangePTNPopup"));
-    if (popup)
-        popup->open(*m_popups, false);
-    return popup;
+    return m_popups->open(QStringLiteral("ChangePTNPopup"), {}, kOnce);
 }
 
 PopupCB *TavixCB::displayChangePWDPopup()
 {
-    PopupCB *popup = replacePopup(oChangePWDPopup, QStringLiteral("ChangePWDPopup"));
-    if (popup)
-        popup->open(*m_popups, false);
-    return popup;
+    return m_popups->open(QStringLiteral("ChangePWDPopup"), {}, kOnce);
 }
 
 void TavixCB::displayIndexSelectionList(std::function<void()> closeCallback)
 {
-    PopupCB *popup = replacePopup(indexListPopUp, QStringLiteral("IndexSelectionPopUp"));
-    if (!popup)
-        return;
-    if (auto *form = dynamic_cast<IndexSelectionForm *>(popup))
-        form->setCloseCallBackFunction(std::move(closeCallback));
-    popup->open(*m_popups, false);
+    m_popups->open<IndexSelectionForm>(QStringLiteral("IndexSelectionPopUp"), {}, kOnce,
+                                       [&](IndexSelectionForm &form) {
+                                           form.setCloseCallBackFunction(std::move(closeCallback));
+                                       });
 }
 
 void TavixCB::ShowTriggeredAlert(const QString &sText)
 {
-    auto *popup = qobject_cast<AlertsCB *>(createPopup(QStringLiteral("Alerts")));
-    if (!popup)
-        return;
-    // Each alert owns its timer, so alerts that stack close independently.
-    QPointer<ShellTimer> timer = m_timers->createTimer(popup);
-    QPointer<AlertsCB> self = popup;
-    connect(timer, &ShellTimer::timeout, popup, [self] {
-        if (self && self->isOpen())
-            self->closePopUp(); // alertTimerEnd
-    });
-    popup->setMessage(sText, AlertsCB::ALERTYPE_WARNING, [timer](QObject *) {
-        if (timer)
-            timer->stop(); // alertOkClicked
-    });
-    openCentred(popup);
-    timer->start(kTriggeredAlertTimeout, false);
+    AlertsCB::displayTriggered(*m_popups, *m_timers, sText, kTriggeredAlertTimeout);
 }
 
 void TavixCB::setFocusToUIComp(QObject *component)
@@ -682,7 +603,7 @@ void TavixCB::onLinksReply(const QString &sReply)
         records.append(link.toVariant());
     store.setRecords(kLinksKey, records);
     if (!store.commit())
-        Utilities::writeTrace(kClass, QStringLiteral("downloadLinks"), QStringLiteral("links not stored"));
+        Utilities::writeTrace(lcApp(), kClass, QStringLiteral("downloadLinks"), QStringLiteral("links not stored"));
     aLinks = *links;
     emit linksChanged();
 }
@@ -696,7 +617,7 @@ void TavixCB::onLinksFailure()
 bool TavixCB::openLink(const QString &sUrl)
 {
     if (!LinksList::isBrowsable(sUrl)) {
-        Utilities::writeTrace(kClass, QStringLiteral("openLink"), QStringLiteral("not a web page: ") + sUrl);
+        Utilities::writeDebugTrace(lcApp(), kClass, QStringLiteral("openLink"), QStringLiteral("not a web page: ") + sUrl);
         return false;
     }
     return m_services->openUrl(QUrl(sUrl.trimmed()));
@@ -707,7 +628,7 @@ bool TavixCB::openLink(const QString &sUrl)
 void TavixCB::FetchNoticeDetails()
 {
     if (!user) {
-        Utilities::writeTrace(kClass, QStringLiteral("FetchNoticeDetails"), QStringLiteral("no user"));
+        Utilities::writeDebugTrace(lcApp(), kClass, QStringLiteral("FetchNoticeDetails"), QStringLiteral("no user"));
         return;
     }
     // The reply may come after the application object has gone (at exit).

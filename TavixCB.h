@@ -4,7 +4,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -15,14 +14,17 @@
 #include <utility>
 
 #include "bl/user/AddendumsNoticeObject.h"
+#include "common/ApplicationLink.h"
 #include "common/EventTarget.h"
 #include "common/ResponseListener.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/components/LinksList.h"
-#include "ui/components/PopupCB.h"
 #include "ui/components/ProgessIndicatorCB.h"
-#include "ui/components/ViewStack.h"
+
+// The generated meta-object code needs the whole types of the pointers it registers.
+Q_MOC_INCLUDE(<QQuickItem>)
+Q_MOC_INCLUDE("ui/components/ViewStack.h")
 
 class ApplicationServices;
 class ApplicationUser;
@@ -31,17 +33,20 @@ class LoginReplySections;
 class Market;
 class MessageManager;
 class OrderListManager;
+class PopupCB;
 class PopupManager;
 class QQmlEngine;
+class QQuickItem;
 class QJSEngine;
 class Scrip;
 class ShellTimer;
 class TimerSource;
+class ViewStack;
 
 // The application object: the process-wide session context that every subsystem reaches
 // through getInstance(), the owner of every modal popup and of the view stack, and the listener
 // of the log-off reply. Registered by its constructor, before any screen exists.
-class TavixCB : public QObject, public ResponseListener
+class TavixCB : public QObject, public ResponseListener, private ApplicationLink
 {
     Q_OBJECT
     Q_PROPERTY(int iScreenWidth MEMBER iScreenWidth NOTIFY screenSizeChanged)
@@ -211,11 +216,17 @@ protected:
 private:
     void construct();
     void setDeviceOS();
-    PopupCB *createPopup(const QString &sKind);
-    PopupCB *createPopupForm(const QString &sKind);
-    // Removes the earlier popup of a kind that can be open once, then opens the new one.
-    PopupCB *replacePopup(QPointer<PopupCB> &reference, const QString &sKind);
-    void openCentred(PopupCB *popup);
+
+    // --- What the common and network layers reach through ApplicationLink.
+    void reportHTTPException(int iCode) override;
+    void reportSessionExpiry() override;
+    void raiseNetworkEvent(EventBase &event) override;
+    int applicationMode() const override;
+    std::shared_ptr<Communicator> communicator() const override;
+    void setCommunicator(std::shared_ptr<Communicator> oCommunicator) override;
+
+    // The callback of a message popup, or the focus change when the caller gave none.
+    AlertsCB::Callback orFocusChange(AlertsCB::Callback callback);
     void dropSessionObjects();
     void closeCommunicator();
     void sendLinksRequest();
@@ -228,22 +239,12 @@ private:
     ViewStack *m_viewStack = nullptr;
     PopupManager *m_popups = nullptr;
     QPointer<QQuickItem> m_applicationArea;
-    QHash<QString, std::function<PopupCB *()>> m_popupForms;
     int iDeviceOS = 0;
     int m_iActionBarHeight = 0;
 
     QPointer<AlertsCB> alert;
-    QPointer<PopupCB> timeSelector;
     QPointer<ConfirmationAlertsCB> confirm;
-    QPointer<PopupCB> confirmOrder;
     QPointer<ProgessIndicatorCB> indicator;
-    QPointer<PopupCB> oSymbolLookupPopup;
-    QPointer<PopupCB> oAddendumsNoticePopup;
-    QPointer<PopupCB> oProfilePopup;
-    QPointer<PopupCB> oSecondLevelAuthPopup;
-    QPointer<PopupCB> oChangePTNPopup;
-    QPointer<PopupCB> oChangePWDPopup;
-    QPointer<PopupCB> indexListPopUp;
     QPointer<ShellTimer> keepAliveThread;
 };
 

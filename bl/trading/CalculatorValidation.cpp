@@ -8,6 +8,7 @@
 
 #include "TavixCB.h"
 #include "common/NumberText.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 
 namespace {
@@ -93,7 +94,7 @@ bool runRules(std::span<const Rule> rules, std::span<const QStringView> inputs, 
         }
         return true;
     } catch (...) {
-        Utilities::writeTrace(QStringLiteral("CalculatorValidation"), QStringLiteral("runRules"),
+        Utilities::writeTrace(lcBl(), QStringLiteral("CalculatorValidation"), QStringLiteral("runRules"),
                               QStringLiteral("internal error"));
         warn(QString::fromUtf16(internalError));
         return false;

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -6,9 +8,8 @@ import Tavix
 // The fair-value pane: four inputs, the fair value beneath them, Calculate and Clear.
 FairValueGCB {
     id: root
-    readonly property real dp: StyleSheet.densityClass / 160
     readonly property color textColor: Skins.color("SolidColor_FV")
-    readonly property int gap: Math.round(10 * dp)
+    readonly property int gap: Theme.dp(10)
 
     Rectangle { anchors.fill: parent; color: Skins.color("SolidColor_BGRECT") }
 
@@ -26,9 +27,9 @@ FairValueGCB {
         text: value
         onTextEdited: edited(text)
         Layout.fillWidth: true
-        Layout.preferredWidth: Math.round(120 * root.dp)
-        implicitHeight: Math.round(36 * root.dp)
-        font.pixelSize: Math.round(15 * root.dp)
+        Layout.preferredWidth: Theme.dp(120)
+        implicitHeight: Theme.dp(36)
+        font.pixelSize: Theme.dp(15)
         maximumLength: 10
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
@@ -37,7 +38,7 @@ FairValueGCB {
 
     component FaceButton: PopUpsButtonSkin {
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.round(42 * root.dp)
+        Layout.preferredHeight: Theme.dp(42)
         chromeColor: Skins.color("SolidColor_CDLRBlue")
     }
 
@@ -60,7 +61,7 @@ FairValueGCB {
             GridLayout {
                 Layout.fillWidth: true
                 columns: 2
-                rowSpacing: Math.round(8 * root.dp)
+                rowSpacing: Theme.dp(8)
                 columnSpacing: root.gap
                 Caption { text: "Index Price" }
                 NumberField {
@@ -83,9 +84,9 @@ FairValueGCB {
             Rectangle {
                 Layout.fillWidth: true
                 Layout.topMargin: root.gap
-                implicitHeight: Math.round(48 * root.dp)
+                implicitHeight: Theme.dp(48)
                 color: Skins.color("SolidColor_FVHeader")
-                radius: Math.round(4 * root.dp)
+                radius: Theme.dp(4)
                 StyledLabel {
                     anchors.left: parent.left
                     anchors.leftMargin: root.gap

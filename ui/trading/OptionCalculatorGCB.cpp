@@ -28,8 +28,6 @@ void OptionCalculatorGCB::rotateResults()
 {
     m_pFaderOut->play();
     m_sState = m_sState == STATE_INPUT ? STATE_RESULT : STATE_INPUT;
-    if (m_sState == STATE_RESULT)
-        m_bResultCreated = true;
     emit currentStateChanged();
     m_pFaderIn->play();
 }

@@ -17,7 +17,6 @@ class OptionCalculatorGCB : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString currentState READ currentState NOTIFY currentStateChanged)
-    Q_PROPERTY(bool bResultCreated READ isResultCreated NOTIFY currentStateChanged)
     Q_PROPERTY(QString sSpotPrice MEMBER m_sSpotPrice NOTIFY sSpotPriceChanged)
     Q_PROPERTY(QString sStrikePrice MEMBER m_sStrikePrice NOTIFY sStrikePriceChanged)
     Q_PROPERTY(QString sVolatility MEMBER m_sVolatility NOTIFY sVolatilityChanged)
@@ -61,7 +60,6 @@ public:
     Q_INVOKABLE void Done_clickHandler();
 
     QString currentState() const { return m_sState; }
-    bool isResultCreated() const { return m_bResultCreated; }
     QString label(Label which) const { return m_aLabels[which]; }
     FadeEffect *resultFaderOut() const { return m_pFaderOut; }
     FadeEffect *resultFaderIn() const { return m_pFaderIn; }
@@ -110,7 +108,6 @@ private:
     QString marketValueResult() const { return m_aLabels[MARKET_VALUE_RESULT]; }
 
     QString m_sState = STATE_INPUT;
-    bool m_bResultCreated = false;
     QString m_sSpotPrice;
     QString m_sStrikePrice;
     QString m_sVolatility;

@@ -67,13 +67,15 @@ TEST(CalculatorLayouts, OptionCalculatorControlsCarryTheInputsChoicesAndResults)
     EXPECT_EQ(pane->spotPrice(), QStringLiteral("100"));
     EXPECT_EQ(pane->marketValue(), QStringLiteral("3.5"));
 
-    control(root.get(), "rBtnPut")->setProperty("checked", true);
-    control(root.get(), "rBtnBlackAndScholes")->setProperty("checked", true);
+    for (const char *name : {"rBtnPut", "rBtnBlackAndScholes"}) {
+        QObject *choice = control(root.get(), name);
+        ASSERT_TRUE(choice);
+        choice->setProperty("checked", true);
+    }
     EXPECT_FALSE(pane->property("bCallSelected").toBool());
     EXPECT_TRUE(pane->property("bPutSelected").toBool());
     EXPECT_FALSE(pane->property("bCoxRossSelected").toBool());
 
-    EXPECT_FALSE(root->findChild<QObject *>(QStringLiteral("lblTheroticalCall"))) << "made when first shown";
     pane->submit_clickHandler();
     EXPECT_EQ(pane->currentState(), OptionCalculatorGCB::STATE_RESULT);
     EXPECT_EQ(textOf(root.get(), "lblTheroticalCall"), QStringLiteral("3.8409"));

@@ -97,7 +97,6 @@ TEST_F(CalculatorScreens, ClearThenSubmitIsRefusedAndStaysOnTheInputs)
               QStringLiteral("Please enter Spot Price greater than 0 and less than or equal to 99999.9999"));
     EXPECT_EQ(app.openPopupCount(), 1);
     EXPECT_EQ(options->currentState(), Screen::STATE_INPUT);
-    EXPECT_FALSE(options->isResultCreated());
     EXPECT_EQ(labels(*options), QStringList(Screen::LABEL_COUNT, QString()));
 }
 

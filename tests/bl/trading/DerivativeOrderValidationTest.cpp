@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "support/TestHelpers.h"
 #include "tests/bl/trading/OrderFixtures.h"
 
@@ -224,4 +226,24 @@ TEST(DerivativeOrderValidation, ChecksChangeNeitherOrderNorInstrument)
 
     auto withoutInstrument = std::make_shared<FutureOrder>();
     EXPECT_EQ(withoutInstrument->isValidOrder(), QStringLiteral("1|Internal error occured"));
+}
+
+namespace {
+
+// A trigger that cannot be read makes the common checks fail internally.
+class UnreadableTriggerFuture : public FutureOrder
+{
+public:
+    QString getTriggerPrice() const override { throw std::runtime_error("trigger unreadable"); }
+};
+
+} // namespace
+
+TEST(DerivativeOrderValidation, AnInternalFailureOfTheCommonChecksDropsEveryOtherMessage)
+{
+    auto order = std::make_shared<UnreadableTriggerFuture>();
+    order->setScripDetails(makeScrip(nseIndexFuture));
+    order->setOrderSide(QString());
+    order->setQuantity(0);
+    EXPECT_EQ(order->isValidOrder(), QStringLiteral("1|Internal error occured"));
 }

@@ -16,6 +16,7 @@ protected:
         Clock::setTimeZone(QTimeZone::utc());
         Clock::setNow(QDateTime(QDate(2014, 3, 5), QTime(9, 7, 3), QTimeZone::utc()));
     }
+    void TearDown() override { Clock::reset(); }
 
     static std::shared_ptr<Scrip> optionSearch()
     {
@@ -99,4 +100,21 @@ TEST(LookupReply, SpecialRepliesPagesAndRecordCounts)
 
     // A count beyond the fields fails the whole reply.
     EXPECT_ANY_THROW(Scrip::processLookUpResponse(QStringLiteral("39=0|40=1|36=9|1=5$7=11"), 2));
+}
+
+TEST(StatusRequests, ARequestThatCannotGoOutReportsAFailure)
+{
+    // No application object, hence no communicator.
+    int iFailures = 0;
+    int iReplies = 0;
+    const auto onReply = [&iReplies](const QString &) { ++iReplies; };
+    const auto onFailure = [&iFailures] { ++iFailures; };
+    EXPECT_NO_THROW(Scrip::getScripSPPreopenStatus(QStringLiteral("T"), QString(), QString(), 512, 1, onReply, onFailure));
+    EXPECT_NO_THROW(Scrip::getScripBannedStatus(QStringLiteral("T"), QString(), QString(), 2, 1, onReply, onFailure));
+    EXPECT_NO_THROW(Scrip::getScripBannedStatus(QStringLiteral("T"), QString(), QString(), 2, 1, onReply));
+    EXPECT_EQ(iFailures, 2);
+    EXPECT_EQ(iReplies, 0);
+    // The other requests pass the failure on.
+    EXPECT_ANY_THROW(Scrip::getSecurityInfo(QStringLiteral("T"), QString(), QString(), 8, 1, onReply, onFailure));
+    EXPECT_EQ(iFailures, 2);
 }

@@ -164,10 +164,11 @@ protected:
                            : broker.webRequests(sCode);
     }
     // What a request of this session looks like on the wire: the first row alone on a socket,
-    // the whole text (and the trailer after it) by HTTP.
+    // the whole text by HTTP, then "|" and the trailer (so a text ending in "|" shows "||").
     ::testing::AssertionResult arrivedAs(const QString &sReceived, const QString &sFirstRow, const QString &sRest)
     {
-        const bool bMatch = streaming() ? sReceived == sFirstRow : sReceived.startsWith(sFirstRow + sRest);
+        const bool bMatch = streaming() ? sReceived == sFirstRow
+                                        : sReceived.startsWith(sFirstRow + sRest + QStringLiteral("|-139=19|"));
         if (bMatch)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << sReceived.toStdString();

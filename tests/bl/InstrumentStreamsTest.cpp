@@ -220,7 +220,8 @@ TEST_P(InstrumentStreams, TouchlineStartStreamsUntilTheStop)
     ASSERT_TRUE(MWProcess::sendTouchLineStopRequest(kAB, token(), profileCon(), feedCon()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return subscriptions(QStringLiteral("206")).size() == 2; }, 5000));
     EXPECT_TRUE(arrivedAs(subscriptions(QStringLiteral("206")).at(1), kTouchlineStop, kConnections));
-    QTest::qWait(2 * broker.iStreamPeriod);
+    // Frames already on their way may still arrive.
+    QTest::qWait(4 * broker.iStreamPeriod);
     const int iAfterStop = subscriber->count(QStringLiteral("209"));
     QTest::qWait(4 * broker.iStreamPeriod);
     EXPECT_EQ(subscriber->count(QStringLiteral("209")), iAfterStop) << "nothing streams after the stop";

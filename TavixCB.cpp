@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <exception>
 
+#include "bl/trading/ApplicationLoginSections.h"
 #include "bl/user/ApplicationUser.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
@@ -72,6 +73,7 @@ void TavixCB::construct()
     m_popups->registerForm(QStringLiteral("AlertsScrollable"), [] { return new AlertsScrollableCB; });
     m_popups->registerForm(QStringLiteral("ConfirmationAlerts"), [] { return new ConfirmationAlertsCB; });
     m_popups->registerForm(QStringLiteral("ProgessIndicator"), [] { return new ProgessIndicatorCB; });
+    oLoginReplySections = std::make_shared<ApplicationLoginSections>();
 
     // The vocabulary first: it touches nothing that holds the application object.
     m_services->initialiseConstants();
@@ -174,6 +176,9 @@ void TavixCB::notifyCreationComplete(QQuickItem *applicationArea)
 {
     m_applicationArea = applicationArea;
     m_popups->setLayer(applicationArea);
+    if (applicationArea)
+        stage = applicationArea->window() ? static_cast<QObject *>(applicationArea->window()->contentItem())
+                                          : applicationArea;
     emit creationCompleted();
 }
 

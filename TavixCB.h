@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -187,7 +188,12 @@ public:
     std::shared_ptr<LoginReplySections> oLoginReplySections;
     // Segment id -> (session key -> status); empty until the first market status arrives.
     std::optional<QHash<QString, QHash<QString, std::shared_ptr<Market>>>> hMarketStatus;
-    QList<std::shared_ptr<Market>> alMarketStatus;
+    // The rows the market status screen shows: exchange-instrument name, session name, status.
+    QList<QStringList> alMarketStatus;
+    // The stage: the window's top item, where the bubbling chains of views, rows and popup forms
+    // meet; the market-status change "BL1" and the stage-wide events of the watch list are raised
+    // and heard here. The item holding the views when there is no window.
+    QPointer<QObject> stage;
     int iScreenWidth = 0;
     int iScreenHeight = 0;
     QString oldAspectRatio = ASPECT_RATIO_PORTRAIT;

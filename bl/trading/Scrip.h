@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 // The record of one instrument of one exchange segment. Records are shared by reference
@@ -93,6 +94,60 @@ public:
     void setISIN(const QString &sValue) { sISIN = sValue; }
     int getFII() const { return sFII; }
     void setFII(int iValue) { sFII = iValue; }
+
+    // --- Requests about instruments, by HTTP on the application's communicator. Replies go to the
+    // callbacks, never to the message bus.
+    using ResultCallback = std::function<void(const QString &sResponse)>;
+    using FailureCallback = std::function<void()>;
+
+    // A parsed symbol-lookup reply.
+    struct LookupReply
+    {
+        enum class Kind {
+            Failed,          // the reply "1"
+            SessionExpired,  // the reply "-100"; the session has been ended
+            Page,
+        };
+        Kind kind = Kind::Page;
+        QString sPageNo;      // tag 39, empty when absent
+        QString sTotalPages;  // tag 40, empty when absent
+        QList<std::shared_ptr<Scrip>> aRecords;
+    };
+
+    // The paged lookup (125): the first row's length counted up to the page field; the part from
+    // "^^" on is not counted.
+    static QString createLookupRequest(const QString &sProfileDBCon, const QString &sManagerCon,
+                                       const Scrip &oInputScrip, const QString &sSessionToken, int iPageNo);
+    static void sendLookupRequest(const QString &sProfileDBCon, const QString &sManagerCon, const Scrip &oInputScrip,
+                                  const QString &sSessionToken, int iPageNo, ResultCallback onResult,
+                                  FailureCallback onFailure = {});
+    // Records take `iSegmentId`, not their own tag 1. A count beyond the reply's fields, or a
+    // record that fails to parse, fails the whole reply (throws).
+    static LookupReply processLookUpResponse(const QString &sResponse, int iSegmentId);
+    static void getContractInfo(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sManagerCon,
+                                int iMarketSegmentId, const QString &sSymbol, const QString &sExpiryDate,
+                                const QString &sInstrumentName, const QString &sStrikePrice,
+                                const QString &sOptionType, ResultCallback onResult, FailureCallback onFailure = {});
+    static void getSecurityInfo(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sManagerCon,
+                                int iMapMarketSegmentId, int iTokenNo, ResultCallback onResult,
+                                FailureCallback onFailure = {});
+    // Creates the application's communicator when there is none; the connections are the
+    // logged-in user's.
+    static void getScripMarginPlusData(int iMarketSegmentId, int iTokenNo, const QString &sSymbol,
+                                       const QString &sSeries, const QString &sInstrumentName,
+                                       const QString &sExpiryDate, const QString &sStrikePrice,
+                                       const QString &sOptionType, const QString &sDecimalLocator, int iSide,
+                                       int iOrderRequestType, double nPrice, double nTriggerPrice,
+                                       const QString &sSessionToken, ResultCallback onResult,
+                                       FailureCallback onFailure = {});
+    // These two never throw: when building or sending fails the failure callback runs, so that a
+    // caller waiting for an answer always hears one.
+    static void getScripSPPreopenStatus(const QString &sSessionToken, const QString &sProfileDBCon,
+                                        const QString &sManagerCon, int iMapMarketSegmentId, int iTokenNo,
+                                        ResultCallback onResult, FailureCallback onFailure = {});
+    static void getScripBannedStatus(const QString &sSessionToken, const QString &sProfileDBCon,
+                                     const QString &sManagerCon, int iMapMarketSegmentId, int iTokenNo,
+                                     ResultCallback onResult, FailureCallback onFailure = {});
 
     // The integer value of a wire text: its leading whole number after white space and an optional
     // sign, 0 when it starts with no digit; clamped to the 32-bit range.

@@ -21,6 +21,11 @@ class LoginReplySections
 public:
     virtual ~LoginReplySections() = default;
 
+    // Which sections this object parses; the rows of the others stay on the user as they came.
+    virtual bool parsesProfiles() const { return true; }
+    virtual bool parsesBooks() const { return true; }
+    virtual bool parsesMarketStatus() const { return true; }
+
     // One profile from one profile row; failures pass to the parse.
     virtual std::shared_ptr<ProfileRecord> createProfile(const QString &sProfileRow) = 0;
     virtual QString getDefaultProfileId(const QList<std::shared_ptr<ProfileRecord>> &aProfiles) = 0;
@@ -34,7 +39,7 @@ public:
     // The market-status row of the reply, or a pushed market-status message.
     virtual void setMarketStatusData(const QString &sMarketStatus) = 0;
 
-    // A parse that failed after it had started the books: drop the order book manager and the
-    // market-status table it made, with their message-bus subscriptions.
+    // A parse that failed after it had handed over the books or the market status: drop the order
+    // book manager and the market-status table it made, with their message-bus subscriptions.
     virtual void discardSession() = 0;
 };

@@ -113,10 +113,13 @@ void LoginResponseParser::parse(const QString &sResponse)
         readProductCaptions(iCaptionRow);
         const qsizetype iMarketStatusRow = readBooks(iCaptionRow + 1);
         if (hasRow(iMarketStatusRow)) {
-            if (LoginReplySections *sections = oLink.loginReplySections())
+            LoginReplySections *sections = oLink.loginReplySections();
+            if (sections && sections->parsesMarketStatus()) {
+                bSectionsStarted = true;
                 sections->setMarketStatusData(aRows.at(iMarketStatusRow));
-            else
+            } else {
                 oUser.sUnparsedMarketStatus = aRows.at(iMarketStatusRow);
+            }
         }
         LoginSettingsRows settings(oUser, aRows, iMarketStatusRow);
         settings.read();
@@ -277,7 +280,8 @@ qsizetype LoginResponseParser::readProfiles()
     const int iCount = countAt(13);
     const QStringList rows = sectionRows(iFirstProfileRow, iCount);
     oUser.alProfileList.clear();
-    if (LoginReplySections *sections = oLink.loginReplySections()) {
+    LoginReplySections *sections = oLink.loginReplySections();
+    if (sections && sections->parsesProfiles()) {
         for (const QString &row : rows)
             oUser.alProfileList.append(sections->createProfile(row));
         oUser.sDefaultProfileId = sections->getDefaultProfileId(oUser.alProfileList);
@@ -307,8 +311,10 @@ qsizetype LoginResponseParser::readBooks(qsizetype iOrderCountRow)
     const QStringList orders = sectionRows(iOrderCountRow + 1, iOrders);
     const qsizetype iTradeCountRow = iOrderCountRow + 1 + iOrders;
     LoginReplySections *sections = oLink.loginReplySections();
+    if (sections && !sections->parsesBooks())
+        sections = nullptr;
     if (sections) {
-        bBooksStarted = true;
+        bSectionsStarted = true;
         sections->startOrderBook();
         for (const QString &row : orders)
             sections->processOrderDownloadResponse(row);
@@ -359,7 +365,7 @@ void LoginResponseParser::failAfterSuccess()
     // No half-made session: the user is not logged on and what the parse built for the
     // application goes again.
     oUser.bLogonSuccess = false;
-    if (bBooksStarted) {
+    if (bSectionsStarted) {
         if (LoginReplySections *sections = oLink.loginReplySections())
             sections->discardSession();
     }

@@ -47,5 +47,6 @@ private:
     User &oUser;
     SessionLink &oLink;
     QStringList aRows;
-    bool bBooksStarted = false;
+    // Sections were handed to the application's parsers, which a failed parse must undo.
+    bool bSectionsStarted = false;
 };

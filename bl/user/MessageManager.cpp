@@ -111,7 +111,8 @@ void MessageManager::processParticipantIds(const QString &sMessage)
 
 void MessageManager::processMarketStatus(const QString &sMessage)
 {
-    if (LoginReplySections *sections = oLink.loginReplySections())
+    LoginReplySections *sections = oLink.loginReplySections();
+    if (sections && sections->parsesMarketStatus())
         sections->setMarketStatusData(sMessage);
     else if (User *user = oLink.currentUser())
         user->setUnparsedMarketStatus(sMessage);

@@ -15,7 +15,9 @@
 #include "communication/Communicator.h"
 #include "support/FakeClock.h"
 #include "support/LogWatch.h"
+#include "support/LoginScreenStandIn.h"
 #include "support/NetworkProbeStandIn.h"
+#include "support/QuietServices.h"
 #include "support/SessionBroker.h"
 #include "support/SessionFixture.h"
 #include "support/StoreDirectory.h"
@@ -26,65 +28,8 @@ namespace {
 
 using C = Constants;
 
-// The platform, without the start-up writers: the globals stay as the test sets them.
-class QuietServices : public ApplicationServices
-{
-public:
-    void initialiseConstants() override {}
-    void setCustomizationConstants() override {}
-    void setCustomizationImages32() override {}
-    void setCustomizationImages48() override {}
-    void setCustomizationImages72() override {}
-    void setCustomizationImages114() override {}
-    void startHttpMonitor() override {}
-    const EditionDetails *edition() const override { return EditionTable::currentEdition(); }
-};
-
-// What the login screen does with the login and socket-login replies: parse the login reply while
-// the user is not logged on, then route socket-login replies by the user's two socket flags; a
-// socket failure (-103) continues in Lite mode.
-class LoginScreenStandIn : public ResponseListener
-{
-public:
-    LoginScreenStandIn()
-    {
-        for (const char *code : {"102", "-102", "-103"})
-            DataManager::subscribe(this, QLatin1StringView(code));
-    }
-    void processMessage(const QString &sMessage) override
-    {
-        const QString sCode = Utilities::FindValueInString(sMessage, C::C_V_TAG_MSGCODE);
-        User *user = ApplicationSessionLink::instance().currentUser();
-        if (sCode == QLatin1StringView("-103")) {
-            ++iSocketFailures;
-            if (user)
-                user->setLoginMode(C::C_V_MODE_LITE);
-            return;
-        }
-        if (sCode == QLatin1StringView("-102")) {
-            ++iNoNetwork;
-            return;
-        }
-        if (!user)
-            return;
-        if (!user->isLogonSuccess()) {
-            try {
-                user->processLoginResponse(sMessage);
-            } catch (const std::exception &) {
-                bParseFailed = true;
-            }
-            return;
-        }
-        if (!user->isIntractivePortConnect() && !user->isBroadcastPortConnect())
-            user->processSocketLoginResponse(sMessage, false);
-        else if (user->isIntractivePortConnect() && !user->isBroadcastPortConnect())
-            user->processSocketLoginResponse(sMessage, true);
-    }
-
-    int iSocketFailures = 0;
-    int iNoNetwork = 0;
-    bool bParseFailed = false;
-};
+using standin::QuietServices;
+using standin::LoginScreenStandIn;
 
 class SessionEndToEnd : public ::testing::Test
 {

@@ -1,5 +1,7 @@
 #include "support/SessionBroker.h"
 
+#include "common/Utilities.h"
+
 namespace standin {
 
 namespace {
@@ -16,7 +18,19 @@ bool hasCode(const QString &sText, const QString &sCode)
 
 } // namespace
 
-SessionBroker::SessionBroker(QObject *parent) : BrokerStandIn(parent) {}
+SessionBroker::SessionBroker(QObject *parent) : BrokerStandIn(parent)
+{
+    // The market-status row as the market-status messages carry it: BSE cash normal open, AMO
+    // closed; NSE cash normal open.
+    loginReply.marketStatus = QStringLiteral("1=3|38=1$85=1|38=7$85=2|1=1|38=1$85=1");
+    webReplies.insert(QStringLiteral("-13"), QStringLiteral("1=3|38=1$85=2|38=7$85=1"));
+    webReplies.insert(QStringLiteral("-11"), QStringLiteral("Symbol$SBIN|ISIN$INE062A01020|Face Value$1"));
+    webReplies.insert(QStringLiteral("-12"), QStringLiteral("Symbol$NIFTY|Expiry$28MAR2013|Lot$50"));
+    webReplies.insert(QStringLiteral("-54"), QStringLiteral("1|0|100|200|90|210"));
+    webReplies.insert(QStringLiteral("-47"), QStringLiteral("1|0"));
+    webReplies.insert(QStringLiteral("-55"), QStringLiteral("0"));
+    connect(&streamTimer, &QTimer::timeout, this, &SessionBroker::streamTick);
+}
 
 bool SessionBroker::start()
 {
@@ -26,19 +40,214 @@ bool SessionBroker::start()
         const QString sText = request.text();
         if (hasCode(sText, QStringLiteral("101")))
             return ScriptedReply::enciphered(loginReplyText());
+        if (const std::optional<QString> answer = webAnswer(sText))
+            return ScriptedReply::enciphered(*answer);
         return ScriptedReply::enciphered(QStringLiteral("0"));
     });
     interactive().setResponder([this](const QString &sRequest) -> QStringList {
         if (hasCode(sRequest, QStringLiteral("255")))
-            return {QStringLiteral("64=102|70=%1|19=Socket login|326= 05-03-2014 09:07:03 ").arg(socketLoginStatus)};
-        return {};
+            return {socketLoginReply(
+                QStringLiteral("64=102|70=%1|19=Socket login|326= 05-03-2014 09:07:03 ").arg(socketLoginStatus),
+                interactive())};
+        return subscriptionAnswer(interactive(), sRequest);
     });
     broadcast().setResponder([this](const QString &sRequest) -> QStringList {
         if (hasCode(sRequest, QStringLiteral("101")))
-            return {QStringLiteral("64=102|70=%1|19=Broadcast login").arg(socketLoginStatus)};
-        return {};
+            return {socketLoginReply(QStringLiteral("64=102|70=%1|19=Broadcast login").arg(socketLoginStatus),
+                                     broadcast())};
+        return subscriptionAnswer(broadcast(), sRequest);
     });
+    streamTimer.start(iStreamPeriod);
     return true;
+}
+
+void SessionBroker::setSocketFormat(const FrameFormat &format)
+{
+    interactive().setFormat(format);
+    broadcast().setFormat(format);
+}
+
+QString SessionBroker::socketLoginReply(const QString &sText, FrameSocketStandIn &server)
+{
+    if (!sessionKey)
+        return forServer(server, {sText}).first();
+    // The reply still goes in the pre-login form; what follows uses the session key.
+    QTimer::singleShot(0, &server, [&server] {
+        FrameFormat format = server.format();
+        format.bLoggedIn = true;
+        server.setFormat(format);
+    });
+    return sText + QStringLiteral("|394=") + QString::fromLatin1(*sessionKey);
+}
+
+namespace {
+
+QString firstRow(const QString &sRequest)
+{
+    const qsizetype end = sRequest.indexOf(QStringLiteral("^^"));
+    return end < 0 ? sRequest : sRequest.first(end);
+}
+
+QString valueOf(const QString &sRequest, const QString &sTag)
+{
+    for (const QString &field : firstRow(sRequest).split(u'|')) {
+        if (field.startsWith(sTag + u'='))
+            return field.mid(sTag.size() + 1);
+    }
+    return QString();
+}
+
+// The "1=<seg>$7=<token>" entries of a touchline request.
+QStringList entriesOf(const QString &sRequest)
+{
+    QStringList entries;
+    for (const QString &field : firstRow(sRequest).split(u'|')) {
+        if (field.contains(u'$'))
+            entries.append(field);
+    }
+    return entries;
+}
+
+QString entryValue(const QString &sEntry, const QString &sTag)
+{
+    for (const QString &part : sEntry.split(u'$')) {
+        if (part.startsWith(sTag + u'='))
+            return part.mid(sTag.size() + 1);
+    }
+    return QString();
+}
+
+} // namespace
+
+QStringList SessionBroker::forServer(const FrameSocketStandIn &server, QStringList aMessages)
+{
+    // Plain frames have no length: a message ends at the next separator or at its own length
+    // (tag 65), so each carries one, right after its code.
+    if (server.format().bCompression || server.format().bEncryption)
+        return aMessages;
+    for (QString &message : aMessages) {
+        const qsizetype codeEnd = message.indexOf(u'|');
+        if (codeEnd > 0)
+            message = Utilities::setMessageLength(message.insert(codeEnd + 1, QStringLiteral("65=#|")));
+    }
+    return aMessages;
+}
+
+QStringList SessionBroker::subscriptionAnswer(FrameSocketStandIn &server, const QString &sRequest)
+{
+    const bool bStart = valueOf(sRequest, QStringLiteral("230")) == QStringLiteral("1");
+    if (hasCode(sRequest, QStringLiteral("206"))) {
+        const QStringList entries = entriesOf(sRequest);
+        touchlineSubscriptions.append({bStart ? 1 : 2, entries.join(u'|'), &server == &broadcast()});
+        QStringList &now = subscribed[&server];
+        for (const QString &entry : entries) {
+            if (bStart && !now.contains(entry))
+                now.append(entry);
+            else if (!bStart)
+                now.removeAll(entry);
+        }
+        return {};
+    }
+    if (hasCode(sRequest, QStringLiteral("127")) && bStart) {
+        const QString sSegment = valueOf(sRequest, QStringLiteral("1"));
+        const QString sToken = valueOf(sRequest, QStringLiteral("7"));
+        return forServer(server, {bestFiveReply(sSegment, sToken), tradeExecutionRange(sSegment, sToken)});
+    }
+    if (hasCode(sRequest, QStringLiteral("1002")) && bStart)
+        return forServer(server, {indexValue(valueOf(sRequest, QStringLiteral("Index")))});
+    return {};
+}
+
+std::optional<QString> SessionBroker::webAnswer(const QString &sRequest)
+{
+    const bool bStart = valueOf(sRequest, QStringLiteral("230")) == QStringLiteral("1");
+    // Lite mode: the interactive channel is this web server; each start is answered once.
+    if (hasCode(sRequest, QStringLiteral("206"))) {
+        touchlineSubscriptions.append({bStart ? 1 : 2, entriesOf(sRequest).join(u'|'), false});
+        return bStart ? touchlineMessage(entriesOf(sRequest), iTick) : QString();
+    }
+    if (hasCode(sRequest, QStringLiteral("127")))
+        return bStart ? bestFiveReply(valueOf(sRequest, QStringLiteral("1")), valueOf(sRequest, QStringLiteral("7")))
+                      : QString();
+    if (hasCode(sRequest, QStringLiteral("1002")))
+        return bStart ? indexValue(valueOf(sRequest, QStringLiteral("Index"))) : QString();
+    if (hasCode(sRequest, QStringLiteral("125")))
+        return lookupPage(lookupRecords, iLookupPageSize, valueOf(sRequest, QStringLiteral("39")).toInt());
+    for (auto it = webReplies.cbegin(); it != webReplies.cend(); ++it) {
+        if (hasCode(sRequest, it.key()))
+            return it.value();
+    }
+    return std::nullopt;
+}
+
+QString SessionBroker::lookupPage(const QStringList &aRecords, int iPageSize, int iPage)
+{
+    const int iPages = iPageSize > 0 ? int((aRecords.size() + iPageSize - 1) / iPageSize) : 0;
+    const QStringList page = iPage >= 0 ? aRecords.mid(qsizetype(iPage) * iPageSize, iPageSize) : QStringList();
+    QString sText = QStringLiteral("39=%1|40=%2|36=%3").arg(iPage).arg(iPages).arg(page.size());
+    for (const QString &record : page)
+        sText += u'|' + record;
+    return sText;
+}
+
+QStringList SessionBroker::subscribedEntries(const FrameSocketStandIn &server) const
+{
+    return subscribed.value(&server);
+}
+
+QString SessionBroker::touchlineRecord(const QString &sEntry, int iTick)
+{
+    const QString sSegment = entryValue(sEntry, QStringLiteral("1"));
+    const QString sToken = entryValue(sEntry, QStringLiteral("7"));
+    const int iPrice = 250000 + iTick;
+    return QStringLiteral("1=%1|7=%2|8=%3|9=10|79=%4|11=1|12=100$14=%5|12=90$14=%6|11=2|12=200$14=%7|12=80$14=%8")
+        .arg(sSegment, sToken)
+        .arg(iPrice)
+        .arg(1000 + iTick)
+        .arg(iPrice - 5)
+        .arg(iPrice - 10)
+        .arg(iPrice + 5)
+        .arg(iPrice + 10);
+}
+
+QString SessionBroker::touchlineMessage(const QStringList &aEntries, int iTick)
+{
+    QStringList records;
+    for (const QString &entry : aEntries)
+        records.append(touchlineRecord(entry, iTick));
+    return QStringLiteral("64=209|") + records.join(u'#');
+}
+
+QString SessionBroker::bestFiveReply(const QString &sSegment, const QString &sToken)
+{
+    return QStringLiteral("64=128|1=%1|7=%2|9=10|81=500|82=600|11=1|12=100$14=249995|12=90$14=249990"
+                          "|11=2|12=200$14=250005|12=80$14=250010")
+        .arg(sSegment, sToken);
+}
+
+QString SessionBroker::tradeExecutionRange(const QString &sSegment, const QString &sToken)
+{
+    return QStringLiteral("64=155|1=%1|7=%2|499=2400.00-2600.00").arg(sSegment, sToken);
+}
+
+QString SessionBroker::indexValue(const QString &sIndexToken)
+{
+    return QStringLiteral("64=222|Index=%1|8=2212345|54=1234").arg(sIndexToken);
+}
+
+void SessionBroker::pushMarketStatus(const QString &sMessage)
+{
+    interactive().sendMessages(forServer(interactive(), {sMessage}));
+}
+
+void SessionBroker::streamTick()
+{
+    ++iTick;
+    for (FrameSocketStandIn *server : {&interactive(), &broadcast()}) {
+        const QStringList entries = subscribed.value(server);
+        if (!entries.isEmpty() && server->hasClient())
+            server->sendMessages(forServer(*server, {touchlineMessage(entries, iTick)}));
+    }
 }
 
 QString SessionBroker::loginReplyText()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <optional>
 
@@ -38,8 +41,57 @@ public:
     // The requests of one socket stand-in with the message code.
     static QStringList socketRequests(const FrameSocketStandIn &server, const QString &sCode);
 
+    // --- Enciphered socket frames: when set, the socket logins hand this key over (tag 394) and
+    // each socket sends in its logged-in form after its login reply. Set the frame form of both
+    // socket stand-ins (and the client's globals) before the login.
+    std::optional<QByteArray> sessionKey;
+    void setSocketFormat(const FrameFormat &format);
+
+    // --- Streams. A touchline start (206, operation 1) subscribes its entries ("1=<seg>$7=<token>")
+    // on the socket that received it; every `iStreamPeriod` ms that socket gets one 209 with a
+    // record per subscribed entry, joined by "#", until a stop (operation 2) removes them. A
+    // best-five start (127) gets one 128 and one 155, an index start (1002) one 222. In Lite mode
+    // the web server answers each such start once: 209, 128 or 222.
+    struct Subscription
+    {
+        int iOperation = 0;  // 1 start, 2 stop
+        QString sTokenList;
+        bool bBroadcastSocket = false;
+    };
+    QList<Subscription> touchlineSubscriptions;
+    int iStreamPeriod = 60;
+    // Entries subscribed now on one socket.
+    QStringList subscribedEntries(const FrameSocketStandIn &server) const;
+    // One 209 record of an entry (quote, then the "11=1" bid and "11=2" ask levels); `iTick`
+    // moves the prices.
+    static QString touchlineRecord(const QString &sEntry, int iTick);
+    static QString touchlineMessage(const QStringList &aEntries, int iTick);
+    static QString bestFiveReply(const QString &sSegment, const QString &sToken);
+    static QString tradeExecutionRange(const QString &sSegment, const QString &sToken);
+    static QString indexValue(const QString &sIndexToken);
+    // A market-status message 110 pushed now on the interactive socket.
+    void pushMarketStatus(const QString &sMessage);
+
+    // --- Web server. The lookup (125) pages through `lookupRecords` (record-form texts,
+    // `iLookupPageSize` a page): "39=<page>|40=<pages>|36=<n>|" and the records. The other
+    // instrument requests and the market-status request answer from `webReplies` by code
+    // (-13, -11, -12, -54, -47, -55).
+    QStringList lookupRecords;
+    int iLookupPageSize = 2;
+    QHash<QString, QString> webReplies;
+    static QString lookupPage(const QStringList &aRecords, int iPageSize, int iPage);
+
 private:
     QString loginReplyText();
+    QString socketLoginReply(const QString &sText, FrameSocketStandIn &server);
+    static QStringList forServer(const FrameSocketStandIn &server, QStringList aMessages);
+    QStringList subscriptionAnswer(FrameSocketStandIn &server, const QString &sRequest);
+    std::optional<QString> webAnswer(const QString &sRequest);
+    void streamTick();
+
+    QHash<const FrameSocketStandIn *, QStringList> subscribed;
+    QTimer streamTimer;
+    int iTick = 0;
 };
 
 } // namespace standin

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "TavixCB.h"
+#include "bl/trading/ApplicationLoginSections.h"
+#include "bl/user/MessageManager.h"
+#include "common/SessionUser.h"
+#include "support/OfflineServices.h"
+#include "support/SessionFixture.h"
+#include "support/TestHelpers.h"
+
+namespace {
+
+using C = Constants;
+using Rows = QList<QStringList>;
+
+// The login reply parsed with the application's section parsers in place.
+class ApplicationSections : public standin::SessionFixture
+{
+protected:
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        link.sections = &sections;
+        reply.marketStatus = QStringLiteral("1=3|38=1$85=1|38=7$85=2");
+    }
+    void TearDown() override
+    {
+        SessionUser::setCurrent(nullptr);
+        SessionFixture::TearDown();
+    }
+    // A fresh user, current for the allowed-segment checks, given the reply.
+    User &parse()
+    {
+        User &user = login();
+        SessionUser::setCurrent(&user);
+        user.processLoginResponse(reply.text());
+        return user;
+    }
+
+    TavixCB app{standin::offlineServices()};
+    ApplicationLoginSections sections;
+    standin::LoginReplyFixture reply;
+};
+
+} // namespace
+
+TEST_F(ApplicationSections, MarketStatusRowReachesTheTableOtherSectionsStayAsTheyCame)
+{
+    User &user = parse();
+    ASSERT_TRUE(user.isLogonSuccess());
+    ASSERT_TRUE(app.hMarketStatus.has_value());
+    EXPECT_EQ(app.alMarketStatus, (Rows{{"BSE EQUITY", "Normal", "Open"}}));
+    EXPECT_FALSE(user.getUnparsedMarketStatus().has_value());
+    EXPECT_EQ(user.getUnparsedProfileRows(), reply.profiles);
+    EXPECT_EQ(user.getUnparsedOrderRows(), reply.orders);
+    EXPECT_TRUE(user.getProfileList().isEmpty());
+
+    // A pushed 110 goes the same way.
+    link.oMessageManager->processMessage(QStringLiteral("63=QV3.0|64=110|65=30|66=09:08:00|1=3|38=1$85=2"));
+    EXPECT_EQ(app.alMarketStatus, (Rows{{"BSE EQUITY", "Normal", "Close"}}));
+    EXPECT_FALSE(user.getUnparsedMarketStatus().has_value());
+}
+
+TEST_F(ApplicationSections, FailedParseDropsTheTableItMade)
+{
+    User &user = login();
+    SessionUser::setCurrent(&user);
+    // The sockets cannot open: the parse fails after the market-status row.
+    link.bFailSocketInitiation = true;
+    EXPECT_THROW(user.processLoginResponse(reply.text()), std::exception);
+    EXPECT_FALSE(user.isLogonSuccess());
+    EXPECT_FALSE(app.hMarketStatus.has_value());
+    EXPECT_TRUE(app.alMarketStatus.isEmpty());
+}

@@ -611,11 +611,16 @@ void LoginCB::handleLoginResponse(const QString &sMessage)
         return;
     }
     const QPointer<LoginCB> self(this);
-    app.displayPopup(current.getAuthMsg(), AlertsCB::ALERTYPE_INFO, [self, iStatus](QObject *) {
-        // aCallBack: the forgot-password page after too many failed attempts.
-        if (self && iStatus == C::C_V_LOGIN_FAIL_ATTEMPT && C::FORGOT_PWD_REDIRECT == QLatin1StringView("ON"))
-            self->displayForgotPassword();
+    app.displayPopup(current.getAuthMsg(), AlertsCB::ALERTYPE_INFO, [self](QObject *) {
+        if (self)
+            self->aCallBack();
     });
+}
+
+void LoginCB::aCallBack()
+{
+    if (m_user && m_user->getAuthCode() == C::C_V_LOGIN_FAIL_ATTEMPT && C::FORGOT_PWD_REDIRECT == QLatin1StringView("ON"))
+        displayForgotPassword();
 }
 
 void LoginCB::handleSocketLoginResponse(const QString &sMessage, bool bBroadcast)

@@ -113,6 +113,8 @@ public:
     void show2FAScreen();
     void AuthStatus();
     void showNextView();
+    // OK of a refused login's popup: the forgot-password page after too many failed attempts.
+    void aCallBack();
     void confrimSuccessCallback();
     void displayChangePassword(User *oUser);
     void displayForgotPassword();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/LocalStore.h"
+
 #include "ui/login/LoginScreenFixture.h"
 
 namespace {
@@ -95,6 +97,116 @@ TEST_F(LoginValidation, ALoginBeforeTheSettingsAreInPlaceIsRefusedWithoutFocus)
     EXPECT_EQ(alertText(), C::C_S_InitAppStatusMsg);
     EXPECT_EQ(openAlert()->component(), nullptr);
     EXPECT_EQ(currentUser(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+using namespace login_fixture;
+
+class LoginScreenState : public LoginScreenTest
+{
+};
+
+TEST_F(LoginScreenState, TheFormFollowsTheSettingsWhenCreated)
+{
+    C::B_ZORBEL_ENABLED = true;
+    C::TERMS_AND_CONDITION_CHECK = true;
+    C::C_V_PASSWORD_LENGTH = 8;
+    LoginCB &login = openInitialisedScreen();
+    EXPECT_TRUE(login.memberIdVisible());
+    EXPECT_FALSE(login.loginEnabled()) << "until the terms are accepted";
+    EXPECT_EQ(login.passwordMaxLength(), 8);
+    EXPECT_TRUE(login.closeButtonVisible());
+    login.chkTC_clickHandler(true);
+    EXPECT_TRUE(login.loginEnabled());
+    EXPECT_TRUE(login.termsAccepted());
+    login.chkTC_clickHandler(false);
+    EXPECT_FALSE(login.loginEnabled());
+    login.chkPwdPolicy_clickHandler(true);
+    EXPECT_TRUE(login.showPassword());
+    C::TERMS_AND_CONDITION_CHECK = false;
+}
+
+TEST_F(LoginScreenState, ForgotPasswordAndTermsOpenOnlyWebPages)
+{
+    struct Case
+    {
+        QString sBase, sPath, sOpened, sPathAfter;
+    };
+    const Case cases[] = {
+        {QStringLiteral("https://bo.example/"), QStringLiteral("/forgot"), QStringLiteral("https://bo.example/forgot?tavix=y"),
+         QStringLiteral("forgot")},
+        {QStringLiteral("https://bo.example"), QStringLiteral("/forgot"), QStringLiteral("https://bo.example/forgot?tavix=y"),
+         QStringLiteral("/forgot")},
+        {QStringLiteral("http://bo.example/"), QStringLiteral("pw"), QStringLiteral("http://bo.example/pw?tavix=y"),
+         QStringLiteral("pw")},
+        {QStringLiteral("javascript:alert(1)//"), QStringLiteral("x"), QString(), QStringLiteral("x")},
+    };
+    LoginCB &login = openInitialisedScreen();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sBase.toStdString());
+        services.opened.clear();
+        C::C_S_TAVIX_PELMO_URL = c.sBase;
+        C::C_S_TAVIX_FORGOT_PASS_URL = c.sPath;
+        login.btnForgotPwd_clickHandler();
+        EXPECT_EQ(services.opened, c.sOpened.isEmpty() ? QStringList() : QStringList{c.sOpened});
+        EXPECT_EQ(C::C_S_TAVIX_FORGOT_PASS_URL, c.sPathAfter);
+    }
+    services.opened.clear();
+    C::TERMS_AND_CONDITION_URL = QStringLiteral("file:///etc/passwd");
+    login.btnTermsAndCondition_clickHandler();
+    C::TERMS_AND_CONDITION_URL = QStringLiteral("https://terms.example/t");
+    login.btnTermsAndCondition_clickHandler();
+    EXPECT_EQ(services.opened, QStringList{QStringLiteral("https://terms.example/t")});
+    C::TERMS_AND_CONDITION_URL.clear();
+}
+
+TEST_F(LoginScreenState, AnEditionWithoutBrandingKeepsItsTextsWhenTheDownloadFails)
+{
+    C::C_S_PRODUCT_NAME = QStringLiteral("Kept Product");
+    C::C_S_WEBSERVER_URL = QStringLiteral("https://restored.example/AJAX/AJAXDataFetcherTavix.aspx");
+    services.pEdition = EditionTable::editionDetails(EditionTable::CLIENT_EDITION68);
+    LoginCB &login = openInitialisedScreen();
+    login.setLoginText(QStringLiteral("typed"));
+    login.failDownloadSettings();
+    EXPECT_EQ(C::C_S_PRODUCT_NAME.value(), QStringLiteral("Kept Product"));
+    EXPECT_FALSE(C::CUST_MEM_PRODUCTNAME_EXISTS);
+    EXPECT_FALSE(login.bForgotPwdVisible());
+    EXPECT_TRUE(app.bInitApp);
+    EXPECT_EQ(login.initMessage(), QString());
+    EXPECT_EQ(LocalStore(C::BROKER_SETTING_RMS).text(QStringLiteral("sWebServerURL")),
+              QStringLiteral("https://restored.example/AJAX/AJAXDataFetcherTavix.aspx"))
+        << "without a web-server row the address held is stored";
+    C::C_S_PRODUCT_NAME = QStringLiteral("Tavix");
+}
+
+TEST_F(LoginScreenState, TheLinksAndButtonsPushTheirScreens)
+{
+    struct Case
+    {
+        void (LoginCB::*handler)();
+        QString sView;
+    };
+    const Case cases[] = {
+        {&LoginCB::btnTimings_clickHandler, QStringLiteral("ExchangeTimingsG")},
+        {&LoginCB::btnMembership_clickHandler, QStringLiteral("MembershipDetailsLoginG")},
+        {&LoginCB::btnRegister_clickHandler, QStringLiteral("RegisterSetting")},
+        {&LoginCB::btnChangePwd_clickHandler, QStringLiteral("ChangePassword")},
+    };
+    for (const Case &c : cases) {
+        app.viewStack()->popAll();
+        LoginCB &login = openInitialisedScreen();
+        (login.*c.handler)();
+        EXPECT_EQ(app.viewStack()->viewNames(), QStringList{c.sView});
+        EXPECT_FALSE(DataManager::isSubscribed(&login, QStringLiteral("102"))) << c.sView.toStdString();
+    }
+    app.viewStack()->popAll();
+    openInitialisedScreen().btnAbout_clickHandler();
+    EXPECT_EQ(app.viewStack()->viewNames(), QStringList{QStringLiteral("AboutLogin")});
+    screen->btnClose_clickHandler();
+    EXPECT_TRUE(services.bQuit);
 }
 
 } // namespace

@@ -147,6 +147,9 @@ void LoginCB::setLoginEnabled(bool bEnabled)
 void LoginCB::componentComplete()
 {
     BaseViewCB::componentComplete();
+    // Without the application object (a layout looked at on its own) there is nothing to set up.
+    if (!TavixCB::getInstance())
+        return;
     createCompleteHandler();
     onactivate();
 }

@@ -104,6 +104,9 @@ QString RegisterSettingCB::buildBrokerURL(const QString &sHost, const QString &s
 void RegisterSettingCB::componentComplete()
 {
     BaseViewCB::componentComplete();
+    // Without the application object (a layout looked at on its own) there is nothing to set up.
+    if (!TavixCB::getInstance())
+        return;
     createCompleteHandler();
     onactivate();
 }
@@ -144,6 +147,7 @@ void RegisterSettingCB::createCompleteHandler()
 void RegisterSettingCB::onactivate()
 {
     TavixCB &app = application();
+    stopListeningForNetwork();
     m_networkLost = app.addEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, this, [this](EventBase &) { networkNotFound(); });
     m_networkAvailable = app.addEventListener(CustomEvent::NETWORK_AVAILABLE, this, [this](EventBase &) { networkFound(); });
     if (!NetworkMonitor::isAvailable())

@@ -11,7 +11,8 @@
 #include "common/EditionTable.h"
 #include "common/InputChecks.h"
 #include "common/LocalStore.h"
-#include "common/Registration.h"
+#include "bl/Registration.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/NetworkMonitor.h"
 #include "ui/components/ApplicationServices.h"
@@ -19,7 +20,7 @@
 #include "ui/components/TimerSource.h"
 #include "ui/components/ViewStack.h"
 #include "ui/login/ChangePasswordCB.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void LoginCB::createCompleteHandler()
         emit formChanged();
         viewActivate();
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("createCompleteHandler"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("createCompleteHandler"), QString::fromUtf8(e.what()));
         showLoginFailed();
     }
 }
@@ -352,7 +353,7 @@ void LoginCB::successDownloadSettings(const QString &sReply)
             initialised(InitializedText);
         }
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("successDownloadSettings"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("successDownloadSettings"), QString::fromUtf8(e.what()));
         setBrokerDefaultsettings();
         initialised(InitializedText);
     }
@@ -527,7 +528,7 @@ void LoginCB::sendLoginRequest(const QString &sMemberIdValue, const QString &sUs
         if (!m_user || !m_user->isSendLoginRequest())
             showLoginFailed();
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("sendLoginRequest"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("sendLoginRequest"), QString::fromUtf8(e.what()));
         showLoginFailed();
     }
 }
@@ -575,7 +576,7 @@ void LoginCB::processMessage(const QString &sMessage)
         else if (current->isIntractivePortConnect() && !current->isBroadcastPortConnect())
             handleSocketLoginResponse(sMessage, true);
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("processMessage"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("processMessage"), QString::fromUtf8(e.what()));
         showLoginFailed();
     }
 }
@@ -596,7 +597,7 @@ void LoginCB::handleLoginResponse(const QString &sMessage)
             store.setText(kStoredUserId, current.getUserId());
         }
         if (!store.commit())
-            Utilities::writeTrace(kClass, QStringLiteral("processMessage"), QStringLiteral("ids not stored"));
+            Utilities::writeTrace(lcUi(), kClass, QStringLiteral("processMessage"), QStringLiteral("ids not stored"));
         if (current.getLoginMode() == C::VAL_MODE_LITE) {
             app.closeIndicator();
             secondFactorOrNextView();

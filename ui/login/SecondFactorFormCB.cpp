@@ -8,9 +8,10 @@
 #include "bl/user/RequestText.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/TimerSource.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 namespace {
 
@@ -110,10 +111,10 @@ void SecondFactorFormCB::sendRequest(const std::function<void()> &send, const QS
         setBusy(false);
         setErrorText(sInvalidText);
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("sendRequest"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("sendRequest"), QString::fromUtf8(e.what()));
         onFailure();
     } catch (...) {
-        Utilities::writeTrace(kClass, QStringLiteral("sendRequest"), QStringLiteral("unknown exception"));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("sendRequest"), QStringLiteral("unknown exception"));
         onFailure();
     }
 }

@@ -43,27 +43,25 @@ SecondLevelAuthPopupCB {
             spacing: 0
 
             Loader {
+                id: form
+                objectName: "form"
                 Layout.fillWidth: true
-                active: root.bSecondLevelAuthVisible
-                sourceComponent: SecondLevelAuthG {
-                    UserId: root.sUserId
-                    GroupId: root.sGroupId
-                    Mode: root.iMode
-                    VendorId: root.iVenderId
-                    closeCallback: function() { root.closePopUp() }
-                }
-            }
-            Loader {
-                Layout.fillWidth: true
-                active: !root.bSecondLevelAuthVisible
-                sourceComponent: VarnisG {
-                    UserId: root.sUserId
-                    GroupId: root.sGroupId
-                    Mode: root.iMode
-                    IsCipherLnkEnabled: root.bCipherLnkEnabled
-                    ClipherValidity: root.iCipherValidity
-                    CipherLoginMessage: root.sCipherLoginMessage
-                    closeCallback: function() { root.closePopUp() }
+                // The forms' property names begin with a capital, which a QML binding cannot
+                // name; they are handed over as initial properties instead, before the form
+                // completes and reads them.
+                Component.onCompleted: {
+                    const close = function() { root.closePopUp() }
+                    if (root.bSecondLevelAuthVisible)
+                        form.setSource("SecondLevelAuthG.qml", {
+                            UserId: root.sUserId, GroupId: root.sGroupId, Mode: root.iMode,
+                            VendorId: root.iVenderId, closeCallback: close
+                        })
+                    else
+                        form.setSource("VarnisG.qml", {
+                            UserId: root.sUserId, GroupId: root.sGroupId, Mode: root.iMode,
+                            IsCipherLnkEnabled: root.bCipherLnkEnabled, ClipherValidity: root.iCipherValidity,
+                            CipherLoginMessage: root.sCipherLoginMessage, closeCallback: close
+                        })
                 }
             }
         }

@@ -4,6 +4,7 @@
 
 #include "bl/user/User.h"
 #include "common/Constants.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/TimerSource.h"
 
@@ -107,7 +108,7 @@ void VarnisGCB::createCompleteHandler()
                 setRegenerate(m_bRegenerate, false);
         }
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("createCompleteHandler"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("createCompleteHandler"), QString::fromUtf8(e.what()));
     }
 }
 

@@ -8,13 +8,14 @@
 #include "common/EditionTable.h"
 #include "common/InputChecks.h"
 #include "common/LocalStore.h"
-#include "common/Registration.h"
+#include "bl/Registration.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/NetworkMonitor.h"
 #include "ui/components/ApplicationServices.h"
 #include "ui/components/TimerSource.h"
 #include "ui/components/ViewStack.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void RegisterSettingCB::createCompleteHandler()
         emit storedChanged();
         emit actionBarItemsChanged();
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("createCompleteHandler"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("createCompleteHandler"), QString::fromUtf8(e.what()));
     }
 }
 
@@ -316,7 +317,7 @@ void RegisterSettingCB::onSettingsReply(const QString &sReply)
         ++m_iAttemptCount;
         download(C::TAVIX_HALVO_TABLET);
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("onSettingsReply"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("onSettingsReply"), QString::fromUtf8(e.what()));
         app.closeIndicator();
         if (bStored) {
             app.viewStack()->popAll();

@@ -4,7 +4,7 @@
 #include "common/LocalStore.h"
 #include "support/RegistrationFixture.h"
 #include "ui/login/LoginScreenFixture.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "common/LocalStore.h"
-#include "common/Registration.h"
+#include "bl/Registration.h"
 #include "communication/Communicator.h"
 #include "ui/login/ChangePasswordCB.h"
 #include "ui/login/LoginScreenFixture.h"
 #include "ui/login/SecondLevelAuthGCB.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ui/login/SecondLevelAuthGCB.h"
 #include "ui/login/SecondLevelAuthPopupCB.h"
 #include "ui/login/VarnisGCB.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "common/LocalStore.h"
+#include "support/LogWatch.h"
 #include "support/RegistrationFixture.h"
 #include "ui/login/LoginScreenFixture.h"
 #include "ui/setting/RegisterSettingCB.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 namespace {
 
@@ -172,6 +173,10 @@ TEST_F(RegisterSetting, RepliesThatAreNoSettings)
         else
             broker.queueSettingsReply({c.sText}, true);
         openRegistration();
+        // A reply of "0" alone fails to be read, and that failure is traced.
+        std::optional<standin::AllowWarning> traced;
+        if (!c.iStatus)
+            traced.emplace(QStringLiteral("lacks field"));
         update(brokerHost(), QString(), QStringLiteral("77"));
         ASSERT_TRUE(waitForAlert(c.sMessage));
         EXPECT_EQ(C::C_S_BROKER_URL, sPreviousURL) << "the previous broker stays";

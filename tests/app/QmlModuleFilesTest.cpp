@@ -40,6 +40,10 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
     static const std::map<QString, InitialProperties> table{
         {QStringLiteral("ui/components/ViewActionBar.qml"),
          [](QQuickItem *host) { return QVariantMap{{QStringLiteral("view"), QVariant::fromValue(new BaseViewCB(host))}}; }},
+        {QStringLiteral("ui/components/Alerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
+        {QStringLiteral("ui/components/AlertsScrollable.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
+        {QStringLiteral("ui/components/ConfirmationAlerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
+        {QStringLiteral("ui/components/ProgessIndicator.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
         {QStringLiteral("ui/login/SecondLevelAuthPopup.qml"),
          [](QQuickItem *) {
              return QVariantMap{{QStringLiteral("sUserId"), QStringLiteral("U1")},

@@ -730,7 +730,7 @@ void LoginCB::push(const QString &sView, const QVariantMap &data)
     application().viewStack()->pushView(sView, data);
 }
 
-void LoginCB::btnAbout_clickHandler(const QVariant &)
+void LoginCB::btnAbout_clickHandler()
 {
     push(QStringLiteral("AboutLogin"));
 }

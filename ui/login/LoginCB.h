@@ -120,7 +120,7 @@ public:
     void displayForgotPassword();
 
     // --- Buttons and links
-    Q_INVOKABLE void btnAbout_clickHandler(const QVariant &event = {}) override;
+    Q_INVOKABLE void btnAbout_clickHandler();
     Q_INVOKABLE void btnTimings_clickHandler();
     Q_INVOKABLE void btnMembership_clickHandler();
     Q_INVOKABLE void btnRegister_clickHandler();

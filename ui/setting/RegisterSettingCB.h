@@ -28,6 +28,8 @@ class RegisterSettingCB : public BaseViewCB
     Q_PROPERTY(bool bEditable READ bEditable NOTIFY editableChanged)
     Q_PROPERTY(QString updateCaption READ updateCaption NOTIFY editableChanged)
     Q_PROPERTY(QStringList actionBarItems READ actionBarItems NOTIFY actionBarItemsChanged)
+    Q_PROPERTY(bool backButtonVisible READ backButtonVisible NOTIFY actionBarItemsChanged)
+    Q_PROPERTY(bool closeButtonVisible READ closeButtonVisible NOTIFY actionBarItemsChanged)
     Q_PROPERTY(int hostMaxLength READ hostMaxLength CONSTANT)
     Q_PROPERTY(int directoryMaxLength READ hostMaxLength CONSTANT)
     Q_PROPERTY(int codeMaxLength READ codeMaxLength CONSTANT)
@@ -56,6 +58,8 @@ public:
     bool bEditable() const { return m_bEditable; }
     QString updateCaption() const;
     QStringList actionBarItems() const { return m_actionBarItems; }
+    bool backButtonVisible() const { return m_actionBarItems.contains(BackItem); }
+    bool closeButtonVisible() const { return m_actionBarItems.contains(CloseItem); }
     static int hostMaxLength() { return 50; }
     static int codeMaxLength() { return 5; }
     int attemptCount() const { return m_iAttemptCount; }

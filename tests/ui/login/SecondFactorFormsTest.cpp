@@ -4,6 +4,7 @@
 #include "TavixCB.h"
 #include "common/Constants.h"
 #include "support/FakeClock.h"
+#include "support/LogWatch.h"
 #include "support/SessionFixture.h"
 #include "ui/components/ApplicationServices.h"
 #include "ui/login/SecondLevelAuthGCB.h"
@@ -368,6 +369,23 @@ TEST_F(SecondFactorForms, CipherEntryRulesAndCancel)
     form.btnCancel_ClickHandler();
     EXPECT_EQ(link.events.filter(QStringLiteral("applicationLogout")).size(), 1) << "in every mode";
     EXPECT_FALSE(popupOpen());
+}
+
+TEST_F(SecondFactorForms, ARequestThatCannotBeBuiltEndsLikeAFailedTransport)
+{
+    // Mode 1 without a logged-on user has no session token to send.
+    link.oUser.reset();
+    standin::AllowWarning traced(QStringLiteral("sendRequest"));
+    VarnisGCB &cipher = open<VarnisGCB>(C::SecondLevelAuth_Login);
+    cipher.setCipher(QStringLiteral("c1"));
+    cipher.btnAuthenticate_ClickHandler();
+    EXPECT_FALSE(cipher.bBusyIndicator());
+    EXPECT_EQ(cipher.errorText(), QStringLiteral("* Failed to generate chiper"));
+    SecondLevelAuthGCB &token = open<SecondLevelAuthGCB>(C::SecondLevelAuth_Login);
+    token.setToken1(QStringLiteral("123"));
+    token.btnSubmit_clickHandler();
+    EXPECT_FALSE(token.bBusyIndicator());
+    EXPECT_TRUE(link.sent.isEmpty());
 }
 
 } // namespace

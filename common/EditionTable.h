@@ -6,6 +6,13 @@
 #define TAVIX_EDITION_CODE "tavix"
 #endif
 
+// Whether the login screen downloads the broker settings at the start of a run.
+enum class SettingsAtLogin {
+    Always,             // the edition carries its own settings address
+    WhileNothingStored, // only while the store "setting" is empty
+    Never
+};
+
 // What one broker edition builds in. An empty text means the edition has no such value; the
 // globals then keep what they hold.
 struct EditionDetails
@@ -22,6 +29,14 @@ struct EditionDetails
     QString sAbout;             // trademark line
     bool bProductNameOfItsOwn = false; // shown in brackets on the About screen
     bool bOwnMessageWording = false;   // replaces the connection and session messages at start
+    // The login screen of the edition.
+    SettingsAtLogin eSettingsAtLogin = SettingsAtLogin::Never;
+    bool bForgotPasswordAlways = false; // the forgot-password link shows whatever the settings say
+    bool bActionBarLogo = false;        // the login and registration screens add the edition's logo
+    int iLoginBackground = 0;           // which of the two edition background pictures, 0 for none
+
+    // A row with branding texts of its own (product, vendor and about texts).
+    bool hasBranding() const { return !sProductName.isEmpty(); }
 };
 
 // The editions one code base serves. A build serves one of them, chosen at build time with the

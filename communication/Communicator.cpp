@@ -327,6 +327,15 @@ void Communicator::closeConnection()
     oHTTP.reset();
 }
 
+void Communicator::closeLettingRequestsFinish()
+{
+    oInteractive.reset();
+    oPreviousInteractive.reset();
+    oBroadCast.reset();
+    if (HttpHandler *web = oHTTP.release())
+        HttpHandler::releaseWhenIdle(std::unique_ptr<HttpHandler>(web));
+}
+
 bool Communicator::isInteractiveSocket() const
 {
     return interactiveSocket() != nullptr;

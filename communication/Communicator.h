@@ -94,6 +94,9 @@ public:
     void closeSocket();
     // Closes and drops every channel, the web-server channel included.
     void closeConnection();
+    // Closes and drops the sockets and the interactive channel at once; the web-server requests
+    // already under way finish and run their callbacks. Later requests fail as after closing.
+    void closeLettingRequestsFinish();
 
     // True when the monitor exists and reports the network available.
     bool getHttpConnectivity() const;

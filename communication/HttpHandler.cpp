@@ -1,5 +1,6 @@
 #include "communication/HttpHandler.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -38,6 +39,26 @@ void whenFinished(QNetworkReply *reply, const QString &methodName, Handler handl
                      });
 }
 
+// Holds a handler that nobody sends on any more until its last request has ended. Parented to
+// the application, so a request that never ends is abandoned at exit like any other.
+class RetiredHandler : public QObject
+{
+public:
+    RetiredHandler(std::unique_ptr<HttpHandler> handler, qsizetype iPending)
+        : QObject(QCoreApplication::instance()), m_handler(std::move(handler)), m_iPending(iPending)
+    {
+    }
+    void requestEnded()
+    {
+        if (--m_iPending == 0)
+            deleteLater();
+    }
+
+private:
+    std::unique_ptr<HttpHandler> m_handler;
+    qsizetype m_iPending;
+};
+
 } // namespace
 
 HttpHandler::HttpHandler(QString sHttpUrl)
@@ -54,6 +75,27 @@ HttpHandler::~HttpHandler()
         QObject::disconnect(reply, nullptr, nullptr, nullptr);
         reply->abort();
     }
+}
+
+void HttpHandler::releaseWhenIdle(std::unique_ptr<HttpHandler> handler)
+{
+    if (!handler)
+        return;
+    QList<QNetworkReply *> pending;
+    for (QNetworkReply *reply : handler->network->findChildren<QNetworkReply *>()) {
+        if (!reply->isFinished())
+            pending.append(reply);
+    }
+    if (!QCoreApplication::instance())
+        return;
+    // Also without a request under way it goes only after the current event: a finished reply
+    // of its own may be running its callback right now.
+    auto *retired = new RetiredHandler(std::move(handler), pending.size());
+    if (pending.isEmpty())
+        retired->deleteLater();
+    // A reply is let go after its callbacks have run.
+    for (QNetworkReply *reply : pending)
+        QObject::connect(reply, &QObject::destroyed, retired, &RetiredHandler::requestEnded);
 }
 
 void HttpHandler::sendHTTPRequest(const QString &aData, SuccessCallback successCallback,

@@ -34,6 +34,10 @@ public:
 
     const QString &httpUrl() const { return sHttpUrl; }
 
+    // Lets go of the handler once every request still under way has finished and run its
+    // callbacks; at once when none is. Requests cannot be added to it any more.
+    static void releaseWhenIdle(std::unique_ptr<HttpHandler> handler);
+
     // One request with callbacks. "POST" in any letter case posts the UTF-8 bytes of `aData`;
     // any other method is a GET of the address with `aData` (a query starting with "?") appended.
     // A status other than 200 reaches `successCallback` once as its decimal text; a failure

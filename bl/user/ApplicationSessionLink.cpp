@@ -45,9 +45,10 @@ void ApplicationSessionLink::replaceCommunicator(const QString &sWebServerUrl)
     TavixCB &app = application();
     auto replacement = std::make_shared<Communicator>(sWebServerUrl);
     buildKeepAlivesForTheCurrentUser(*replacement);
-    // The sockets of an earlier attempt must not go on delivering into the new session.
+    // The sockets of an earlier attempt must not go on delivering into the new session; its web
+    // requests (a links refresh that saving the settings started) still finish.
     if (std::shared_ptr<Communicator> previous = std::exchange(app.Comm, replacement))
-        previous->closeConnection();
+        previous->closeLettingRequestsFinish();
 }
 
 void ApplicationSessionLink::ensureCommunicator(const QString &sWebServerUrl)

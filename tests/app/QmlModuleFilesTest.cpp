@@ -44,6 +44,17 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
         {QStringLiteral("ui/components/AlertsScrollable.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
         {QStringLiteral("ui/components/ConfirmationAlerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
         {QStringLiteral("ui/components/ProgessIndicator.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
+        {QStringLiteral("ui/login/SecondLevelAuthPopup.qml"),
+         [](QQuickItem *) {
+             return QVariantMap{{QStringLiteral("sUserId"), QStringLiteral("U1")},
+                                {QStringLiteral("sGroupId"), QStringLiteral("G1")},
+                                {QStringLiteral("iMode"), 1},
+                                {QStringLiteral("iVenderId"), 4},
+                                {QStringLiteral("bSecondLevelAuthVisible"), false},
+                                {QStringLiteral("bCipherLnkEnabled"), true},
+                                {QStringLiteral("iCipherValidity"), 0},
+                                {QStringLiteral("sCipherLoginMessage"), QString()}};
+         }},
     };
     return table;
 }

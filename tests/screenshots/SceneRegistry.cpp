@@ -69,3 +69,24 @@ std::function<void(QQuickItem *)> withApplication(std::function<void(TavixCB &)>
         open(*app);
     };
 }
+
+QString viewSceneFile()
+{
+    return sceneFile("ui/components/scenes/ViewScene.qml");
+}
+
+std::function<void(QQuickItem *)> withView(const char *moduleFile, std::function<void(TavixCB &, QQuickItem *)> arrange)
+{
+    const QString source = QStringLiteral("qrc:/Tavix/") + QString::fromLatin1(moduleFile);
+    return [source, arrange](QQuickItem *root) {
+        withApplication([root, source, arrange](TavixCB &app) {
+            root->setProperty("view", QUrl(source));
+            root->setProperty("ready", true);
+            auto *view = root->findChild<QQuickItem *>(QStringLiteral("view"));
+            if (!view)
+                std::fprintf(stderr, "scene: no view made of %s\n", qPrintable(source));
+            else if (arrange)
+                arrange(app, view);
+        })(root);
+    };
+}

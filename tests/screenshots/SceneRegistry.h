@@ -54,6 +54,12 @@ void invokeOn(QQuickItem *root, const char *childName, const char *method);
 // An arrange step that opens popups through a fresh application object living as long as the
 // scene's root (no network monitor, the scene's theme and icons left as they are).
 std::function<void(QQuickItem *)> withApplication(std::function<void(TavixCB &)> open);
+// The scene file of withView: one view, made once the scene's application object exists.
+QString viewSceneFile();
+// An arrange step for viewSceneFile(): a fresh application object, then the view of the module
+// file (e.g. "ui/login/Login.qml") made as the view stack makes it, then `arrange` on the view.
+std::function<void(QQuickItem *)> withView(const char *moduleFile,
+                                           std::function<void(TavixCB &, QQuickItem *view)> arrange = {});
 
 #define TAVIX_SCENE_JOIN2(a, b) a##b
 #define TAVIX_SCENE_JOIN(a, b) TAVIX_SCENE_JOIN2(a, b)

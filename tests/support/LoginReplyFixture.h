@@ -43,6 +43,16 @@ struct LoginReplyFixture
     // Count rows that disagree with their sections, when set.
     std::optional<QString> profileCount, orderCount, tradeCount;
 
+    // The second-factor rows: R+1 (login and transaction flags, ..., cipher link, validity,
+    // cipher login message) and R+3 (vendor id).
+    void setSecondFactor(const QString &sStatusRow, const QString &sVendor)
+    {
+        settings[0] = sStatusRow;
+        settings[2] = sVendor;
+    }
+    // Rows R+1 and R+3 of a session without a second factor.
+    void withoutSecondFactor() { setSecondFactor(QStringLiteral("0|0"), QStringLiteral("0")); }
+
     // Rows R+1 to R+41 of a streaming session with every row present.
     static QStringList streamingSettings();
 

@@ -16,6 +16,15 @@ bool hasCode(const QString &sText, const QString &sCode)
     return false;
 }
 
+QString codeOf(const QString &sText)
+{
+    for (const QString &field : sText.split(u'|')) {
+        if (field.startsWith(QStringLiteral("64=")))
+            return field.mid(3);
+    }
+    return QString();
+}
+
 } // namespace
 
 SessionBroker::SessionBroker(QObject *parent) : BrokerStandIn(parent)
@@ -38,8 +47,10 @@ bool SessionBroker::start()
         return false;
     setWebServerResponder([this](const RecordedRequest &request) {
         const QString sText = request.text();
+        if (std::optional<ScriptedReply> queued = queuedFor(sText))
+            return *queued;
         if (hasCode(sText, QStringLiteral("101")))
-            return ScriptedReply::enciphered(loginReplyText());
+            return ScriptedReply::enciphered(loginReplyText(loginReply));
         if (const std::optional<QString> answer = webAnswer(sText))
             return ScriptedReply::enciphered(*answer);
         return ScriptedReply::enciphered(QStringLiteral("0"));
@@ -53,7 +64,7 @@ bool SessionBroker::start()
     });
     broadcast().setResponder([this](const QString &sRequest) -> QStringList {
         if (hasCode(sRequest, QStringLiteral("101")))
-            return {socketLoginReply(QStringLiteral("64=102|70=%1|19=Broadcast login").arg(socketLoginStatus),
+            return {socketLoginReply(QStringLiteral("64=102|70=%1|19=Broadcast login").arg(broadcastLoginStatus),
                                      broadcast())};
         return subscriptionAnswer(broadcast(), sRequest);
     });
@@ -250,13 +261,29 @@ void SessionBroker::streamTick()
     }
 }
 
-QString SessionBroker::loginReplyText()
+QString SessionBroker::loginReplyText(LoginReplyFixture &reply)
 {
-    loginReply.endpoints[8] = FrameSocketStandIn::host();
-    loginReply.endpoints[9] = FrameSocketStandIn::host();
-    loginReply.endpoints[10] = QString::number(iInteractivePortOverride.value_or(interactive().port()));
-    loginReply.endpoints[11] = QString::number(broadcast().port());
-    return loginReply.text();
+    reply.endpoints[8] = FrameSocketStandIn::host();
+    reply.endpoints[9] = FrameSocketStandIn::host();
+    reply.endpoints[10] = QString::number(iInteractivePortOverride.value_or(interactive().port()));
+    reply.endpoints[11] = QString::number(broadcast().port());
+    return reply.text();
+}
+
+std::optional<ScriptedReply> SessionBroker::queuedFor(const QString &sText)
+{
+    const QString sCode = codeOf(sText);
+    if (auto logins = queuedLogins.find(sCode); logins != queuedLogins.end() && !logins->empty()) {
+        LoginReplyFixture reply = logins->front();
+        logins->pop_front();
+        return ScriptedReply::enciphered(loginReplyText(reply));
+    }
+    if (auto replies = queuedReplies.find(sCode); replies != queuedReplies.end() && !replies->empty()) {
+        ScriptedReply reply = replies->front();
+        replies->pop_front();
+        return reply;
+    }
+    return std::nullopt;
 }
 
 QStringList SessionBroker::webRequests(const QString &sCode)

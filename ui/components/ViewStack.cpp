@@ -68,6 +68,11 @@ QString ViewStack::activeViewName() const
     return m_entries.isEmpty() ? QString() : m_entries.last().sName;
 }
 
+QVariantMap ViewStack::activeViewData() const
+{
+    return m_entries.isEmpty() ? QVariantMap() : m_entries.last().data;
+}
+
 void ViewStack::setActiveView(QQuickItem *view)
 {
     if (m_activeView == view)

@@ -47,6 +47,8 @@ public:
     int depth() const { return int(m_entries.size()); }
     QStringList viewNames() const;
     QString activeViewName() const;
+    // The properties the top view was given.
+    QVariantMap activeViewData() const;
     QQuickItem *activeView() const { return m_activeView; }
 
     // The window reports the item it created for the top view.

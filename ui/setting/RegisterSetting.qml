@@ -1,63 +1,155 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tavix
 
-// The broker registration screen.
+// The broker registration screen: the stored broker shown read-only until the first tap on the
+// update button opens the inputs; then host, directory and code are sent for the settings.
 RegisterSettingCB {
     id: root
+    hostInput: hostEntry.field
+    codeInput: codeEntry.field
 
-    Rectangle { anchors.fill: parent; color: Theme.pageBackground }
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.pageBackground
+    }
 
     ViewActionBar {
         id: bar
         view: root
         width: parent.width
         z: 2
+        ToolButton {
+            objectName: "btnBack"
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            visible: root.backButtonVisible
+            text: qsTr("Back")
+            font.pixelSize: Theme.dp(14)
+            palette.buttonText: Theme.actionBarText
+            onClicked: root.btnBack_clickHandler()
+        }
+        ToolButton {
+            objectName: "btnClose"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            visible: root.closeButtonVisible
+            text: qsTr("Close")
+            font.pixelSize: Theme.dp(14)
+            palette.buttonText: Theme.actionBarText
+            onClicked: root.btnClose_clickHandler()
+        }
     }
 
-    Rectangle {
-        id: header
-        anchors.top: bar.bottom
-        width: parent.width
-        height: Theme.dp(64)
-        color: Theme.brand
+    component Entry: ColumnLayout {
+        id: entry
+        required property string caption
+        required property string stored
+        property alias field: input
+        property alias text: input.text
+        property alias inputMethodHints: input.inputMethodHints
+        property int maximumLength: 50
+        signal edited(string text)
+        Layout.fillWidth: true
+        spacing: Theme.dp(4)
         Text {
-            anchors.centerIn: parent
-            text: qsTr("Broker Registration")
-            color: Theme.textOnDark
-            font.pixelSize: Theme.dp(20)
-            font.bold: true
+            text: entry.caption
+            color: Theme.textLabel
+            font.pixelSize: Theme.dp(13)
+        }
+        Text { // display mode: what is stored
+            Layout.fillWidth: true
+            visible: !root.bEditable
+            text: entry.stored !== "" ? entry.stored : qsTr("Not set")
+            elide: Text.ElideMiddle
+            color: entry.stored !== "" ? Theme.textPrimary : Theme.textMuted
+            font.pixelSize: Theme.dp(16)
+        }
+        TextField {
+            id: input
+            Layout.fillWidth: true
+            visible: root.bEditable
+            maximumLength: entry.maximumLength
+            font.pixelSize: Theme.dp(16)
+            onTextEdited: entry.edited(text)
         }
     }
 
     ColumnLayout {
-        anchors.top: header.bottom
-        anchors.topMargin: Theme.dp(28)
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width - 48, Theme.dp(420))
+        anchors { top: bar.bottom; topMargin: Theme.spacingLarge; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(root.width - 2 * Theme.spacingLarge, Theme.dp(420))
         spacing: Theme.spacingMedium
 
         Text {
+            objectName: "lblTitle"
             Layout.fillWidth: true
-            text: qsTr("Enter the broker code that your broker gave you to set up %1.").arg(ConstantsNotifier.C_S_PRODUCT_NAME)
+            text: qsTr("Broker Registration")
+            color: Theme.textPrimary
+            font.pixelSize: Theme.dp(22)
+            font.bold: true
+        }
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Enter the address and code that your broker gave you to set up %1.").arg(ConstantsNotifier.C_S_PRODUCT_NAME)
             wrapMode: Text.Wrap
             color: Theme.textSecondary
             font.pixelSize: Theme.dp(15)
         }
-        Text { text: qsTr("Broker code"); color: Theme.textLabel; font.pixelSize: Theme.dp(13); Layout.topMargin: Theme.spacingSmall }
-        TextField {
+        Entry {
+            id: hostEntry
+            objectName: "txtBrokerIPOrDNS"
+            caption: qsTr("Server (IP or DNS)")
+            stored: root.lblBrokerIPOrDNS
+            maximumLength: root.hostMaxLength
+            text: root.txtBrokerIPOrDNS
+            onEdited: (value) => root.txtBrokerIPOrDNS = value
+        }
+        Entry {
+            id: directoryEntry
+            objectName: "txtBrokerVDir"
+            caption: qsTr("Virtual directory")
+            stored: root.lblBrokerVDir
+            maximumLength: root.directoryMaxLength
+            text: root.txtBrokerVDir
+            onEdited: (value) => root.txtBrokerVDir = value
+        }
+        Entry {
+            id: codeEntry
             objectName: "txtBrokerCode"
-            Layout.fillWidth: true
-            placeholderText: qsTr("Broker code")
+            caption: qsTr("Broker code")
+            stored: root.lblBrokerCode
+            maximumLength: root.codeMaxLength
+            text: root.txtBrokerCode
             inputMethodHints: Qt.ImhDigitsOnly
-            font.pixelSize: Theme.dp(16)
+            onEdited: (value) => root.txtBrokerCode = value
         }
         PrimaryButton {
-            objectName: "btnRegister"
+            objectName: "btnUpdate"
             Layout.fillWidth: true
-            Layout.topMargin: Theme.dp(10)
-            text: qsTr("Register")
+            Layout.topMargin: Theme.spacingSmall
+            text: root.updateCaption
+            onClicked: root.btnUpdate_clickHandler()
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacingSmall
+            Button {
+                objectName: "btnClear"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.dp(40)
+                font.pixelSize: Theme.dp(14)
+                text: qsTr("Clear")
+                enabled: root.bEditable
+                onClicked: root.btnClear_clickHandler()
+            }
+            Button {
+                objectName: "btnBackForm"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.dp(40)
+                font.pixelSize: Theme.dp(14)
+                text: qsTr("Back")
+                onClicked: root.btnBack_clickHandler()
+            }
         }
     }
 }

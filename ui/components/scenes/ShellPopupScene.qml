@@ -5,5 +5,8 @@ import Tavix
 Item {
     id: scene
     objectName: "scene"
-    Login { anchors.fill: parent }
+    Login {
+        anchors.fill: parent
+        editionCode: sceneEdition
+    }
 }

@@ -1,0 +1,3 @@
+#include "ui/trading/ChangePWDPopupCB.h"
+
+ChangePWDPopupCB::ChangePWDPopupCB(QQuickItem *parent) : PopupCB(parent) {}

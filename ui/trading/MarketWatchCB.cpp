@@ -1,0 +1,6 @@
+#include "ui/trading/MarketWatchCB.h"
+
+MarketWatchCB::MarketWatchCB(QQuickItem *parent) : BaseViewCB(parent)
+{
+    setMenuBarVisible(true);
+}

@@ -201,11 +201,5 @@ void DerivativeOrder::runCommonChecks(ValidationResult &result) const
 
 bool DerivativeOrder::checkProductType() const
 {
-    const QString product = getProductType();
-    if (C::strManagerVersion.value() == C::C_S_MANAGER_VER_9105)
-        return product == C::C_S_PRODUCTTYPE_MARGIN_TEXT;
-    if (R::scripOf(*this).getMarketSegmentId() == C::C_V_NSEL_DERIVATIVES)
-        return R::isOneOf(product, {C::C_S_PRODUCTTYPE_MARGIN_TEXT, C::C_S_PRODUCTTYPE_DELIVERY_TEXT});
-    return R::isOneOf(product, {C::C_S_PRODUCTTYPE_INTRADAY_TEXT, C::C_S_PRODUCTTYPE_CARRYFORWARD_TEXT,
-                                C::C_S_PRODUCTTYPE_MP_TEXT});
+    return OrderKindChecks::derivativeProducts(R::scripOf(*this).getMarketSegmentId()).contains(getProductType());
 }

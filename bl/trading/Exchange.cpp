@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "bl/trading/IOrder.h"
+#include "bl/trading/OrderKindChecks.h"
 #include "bl/trading/OrderReaders.h"
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"
@@ -134,11 +135,7 @@ QStringList Exchange::getProductTypes(int iMarketSegmentId)
     case C::C_V_GBOT_SPOT:
     case C::C_V_BSECDX_DERIVATIVES:
     case C::C_V_BSECDX_SPOT:
-        if (C::strManagerVersion.value() == C::C_S_MANAGER_VER_9105)
-            return {C::C_S_PRODUCTTYPE_MARGIN_TEXT};
-        if (iMarketSegmentId == C::C_V_NSEL_DERIVATIVES)
-            return {C::C_S_PRODUCTTYPE_MARGIN_TEXT, C::C_S_PRODUCTTYPE_DELIVERY_TEXT};
-        return {C::C_S_PRODUCTTYPE_INTRADAY_TEXT, C::C_S_PRODUCTTYPE_CARRYFORWARD_TEXT, C::C_S_PRODUCTTYPE_MP_TEXT};
+        return OrderKindChecks::derivativeProducts(iMarketSegmentId);
     case C::C_V_OFS_IPO_BONDS:
         return {C::C_S_PRODUCTTYPE_OFS_TEXT};
     default:

@@ -12,6 +12,15 @@ using R = OrderReaders;
 
 } // namespace
 
+QStringList OrderKindChecks::derivativeProducts(int iMarketSegmentId)
+{
+    if (C::strManagerVersion.value() == C::C_S_MANAGER_VER_9105)
+        return {C::C_S_PRODUCTTYPE_MARGIN_TEXT};
+    if (iMarketSegmentId == C::C_V_NSEL_DERIVATIVES)
+        return {C::C_S_PRODUCTTYPE_MARGIN_TEXT, C::C_S_PRODUCTTYPE_DELIVERY_TEXT};
+    return {C::C_S_PRODUCTTYPE_INTRADAY_TEXT, C::C_S_PRODUCTTYPE_CARRYFORWARD_TEXT, C::C_S_PRODUCTTYPE_MP_TEXT};
+}
+
 void OrderKindChecks::requestTests(const IOrder &order, ValidationResult &result)
 {
     const int requestType = order.getOrderRequestType();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 
@@ -8,7 +9,8 @@ class IOrder;
 class ValidationResult;
 
 // The tests that more than one order kind's own check runs, with the same messages in the same
-// order. Each appends the message of every failing test and stops nothing.
+// order, and the derivative products that the kinds and the exchange rules both accept. Each
+// test appends the message of every failing test and stops nothing.
 class OrderKindChecks
 {
 public:
@@ -16,6 +18,9 @@ public:
 
     // Quantities and disclosed quantities take at most 8 digits.
     static constexpr qint64 C_V_MAX_QUANTITY = 99999999;
+
+    // The product captions a derivative segment accepts, by the session's manager version.
+    static QStringList derivativeProducts(int iMarketSegmentId);
 
     // The request type, and for a modification or cancellation the ids of the earlier order.
     static void requestTests(const IOrder &order, ValidationResult &result);

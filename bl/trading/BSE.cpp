@@ -45,6 +45,6 @@ int BSE::isValidDerivativeOrder(IOrder &aOrder)
     return ExchangeChecks::run(sErrMsg, [&] {
         ExchangeChecks::protectionTests(aOrder, sErrMsg);
         ExchangeChecks::nseOrderTests(aOrder, sErrMsg);
-            ExchangeChecks::fullDisclosureTest(aOrder, sErrMsg);
+        ExchangeChecks::fullDisclosureTest(aOrder, sErrMsg);
     });
 }

@@ -1,5 +1,6 @@
 #include "bl/trading/CashNSpotOrder.h"
 
+#include "bl/trading/OrderKindChecks.h"
 #include "bl/trading/OrderReaders.h"
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"
@@ -10,8 +11,6 @@ namespace {
 
 using C = Constants;
 using R = OrderReaders;
-
-constexpr qint64 C_V_MAX_QUANTITY = 99999999;
 
 } // namespace
 
@@ -100,7 +99,7 @@ QString CashNSpotOrder::isValidEquityOrder()
             result.addError(QStringLiteral("MarginPlus product type not allowed for auction scrips"));
         if (quantity <= 0)
             result.addError(C::OE16);
-        if (quantity > C_V_MAX_QUANTITY)
+        if (quantity > OrderKindChecks::C_V_MAX_QUANTITY)
             result.addError(C::OE63);
         if (!lotText.isEmpty() && segment == C::C_V_MSX_CASH && !R::isMultipleOf(double(quantity), lot))
             result.addError(C::OE41 + lotText);
@@ -124,7 +123,7 @@ QString CashNSpotOrder::isValidEquityOrder()
 
         if (disclosed < 0)
             result.addError(C::OE17);
-        if (disclosed > C_V_MAX_QUANTITY)
+        if (disclosed > OrderKindChecks::C_V_MAX_QUANTITY)
             result.addError(C::OE69);
         if (!lotText.isEmpty() && segment == C::C_V_MSX_CASH && !R::isMultipleOf(double(disclosed), lot))
             result.addError(C::OE42 + QString::number(R::integerOf(lot)));
@@ -156,20 +155,7 @@ QString CashNSpotOrder::isValidEquityOrder()
             if (R::isOneOf(orderType, {C::C_S_ORDER_REGULARLOT_TEXT, C::C_S_ORDER_CALLAUCTION_TEXT,
                                     C::C_S_ORDER_CALLAUCTION2_TEXT}))
                 result.addError(C::OE28);
-            // Market orders (price 0) and prices without a value have no side to compare.
-            if (priceHundredths && *priceHundredths != 0 && triggerHundredths) {
-                const double p = *priceHundredths;
-                const double t = *triggerHundredths;
-                const bool buy = side == C::C_S_ORDER_BUY_TEXT;
-                if (buy && marginPlus && p > t)
-                    result.addError(C::OE21);
-                if (buy && !marginPlus && t > p)
-                    result.addError(C::OE23);
-                if (!buy && marginPlus && t > p)
-                    result.addError(C::OE22);
-                if (!buy && !marginPlus && p > t)
-                    result.addError(C::OE24);
-            }
+            OrderKindChecks::sideTests(*this, priceHundredths, triggerHundredths, result);
         }
 
         const QString days = getDays();
@@ -192,17 +178,7 @@ QString CashNSpotOrder::isValidEquityOrder()
         if (regularOrAuction && marginPlus && segment != C::C_V_BSE_CASH && validity != C::C_S_VALUE_DAY)
             result.addError(C::OE30);
 
-        const int requestType = getOrderRequestType();
-        if (requestType < C::C_V_ORDER_REQUEST_ENTRY || requestType > C::C_V_ORDER_REQUEST_SQUAREOFF)
-            result.addError(C::OE7);
-        if (requestType == C::C_V_ORDER_REQUEST_MODIFY || requestType == C::C_V_ORDER_REQUEST_CANCEL) {
-            if (getAMOId().isEmpty() && getExchangeOrderId().isEmpty())
-                result.addError(C::OE12);
-            if (getGatewayOrderId().isEmpty())
-                result.addError(C::OE10);
-            if (getGatewayOrderId().size() < 5)
-                result.addError(C::OE11);
-        }
+        OrderKindChecks::requestTests(*this, result);
     } catch (...) {
         result.addError(C::OE_VALIDATION_ERROR);
     }

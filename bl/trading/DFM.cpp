@@ -46,6 +46,6 @@ int DFM::isValidDerivativeOrder(IOrder &aOrder)
     return ExchangeChecks::run(sErrMsg, [&] {
         ExchangeChecks::locatorPriceTests(aOrder, Constants::C_S_DFM_EXCHANGE_TEXT, sErrMsg);
         ExchangeChecks::lotTests(aOrder, true, sErrMsg);
-            ExchangeChecks::fullDisclosureTest(aOrder, sErrMsg);
+        ExchangeChecks::fullDisclosureTest(aOrder, sErrMsg);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "bl/trading/OrderKindChecks.h"
 #include "bl/trading/OrderReaders.h"
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"
@@ -195,26 +196,10 @@ void DerivativeOrder::runCommonChecks(ValidationResult &result) const
             result.addError(QStringLiteral("The entered quantity is not in multiple of Market Lot which is ") + lot);
     }
 
-    const int requestType = getOrderRequestType();
-    if (requestType < C::C_V_ORDER_REQUEST_ENTRY || requestType > C::C_V_ORDER_REQUEST_SQUAREOFF)
-        result.addError(C::OE7);
-    if (requestType == C::C_V_ORDER_REQUEST_MODIFY || requestType == C::C_V_ORDER_REQUEST_CANCEL) {
-        if (getAMOId().isEmpty() && getExchangeOrderId().isEmpty())
-            result.addError(C::OE12);
-        if (getGatewayOrderId().isEmpty())
-            result.addError(C::OE10);
-        if (getGatewayOrderId().size() < 5)
-            result.addError(C::OE11);
-    }
+    OrderKindChecks::requestTests(*this, result);
 }
 
 bool DerivativeOrder::checkProductType() const
 {
-    const QString product = getProductType();
-    if (C::strManagerVersion.value() == C::C_S_MANAGER_VER_9105)
-        return product == C::C_S_PRODUCTTYPE_MARGIN_TEXT;
-    if (R::scripOf(*this).getMarketSegmentId() == C::C_V_NSEL_DERIVATIVES)
-        return R::isOneOf(product, {C::C_S_PRODUCTTYPE_MARGIN_TEXT, C::C_S_PRODUCTTYPE_DELIVERY_TEXT});
-    return R::isOneOf(product, {C::C_S_PRODUCTTYPE_INTRADAY_TEXT, C::C_S_PRODUCTTYPE_CARRYFORWARD_TEXT,
-                                C::C_S_PRODUCTTYPE_MP_TEXT});
+    return OrderKindChecks::derivativeProducts(R::scripOf(*this).getMarketSegmentId()).contains(getProductType());
 }

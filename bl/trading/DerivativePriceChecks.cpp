@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "bl/trading/IOrder.h"
+#include "bl/trading/OrderKindChecks.h"
 #include "bl/trading/OrderReaders.h"
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"
@@ -64,22 +65,7 @@ void DerivativePriceChecks::checkTrigger(const IOrder &order, const DerivativePr
     checkCap(rules, wire, result);
     checkTick(R::scripOf(order).getPriceTick(), wire, rules.sTriggerTickMessage, result);
 
-    // Market orders (wire price 0) and texts without a value take part in no side test.
-    const std::optional<double> wirePrice = R::wireValueOrZero(order.getPrice(), rules.iLocator);
-    if (!wirePrice || *wirePrice == 0 || !wire)
-        return;
-    const double p = *wirePrice;
-    const double t = *wire;
-    const bool buy = order.getOrderSide() == C::C_S_ORDER_BUY_TEXT;
-    const bool marginPlus = order.getProductType() == C::C_S_PRODUCTTYPE_MP_TEXT;
-    if (buy && marginPlus && p > t)
-        result.addError(C::OE21);
-    else if (buy && !marginPlus && t > p)
-        result.addError(C::OE23);
-    else if (!buy && marginPlus && t > p)
-        result.addError(C::OE22);
-    else if (!buy && !marginPlus && t < p)
-        result.addError(C::OE24);
+    OrderKindChecks::sideTests(order, R::wireValueOrZero(order.getPrice(), rules.iLocator), wire, result);
 }
 
 QString DerivativePriceChecks::priceDecimalsMessage(double exponent)

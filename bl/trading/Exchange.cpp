@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "bl/trading/IOrder.h"
+#include "bl/trading/OrderKindChecks.h"
 #include "bl/trading/OrderReaders.h"
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"
@@ -31,36 +32,13 @@ bool isAuctionName(const QString &sInstrumentName)
 enum class DisclosedRule { None, ZeroWhenWhole, WholeWhenZeroOrExcess, WholeForSpotCommodity };
 enum class LocatorRule { None, Normal, Instrument, InstrumentOr100, NseCurrency };
 
-DisclosedRule disclosedRuleOf(int segment)
+struct FinishingRule
 {
-    switch (segment) {
-    case C::C_V_NSE_CASH:
-    case C::C_V_NSE_DERIVATIVES:
-    case C::C_V_BSE_CASH:
-    case C::C_V_BSE_DERIVATIVES:
-    case C::C_V_NCDEX_DERIVATIVES:
-    case C::C_V_MSX_CASH:
-    case C::C_V_MSX_FAO:
-    case C::C_V_GBOT_DERIVATIVES:
-    case C::C_V_DFM_CASH:
-    case C::C_V_ADX_CASH:
-    case C::C_V_OFS_IPO_BONDS:
-    case C::C_V_NSX_DERIVATIVES:
-        return DisclosedRule::ZeroWhenWhole;
-    case C::C_V_MCX_DERIVATIVES:
-    case C::C_V_NMCE_DERIVATIVES:
-    case C::C_V_MSX_DERIVATIVES:
-    case C::C_V_BSECDX_DERIVATIVES:
-        return DisclosedRule::WholeWhenZeroOrExcess;
-    case C::C_V_NSEL_DERIVATIVES:
-        return DisclosedRule::WholeForSpotCommodity;
-    default:
-        // DGCX and BFX among them: the disclosed quantity leaves as entered.
-        return DisclosedRule::None;
-    }
-}
+    DisclosedRule disclosed;
+    LocatorRule locator;
+};
 
-LocatorRule locatorRuleOf(int segment)
+FinishingRule finishingRuleOf(int segment)
 {
     switch (segment) {
     case C::C_V_NSE_CASH:
@@ -68,26 +46,31 @@ LocatorRule locatorRuleOf(int segment)
     case C::C_V_BSE_CASH:
     case C::C_V_BSE_DERIVATIVES:
     case C::C_V_NCDEX_DERIVATIVES:
-    case C::C_V_MCX_DERIVATIVES:
-    case C::C_V_NMCE_DERIVATIVES:
-    case C::C_V_NSEL_DERIVATIVES:
-    case C::C_V_DGCX_DERIVATIVES:
-        return LocatorRule::Normal;
+        return {DisclosedRule::ZeroWhenWhole, LocatorRule::Normal};
     case C::C_V_MSX_CASH:
     case C::C_V_MSX_FAO:
     case C::C_V_GBOT_DERIVATIVES:
     case C::C_V_DFM_CASH:
     case C::C_V_ADX_CASH:
     case C::C_V_OFS_IPO_BONDS:
-    case C::C_V_BFX_DERIVATIVES:
-        return LocatorRule::Instrument;
+        return {DisclosedRule::ZeroWhenWhole, LocatorRule::Instrument};
+    case C::C_V_NSX_DERIVATIVES:
+        return {DisclosedRule::ZeroWhenWhole, LocatorRule::NseCurrency};
+    case C::C_V_MCX_DERIVATIVES:
+    case C::C_V_NMCE_DERIVATIVES:
+        return {DisclosedRule::WholeWhenZeroOrExcess, LocatorRule::Normal};
     case C::C_V_MSX_DERIVATIVES:
     case C::C_V_BSECDX_DERIVATIVES:
-        return LocatorRule::InstrumentOr100;
-    case C::C_V_NSX_DERIVATIVES:
-        return LocatorRule::NseCurrency;
+        return {DisclosedRule::WholeWhenZeroOrExcess, LocatorRule::InstrumentOr100};
+    case C::C_V_NSEL_DERIVATIVES:
+        return {DisclosedRule::WholeForSpotCommodity, LocatorRule::Normal};
+    // DGCX and BFX: the disclosed quantity leaves as entered.
+    case C::C_V_DGCX_DERIVATIVES:
+        return {DisclosedRule::None, LocatorRule::Normal};
+    case C::C_V_BFX_DERIVATIVES:
+        return {DisclosedRule::None, LocatorRule::Instrument};
     default:
-        return LocatorRule::None;
+        return {DisclosedRule::None, LocatorRule::None};
     }
 }
 
@@ -152,11 +135,7 @@ QStringList Exchange::getProductTypes(int iMarketSegmentId)
     case C::C_V_GBOT_SPOT:
     case C::C_V_BSECDX_DERIVATIVES:
     case C::C_V_BSECDX_SPOT:
-        if (C::strManagerVersion.value() == C::C_S_MANAGER_VER_9105)
-            return {C::C_S_PRODUCTTYPE_MARGIN_TEXT};
-        if (iMarketSegmentId == C::C_V_NSEL_DERIVATIVES)
-            return {C::C_S_PRODUCTTYPE_MARGIN_TEXT, C::C_S_PRODUCTTYPE_DELIVERY_TEXT};
-        return {C::C_S_PRODUCTTYPE_INTRADAY_TEXT, C::C_S_PRODUCTTYPE_CARRYFORWARD_TEXT, C::C_S_PRODUCTTYPE_MP_TEXT};
+        return OrderKindChecks::derivativeProducts(iMarketSegmentId);
     case C::C_V_OFS_IPO_BONDS:
         return {C::C_S_PRODUCTTYPE_OFS_TEXT};
     default:
@@ -499,9 +478,10 @@ void Exchange::finishOrder(IOrder &aOrder, const OrderReading &order)
     if (order.iRequestType == C::C_V_ORDER_REQUEST_ENTRY)
         aOrder.setOrderTime(QStringLiteral("0"));
 
+    const FinishingRule rule = finishingRuleOf(order.iMarketSegmentId);
     const qint64 quantity = order.iQuantity;
     const qint64 disclosed = order.iDisclosedQty;
-    switch (disclosedRuleOf(order.iMarketSegmentId)) {
+    switch (rule.disclosed) {
     case DisclosedRule::ZeroWhenWhole:
         if (disclosed >= quantity)
             aOrder.setDisclosedQty(0);
@@ -519,7 +499,7 @@ void Exchange::finishOrder(IOrder &aOrder, const OrderReading &order)
     }
 
     int locator = 0;
-    switch (locatorRuleOf(order.iMarketSegmentId)) {
+    switch (rule.locator) {
     case LocatorRule::Normal:
         locator = C::C_V_NORMAL_DECIMALlOCATOR;
         break;

@@ -104,6 +104,25 @@ void ExchangeChecks::nseOrderTests(const IOrder &order, ValidationResult &buffer
     lotTests(order, true, buffer);
 }
 
+void ExchangeChecks::commodityTests(const IOrder &order, const QString &sExcessMessage, ValidationResult &buffer)
+{
+    disclosedShareTests(order, sExcessMessage, 4, C::OE37, buffer);
+    twoDecimalPriceTests(order, buffer);
+}
+
+void ExchangeChecks::nseCurrencyTests(const IOrder &order, ValidationResult &buffer)
+{
+    disclosedShareTests(order, C::OE48, 10, C::OE19, buffer);
+    const int locator = C::C_V_NSE_CURRENCY_DECIMALLOCATOR;
+    priceTests(order,
+               {C::C_V_ALLOWED_DECIMALS_NSX_UI, C::OE40, locator, C::OE39, true, C::C_V_ALLOWED_DECIMALS_NSX,
+                C::C_V_ALLOWED_DECIMALS_NSX_UI},
+               buffer);
+    triggerTests(order,
+                 {C::C_V_ALLOWED_DECIMALS_NSX, C::OE76, locator, C::OE72, true, C::C_V_ALLOWED_DECIMALS_NSX},
+                 buffer);
+}
+
 void ExchangeChecks::locatorPriceTests(const IOrder &order, const QString &sOwnExchange, ValidationResult &buffer)
 {
     const Scrip &scrip = R::scripOf(order);

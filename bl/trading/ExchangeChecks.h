@@ -65,6 +65,12 @@ public:
     static void twoDecimalPriceTests(const IOrder &order, ValidationResult &buffer);
     // The NSE order check: two-decimal prices at 100, then the lot tests.
     static void nseOrderTests(const IOrder &order, ValidationResult &buffer);
+    // The commodity check: the disclosed quarter, with sExcessMessage for a disclosed quantity
+    // above the quantity, then two-decimal prices at 100.
+    static void commodityTests(const IOrder &order, const QString &sExcessMessage, ValidationResult &buffer);
+    // The NSE and BSE currency check: the disclosed tenth, then four-decimal prices and
+    // seven-decimal triggers at ten million, whatever the record's locator says.
+    static void nseCurrencyTests(const IOrder &order, ValidationResult &buffer);
     // The DFM, BFX and GBOT rules: prices by the instrument's locator; the trigger by locator
     // only when the record names sOwnExchange, else at two decimals and 100. Ticks stand alone.
     static void locatorPriceTests(const IOrder &order, const QString &sOwnExchange, ValidationResult &buffer);

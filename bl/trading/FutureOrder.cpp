@@ -1,6 +1,7 @@
 #include "bl/trading/FutureOrder.h"
 
 #include "bl/trading/DerivativePriceChecks.h"
+#include "bl/trading/OrderKindChecks.h"
 #include "bl/trading/OrderReaders.h"
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"
@@ -12,12 +13,25 @@ namespace {
 using C = Constants;
 using R = OrderReaders;
 
-constexpr qint64 C_V_MAX_QUANTITY = 99999999;
-
 DecimalDetails decimalDetailsOf(const Scrip &scrip)
 {
     return PriceConversions::getExchangeDecimalDetails(scrip.getMarketSegmentId(), scrip.getInstrumentId(),
                                                        scrip.getDecimalLocator());
+}
+
+// What the index, stock and commodity futures' price rules share: wire values at the segment's
+// locator, decimals messages that name the instrument's locator exponent, and the trigger's tick
+// shown with the segment's digits cut to its round-off digits.
+DerivativePriceRules exponentRules(const Scrip &scrip, const DecimalDetails &details)
+{
+    const double exponent = R::locatorExponent(scrip.getDecimalLocator());
+    DerivativePriceRules rules;
+    rules.iLocator = details.DecimalLocator;
+    rules.sPriceDecimalsMessage = DerivativePriceChecks::priceDecimalsMessage(exponent);
+    rules.sTriggerDecimalsMessage = DerivativePriceChecks::triggerDecimalsMessage(exponent);
+    rules.sTriggerTickMessage =
+        C::OE72 + R::tickText(scrip.getPriceTick(), details.DecimalDigits, details.RoundOffDecimalDigits);
+    return rules;
 }
 
 // Runs a kind check from the future checks on; an internal failure keeps what was gathered.
@@ -62,40 +76,16 @@ QString FutureOrder::isValidIDXnSTKOrder()
 {
     return continueKindCheck(isValidFutureOrder(), [this](ValidationResult &result) {
         const Scrip &scrip = R::scripOf(*this);
-        const bool equityDerivatives = scrip.getMarketSegmentId() == C::C_V_MSX_FAO;
+        // MCX-SX equity derivatives count no lots here.
+        const bool lotsTested = scrip.getMarketSegmentId() != C::C_V_MSX_FAO;
         const QString lot = scrip.getMarketLot();
-        const qint64 quantity = getQuantity();
-        const qint64 disclosed = getDisclosedQty();
-        if (quantity <= 0)
-            result.addError(C::OE16);
-        if (quantity > C_V_MAX_QUANTITY)
-            result.addError(C::OE63);
-        if (lot.isEmpty())
-            result.addError(C::OE67);
-        else if (!equityDerivatives && !R::isMultipleOf(double(quantity), lot))
-            result.addError(C::OE41 + lot);
-        if (disclosed < 0)
-            result.addError(C::OE17);
-        if (disclosed > C_V_MAX_QUANTITY)
-            result.addError(C::OE69);
-        if (lot.isEmpty())
-            result.addError(C::OE67);
-        else if (!equityDerivatives && !R::isMultipleOf(double(disclosed), lot))
-            result.addError(C::OE42 + lot);
-        if (!equityDerivatives && disclosed != 0 && disclosed != quantity)
-            result.addError(C::OE43);
+        OrderKindChecks::quantityLotTests(*this, lot, lotsTested, result);
+        OrderKindChecks::disclosedLotTests(*this, lot, lotsTested, result);
 
         const DecimalDetails details = decimalDetailsOf(scrip);
-        const double exponent = R::locatorExponent(scrip.getDecimalLocator());
-        const QString tick = scrip.getPriceTick();
-        DerivativePriceRules rules;
-        rules.iLocator = details.DecimalLocator;
-        rules.iDecimalLimit = int(exponent);
-        rules.sPriceDecimalsMessage = DerivativePriceChecks::priceDecimalsMessage(exponent);
-        rules.sTriggerDecimalsMessage = DerivativePriceChecks::triggerDecimalsMessage(exponent);
-        rules.sPriceTickMessage = C::OE39 + R::tickText(tick, details.RoundOffDecimalDigits);
-        rules.sTriggerTickMessage =
-            C::OE72 + R::tickText(tick, details.DecimalDigits, details.RoundOffDecimalDigits);
+        DerivativePriceRules rules = exponentRules(scrip, details);
+        rules.iDecimalLimit = int(R::locatorExponent(scrip.getDecimalLocator()));
+        rules.sPriceTickMessage = C::OE39 + R::tickText(scrip.getPriceTick(), details.RoundOffDecimalDigits);
         DerivativePriceChecks::checkPrice(*this, rules, result);
         DerivativePriceChecks::checkTrigger(*this, rules, result);
     });
@@ -106,17 +96,10 @@ QString FutureOrder::isValidCommodityOrder()
     return continueKindCheck(isValidFutureOrder(), [this](ValidationResult &result) {
         const Scrip &scrip = R::scripOf(*this);
         const DecimalDetails details = decimalDetailsOf(scrip);
-        const double exponent = R::locatorExponent(scrip.getDecimalLocator());
-        const QString tick = scrip.getPriceTick();
-        DerivativePriceRules rules;
-        rules.iLocator = details.DecimalLocator;
         // The limit is the segment's; the message names the instrument's own exponent.
+        DerivativePriceRules rules = exponentRules(scrip, details);
         rules.iDecimalLimit = details.RoundOffDecimalDigits;
-        rules.sPriceDecimalsMessage = DerivativePriceChecks::priceDecimalsMessage(exponent);
-        rules.sTriggerDecimalsMessage = DerivativePriceChecks::triggerDecimalsMessage(exponent);
-        rules.sPriceTickMessage = C::NNSL62 + C::C_S_SPACE + tick + C::NNSL63;
-        rules.sTriggerTickMessage =
-            C::OE72 + R::tickText(tick, details.DecimalDigits, details.RoundOffDecimalDigits);
+        rules.sPriceTickMessage = C::NNSL62 + C::C_S_SPACE + scrip.getPriceTick() + C::NNSL63;
         DerivativePriceChecks::checkPrice(*this, rules, result);
         DerivativePriceChecks::checkTrigger(*this, rules, result);
     });
@@ -131,11 +114,11 @@ QString FutureOrder::isValidCurrencyOrder()
         const qint64 disclosed = getDisclosedQty();
         if (quantity <= 0)
             result.addError(C::OE50);
-        if (quantity > C_V_MAX_QUANTITY)
+        if (quantity > OrderKindChecks::C_V_MAX_QUANTITY)
             result.addError(C::OE77);
         if (disclosed < 0)
             result.addError(C::OE78);
-        if (disclosed > C_V_MAX_QUANTITY)
+        if (disclosed > OrderKindChecks::C_V_MAX_QUANTITY)
             result.addError(C::OE79);
         if (disclosed > quantity)
             result.addError(C::OE80);

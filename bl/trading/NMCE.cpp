@@ -18,7 +18,6 @@ QString NMCE::isValidFUTCOMOrder(IOrder &aOrder)
 int NMCE::isValidCommodityOrder(IOrder &aOrder)
 {
     return ExchangeChecks::run(sErrMsg, [&] {
-        ExchangeChecks::disclosedShareTests(aOrder, C::OE18, 4, C::OE37, sErrMsg);
-        ExchangeChecks::twoDecimalPriceTests(aOrder, sErrMsg);
+        ExchangeChecks::commodityTests(aOrder, C::OE18, sErrMsg);
     });
 }

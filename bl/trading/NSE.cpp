@@ -43,6 +43,6 @@ int NSE::isValidDerivativeOrder(IOrder &aOrder)
 {
     return ExchangeChecks::run(sErrMsg, [&] {
         ExchangeChecks::nseOrderTests(aOrder, sErrMsg);
-            ExchangeChecks::fullDisclosureTest(aOrder, sErrMsg);
+        ExchangeChecks::fullDisclosureTest(aOrder, sErrMsg);
     });
 }

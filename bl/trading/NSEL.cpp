@@ -18,7 +18,6 @@ QString NSEL::isValidSPTCOMOrder(IOrder &aOrder)
 int NSEL::isValidCommodityOrder(IOrder &aOrder)
 {
     return ExchangeChecks::run(sErrMsg, [&] {
-        ExchangeChecks::disclosedShareTests(aOrder, C::OE48, 4, C::OE37, sErrMsg);
-        ExchangeChecks::twoDecimalPriceTests(aOrder, sErrMsg);
+        ExchangeChecks::commodityTests(aOrder, C::OE48, sErrMsg);
     });
 }

@@ -1,6 +1,7 @@
 #include "bl/trading/OptionOrder.h"
 
 #include "bl/trading/DerivativePriceChecks.h"
+#include "bl/trading/OrderKindChecks.h"
 #include "bl/trading/OrderReaders.h"
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"
@@ -10,8 +11,6 @@ namespace {
 
 using C = Constants;
 using R = OrderReaders;
-
-constexpr qint64 C_V_MAX_QUANTITY = 99999999;
 
 } // namespace
 
@@ -25,11 +24,10 @@ QString OptionOrder::isValidIDXnSTKOrder()
     ValidationResult result;
     try {
         const Scrip &scrip = R::scripOf(*this);
-        const bool equityDerivatives = scrip.getMarketSegmentId() == C::C_V_MSX_FAO;
+        // MCX-SX equity derivatives count no lots here.
+        const bool lotsTested = scrip.getMarketSegmentId() != C::C_V_MSX_FAO;
         const QString optionType = scrip.getOptionType();
         const QString lot = scrip.getMarketLot();
-        const qint64 quantity = getQuantity();
-        const qint64 disclosed = getDisclosedQty();
         if (scrip.getStrikePrice().isEmpty())
             result.addError(C::OE64);
         if (optionType.isEmpty())
@@ -37,14 +35,7 @@ QString OptionOrder::isValidIDXnSTKOrder()
         if (!optionType.isEmpty()
             && !R::isOneOf(optionType, {C::C_S_PE_VALUE, C::C_S_PA_VALUE, C::C_S_CE_VALUE, C::C_S_CA_VALUE}))
             result.addError(C::OE66);
-        if (quantity <= 0)
-            result.addError(C::OE16);
-        if (quantity > C_V_MAX_QUANTITY)
-            result.addError(C::OE63);
-        if (lot.isEmpty())
-            result.addError(C::OE67);
-        else if (!equityDerivatives && !R::isMultipleOf(double(quantity), lot))
-            result.addError(C::OE41 + lot);
+        OrderKindChecks::quantityLotTests(*this, lot, lotsTested, result);
 
         const double exponent = R::locatorExponent(scrip.getDecimalLocator());
         const int decimals = int(exponent);
@@ -58,16 +49,7 @@ QString OptionOrder::isValidIDXnSTKOrder()
         rules.sTriggerTickMessage = C::OE72 + R::tickText(tick, decimals);
         DerivativePriceChecks::checkPrice(*this, rules, result);
 
-        if (disclosed < 0)
-            result.addError(C::OE17);
-        if (disclosed > C_V_MAX_QUANTITY)
-            result.addError(C::OE69);
-        if (lot.isEmpty())
-            result.addError(C::OE67);
-        else if (!equityDerivatives && !R::isMultipleOf(double(disclosed), lot))
-            result.addError(C::OE42 + lot);
-        if (!equityDerivatives && disclosed != 0 && disclosed != quantity)
-            result.addError(C::OE43);
+        OrderKindChecks::disclosedLotTests(*this, lot, lotsTested, result);
 
         DerivativePriceChecks::checkTrigger(*this, rules, result);
     } catch (...) {

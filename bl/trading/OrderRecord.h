@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "bl/trading/IOrder.h"
 
 // The fields every order kind holds, with their accessors. The kinds add only their checks and
@@ -57,18 +59,17 @@ public:
     void setCOL(const QString &value) override { sCOL = value; }
 
 protected:
-    // Copies every field into a fresh order through its setters (the instrument is shared).
+    // A fresh order of the kind with every field of this record copied (the instrument is shared).
     template <typename Kind>
     OrderPtr cloneAs() const
     {
+        static_assert(std::is_base_of_v<OrderRecord, Kind>);
         auto copy = std::make_shared<Kind>();
-        copyInto(*copy);
+        static_cast<OrderRecord &>(*copy) = *this;
         return copy;
     }
 
 private:
-    void copyInto(IOrder &copy) const;
-
     QString sAMOId;
     QString sDays;
     QString sGTTtime;

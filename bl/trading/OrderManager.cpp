@@ -46,6 +46,9 @@ OrderPtr OrderManager::createOrder(int iInstrumentId)
 
 OrderPtr OrderManager::setNewOrder(const OrderPtr &oOrder)
 {
+    // createOrder makes nothing for indices and underlyings; such a caller gets nothing back.
+    if (!oOrder)
+        return oOrder;
     oOrder->setOrderRequestType(Constants::C_V_ORDER_REQUEST_ENTRY);
     oOrder->setOrderTime(QString());
     oOrder->setAMOId(QString());
@@ -57,6 +60,8 @@ OrderPtr OrderManager::setNewOrder(const OrderPtr &oOrder)
 
 OrderPtr OrderManager::setModifyOrder(const OrderPtr &oOrder, int iPendingQty)
 {
+    if (!oOrder)
+        return oOrder;
     oOrder->setOrderRequestType(Constants::C_V_ORDER_REQUEST_MODIFY);
     oOrder->setQuantity(iPendingQty);
     return oOrder;

@@ -85,6 +85,13 @@ TEST(OrderManager, CreatesTheKindTheInstrumentIdCallsFor)
     }
 }
 
+TEST(OrderManager, PresettingTheNoOrderOfAnIndexGivesNoOrder)
+{
+    const OrderPtr none = OrderManager::createOrder(19);
+    EXPECT_EQ(OrderManager::setNewOrder(none), nullptr);
+    EXPECT_EQ(OrderManager::setModifyOrder(none, 10), nullptr);
+}
+
 TEST(OrderManager, NewOrderClearsTheEarlierOrdersIdsAndKeepsTheRest)
 {
     OrderPtr order = makeOrder<FutureOrder>(makeScrip(nseIndexFuture), QStringLiteral("100.05"), 50, [](IOrder &o) {

@@ -1,0 +1,11 @@
+#include "ui/login/AboutLoginCB.h"
+
+#include "TavixCB.h"
+
+AboutLoginCB::AboutLoginCB(QQuickItem *parent) : BaseViewCB(parent) {}
+
+void AboutLoginCB::btnBack_clickHandler()
+{
+    if (TavixCB *app = TavixCB::getInstance())
+        app->viewStack()->popView();
+}

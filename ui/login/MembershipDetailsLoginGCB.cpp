@@ -1,0 +1,11 @@
+#include "ui/login/MembershipDetailsLoginGCB.h"
+
+#include "TavixCB.h"
+
+MembershipDetailsLoginGCB::MembershipDetailsLoginGCB(QQuickItem *parent) : BaseViewCB(parent) {}
+
+void MembershipDetailsLoginGCB::btnBack_clickHandler()
+{
+    if (TavixCB *app = TavixCB::getInstance())
+        app->viewStack()->popView();
+}

@@ -14,9 +14,64 @@ bool hasCode(const QString &sText, const QString &sCode)
     return false;
 }
 
+QString codeOf(const QString &sText)
+{
+    for (const QString &field : sText.split(u'|')) {
+        if (field.startsWith(QLatin1String("64=")))
+            return field.mid(3);
+    }
+    return {};
+}
+
+bool hasField(const QString &sText, const QString &sTag)
+{
+    const QString key = sTag + u'=';
+    for (const QString &field : sText.split(u'|')) {
+        if (field.startsWith(key))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-SessionBroker::SessionBroker(QObject *parent) : BrokerStandIn(parent) {}
+SessionBroker::SessionBroker(QObject *parent) : BrokerStandIn(parent)
+{
+    replies = {
+        {QStringLiteral("-33"), QStringLiteral("0")},
+        {QStringLiteral("271"), QStringLiteral("0|Password changed successfully")},
+        {QStringLiteral("-35"), QStringLiteral("0|PTN changed successfully")},
+        {QStringLiteral("-64"), QStringLiteral("N1~Risk disclosure~<b>Read</b> this.~0~~0~|"
+                                               "N2~Margin rules~New margin rules.~1~You will be logged off.~1~I agree")},
+        {QStringLiteral("-65"), QStringLiteral("0")},
+        {QStringLiteral("-37"), QStringLiteral("NSE$CASH$09:15$15:30$Normal market|BSE$CASH$09:15$15:30$Normal market|")},
+        {QStringLiteral("-34"), QStringLiteral("NSE$CASH$INZ000012345|BSE$CASH$INZ000067890|MCX$COMMODITY$INZ000011111|")},
+    };
+}
+
+QString SessionBroker::replyTo(const QString &sRequest)
+{
+    const QString sCode = codeOf(sRequest);
+    auto queue = queued.find(sCode);
+    if (queue != queued.end() && !queue->empty()) {
+        const QString sText = queue->front();
+        queue->pop_front();
+        return sText;
+    }
+    return replies.value(sCode, QStringLiteral("0"));
+}
+
+QString SessionBroker::passwordChangeLoginText()
+{
+    const int iStatus = passwordChangeStatus.toInt();
+    if (iStatus != 10000 && iStatus != 10006)
+        return QStringLiteral("64=102|70=%1|19=New password matches an earlier one").arg(passwordChangeStatus);
+    LoginReplyFixture reply = loginReply;
+    loginReply.status.replace(QStringLiteral("|70=10000|"), QStringLiteral("|70=%1|").arg(passwordChangeStatus));
+    const QString sText = loginReplyText();
+    loginReply = reply;
+    return sText;
+}
 
 bool SessionBroker::start()
 {
@@ -25,8 +80,9 @@ bool SessionBroker::start()
     setWebServerResponder([this](const RecordedRequest &request) {
         const QString sText = request.text();
         if (hasCode(sText, QStringLiteral("101")))
-            return ScriptedReply::enciphered(loginReplyText());
-        return ScriptedReply::enciphered(QStringLiteral("0"));
+            return ScriptedReply::enciphered(hasField(sText, QStringLiteral("69")) ? passwordChangeLoginText()
+                                                                                   : loginReplyText());
+        return ScriptedReply::enciphered(replyTo(sText));
     });
     interactive().setResponder([this](const QString &sRequest) -> QStringList {
         if (hasCode(sRequest, QStringLiteral("255")))

@@ -112,7 +112,6 @@ TEST_F(ChangePWDGTest, FailureAndMissingSessionShowTheFailureText)
     EXPECT_TRUE(link.sent.isEmpty());
 
     loggedIn();
-    form.setProperty("lblError", QString());
     submitValid();
     ASSERT_TRUE(link.lastFailure);
     link.lastFailure();

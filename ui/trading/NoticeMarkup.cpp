@@ -54,7 +54,9 @@ QString NoticeMarkup::toStyledText(const QString &sMarkup)
             ++i;
             continue;
         }
-        const qsizetype close = sMarkup.indexOf(QLatin1Char('>'), i);
+        const QChar next = i + 1 < sMarkup.size() ? sMarkup.at(i + 1) : QChar();
+        const bool bOpensTag = next.isLetter() || next == QLatin1Char('/') || next == QLatin1Char('!');
+        const qsizetype close = bOpensTag ? sMarkup.indexOf(QLatin1Char('>'), i) : -1;
         if (close < 0) {
             // A "<" that opens no tag is text.
             sOut += QStringLiteral("&lt;");

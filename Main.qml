@@ -10,7 +10,7 @@ ApplicationWindow {
     height: 800
     visible: true
     title: ConstantsNotifier.C_S_PRODUCT_NAME
-    color: "#F3F5F8"
+    color: Theme.pageBackground
 
     readonly property var views: TavixCB.viewStack
 
@@ -49,9 +49,14 @@ ApplicationWindow {
         function onClearViews() { stack.clear(StackView.Immediate) }
     }
 
-    // Once every object of the window exists, the view stack's listener included.
-    Component.onCompleted: Qt.callLater(function() {
-        TavixCB.notifyCreationComplete(window.contentItem)
-        TavixCB.notifyAddedToStage()
-    })
+    // Once every object of the window exists, the view stack's listener included: a zero timer
+    // fires after the window's creation has finished.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            TavixCB.notifyCreationComplete(window.contentItem)
+            TavixCB.notifyAddedToStage()
+        }
+    }
 }

@@ -16,6 +16,8 @@ int main(int argc, char *argv[])
     TavixMobile application;
 
     QQmlApplicationEngine engine;
+    // The module's qmldir lies at qrc:/Tavix: QML files then see the module's QML types of every folder.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Tavix/Main.qml")));

@@ -1,7 +1,8 @@
 import QtQuick
+import Tavix
 
 Rectangle {
     width: parent ? parent.width : 0
     height: 1
-    color: "#000000"
+    color: Theme.lineDark
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tavix
@@ -9,19 +10,24 @@ Switch {
     property string offCaption: "Off"
     property string styleName: "fcW txtbd fs12"
 
-    implicitWidth: track.width + leftPadding + rightPadding
-    implicitHeight: track.height + topPadding + bottomPadding
+    implicitWidth: implicitIndicatorWidth + leftPadding + rightPadding
+    implicitHeight: implicitIndicatorHeight + topPadding + bottomPadding
     padding: 2
 
-    indicator: Rectangle {
+    indicator: Track {}
+    contentItem: Item {}
+
+    // The track with the caption and the knob, a component of its own so that the deferred
+    // indicator holds no ids.
+    component Track: Rectangle {
         id: track
         x: control.leftPadding
         anchors.verticalCenter: parent.verticalCenter
-        height: Math.round(caption.implicitHeight * 1.8)
-        width: Math.max(caption.implicitWidth + height + 20, height * 2.6)
+        implicitHeight: Math.round(caption.implicitHeight * 1.8)
+        implicitWidth: Math.max(caption.implicitWidth + height + 20, height * 2.6)
         radius: height / 2
-        color: control.checked ? "#2E7D32" : "#4B4B4B"
-        border.color: control.checked ? "#1B5E20" : "#333232"
+        color: control.checked ? Theme.positive : Theme.switchOff
+        border.color: control.checked ? Theme.positiveBorder : Theme.switchOffBorder
         Behavior on color { ColorAnimation { duration: 120 } }
 
         StyledLabel {
@@ -39,9 +45,8 @@ Switch {
             radius: width / 2
             y: 3
             x: control.checked ? parent.width - width - 3 : 3
-            color: control.down ? "#E2E3E8" : "#FFFFFF"
+            color: control.down ? Theme.knobDown : Theme.knob
             Behavior on x { NumberAnimation { duration: 120 } }
         }
     }
-    contentItem: Item {}
 }

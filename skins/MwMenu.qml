@@ -6,8 +6,8 @@ import Tavix
 Button {
     id: control
     property string styleName: "fs14"
-    property color fillColor: "#434343"
-    property color textShadowColor: "#000000"
+    property color fillColor: Theme.menuButtonFill
+    property color textShadowColor: Theme.textShadow
     property real textShadowAlpha: 0.6
 
     implicitWidth: 130
@@ -20,27 +20,26 @@ Button {
             anchors.verticalCenterOffset: 1
             width: Math.min(implicitWidth, parent.width)
             styleName: control.styleName
-            text: label.text
+            text: control.text
             color: control.textShadowColor
             opacity: control.textShadowAlpha
         }
         StyledLabel {
-            id: label
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width)
             styleName: control.styleName
             text: control.text
-            color: control.down ? "#FFA210" : "#FFFFFF"
+            color: control.down ? Theme.menuTextDown : Theme.textOnDark
         }
     }
     background: Rectangle {
         color: control.down ? Qt.darker(control.fillColor, 1.3) : control.fillColor
-        border.color: "#2A2A2A"
+        border.color: Theme.menuBackground
         border.width: 1
         Rectangle { // the face's top highlight
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 1 }
             height: 1
-            color: "#5A5A5A"
+            color: Theme.menuButtonHighlight
         }
     }
 }

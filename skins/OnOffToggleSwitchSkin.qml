@@ -1,7 +1,11 @@
 import QtQuick
 import Tavix
 
+// The on/off switch. Its captions are set once it exists: "onCaption:" would read as a signal handler.
 CaptionedSwitch {
-    onCaption: Skins.onOffCaption(true)
-    offCaption: Skins.onOffCaption(false)
+    id: control
+    Component.onCompleted: {
+        control.onCaption = Skins.onOffCaption(true)
+        control.offCaption = Skins.onOffCaption(false)
+    }
 }

@@ -5,7 +5,7 @@ import Tavix
 // The buttons of popups: a rounded face in #282E38, tinted to `chromeColor` when it differs.
 Button {
     id: control
-    property color chromeColor: "#282E38"
+    property color chromeColor: Theme.popupButtonFill
     property string styleName: "fcW txtbd fs14"
 
     implicitWidth: 131
@@ -22,7 +22,7 @@ Button {
             anchors.verticalCenterOffset: -1
             styleName: control.styleName
             text: control.text
-            color: "#000000"
+            color: Theme.textShadow
             opacity: 0.35
         }
         StyledLabel {

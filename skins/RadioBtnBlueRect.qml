@@ -13,7 +13,6 @@ RadioButton {
     indicator: null
     padding: 6
     contentItem: StyledLabel {
-        id: labelDisplay
         styleName: control.styleName
         text: control.text
         verticalAlignment: Text.AlignVCenter

@@ -13,6 +13,7 @@ TEST(ApplicationStart, MainWindowLoadsAndCloses)
     EXPECT_EQ(TavixCB::getInstance(), &application);
 
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/")); // as the program does
     engine.load(QUrl(QStringLiteral("qrc:/Tavix/Main.qml")));
     ASSERT_EQ(engine.rootObjects().size(), 1);
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());

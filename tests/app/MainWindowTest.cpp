@@ -18,6 +18,7 @@ TEST_F(ShellTest, WindowShowsTheFirstViewAndTheQmlPopups)
     services.pEdition = EditionTable::currentEdition();
     TavixMobile app(services);
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/")); // as the program does
     engine.load(QUrl(QStringLiteral("qrc:/Tavix/Main.qml")));
     ASSERT_EQ(engine.rootObjects().size(), 1);
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());

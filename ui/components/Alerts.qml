@@ -5,7 +5,6 @@ import Tavix
 // The message popup: the text and one OK button.
 AlertsCB {
     id: root
-    readonly property real dp: StyleSheet.densityClass / 160
 
     Popup {
         id: popup
@@ -14,24 +13,24 @@ AlertsCB {
         closePolicy: Popup.NoAutoClose
         visible: root.opened
         anchors.centerIn: root.centred ? parent : undefined
-        width: Math.min(parent ? parent.width * 0.86 : 320, 420 * root.dp)
+        width: Math.min(parent ? parent.width * 0.86 : 320, Theme.dp(420))
         padding: 0
-        Overlay.modal: Rectangle { color: "#4D000000" }
-        background: Rectangle { radius: Math.round(10 * root.dp); color: "#FFFFFF"; border.color: "#D5DAE1" }
+        Overlay.modal: Rectangle { color: Theme.scrimDark }
+        background: Rectangle { radius: Theme.popupRadius; color: Theme.surface; border.color: Theme.popupBorder }
 
         contentItem: Column {
             spacing: 0
             Text {
                 objectName: "txtaMessage"
                 width: popup.width
-                padding: Math.round(22 * root.dp)
+                padding: Theme.popupPadding
                 text: root.message
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Math.round(17 * root.dp)
-                color: "#1E2A38"
+                font.pixelSize: Theme.dp(17)
+                color: Theme.textPrimary
             }
-            Rectangle { width: popup.width; height: 1; color: "#E3E7EC" }
+            Rectangle { width: popup.width; height: 1; color: Theme.divider }
             PopupButton {
                 objectName: "btnOk"
                 width: popup.width

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tavix
@@ -5,7 +6,6 @@ import Tavix
 // The message popup whose text scrolls when it is longer than the screen allows.
 AlertsScrollableCB {
     id: root
-    readonly property real dp: StyleSheet.densityClass / 160
 
     Popup {
         id: popup
@@ -14,31 +14,14 @@ AlertsScrollableCB {
         closePolicy: Popup.NoAutoClose
         visible: root.opened
         anchors.centerIn: root.centred ? parent : undefined
-        width: Math.min(parent ? parent.width * 0.86 : 320, 420 * root.dp)
+        width: Math.min(parent ? parent.width * 0.86 : 320, Theme.dp(420))
         padding: 0
-        Overlay.modal: Rectangle { color: "#4DA1A1A1" }
-        background: Rectangle { radius: Math.round(10 * root.dp); color: "#FFFFFF"; border.color: "#D5DAE1" }
+        Overlay.modal: Rectangle { color: Theme.scrim }
+        background: Rectangle { radius: Theme.popupRadius; color: Theme.surface; border.color: Theme.popupBorder }
 
         contentItem: Column {
-            Flickable {
-                id: scroller
-                width: popup.width
-                height: Math.min(message.implicitHeight, (popup.parent ? popup.parent.height : 600) * 0.55)
-                contentHeight: message.implicitHeight
-                clip: true
-                ScrollBar.vertical: ScrollBar { policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
-                Text {
-                    id: message
-                    objectName: "txtaMessage"
-                    width: scroller.width
-                    padding: Math.round(22 * root.dp)
-                    text: root.message
-                    wrapMode: Text.Wrap
-                    font.pixelSize: Math.round(16 * root.dp)
-                    color: "#1E2A38"
-                }
-            }
-            Rectangle { width: popup.width; height: 1; color: "#E3E7EC" }
+            MessageScroller { width: popup.width }
+            Rectangle { width: popup.width; height: 1; color: Theme.divider }
             PopupButton {
                 objectName: "btnOk"
                 width: popup.width
@@ -46,6 +29,25 @@ AlertsScrollableCB {
                 text: root.okCaption
                 onClicked: root.okClicked()
             }
+        }
+    }
+
+    // The scrolling text, a component of its own so that the popup's deferred content holds no ids.
+    component MessageScroller: Flickable {
+        id: scroller
+        height: Math.min(message.implicitHeight, (popup.parent ? popup.parent.height : 600) * 0.55)
+        contentHeight: message.implicitHeight
+        clip: true
+        ScrollBar.vertical: ScrollBar { policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        Text {
+            id: message
+            objectName: "txtaMessage"
+            width: scroller.width
+            padding: Theme.popupPadding
+            text: root.message
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.dp(16)
+            color: Theme.textPrimary
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tavix
@@ -9,63 +10,22 @@ BaseViewCB {
     default property alias content: contentArea.data
     property string title: ""
     property alias actionBar: bar
-    readonly property int actionBarHeight: Math.round(48 * StyleSheet.densityClass / 160)
+    readonly property alias actionBarHeight: bar.barHeight
 
     width: nWidth
     height: nHeight
 
     Rectangle {
         anchors.fill: parent
-        color: Skins.blueTheme ? "#F4F5F8" : Skins.pairColor("COLOR_ALT_ARR", 0)
+        color: Theme.viewBackground
     }
 
-    ToolBar {
+    ViewActionBar {
         id: bar
-        visible: !root.hostedInPopup
+        view: root
+        title: root.title
         width: parent.width
-        height: visible ? root.actionBarHeight : 0
         z: 2
-        background: Rectangle {
-            color: root.actionBarColor
-            Rectangle {
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: Math.max(1, Math.round(root.actionBarHeight / 40))
-                color: Skins.blueTheme ? "#18307B" : "#000000"
-                opacity: 0.5
-            }
-        }
-
-        Image { // the navigation area: the edition's logo
-            id: logo
-            anchors { left: parent.left; leftMargin: Math.round(root.actionBarHeight * 0.2); verticalCenter: parent.verticalCenter }
-            height: Math.round(root.actionBarHeight * 0.72)
-            width: root.headerLogoStretch ? Math.round(height * 256 / 76) : undefined
-            source: root.headerLogo
-            fillMode: root.headerLogoStretch ? Image.Stretch : Image.PreserveAspectFit
-            smooth: true
-            visible: root.headerLogo !== ""
-        }
-
-        StyledLabel {
-            anchors.centerIn: parent
-            styleName: "txtbd fs16"
-            color: Skins.blueTheme ? "#18307B" : "#FFFFFF"
-            text: root.title
-        }
-
-        ToolButton {
-            id: menuToggle
-            visible: root.menuBarVisible
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Math.round(root.actionBarHeight * 0.1) }
-            height: root.actionBarHeight
-            width: height
-            icon.source: Skins.icon("BtnMenu")
-            icon.color: "transparent"
-            icon.width: Math.round(root.actionBarHeight * 0.6)
-            icon.height: Math.round(root.actionBarHeight * 0.6)
-            background: Rectangle { color: menuToggle.down || root.moveMenuVisible ? "#30000000" : "transparent"; radius: 4 }
-            onClicked: root.menuButton_clickHandler()
-        }
     }
 
     Item {
@@ -93,24 +53,26 @@ BaseViewCB {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: root.menuRowWidth
                     height: root.menuRowHeight * root.menuRows.length
-                    color: "#2A2A2A"
+                    color: Theme.menuBackground
                     Column {
                         id: menuVGroup
                         visible: root.moveMenuVisible
                         Repeater {
                             model: root.menuRows
                             delegate: Row {
+                                id: menuRow
                                 required property var modelData
                                 Repeater {
-                                    model: modelData
+                                    model: menuRow.modelData
                                     delegate: MwMenu {
+                                        id: menuEntry
                                         required property var modelData
-                                        width: modelData.width
+                                        width: menuEntry.modelData.width
                                         height: root.menuRowHeight
                                         styleName: "fs14"
-                                        fillColor: "#434343"
-                                        text: modelData.caption
-                                        onClicked: root.invokeMenuHook(modelData.hook)
+                                        fillColor: Theme.menuButtonFill
+                                        text: menuEntry.modelData.caption
+                                        onClicked: root.invokeMenuHook(menuEntry.modelData.hook)
                                     }
                                 }
                             }
@@ -126,8 +88,8 @@ BaseViewCB {
                         height: Math.round(parent.height * 0.25)
                         visible: root.moveMenuVisible
                         gradient: Gradient {
-                            GradientStop { position: 0.0; color: "#99000000" }
-                            GradientStop { position: 1.0; color: "#00000000" }
+                            GradientStop { position: 0.0; color: Theme.menuShadeStart }
+                            GradientStop { position: 1.0; color: Theme.menuShadeEnd }
                         }
                     }
                 }

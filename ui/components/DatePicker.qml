@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
@@ -19,7 +20,7 @@ DatePickerCB {
         closePolicy: Popup.NoAutoClose
         visible: root.shown
         padding: Math.round(root.stepSize * 0.4)
-        Overlay.modal: Rectangle { color: "#4DA1A1A1" } // grey #A1A1A1 at opacity 0.3
+        Overlay.modal: Rectangle { color: Theme.scrim }
 
         background: PopupSkin {}
 
@@ -29,7 +30,7 @@ DatePickerCB {
             StyledLabel {
                 Layout.alignment: Qt.AlignHCenter
                 styleName: "fcW txtbd fs16"
-                color: Skins.blueTheme && !Skins.gradientChrome ? "#18307B" : "#FFFFFF"
+                color: Theme.chromeTitle
                 text: "Select Date"
             }
 
@@ -38,34 +39,11 @@ DatePickerCB {
                 spacing: Math.round(root.stepSize * 0.3)
                 Repeater {
                     model: [
-                        { caption: "Day", value: function() { return root.day }, step: function(s) { root.stepDay(s) } },
-                        { caption: "Month", value: function() { return Qt.locale("en_US").standaloneMonthName(root.month, Locale.ShortFormat) }, step: function(s) { root.stepMonth(s) } },
-                        { caption: "Year", value: function() { return root.year }, step: function(s) { root.stepYear(s) } }
+                        { caption: "Day", value: function(d, m, y) { return d }, step: function(s) { root.stepDay(s) } },
+                        { caption: "Month", value: function(d, m, y) { return Qt.locale("en_US").standaloneMonthName(m, Locale.ShortFormat) }, step: function(s) { root.stepMonth(s) } },
+                        { caption: "Year", value: function(d, m, y) { return y }, step: function(s) { root.stepYear(s) } }
                     ]
-                    delegate: ColumnLayout {
-                        required property var modelData
-                        spacing: 2
-                        StyledLabel {
-                            Layout.alignment: Qt.AlignHCenter
-                            styleName: "fs12 fcG"
-                            color: Skins.blueTheme && !Skins.gradientChrome ? "#4B4B4B" : "#D8D8D8"
-                            text: modelData.caption
-                        }
-                        StepButton { glyph: "\u25B2"; onClicked: modelData.step(1) }
-                        Rectangle {
-                            Layout.preferredWidth: Math.round(root.stepSize * 2.4)
-                            Layout.preferredHeight: root.stepSize
-                            radius: 6
-                            color: "#FFFFFF"
-                            border.color: Skins.color("SolidColor_BLINE1")
-                            StyledLabel {
-                                anchors.centerIn: parent
-                                styleName: "fcBl txtbd fs18"
-                                text: root.currentDate, modelData.value()
-                            }
-                        }
-                        StepButton { glyph: "\u25BC"; onClicked: modelData.step(-1) }
-                    }
+                    delegate: DateField {}
                 }
             }
 
@@ -73,23 +51,51 @@ DatePickerCB {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Math.round(root.stepSize * 0.2)
                 spacing: Math.round(root.stepSize * 0.3)
-                PopUpsButtonSkin { text: "Set"; chromeColor: "#2E7D32"; onClicked: root.set() }
+                PopUpsButtonSkin { text: "Set"; chromeColor: Theme.positive; onClicked: root.set() }
                 PopUpsButtonSkin { text: "Cancel"; onClicked: root.cancel() }
             }
         }
     }
 
+    // One of the day, month and year columns: its caption, the steppers and the value between.
+    component DateField: ColumnLayout {
+        id: field
+        required property var modelData
+        spacing: 2
+        StyledLabel {
+            Layout.alignment: Qt.AlignHCenter
+            styleName: "fs12 fcG"
+            color: Theme.chromeCaption
+            text: field.modelData.caption
+        }
+        StepButton { glyph: "\u25B2"; onClicked: field.modelData.step(1) }
+        Rectangle {
+            Layout.preferredWidth: Math.round(root.stepSize * 2.4)
+            Layout.preferredHeight: root.stepSize
+            radius: 6
+            color: Theme.surface
+            border.color: Skins.color("SolidColor_BLINE1")
+            StyledLabel {
+                anchors.centerIn: parent
+                styleName: "fcBl txtbd fs18"
+                text: field.modelData.value(root.day, root.month, root.year)
+            }
+        }
+        StepButton { glyph: "\u25BC"; onClicked: field.modelData.step(-1) }
+    }
+
     component StepButton: Button {
+        id: stepButton
         property string glyph
         Layout.preferredWidth: Math.round(root.stepSize * 2.4)
         Layout.preferredHeight: Math.round(root.stepSize * 0.9)
         contentItem: StyledLabel {
             styleName: "fcW fs14 txtCenter"
-            text: parent.glyph
+            text: stepButton.glyph
         }
         background: Rectangle {
             radius: 6
-            color: parent.down ? Qt.darker(Skins.color("SolidColor_CBTSGredientEnd"), 1.2) : Skins.color("SolidColor_CBTSGredientEnd")
+            color: stepButton.down ? Qt.darker(Skins.color("SolidColor_CBTSGredientEnd"), 1.2) : Skins.color("SolidColor_CBTSGredientEnd")
             border.color: Qt.darker(Skins.color("SolidColor_CBTSGredientEnd"), 1.6)
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
@@ -31,55 +32,57 @@ DropdownCB {
         padding: 0
         closePolicy: Popup.NoAutoClose // the back key and taps are the selector's own
         visible: root.listOpen
-        background: Rectangle { color: "#4DA1A1A1" } // grey #A1A1A1 at opacity 0.3
+        background: Rectangle { color: Theme.scrim }
         Overlay.modal: Item {}
 
         contentItem: MouseArea { // the surrounding group: a tap outside the list closes it
             onClicked: root.closeList()
 
-            Rectangle {
-                id: listFrame
-                anchors.centerIn: parent
-                width: Math.min(parent.width * 0.8, Math.max(parent.width * 0.6, 0))
-                height: Math.min(parent.height * 0.7, selectListDisplay.contentHeight + 2 * border.width + 8)
-                radius: 10
-                color: Skins.color("SolidColor_DDSkinBG")
-                border.color: Skins.color("SolidColor_BLINE1")
-                border.width: 2
-                clip: true
+            ChoiceList {}
+        }
+    }
 
-                MouseArea { anchors.fill: parent } // taps on the list frame stay inside
+    // The framed list of choices, a component of its own so that the popup's deferred content holds no ids.
+    component ChoiceList: Rectangle {
+        id: listFrame
+        anchors.centerIn: parent
+        width: Math.min(parent.width * 0.8, Math.max(parent.width * 0.6, 0))
+        height: Math.min(parent.height * 0.7, selectListDisplay.contentHeight + 2 * border.width + 8)
+        radius: 10
+        color: Skins.color("SolidColor_DDSkinBG")
+        border.color: Skins.color("SolidColor_BLINE1")
+        border.width: 2
+        clip: true
 
-                ListView {
-                    id: selectListDisplay
-                    anchors { fill: parent; margins: 4 }
-                    model: root.listItems
-                    currentIndex: root.selectedIndex
-                    boundsBehavior: Flickable.StopAtBounds
-                    delegate: ItemDelegate {
-                        id: row
-                        required property int index
-                        required property string label
-                        width: ListView.view.width
-                        height: Math.max(rowLabel.implicitHeight * 2.2, 40)
-                        background: Rectangle {
-                            color: row.down ? Skins.color("SolidColor_SelectionGrey")
-                                 : row.index === root.selectedIndex ? Skins.color("SolidColor_CDLRBlue")
-                                 : Skins.pairColor("COLOR_ALT_ARR", row.index % 2)
-                            radius: 4
-                            BlackLine1 { anchors.bottom: parent.bottom; opacity: 0.35 }
-                        }
-                        contentItem: StyledLabel {
-                            id: rowLabel
-                            styleName: Skins.style("StyleCDLR") + " fs16" + (row.index === root.selectedIndex ? " txtbd" : "")
-                            color: Skins.blueTheme && row.index !== root.selectedIndex ? "#18307B" : "#FFFFFF"
-                            text: row.label
-                            leftPadding: 12
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        onClicked: root.chooseItem(row.index)
-                    }
+        MouseArea { anchors.fill: parent } // taps on the list frame stay inside
+
+        ListView {
+            id: selectListDisplay
+            anchors { fill: parent; margins: 4 }
+            model: root.listItems
+            currentIndex: root.selectedIndex
+            boundsBehavior: Flickable.StopAtBounds
+            delegate: ItemDelegate {
+                id: row
+                required property int index
+                required property string label
+                width: ListView.view.width
+                height: Math.max(row.contentItem.implicitHeight * 2.2, 40)
+                background: Rectangle {
+                    color: row.down ? Skins.color("SolidColor_SelectionGrey")
+                         : row.index === root.selectedIndex ? Skins.color("SolidColor_CDLRBlue")
+                         : Skins.pairColor("COLOR_ALT_ARR", row.index % 2)
+                    radius: 4
+                    BlackLine1 { anchors.bottom: parent.bottom; opacity: 0.35 }
                 }
+                contentItem: StyledLabel {
+                    styleName: Skins.style("StyleCDLR") + " fs16" + (row.index === root.selectedIndex ? " txtbd" : "")
+                    color: row.index !== root.selectedIndex ? Theme.listText : Theme.textOnDark
+                    text: row.label
+                    leftPadding: 12
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onClicked: root.chooseItem(row.index)
             }
         }
     }

@@ -5,15 +5,14 @@ import Tavix
 // A flat button along the bottom edge of a popup.
 AbstractButton {
     id: control
-    readonly property real dp: StyleSheet.densityClass / 160
-    font.pixelSize: Math.round(17 * control.dp)
+    font.pixelSize: Theme.dp(17)
     font.bold: true
     contentItem: Text {
         text: control.text
         font: control.font
-        color: "#1565C0"
+        color: Theme.popupButtonText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
-    background: Rectangle { color: control.down ? "#E8EEF6" : "transparent"; radius: Math.round(10 * control.dp) }
+    background: Rectangle { color: control.down ? Theme.popupButtonDown : "transparent"; radius: Theme.popupRadius }
 }

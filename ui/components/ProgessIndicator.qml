@@ -5,7 +5,6 @@ import Tavix
 // The busy popup over a running request: a spinner and the text; no button.
 ProgessIndicatorCB {
     id: root
-    readonly property real dp: StyleSheet.densityClass / 160
 
     Popup {
         id: popup
@@ -14,13 +13,13 @@ ProgessIndicatorCB {
         closePolicy: Popup.NoAutoClose
         visible: root.opened
         anchors.centerIn: root.centred ? parent : undefined
-        width: Math.min(parent ? parent.width * 0.78 : 300, 380 * root.dp)
-        padding: Math.round(20 * root.dp)
-        Overlay.modal: Rectangle { color: "#4DA1A1A1" }
-        background: Rectangle { radius: Math.round(10 * root.dp); color: "#FFFFFF"; border.color: "#D5DAE1" }
+        width: Math.min(parent ? parent.width * 0.78 : 300, Theme.dp(380))
+        padding: Theme.dp(20)
+        Overlay.modal: Rectangle { color: Theme.scrim }
+        background: Rectangle { radius: Theme.popupRadius; color: Theme.surface; border.color: Theme.popupBorder }
 
         contentItem: Row {
-            spacing: Math.round(18 * root.dp)
+            spacing: Theme.dp(18)
             BusyIndicator {
                 objectName: "busyIndicator"
                 width: root.busyIndicatorSize
@@ -34,8 +33,8 @@ ProgessIndicatorCB {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.message
                 wrapMode: Text.Wrap
-                font.pixelSize: Math.round(16 * root.dp)
-                color: "#1E2A38"
+                font.pixelSize: Theme.dp(16)
+                color: Theme.textPrimary
             }
         }
     }

@@ -8,7 +8,7 @@ Text {
     property string styleName: ""
     readonly property var sheet: StyleSheet.resolve(styleName, "Label")
     // The sheet's text colour, for layouts that colour some labels themselves.
-    readonly property color sheetColor: sheet.color !== undefined ? sheet.color : "#FFFFFF"
+    readonly property color sheetColor: sheet.color !== undefined ? sheet.color : Theme.textOnDark
 
     font.family: sheet.fontFamily !== undefined ? sheet.fontFamily : StyleSheet.fontFamily
     font.pixelSize: sheet.fontSize !== undefined ? sheet.fontSize : StyleSheet.defaultFontSize

@@ -1,3 +1,3 @@
 #include "ui/login/LoginCB.h"
 
-LoginCB::LoginCB(QQuickItem *parent) : QQuickItem(parent) {}
+LoginCB::LoginCB(QQuickItem *parent) : BaseViewCB(parent) {}

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+
+#include "ui/components/BaseViewCB.h"
 
 // The login screen's logic. The session issue builds its requests and handlers; the shell only
 // needs a view of this name to start with and to return to.
-class LoginCB : public QQuickItem
+class LoginCB : public BaseViewCB
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,3 +1,3 @@
 #include "ui/setting/RegisterSettingCB.h"
 
-RegisterSettingCB::RegisterSettingCB(QQuickItem *parent) : QQuickItem(parent) {}
+RegisterSettingCB::RegisterSettingCB(QQuickItem *parent) : BaseViewCB(parent) {}

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+
+#include "ui/components/BaseViewCB.h"
 
 // The broker registration screen's logic; the first view when nothing tells the program which
 // broker it serves. Its download and storing of the settings come with the session issue.
-class RegisterSettingCB : public QQuickItem
+class RegisterSettingCB : public BaseViewCB
 {
     Q_OBJECT
     QML_ELEMENT

@@ -14,8 +14,8 @@ BaseView {
         Column {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Math.round(view.nWidth * 0.05) }
             spacing: Math.round(view.nHeight * 0.02)
-            StyledLabel { styleName: Skins.style("Style14Bld"); color: Skins.blueTheme ? "#18307B" : sheetColor; text: "From: 15 Mar 2024" }
-            StyledLabel { styleName: Skins.style("Style14Bld"); color: Skins.blueTheme ? "#18307B" : sheetColor; text: "To: 29 Mar 2024" }
+            StyledLabel { styleName: Skins.style("Style14Bld"); color: Skins.blueTheme ? Theme.blueInk : sheetColor; text: "From: 15 Mar 2024" }
+            StyledLabel { styleName: Skins.style("Style14Bld"); color: Skins.blueTheme ? Theme.blueInk : sheetColor; text: "To: 29 Mar 2024" }
         }
     }
 

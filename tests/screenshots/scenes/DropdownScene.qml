@@ -33,11 +33,11 @@ BaseView {
             columns: 2
             rowSpacing: Math.round(view.nHeight * 0.025)
             columnSpacing: Math.round(view.nWidth * 0.04)
-            StyledLabel { styleName: Skins.style("Style14Bld"); color: Skins.blueTheme ? "#18307B" : sheetColor; text: "Exchange" }
+            StyledLabel { styleName: Skins.style("Style14Bld"); color: Skins.blueTheme ? Theme.blueInk : sheetColor; text: "Exchange" }
             Dropdown { id: exchangeDropdown; objectName: "exchangeDropdown"; Layout.fillWidth: true }
-            StyledLabel { styleName: Skins.style("Style14Bld"); color: Skins.blueTheme ? "#18307B" : sheetColor; text: "Product" }
+            StyledLabel { styleName: Skins.style("Style14Bld"); color: Skins.blueTheme ? Theme.blueInk : sheetColor; text: "Product" }
             Dropdown { id: productDropdown; Layout.fillWidth: true }
-            StyledLabel { styleName: Skins.style("Style14Bld"); color: Skins.blueTheme ? "#18307B" : sheetColor; text: "Validity" }
+            StyledLabel { styleName: Skins.style("Style14Bld"); color: Skins.blueTheme ? Theme.blueInk : sheetColor; text: "Validity" }
             Dropdown { id: validityDropdown; Layout.fillWidth: true }
         }
     }

@@ -9,9 +9,9 @@ Column {
         height: Math.round(rowHeight * 0.5)
         color: Skins.color("SolidColor_MWListHeader")
         StyledLabel { anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-                      styleName: Skins.style("StyleHeaderLable"); color: "#FFFFFF"; text: "Symbol" }
+                      styleName: Skins.style("StyleHeaderLable"); color: Theme.textOnDark; text: "Symbol" }
         StyledLabel { anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                      styleName: Skins.style("StyleHeaderLable"); color: "#FFFFFF"; text: "LTP / Change" }
+                      styleName: Skins.style("StyleHeaderLable"); color: Theme.textOnDark; text: "LTP / Change" }
     }
     Repeater {
         model: [
@@ -33,24 +33,24 @@ Column {
                 GradientStop { position: 0; color: Skins.pairColor("SolidColor_ARR_MWRGradStart", index % 2) }
                 GradientStop { position: 1; color: Skins.pairColor("SolidColor_ARR_MWRGradEnd", index % 2) }
             }
-            readonly property bool blueRow: Skins.blueTheme && Skins.pairColor("SolidColor_ARR_MWRGradStart", index % 2) == "#18307b"
+            readonly property bool blueRow: Skins.blueTheme && Qt.colorEqual(Skins.pairColor("SolidColor_ARR_MWRGradStart", index % 2), Theme.blueInk)
             Column {
                 anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-                StyledLabel { styleName: Skins.style("StyleSymbolMWR") + " fs16 txtbd"; color: blueRow ? "#FFFFFF" : sheetColor; text: modelData.sym }
-                StyledLabel { styleName: Skins.style("StyleScripDescMWR") + " fs11"; color: blueRow ? "#C6F0FF" : sheetColor; text: modelData.desc }
+                StyledLabel { styleName: Skins.style("StyleSymbolMWR") + " fs16 txtbd"; color: blueRow ? Theme.textOnDark : sheetColor; text: modelData.sym }
+                StyledLabel { styleName: Skins.style("StyleScripDescMWR") + " fs11"; color: blueRow ? Theme.blueInkLight : sheetColor; text: modelData.desc }
             }
             Column {
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                 StyledLabel { anchors.right: parent.right; styleName: Skins.style("StyleMWRLTP")
-                              color: modelData.up > 0 ? Skins.color("SolidColor_ITOGreen") : modelData.up < 0 ? "#fe0d0d"
-                                   : blueRow ? "#FFFFFF" : Skins.color("SolidColor_LTPNoChange")
+                              color: modelData.up > 0 ? Skins.color("SolidColor_ITOGreen") : modelData.up < 0 ? Theme.textFall
+                                   : blueRow ? Theme.textOnDark : Skins.color("SolidColor_LTPNoChange")
                               text: modelData.ltp }
                 Row {
                     anchors.right: parent.right
                     spacing: 4
                     Image { source: modelData.up > 0 ? Skins.icon("ArrowUp") : modelData.up < 0 ? Skins.icon("ArrowDown") : ""
                             height: chg.height * 0.8; width: height; anchors.verticalCenter: parent.verticalCenter; visible: modelData.up !== 0 }
-                    StyledLabel { id: chg; styleName: Skins.style("StyleMWRNetChng") + " fs12"; color: blueRow ? "#FFFFFF" : Skins.blueTheme ? "#1D1D1D" : sheetColor; text: modelData.chg }
+                    StyledLabel { id: chg; styleName: Skins.style("StyleMWRNetChng") + " fs12"; color: blueRow ? Theme.textOnDark : Skins.blueTheme ? Theme.textDark : sheetColor; text: modelData.chg }
                 }
             }
             BlackLine1 { anchors.bottom: parent.bottom; opacity: 0.4 }

@@ -18,7 +18,7 @@ QVariant TextRowsModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> TextRowsModel::roleNames() const
 {
-    return {{DataRole, "aData"}};
+    return {{DataRole, "rowData"}};
 }
 
 void TextRowsModel::append(const QStringList &row)

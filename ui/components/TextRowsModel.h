@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The rows of a list reply: one row per record, each the record's column texts in reply order.
-// The row renderers read a row as `aData`.
+// The row renderers read a row as `rowData`.
 class TextRowsModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -18,6 +18,10 @@
 #include "ui/components/Customization.h"
 #include "ui/components/CustomizationImages.h"
 #include "ui/components/DPITestClass.h"
+#include "bl/user/User.h"
+#include "ui/components/PopupManager.h"
+#include "ui/trading/AddendumsNoticeGCB.h"
+#include "ui/trading/AddendumsNoticePopupCB.h"
 
 Q_IMPORT_QML_PLUGIN(TavixPlugin)
 
@@ -131,6 +135,97 @@ void addShellScenes(std::vector<Scene> &table, const Density &d, const QString &
         }));
 }
 
+// A session user for the forms that show the session's ids; its login request finds no network.
+void sessionUser(TavixCB &)
+{
+    new User(QStringLiteral("AB1234"), QStringLiteral("Secret12"), QString(), QStringLiteral("M1"), QString(),
+             Constants::VAL_MODE_LITE, Constants::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
+}
+
+QObject *findNamed(QQuickItem *root, const char *name)
+{
+    return root->objectName() == QLatin1String(name) ? root : root->findChild<QObject *>(QLatin1String(name));
+}
+
+void callWithText(QObject *target, const char *method, const QString &text)
+{
+    if (!target || !QMetaObject::invokeMethod(target, method, Q_ARG(QString, text)))
+        std::fprintf(stderr, "scene: cannot call %s\n", method);
+}
+
+AddendumsNoticeGCB *openNotices(TavixCB &app, const QStringList &records)
+{
+    Constants::C_S_ACCEPT_BUTTON_CAPTION = QStringLiteral("Agree");
+    Constants::C_S_REJECT_BUTTON_CAPTION = QStringLiteral("Decline");
+    Constants::C_V_USER_NOTICE_COUNT = int(records.size());
+    app.alAddendumsNotice.clear();
+    for (const QString &record : records)
+        app.alAddendumsNotice.append(AddendumsNoticeObject::fromRecord(record));
+    app.ShowAddendumsNotice();
+    AddendumsNoticePopupCB *popup = app.popupManager().top<AddendumsNoticePopupCB>();
+    return popup ? popup->pager() : nullptr;
+}
+
+const QString kTermsNotice = QStringLiteral(
+    "N1~Revised risk disclosure~<b>Please read</b> the revised risk disclosure for derivatives.<br>"
+    "<ul><li>Margins may change intraday.</li><li>Positions can be squared off without notice.</li></ul>"
+    "<font color=\"#B00020\">Trading in derivatives carries a high risk.</font>~0~~1~"
+    "I have read and understood the risk disclosure");
+const QString kLogOffNotice = QStringLiteral(
+    "N2~Updated terms of use~The terms of use have changed. Rejecting them ends this session.~1~"
+    "Rejecting the terms logs you off. Do you want to continue?~0~");
+
+void addSessionScreenScenes(std::vector<Scene> &table, const Density &d, ThemeLook look, const QString &suffix)
+{
+    const auto add = [&](const QString &name, const QString &file, std::function<void(QQuickItem *)> arrange) {
+        table.push_back({name + suffix, file, look, d.densityClass, d.dpi, d.size, {}, std::move(arrange)});
+    };
+    const QString popupScene = QStringLiteral("ShellPopupScene.qml");
+    add(QStringLiteral("changepassword"), QStringLiteral("qrc:/Tavix/ui/login/ChangePassword.qml"), [](QQuickItem *root) {
+        root->setProperty("sLogin", QStringLiteral("AB1234"));
+        root->setProperty("sPassword", QStringLiteral("Secret12"));
+        root->setProperty("sNewPassword", QStringLiteral("Newpass34"));
+    });
+    add(QStringLiteral("changepwdg"), popupScene, withApplication([](TavixCB &app) {
+            sessionUser(app);
+            PopupCB *popup = app.displayChangePWDPopup();
+            QObject *form = popup ? popup->findChild<QObject *>(QStringLiteral("form")) : nullptr;
+            if (form) {
+                form->setProperty("sPassword", QStringLiteral("Secret12"));
+                QMetaObject::invokeMethod(form, "btnSubmit_clickHandler");
+            }
+        }));
+    add(QStringLiteral("changeptng"), popupScene, withApplication([](TavixCB &app) {
+            sessionUser(app);
+            PopupCB *popup = app.displayChangePTNPopup();
+            if (QObject *form = popup ? popup->findChild<QObject *>(QStringLiteral("form")) : nullptr)
+                form->setProperty("sPTN", QStringLiteral("123456"));
+        }));
+    add(QStringLiteral("addendumsnoticeg"), popupScene, withApplication([](TavixCB &app) {
+            if (AddendumsNoticeGCB *pager = openNotices(app, {kTermsNotice, kLogOffNotice})) {
+                pager->setCheckSelected(true);
+            }
+        }));
+    add(QStringLiteral("addendumsnoticeg_logoff"), popupScene, withApplication([](TavixCB &app) {
+            if (AddendumsNoticeGCB *pager = openNotices(app, {kLogOffNotice, kTermsNotice}))
+                pager->btnReject_clickHandler();
+        }));
+    add(QStringLiteral("exchangetimingsg"), QStringLiteral("qrc:/Tavix/ui/login/ExchangeTimingsG.qml"),
+        [](QQuickItem *root) {
+            callWithText(root, "SuccessCallBack",
+                         QStringLiteral("NSE$Equity$09:15$15:30$Normal market|NSE$Derivatives$09:15$15:30$Normal market|"
+                                        "BSE$Equity$09:15$15:30$Normal market|MCX$Commodity$09:00$23:30$Evening session|"
+                                        "NSE$Currency$09:00$17:00$Normal market|NSE$Pre-open$09:00$09:08$Call auction|"));
+        });
+    add(QStringLiteral("membershipdetailsloging"), QStringLiteral("qrc:/Tavix/ui/login/MembershipDetailsLoginG.qml"),
+        [](QQuickItem *root) {
+            callWithText(findNamed(root, "grpMembershipDetails"), "SuccessCallBack",
+                         QStringLiteral("NSE$Cash / F&O$INZ000012345|BSE$Cash / F&O$INZ000067890|"
+                                        "MCX$Commodity$INZ000011111|NSE$Currency$INZ000012345|"));
+        });
+    add(QStringLiteral("aboutlogin"), QStringLiteral("qrc:/Tavix/ui/login/AboutLogin.qml"), {});
+}
+
 std::vector<Scene> scenes()
 {
     std::vector<Scene> table;
@@ -139,6 +234,7 @@ std::vector<Scene> scenes()
         addShellScenes(table, d, suffix);
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
             const QString theme = look == ThemeLook::Vorn ? QStringLiteral("vorn") : QStringLiteral("default");
+            addSessionScreenScenes(table, d, look, QStringLiteral("_") + theme + suffix);
             table.push_back({QStringLiteral("baseview_menu_") + theme + suffix, QStringLiteral("BaseViewScene.qml"), look,
                              d.densityClass, d.dpi, d.size, fullMenuSettings,
                              [](QQuickItem *root) { invoke(root, "view", "menuButton_clickHandler"); }});

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tavix
 
 // The About screen before login.
@@ -11,21 +10,24 @@ AboutLoginCB {
     ViewActionBar {
         id: bar
         view: root
-        title: qsTr("About")
         width: parent.width
         z: 2
-        ToolButton {
+        ActionBarBackButton {
             objectName: "btnBack"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            text: qsTr("Back")
-            font.pixelSize: Theme.dp(14)
-            palette.buttonText: Theme.actionBarText
             onClicked: root.btnBack_clickHandler()
         }
     }
 
+    ViewHeading {
+        id: heading
+        anchors.top: bar.bottom
+        width: parent.width
+        z: 1
+        text: qsTr("About")
+    }
+
     Flickable {
-        anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { top: heading.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         contentHeight: content.implicitHeight + 2 * Theme.spacingLarge
         clip: true
 

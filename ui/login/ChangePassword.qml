@@ -33,21 +33,24 @@ ChangePasswordCB {
     ViewActionBar {
         id: bar
         view: root
-        title: qsTr("Change Password")
         width: parent.width
         z: 2
-        ToolButton {
+        ActionBarBackButton {
             objectName: "btnBack"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            text: qsTr("Back")
-            font.pixelSize: Theme.dp(14)
-            palette.buttonText: Theme.actionBarText
             onClicked: root.btnBack_clickHandler()
         }
     }
 
+    ViewHeading {
+        id: heading
+        anchors.top: bar.bottom
+        width: parent.width
+        z: 1
+        text: qsTr("Change Password")
+    }
+
     Flickable {
-        anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: footer.top }
+        anchors { top: heading.bottom; left: parent.left; right: parent.right; bottom: footer.top }
         contentHeight: form.implicitHeight + 2 * Theme.spacingLarge
         clip: true
 
@@ -102,7 +105,7 @@ ChangePasswordCB {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacingSmall
-                CheckBox {
+                TickBox {
                     objectName: "chkRememberMyId"
                     text: qsTr("Remember my Id")
                     font.pixelSize: Theme.dp(13)
@@ -110,8 +113,7 @@ ChangePasswordCB {
                     onToggled: root.bRememberMyId = checked
                 }
                 Item { Layout.fillWidth: true }
-                Text { text: qsTr("Streaming"); color: Theme.textLabel; font.pixelSize: Theme.dp(13) }
-                Switch {
+                StreamingToggleSwitchSkin {
                     objectName: "tglBtnStreaming"
                     checked: root.bStreaming
                     onToggled: root.bStreaming = checked
@@ -119,7 +121,7 @@ ChangePasswordCB {
             }
             RowLayout {
                 Layout.fillWidth: true
-                CheckBox {
+                TickBox {
                     objectName: "chkTC"
                     font.pixelSize: Theme.dp(13)
                     text: qsTr("I accept the")
@@ -138,7 +140,7 @@ ChangePasswordCB {
             }
             RowLayout {
                 Layout.fillWidth: true
-                CheckBox {
+                TickBox {
                     objectName: "chkPwdPolicy"
                     visible: ConstantsNotifier.SHOWPASSWORD
                     text: qsTr("Show password")

@@ -20,8 +20,8 @@ public:
     explicit ExchangeTiimingsGCB(QQuickItem *parent = nullptr);
 
     void ExchangeTimings_creationCompleteHandler();
-    void SuccessCallBack(const QString &sReply);
-    void FailCallBack();
+    Q_INVOKABLE void SuccessCallBack(const QString &sReply);
+    Q_INVOKABLE void FailCallBack();
     Q_INVOKABLE void btnBack_clickHandler();
 
     bool noData() const { return m_bNoData; }

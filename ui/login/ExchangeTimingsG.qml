@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Tavix
 
 // The exchange timings before login.
@@ -12,23 +11,26 @@ ExchangeTiimingsGCB {
     ViewActionBar {
         id: bar
         view: root
-        title: qsTr("Exchange Timings")
         width: parent.width
         z: 2
-        ToolButton {
+        ActionBarBackButton {
             objectName: "btnBack"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            text: qsTr("Back")
-            font.pixelSize: Theme.dp(14)
-            palette.buttonText: Theme.actionBarText
             onClicked: root.btnBack_clickHandler()
         }
+    }
+
+    ViewHeading {
+        id: heading
+        anchors.top: bar.bottom
+        width: parent.width
+        z: 1
+        text: qsTr("Exchange Timings")
     }
 
     ListView {
         id: lst
         objectName: "lst"
-        anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { top: heading.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         visible: root.isData
         clip: true
         model: root.aExchangeTimingData

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tavix
 
 // The broker's membership details before login.
@@ -11,23 +10,26 @@ MembershipDetailsLoginGCB {
     ViewActionBar {
         id: bar
         view: root
-        title: qsTr("Membership Details")
         width: parent.width
         z: 2
-        ToolButton {
+        ActionBarBackButton {
             objectName: "btnBack"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            text: qsTr("Back")
-            font.pixelSize: Theme.dp(14)
-            palette.buttonText: Theme.actionBarText
             onClicked: root.btnBack_clickHandler()
         }
     }
 
-    Text {
+    ViewHeading {
         id: heading
+        anchors.top: bar.bottom
+        width: parent.width
+        z: 1
+        text: qsTr("Membership Details")
+    }
+
+    Text {
+        id: lblHeading
         objectName: "lblHeading"
-        anchors { top: bar.bottom; left: parent.left; right: parent.right; margins: Theme.spacingLarge }
+        anchors { top: heading.bottom; left: parent.left; right: parent.right; margins: Theme.spacingLarge }
         text: qsTr("%1 is a member of these exchanges").arg(ConstantsNotifier.C_S_VENDOR_NAME)
         wrapMode: Text.Wrap
         color: Theme.textPrimary
@@ -37,7 +39,7 @@ MembershipDetailsLoginGCB {
     Text {
         id: subHeading
         objectName: "lblSubHeading"
-        anchors { top: heading.bottom; left: heading.left; right: heading.right; topMargin: Theme.spacingSmall }
+        anchors { top: lblHeading.bottom; left: lblHeading.left; right: lblHeading.right; topMargin: Theme.spacingSmall }
         text: qsTr("Segments and registration numbers")
         color: Theme.textSecondary
         font.pixelSize: Theme.dp(13)

@@ -72,22 +72,26 @@ AddendumsNoticeGCB {
                 color: Theme.textPrimary
             }
         }
-        CheckBox {
-            objectName: "chkBox"
-            Layout.leftMargin: Theme.popupPadding
-            Layout.rightMargin: Theme.popupPadding
+        RowLayout {
             Layout.fillWidth: true
+            Layout.leftMargin: Theme.popupPadding - Theme.spacingSmall
+            Layout.rightMargin: Theme.popupPadding
             visible: root.bChkVisible
-            checked: root.bChkSelected
-            onToggled: root.bChkSelected = checked
-            contentItem: Text {
+            TickBox {
+                objectName: "chkBox"
+                Layout.alignment: Qt.AlignTop
+                checked: root.bChkSelected
+                onToggled: root.bChkSelected = checked
+            }
+            Text {
                 objectName: "chkLabel"
-                leftPadding: Theme.dp(36)
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
                 text: root.sChkCaption
                 wrapMode: Text.Wrap
-                verticalAlignment: Text.AlignVCenter
                 font.pixelSize: Theme.dp(14)
                 color: Theme.textPrimary
+                TapHandler { onTapped: root.bChkSelected = !root.bChkSelected }
             }
         }
         Text {

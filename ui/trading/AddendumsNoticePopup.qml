@@ -26,6 +26,11 @@ AddendumsNoticePopupCB {
                 height: root.nHeadingHeight
                 radius: Theme.popupRadius
                 color: Theme.brand
+                Rectangle { // square lower corners: the heading sits on the pager
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: parent.radius
+                    color: parent.color
+                }
                 Text {
                     anchors.centerIn: parent
                     text: qsTr("Notices")

@@ -75,7 +75,7 @@ ChangePWDGCB {
         }
         RowLayout {
             Layout.fillWidth: true
-            CheckBox {
+            TickBox {
                 objectName: "chkPwdPolicy"
                 text: qsTr("Show password")
                 font.pixelSize: Theme.dp(13)

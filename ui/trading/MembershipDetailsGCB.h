@@ -20,8 +20,8 @@ public:
     explicit MembershipDetailsGCB(QQuickItem *parent = nullptr);
 
     void creationCompleteHandler();
-    void SuccessCallBack(const QString &sReply);
-    void FailCallBack();
+    Q_INVOKABLE void SuccessCallBack(const QString &sReply);
+    Q_INVOKABLE void FailCallBack();
 
     bool busy() const { return m_bBusy; }
     bool hasData() const { return m_bData; }

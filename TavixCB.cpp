@@ -12,6 +12,7 @@
 #include "common/DataManager.h"
 #include "common/LocalStore.h"
 #include "common/SessionUser.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsScrollableCB.h"
 #include "ui/components/ApplicationServices.h"
@@ -23,7 +24,7 @@
 #include "ui/components/StartupSettings.h"
 #include "ui/components/TimerSource.h"
 #include "ui/components/ViewStack.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 TavixCB *TavixCB::s_instance = nullptr;
 
@@ -48,9 +49,9 @@ void runStep(const char *sStep, F &&step)
     try {
         step();
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QString::fromLatin1(sStep), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcApp(), kClass, QString::fromLatin1(sStep), QString::fromUtf8(e.what()));
     } catch (...) {
-        Utilities::writeTrace(kClass, QString::fromLatin1(sStep), QStringLiteral("unknown exception"));
+        Utilities::writeTrace(lcApp(), kClass, QString::fromLatin1(sStep), QStringLiteral("unknown exception"));
     }
 }
 
@@ -82,6 +83,7 @@ void TavixCB::construct()
     // The vocabulary first: it touches nothing that holds the application object.
     m_services->initialiseConstants();
     s_instance = this;
+    ApplicationLink::install(this);
     m_services->setCustomizationConstants();
     m_services->setCustomizationImages32();
     m_services->setCustomizationImages48();
@@ -99,6 +101,7 @@ TavixCB::~TavixCB()
 {
     stopKeepAliveTimer();
     SessionUser::setCurrent(nullptr);
+    ApplicationLink::uninstall(this);
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -114,6 +117,36 @@ TavixCB *TavixCBForeign::create(QQmlEngine *, QJSEngine *)
     if (application)
         QQmlEngine::setObjectOwnership(application, QQmlEngine::CppOwnership);
     return application;
+}
+
+void TavixCB::reportHTTPException(int iCode)
+{
+    handleHTTPException(iCode);
+}
+
+void TavixCB::reportSessionExpiry()
+{
+    sessionExpired();
+}
+
+void TavixCB::raiseNetworkEvent(EventBase &event)
+{
+    dispatchEvent(event);
+}
+
+int TavixCB::applicationMode() const
+{
+    return iAppMode;
+}
+
+std::shared_ptr<Communicator> TavixCB::communicator() const
+{
+    return Comm;
+}
+
+void TavixCB::setCommunicator(std::shared_ptr<Communicator> oCommunicator)
+{
+    Comm = std::move(oCommunicator);
 }
 
 bool TavixCB::dispatchEvent(EventBase &event)
@@ -239,7 +272,7 @@ void TavixCB::processMessage(const QString &sMessage)
         }
         displayPopup(sText, AlertsCB::ALERTYPE_INFO, [this](QObject *) { redirectToLoginPage(); });
     } catch (...) {
-        Utilities::writeTrace(kClass, QStringLiteral("processMessage"), QStringLiteral("failed"));
+        Utilities::writeTrace(lcApp(), kClass, QStringLiteral("processMessage"), QStringLiteral("failed"));
     }
 }
 
@@ -254,7 +287,7 @@ void TavixCB::sessionExpired()
         displayPopup(Constants::MsgSessionExpired, AlertsCB::ALERTYPE_INFO,
                      [this](QObject *) { redirectToLoginPage(); });
     } catch (...) {
-        Utilities::writeTrace(kClass, QStringLiteral("sessionExpired"), QStringLiteral("failed"));
+        Utilities::writeTrace(lcApp(), kClass, QStringLiteral("sessionExpired"), QStringLiteral("failed"));
     }
 }
 
@@ -352,12 +385,13 @@ PopupCB *TavixCB::createPopupForm(const QString &sKind)
             return popup;
         }
         delete object;
-        Utilities::writeTrace(kClass, QStringLiteral("createPopup"), sKind + QLatin1Char(' ') + component.errorString());
+        Utilities::writeTrace(lcApp(), kClass, QStringLiteral("createPopup"),
+                              sKind + QLatin1Char(' ') + component.errorString());
     }
     const auto creator = m_popupForms.constFind(sKind);
     if (creator != m_popupForms.cend())
         return (*creator)();
-    Utilities::writeTrace(kClass, QStringLiteral("createPopup"), QStringLiteral("no form for popup ") + sKind);
+    Utilities::writeTrace(lcApp(), kClass, QStringLiteral("createPopup"), QStringLiteral("no form for popup ") + sKind);
     return nullptr;
 }
 
@@ -682,7 +716,7 @@ void TavixCB::onLinksReply(const QString &sReply)
         records.append(link.toVariant());
     store.setRecords(kLinksKey, records);
     if (!store.commit())
-        Utilities::writeTrace(kClass, QStringLiteral("downloadLinks"), QStringLiteral("links not stored"));
+        Utilities::writeTrace(lcApp(), kClass, QStringLiteral("downloadLinks"), QStringLiteral("links not stored"));
     aLinks = *links;
     emit linksChanged();
 }
@@ -696,7 +730,7 @@ void TavixCB::onLinksFailure()
 bool TavixCB::openLink(const QString &sUrl)
 {
     if (!LinksList::isBrowsable(sUrl)) {
-        Utilities::writeTrace(kClass, QStringLiteral("openLink"), QStringLiteral("not a web page: ") + sUrl);
+        Utilities::writeDebugTrace(lcApp(), kClass, QStringLiteral("openLink"), QStringLiteral("not a web page: ") + sUrl);
         return false;
     }
     return m_services->openUrl(QUrl(sUrl.trimmed()));
@@ -707,7 +741,7 @@ bool TavixCB::openLink(const QString &sUrl)
 void TavixCB::FetchNoticeDetails()
 {
     if (!user) {
-        Utilities::writeTrace(kClass, QStringLiteral("FetchNoticeDetails"), QStringLiteral("no user"));
+        Utilities::writeDebugTrace(lcApp(), kClass, QStringLiteral("FetchNoticeDetails"), QStringLiteral("no user"));
         return;
     }
     // The reply may come after the application object has gone (at exit).

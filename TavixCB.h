@@ -4,7 +4,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -15,14 +14,17 @@
 #include <utility>
 
 #include "bl/user/AddendumsNoticeObject.h"
+#include "common/ApplicationLink.h"
 #include "common/EventTarget.h"
 #include "common/ResponseListener.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/components/LinksList.h"
-#include "ui/components/PopupCB.h"
 #include "ui/components/ProgessIndicatorCB.h"
-#include "ui/components/ViewStack.h"
+
+// The generated meta-object code needs the whole types of the pointers it registers.
+Q_MOC_INCLUDE(<QQuickItem>)
+Q_MOC_INCLUDE("ui/components/ViewStack.h")
 
 class ApplicationServices;
 class ApplicationUser;
@@ -31,17 +33,20 @@ class LoginReplySections;
 class Market;
 class MessageManager;
 class OrderListManager;
+class PopupCB;
 class PopupManager;
 class QQmlEngine;
+class QQuickItem;
 class QJSEngine;
 class Scrip;
 class ShellTimer;
 class TimerSource;
+class ViewStack;
 
 // The application object: the process-wide session context that every subsystem reaches
 // through getInstance(), the owner of every modal popup and of the view stack, and the listener
 // of the log-off reply. Registered by its constructor, before any screen exists.
-class TavixCB : public QObject, public ResponseListener
+class TavixCB : public QObject, public ResponseListener, private ApplicationLink
 {
     Q_OBJECT
     Q_PROPERTY(int iScreenWidth MEMBER iScreenWidth NOTIFY screenSizeChanged)
@@ -211,6 +216,15 @@ protected:
 private:
     void construct();
     void setDeviceOS();
+
+    // --- What the common and network layers reach through ApplicationLink.
+    void reportHTTPException(int iCode) override;
+    void reportSessionExpiry() override;
+    void raiseNetworkEvent(EventBase &event) override;
+    int applicationMode() const override;
+    std::shared_ptr<Communicator> communicator() const override;
+    void setCommunicator(std::shared_ptr<Communicator> oCommunicator) override;
+
     PopupCB *createPopup(const QString &sKind);
     PopupCB *createPopupForm(const QString &sKind);
     // Removes the earlier popup of a kind that can be open once, then opens the new one.

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/components/SelectorItemModel.h"
+#include "common/SelectorItem.h"
 
 // What the logged-in user may look up and trade: the allowed-instrument text of the lookup and
 // segment selectors, the product names of one segment, the segment display names and the default
@@ -74,7 +74,8 @@ struct AllowedLists
     // The web-server request for the menu names of a module: the message-code field and the
     // module field. The communicator adds the version trailer when it sends it.
     static QString getMenuNameRequest(const QString &sModule);
-    // Sends that request through the application's communicator, creating one on the web-server
+    // Sends that request through the application's communicator (defined with the other request
+    // senders in bl/AllowedListsRequests.cpp), creating one on the web-server
     // address when there is none. The reply reaches onResult ("-102" at once without network);
     // a transport failure calls onFailure.
     static void getMenuName(const QString &sModule, std::function<void(const QString &sResponse)> onResult,

@@ -20,6 +20,9 @@ public:
     static void setTimeZone(const QTimeZone &fixedZone);
     // Back to the device clock and zone.
     static void reset();
+    // What a test has fixed, if anything.
+    static const std::optional<QDateTime> &fixedNow() { return s_fixedNow; }
+    static const std::optional<QTimeZone> &fixedZone() { return s_fixedZone; }
 
 private:
     static inline std::optional<QDateTime> s_fixedNow;

@@ -5,11 +5,12 @@
 #include <exception>
 #include <vector>
 
-#include "TavixCB.h"
+#include "common/ApplicationLink.h"
 #include "common/Constants.h"
 #include "common/Parser.h"
 #include "common/ResponseListener.h"
 #include "common/SubscriptionObject.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 
 namespace {
@@ -67,10 +68,10 @@ void deliver(const QString &sMessage, const QString &sEvent)
         try {
             listener->processMessage(sMessage);
         } catch (const std::exception &e) {
-            Utilities::writeTrace(QStringLiteral("DataManager"), QStringLiteral("handleResponse"),
+            Utilities::writeTrace(lcCommon(), QStringLiteral("DataManager"), QStringLiteral("handleResponse"),
                                   QString::fromUtf8(e.what()));
         } catch (...) {
-            Utilities::writeTrace(QStringLiteral("DataManager"), QStringLiteral("handleResponse"),
+            Utilities::writeTrace(lcCommon(), QStringLiteral("DataManager"), QStringLiteral("handleResponse"),
                                   QStringLiteral("unknown exception"));
         }
         if (bus().clearCount != clearCount)
@@ -130,20 +131,20 @@ void DataManager::addResponse(const QString &sMessage)
 
 bool DataManager::addHTTPResponse(const QString &sResponse)
 {
-    TavixCB *application = TavixCB::getInstance();
+    ApplicationLink *application = ApplicationLink::installed();
     if (sResponse == QString::number(Constants::C_V_SERVER_NOT_FOUND)) {
         if (application)
-            application->handleHTTPException(Constants::C_V_SERVER_NOT_FOUND);
+            application->reportHTTPException(Constants::C_V_SERVER_NOT_FOUND);
         return false;
     }
     if (sResponse == QString::number(Constants::C_V_WEBSERVER_EXCEPTION)) {
         if (application)
-            application->handleHTTPException(Constants::C_V_WEBSERVER_EXCEPTION);
+            application->reportHTTPException(Constants::C_V_WEBSERVER_EXCEPTION);
         return false;
     }
     if (sResponse == QString::number(Constants::C_V_SESSION_EXPIRE)) {
         if (application)
-            application->sessionExpired();
+            application->reportSessionExpiry();
         return false;
     }
     addResponse(sResponse);

@@ -5,6 +5,7 @@
 
 #include "common/Clock.h"
 #include "common/Constants.h"
+#include "common/TraceCategories.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ QString MessageText::GetHeader(int iMessageCode)
                   + getDateTime(Clock::now(), DATETIME_hhCmmCss) + bar;
         return header;
     } catch (const std::exception &e) {
-        writeTrace(QStringLiteral("Utilities"), QStringLiteral("GetHeader"), QString::fromUtf8(e.what()));
+        writeTrace(lcCommon(), QStringLiteral("Utilities"), QStringLiteral("GetHeader"), QString::fromUtf8(e.what()));
         throw;
     }
 }
@@ -93,7 +94,7 @@ QString MessageText::setMessageLength(const QString &strData)
     try {
         const qsizetype placeholder = strData.indexOf(lengthPlaceholder);
         if (placeholder < 0) {
-            writeTrace(QStringLiteral("Utilities"), QStringLiteral("setMessageLength"),
+            writeTrace(lcCommon(), QStringLiteral("Utilities"), QStringLiteral("setMessageLength"),
                        QStringLiteral("no length placeholder"));
             return strData;
         }
@@ -107,7 +108,7 @@ QString MessageText::setMessageLength(const QString &strData)
         finished.replace(placeholder, 1, QString::number(total));
         return finished;
     } catch (const std::exception &e) {
-        writeTrace(QStringLiteral("Utilities"), QStringLiteral("setMessageLength"), QString::fromUtf8(e.what()));
+        writeTrace(lcCommon(), QStringLiteral("Utilities"), QStringLiteral("setMessageLength"), QString::fromUtf8(e.what()));
         throw;
     }
 }
@@ -181,6 +182,14 @@ QString MessageText::removeHTTPHeader(const QString &text)
     return text;
 }
 
-void MessageText::writeTrace(const QString &, const QString &, const QString &)
+void MessageText::writeTrace(const QLoggingCategory &category, const QString &className, const QString &methodName,
+                             const QString &message)
 {
+    qCWarning(category).noquote() << className + u'.' + methodName + QStringLiteral(": ") + message;
+}
+
+void MessageText::writeDebugTrace(const QLoggingCategory &category, const QString &className,
+                                  const QString &methodName, const QString &message)
+{
+    qCDebug(category).noquote() << className + u'.' + methodName + QStringLiteral(": ") + message;
 }

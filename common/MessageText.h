@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+class QLoggingCategory;
+
 // Writing and reading the tagged message text of the broker protocol: the request header with
 // its length field, the date and time texts, the tag readers that every reply parser uses and
 // the protection of the two syntax characters inside passwords. Stateless; a base of Utilities.
@@ -52,6 +54,11 @@ struct MessageText
     // the whole text.
     static QString removeHTTPHeader(const QString &text);
 
-    // The trace hook of every exception handler. The system keeps no log, so it writes nothing.
-    static void writeTrace(const QString &className, const QString &methodName, const QString &message);
+    // The trace hook of every exception handler: a caught failure, written as a warning of the
+    // folder's category (common/TraceCategories.h) as "class.method: message".
+    static void writeTrace(const QLoggingCategory &category, const QString &className, const QString &methodName,
+                           const QString &message);
+    // A trace of what happened, not a failure: written as a debug message of the category.
+    static void writeDebugTrace(const QLoggingCategory &category, const QString &className,
+                                const QString &methodName, const QString &message);
 };

@@ -7,9 +7,10 @@
 #include <exception>
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "common/ApplicationLink.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/AES.h"
 #include "communication/NetworkMonitor.h"
@@ -23,7 +24,14 @@ constexpr const char *DroppedProperty = "tavixChannelDropped";
 
 void trace(const QString &method, const QString &message)
 {
-    Utilities::writeTrace(ClassName, method, message);
+    Utilities::writeTrace(lcCommunication(), ClassName, method, message);
+}
+
+// What went out, by message code only: the rest of a request may hold a password or the session.
+void traceSent(const QString &method, const QString &sRequest)
+{
+    const QString sCode = Utilities::FindValueInString(sRequest, Constants::C_V_TAG_MSGCODE);
+    Utilities::writeDebugTrace(lcCommunication(), ClassName, method, QStringLiteral("message ") + sCode);
 }
 
 // Deletes once the current event has been handled; the object may be running one of its own
@@ -98,12 +106,12 @@ void Communicator::releaseLater(std::shared_ptr<Communicator> oCommunicator)
 
 std::shared_ptr<Communicator> Communicator::ensureApplicationCommunicator(const QString &sHTTPURL)
 {
-    TavixCB *application = TavixCB::getInstance();
+    ApplicationLink *application = ApplicationLink::installed();
     if (!application)
         return nullptr;
-    if (!application->Comm)
-        application->Comm = std::make_shared<Communicator>(sHTTPURL);
-    return application->Comm;
+    if (!application->communicator())
+        application->setCommunicator(std::make_shared<Communicator>(sHTTPURL));
+    return application->communicator();
 }
 
 // ---------------------------------------------------------------- web-server requests
@@ -130,6 +138,7 @@ void Communicator::sendHTTPRequest(const QString &sRequest, ResultCallback onRes
 {
     if (!readyForHTTP(QStringLiteral("sendHTTPRequest"), onResult, onIOError))
         return;
+    traceSent(QStringLiteral("sendHTTPRequest"), sRequest);
     QString sText = noTrailer ? sRequest : withVersionTrailer(sRequest);
     if (Constants::IS_ENCRYPTION_ON && !Constants::IS_CHART_OR_NEWS)
         sText = AES::encryptString(sText);
@@ -147,6 +156,7 @@ void Communicator::sendQuery(const QString &sQuery, ResultCallback onResult, Fai
 
 void Communicator::sendInteractiveRequest(const QString &sRequest)
 {
+    traceSent(QStringLiteral("sendInteractiveRequest"), sRequest);
     sendOnInteractive(sRequest);
 }
 
@@ -253,6 +263,11 @@ void Communicator::initiateSocketCH(const QString &anInteractiveIP, int aInterac
                                     IOErrorCallback ioErrorCallback, ConnectCallback connectCallbackBCAST,
                                     IOErrorCallback ioErrorCallbackBCAST)
 {
+    Utilities::writeDebugTrace(lcCommunication(), ClassName, QStringLiteral("initiateSocketCH"),
+                               QStringLiteral("mode %1, interactive %2:%3")
+                                   .arg(aMode)
+                                   .arg(anInteractiveIP)
+                                   .arg(aInteractivePort));
     iMode = aMode;
     Constants::BCAST_REQ_2BSENT_EXPLICITLY = false;
     if (aReInitiate)

@@ -8,9 +8,10 @@
 #include <exception>
 #include <utility>
 
-#include "TavixCB.h"
+#include "common/ApplicationLink.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/AES.h"
 #include "communication/ZlibInflater.h"
@@ -30,9 +31,9 @@ void whenFinished(QNetworkReply *reply, const QString &methodName, Handler handl
                          try {
                              handler(reply);
                          } catch (const std::exception &e) {
-                             Utilities::writeTrace(ClassName, methodName, QString::fromUtf8(e.what()));
+                             Utilities::writeTrace(lcCommunication(), ClassName, methodName, QString::fromUtf8(e.what()));
                          } catch (...) {
-                             Utilities::writeTrace(ClassName, methodName, QStringLiteral("unknown exception"));
+                             Utilities::writeTrace(lcCommunication(), ClassName, methodName, QStringLiteral("unknown exception"));
                          }
                      });
 }
@@ -84,8 +85,8 @@ QByteArray HttpHandler::doCompressionEncryption(const QString &sData) const
 
 QString HttpHandler::versionTrailer()
 {
-    const TavixCB *application = TavixCB::getInstance();
-    const int iAppMode = application ? application->iAppMode : Constants::TAVIX_HALVO_MOBILE;
+    const ApplicationLink *application = ApplicationLink::installed();
+    const int iAppMode = application ? application->applicationMode() : Constants::TAVIX_HALVO_MOBILE;
     return QString::number(Constants::C_V_TAG_APP_VERSION) + u'=' + QString::number(Constants::CodeVersion) + u'|'
            + QString::number(Constants::C_V_TAG_APP_Mode) + u'=' + QString::number(iAppMode)
            + u'|' + QString::number(Constants::C_V_TAG_REMARKS) + u'=' + Constants::CodeRemarks + u'|';
@@ -144,7 +145,7 @@ QString HttpHandler::decipherReply(const QString &sReply)
         deciphered = AES::decryptString(sReply);
     } catch (const std::exception &e) {
         // A misconfigured cipher deciphers nothing; the reply is then read as plain text.
-        Utilities::writeTrace(ClassName, QStringLiteral("decipherReply"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcCommunication(), ClassName, QStringLiteral("decipherReply"), QString::fromUtf8(e.what()));
     }
     if (deciphered) {
         if (!deciphered->isEmpty())
@@ -187,7 +188,7 @@ void HttpHandler::onInteractiveReplyFinished(QNetworkReply *reply)
     }
     const bool serverNotFound = result.outcome == ReplyOutcome::TransportFailure || result.status >= 400;
     if (serverNotFound) {
-        if (TavixCB *application = TavixCB::getInstance())
-            application->handleHTTPException(404);
+        if (ApplicationLink *application = ApplicationLink::installed())
+            application->reportHTTPException(404);
     }
 }

@@ -7,11 +7,12 @@
 
 #include <exception>
 
-#include "TavixCB.h"
+#include "common/ApplicationLink.h"
 #include "common/ConfigSettings.h"
 #include "common/Constants.h"
+#include "common/CustomEvent.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
-#include "ui/trading/CustomEvent.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const QString ClassName = QStringLiteral("NetworkMonitor");
 
 void trace(const QString &method, const QString &message)
 {
-    Utilities::writeTrace(ClassName, method, message);
+    Utilities::writeTrace(lcCommunication(), ClassName, method, message);
 }
 
 bool isReachableStatus(const QVariant &status)
@@ -191,13 +192,13 @@ void NetworkMonitor::onStatus(bool bAvailable)
 
 void NetworkMonitor::raiseNetworkEvent(const QString &sType)
 {
-    TavixCB *application = TavixCB::getInstance();
+    ApplicationLink *application = ApplicationLink::installed();
     if (!application)
         return;
     // The retries must go on whatever a listener does.
     try {
         CustomEvent event(sType);
-        application->dispatchEvent(event);
+        application->raiseNetworkEvent(event);
     } catch (const std::exception &e) {
         trace(QStringLiteral("raiseNetworkEvent"), QString::fromUtf8(e.what()));
     } catch (...) {

@@ -6,6 +6,7 @@
 
 #include "common/Constants.h"
 #include "common/DataManager.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/FrameBuilder.h"
 #include "communication/SocketIOException.h"
@@ -32,7 +33,7 @@ bool isSecurityError(QAbstractSocket::SocketError error)
 
 void trace(const QString &method, const QString &message)
 {
-    Utilities::writeTrace(QStringLiteral("SocketHandler"), method, message);
+    Utilities::writeTrace(lcCommunication(), QStringLiteral("SocketHandler"), method, message);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ConfigSettings.h"
+#include "support/LogWatch.h"
 
 Q_IMPORT_QML_PLUGIN(TavixPlugin)
 
@@ -34,6 +35,8 @@ int main(int argc, char **argv)
     QGuiApplication::setOrganizationName(QStringLiteral("Tavix"));
     QGuiApplication::setApplicationName(QStringLiteral("TavixTests"));
     isolateFromTheMachine();
+    // From here on a warning fails the test that caused it.
+    standin::installLogWatch();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

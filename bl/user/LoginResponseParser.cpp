@@ -8,6 +8,7 @@
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/LocalStore.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 
 namespace {
@@ -86,7 +87,7 @@ QStringList LoginResponseParser::sectionRows(qsizetype iFirst, int iCount) const
 
 void LoginResponseParser::parse(const QString &sResponse)
 {
-    // Step 1.
+    // Nobody is logged on until the status row says so; the reply is cut into its rows.
     oUser.bLogonSuccess = false;
     aRows = sResponse.split(C::C_S_ROW_DELIMITER);
     if (!readStatus())
@@ -128,7 +129,7 @@ void LoginResponseParser::parse(const QString &sResponse)
 
 bool LoginResponseParser::readStatus()
 {
-    // Steps 2 and 3.
+    // The status row: logon status and message; only a success code goes on.
     const QStringList fields = aRows.at(0).split(C::C_S_FIELD_DELIMITER);
     oUser.iAuthCode = leadingInteger(Utilities::FindValue(fields, C::C_V_TAG_LOGONSTATUS));
     oUser.sAuthMsg = Utilities::FindValue(fields, C::C_V_TAG_ERRSTRING);
@@ -137,7 +138,7 @@ bool LoginResponseParser::readStatus()
 
 void LoginResponseParser::readSession()
 {
-    // Step 4.
+    // A success: the session token, group, user code, last logon time and days to expiry.
     oUser.bLogonSuccess = true;
     const QStringList fields = aRows.at(0).split(C::C_S_FIELD_DELIMITER);
     oUser.sQJToken = Utilities::FindValue(fields, C::C_V_TAG_SESSIONID);
@@ -183,7 +184,7 @@ void LoginResponseParser::setUserInfoSetting(const QString &sRow)
 
 void LoginResponseParser::setToolsSettings()
 {
-    // Step 7.
+    // The tool settings: defaults written on the first logon, read back on every later one.
     LocalStore store(C::TOOLS_SETTING_RMS);
     if (store.isEmpty()) {
         store.setText(QStringLiteral("MktFilter"), QStringLiteral("All"));
@@ -206,7 +207,7 @@ void LoginResponseParser::setToolsSettings()
 
 bool LoginResponseParser::readStreamingAllowed()
 {
-    // Step 8.
+    // A streaming login needs streaming allowed (row 7); otherwise the logon is refused.
     oUser.bStreamingAllow = requiredRow(7) == QLatin1StringView("1");
     if (oUser.bStreamingAllow || oUser.iLoginMode != C::C_V_MODE_STREAMING)
         return true;
@@ -218,7 +219,7 @@ bool LoginResponseParser::readStreamingAllowed()
 
 bool LoginResponseParser::readExchangesAllowed()
 {
-    // Step 9.
+    // The allowed segments (row 8): "0" refuses the logon; the ids mark the default indices.
     const QString &sRow = requiredRow(8);
     if (sRow == C::C_S_ZERO) {
         oUser.iAuthCode = C::C_V_LOGIN_EXCHANGES_NOT_ALLOW;
@@ -236,7 +237,8 @@ bool LoginResponseParser::readExchangesAllowed()
 
 void LoginResponseParser::readInstrumentsAllowed()
 {
-    // Step 10.
+    // The allowed instruments (row 9): its currency-exchange entry switches currency options and
+    // interest-rate futures on.
     const QString &sRow = requiredRow(9);
     if (sRow.isEmpty()) {
         C::bOPTCURAllowed = false;
@@ -258,7 +260,7 @@ void LoginResponseParser::readInstrumentsAllowed()
 
 void LoginResponseParser::readManagerVersion()
 {
-    // Step 12.
+    // The manager version (row 11) decides which auctions and segments are switched on.
     const QString sVersion = requiredRow(11).trimmed();
     C::strManagerVersion = sVersion;
     if (sVersion == C::C_S_MANAGER_VER_9105 || sVersion == C::C_S_MANAGER_VER_9105_PLUS)
@@ -271,7 +273,7 @@ void LoginResponseParser::readManagerVersion()
 
 qsizetype LoginResponseParser::readProfiles()
 {
-    // Step 14: the rows after the count are profiles, whatever they hold.
+    // The profiles: row 13 counts them, and the rows after the count are profiles, whatever they hold.
     const int iCount = countAt(13);
     const QStringList rows = sectionRows(iFirstProfileRow, iCount);
     oUser.alProfileList.clear();
@@ -288,7 +290,7 @@ qsizetype LoginResponseParser::readProfiles()
 
 void LoginResponseParser::readProductCaptions(qsizetype iRow)
 {
-    // Step 15.
+    // The product captions row: "key:caption" pairs that replace the caption globals they name.
     if (!hasRow(iRow) || aRows.at(iRow).isEmpty())
         return;
     for (const QString &entry : aRows.at(iRow).trimmed().split(QLatin1Char(';'))) {
@@ -300,7 +302,7 @@ void LoginResponseParser::readProductCaptions(qsizetype iRow)
 
 qsizetype LoginResponseParser::readBooks(qsizetype iOrderCountRow)
 {
-    // Steps 16 and 17.
+    // The order rows, then the trade rows, each after its count row.
     const int iOrders = countAt(iOrderCountRow);
     const QStringList orders = sectionRows(iOrderCountRow + 1, iOrders);
     const qsizetype iTradeCountRow = iOrderCountRow + 1 + iOrders;
@@ -328,7 +330,7 @@ qsizetype LoginResponseParser::readBooks(qsizetype iOrderCountRow)
 
 void LoginResponseParser::openSession()
 {
-    // Steps 20 to 23.
+    // Opens the session: notices when announced, the index list, the message manager and the sockets.
     if (C::C_V_USER_NOTICE_COUNT > 0)
         oLink.fetchNoticeDetails();
     LoginSettingsRows::getIndexListDetails(oUser);
@@ -337,7 +339,7 @@ void LoginResponseParser::openSession()
     oLink.initiateSocketCH(endpoints, oUser.callback(&User::socketConnectSuccess), {},
                            oUser.callback(&User::socketConnectBCASTSuccess),
                            oUser.callback(&User::socketConnectBCASTFailed));
-    // Subscribed since step 22; the application keeps it once the channels are open.
+    // Subscribed since its creation above; the application keeps it once the channels are open.
     oLink.setMessageManager(std::move(messageManager));
 }
 
@@ -349,7 +351,9 @@ void LoginResponseParser::failAfterSuccess()
         try {
             oUser.sendLogoutRequest();
         } catch (...) {
-            // The parse error is what the caller must hear about.
+            // The parse error is what the caller must hear about; this one is only traced.
+            Utilities::writeTrace(lcBl(), QStringLiteral("LoginResponseParser"), QStringLiteral("failAfterSuccess"),
+                                  QStringLiteral("logout after a failed login reply failed"));
         }
     }
     // No half-made session: the user is not logged on and what the parse built for the

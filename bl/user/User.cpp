@@ -8,6 +8,7 @@
 #include "bl/user/LoginResponseParser.h"
 #include "bl/user/RequestText.h"
 #include "common/Constants.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 
 namespace {
@@ -29,7 +30,7 @@ auto traced(const char *sMethod, F &&body)
         return body();
     } catch (const std::exception &e) {
         // Exception texts here name tags and steps, never the values of fields.
-        Utilities::writeTrace(className, QString::fromLatin1(sMethod), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcBl(), className, QString::fromLatin1(sMethod), QString::fromUtf8(e.what()));
         throw;
     }
 }
@@ -266,7 +267,7 @@ void User::sendAnalyticsRequest(int iApplicationKind, int iDeviceOS)
     try {
         oLink.sendHTTPRequest(createAnalyticsRequest(iApplicationKind, iDeviceOS));
     } catch (const std::exception &e) {
-        Utilities::writeTrace(className, QStringLiteral("sendAnalyticsRequest"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcBl(), className, QStringLiteral("sendAnalyticsRequest"), QString::fromUtf8(e.what()));
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "TavixCB.h"
 #include "support/OfflineServices.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "ShellFixture.h"
+#include "support/LogWatch.h"
 #include "ui/components/LinksList.h"
 
 using namespace shell_fixture;
@@ -200,6 +201,7 @@ TEST_F(ShellServicesTest, ClearDataRunsEveryStepWhenClosingTheChannelsFails)
     DataManager::subscribe(&screen, QStringLiteral("122"));
     Constants::bShowChangePTN = true;
 
+    standin::ExpectWarning traced(QStringLiteral("TavixCB.ClearData: socket already gone"));
     app.ClearData();
     EXPECT_TRUE(channels.calls.contains("closeConnection"));
     EXPECT_FALSE(app.Comm);

@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "support/LogWatch.h"
 #include "ui/components/PopupForms.h"
 #include "ui/components/PopupManager.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 using namespace shell_fixture;
 
@@ -211,12 +212,14 @@ TEST_F(PopupServices, NoticesOpenOnlyWithACountAndMissingFormsOpenNothing)
     app.closeAllOpenPopup();
 
     // Forms that no part of the program provides yet: traced, nothing opened, nothing broken.
+    standin::ExpectWarning traced(QStringLiteral("TavixCB.createPopup: no form for popup"));
     app.displayOrderConfirmation(QVariant(), [] {}, [] {});
     app.displayTimeSelector("09", "15", "00", [](const QString &) {});
     EXPECT_EQ(app.displayProfilePopup(), nullptr);
     EXPECT_EQ(app.displayChangePTNPopup(), nullptr);
     EXPECT_EQ(app.displayChangePWDPopup(), nullptr);
     EXPECT_EQ(app.openPopupCount(), 0);
+    EXPECT_EQ(traced.count(), 5);
 }
 
 TEST_F(PopupServices, PopupsTakeTheirSizesFromTheScreenDensity)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "support/LogWatch.h"
 #include "ui/components/PopupManager.h"
 #include "ui/components/ViewStack.h"
 
@@ -42,6 +43,11 @@ struct SessionEnd : ShellTest
         ASSERT_EQ(app.isKeepAliveRunning(), mode == Constants::VAL_MODE_STREAMING) << "keep-alive in streaming only";
         app.displayIndicator(QStringLiteral("Loading order book..."));
     }
+
+    // The shell runs without the trading screens and without channels: the views a session
+    // passes through have no form yet, and keep-alive finds no communicator.
+    standin::AllowWarning noTradingForms{QStringLiteral("no form for view")};
+    standin::AllowWarning noChannels{QStringLiteral("sendKeepAliveRequest: no communicator")};
 
     AlertsCB *onlyAlert()
     {

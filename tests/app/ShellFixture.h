@@ -14,6 +14,7 @@
 #include "common/EditionTable.h"
 #include "common/LocalStore.h"
 #include "support/FakeClock.h"
+#include "support/GlobalState.h"
 #include "ui/components/ApplicationServices.h"
 
 namespace shell_fixture {
@@ -91,7 +92,7 @@ public:
 class ShellTest : public ::testing::Test
 {
 protected:
-    ShellTest() : saved(BrokerSettings::fromGlobals())
+    ShellTest()
     {
         LocalStore::setDirectoryForTests(storeDir.path());
         DataManager::Clear();
@@ -99,8 +100,6 @@ protected:
     ~ShellTest() override
     {
         DataManager::Clear();
-        saved.applyToGlobals();
-        Constants::resetSessionGlobals();
         Constants::C_S_ACCEPT_BUTTON_CAPTION = QStringLiteral("Accept");
         Constants::C_S_REJECT_BUTTON_CAPTION = QStringLiteral("Reject");
         Constants::CUST_MEM_PRODUCTNAME.clear();
@@ -111,8 +110,8 @@ protected:
 
     static void releaseClosedPopups() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    standin::GlobalState globals;
     QTemporaryDir storeDir;
-    BrokerSettings saved;
     RecordingServices services;
     FakeClock clock;
 };

@@ -15,7 +15,7 @@
 #include "support/NetworkProbeStandIn.h"
 #include "ui/components/LinksList.h"
 #include "ui/components/PopupManager.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 #include "support/TestHelpers.h"
 
 using namespace shell_fixture;
@@ -36,9 +36,6 @@ struct ShellNetwork : ShellTest
 {
     ShellNetwork()
     {
-        savedEncryption = Constants::IS_ENCRYPTION_ON;
-        savedKeepAlive = Constants::KeepAliveTimer;
-        savedWebServer = Constants::C_S_WEBSERVER_URL;
         Constants::IS_ENCRYPTION_ON = true;
         Constants::IS_CHART_OR_NEWS = false;
         EXPECT_TRUE(broker.start());
@@ -52,9 +49,6 @@ struct ShellNetwork : ShellTest
         app.stopKeepAliveTimer();
         app.Comm.reset();
         probe.reset();
-        Constants::IS_ENCRYPTION_ON = savedEncryption;
-        Constants::KeepAliveTimer = savedKeepAlive;
-        Constants::C_S_WEBSERVER_URL = savedWebServer;
         // Let go of the channels and communicators released after their events.
         QTest::qWait(20);
     }
@@ -123,9 +117,6 @@ struct ShellNetwork : ShellTest
     QQuickItem area;
     TavixCB app{services};
     QStringList log;
-    bool savedEncryption = true;
-    int savedKeepAlive = 0;
-    QString savedWebServer;
 };
 
 } // namespace

@@ -134,9 +134,10 @@ TEST_F(Startup, EachFirstViewCasePushesItsViewWithItsSettings)
          "https://fallback/BrokerSettings.aspx", "Tavix"},
         {"nothing at all", edition("", ""), false, "RegisterSetting", "", "Tavix"},
     };
+    const BrokerSettings start = BrokerSettings::fromGlobals();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        saved.applyToGlobals();
+        start.applyToGlobals();
         Constants::C_S_PRODUCT_NAME = QStringLiteral("Tavix");
         Constants::C_S_BROKER_URL.clear();
         LocalStore(Constants::BROKER_SETTING_RMS).commit(); // starts empty

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "common/LocalStore.h"
@@ -315,36 +316,54 @@ TEST_F(LoginReply, EachOfTheFiveSuccessStatusesLogsOn)
     }
 }
 
-TEST_F(LoginReply, FewerThanFourteenRowsTakesTheErrorStepsWithOneLogout)
+// A successful status row over a reply that cannot be read to its end.
+struct MalformedReply
 {
-    User &user = parseFailing(firstRows(LoginReplyFixture().text(), 13));
+    const char *name;
+    std::function<QString()> text;
+};
+
+class MalformedLoginReply : public LoginReply, public ::testing::WithParamInterface<MalformedReply>
+{
+};
+
+TEST_P(MalformedLoginReply, TakesTheErrorStepsWithOneLogout)
+{
+    User &user = parseFailing(GetParam().text());
     expectErrorSteps(user);
 }
 
-TEST_F(LoginReply, SectionCountPastTheLastRowTakesTheErrorSteps)
-{
-    LoginReplyFixture reply;
-    reply.marketStatus.reset();
-    reply.orderCount = QStringLiteral("4");
-    User &user = parseFailing(reply.text());
-    expectErrorSteps(user);
-}
+const MalformedReply kMalformedReplies[] = {
+    {"FewerThanFourteenRows", [] { return firstRows(LoginReplyFixture().text(), 13); }},
+    {"SectionCountPastTheLastRow",
+     [] {
+         LoginReplyFixture reply;
+         reply.marketStatus.reset();
+         reply.orderCount = QStringLiteral("4");
+         return reply.text();
+     }},
+    {"TooFewProfileRows",
+     [] {
+         LoginReplyFixture reply;
+         reply.profileCount = QStringLiteral("2");
+         return firstRows(reply.text(), 15);
+     }},
+    {"EndpointRowOfTwentyFields",
+     [] {
+         LoginReplyFixture reply;
+         reply.endpoints = reply.endpoints.mid(0, 20);
+         return reply.text();
+     }},
+    {"EmptySecondFactorStatusWithVendorRow",
+     [] {
+         LoginReplyFixture reply;
+         reply.settings[0] = QString();
+         return reply.text();
+     }},
+};
 
-TEST_F(LoginReply, TooFewProfileRowsTakesTheErrorSteps)
-{
-    LoginReplyFixture reply;
-    reply.profileCount = QStringLiteral("2");
-    User &user = parseFailing(firstRows(reply.text(), 15));
-    expectErrorSteps(user);
-}
-
-TEST_F(LoginReply, EndpointRowOfTwentyFieldsTakesTheErrorSteps)
-{
-    LoginReplyFixture reply;
-    reply.endpoints = reply.endpoints.mid(0, 20);
-    User &user = parseFailing(reply.text());
-    expectErrorSteps(user);
-}
+INSTANTIATE_TEST_SUITE_P(Replies, MalformedLoginReply, ::testing::ValuesIn(kMalformedReplies),
+                         [](const ::testing::TestParamInfo<MalformedReply> &info) { return info.param.name; });
 
 TEST_F(LoginReply, SuccessEndingAfterRowThirteenWithoutProfilesParses)
 {
@@ -559,14 +578,6 @@ TEST_F(LoginReply, SecondFactorRowsNeedTheVendorRow)
         EXPECT_TRUE(user.getCipherLoginMessage().isEmpty());  // cipher fields only for vendor 4
         EXPECT_TRUE(C::bORDER_VIA_SOCKET_FOR_TAVIX);          // only "N" means HTTP
     }
-}
-
-TEST_F(LoginReply, EmptySecondFactorStatusWithVendorRowTakesTheErrorSteps)
-{
-    LoginReplyFixture reply;
-    reply.settings[0] = QString();
-    User &user = parseFailing(reply.text());
-    expectErrorSteps(user);
 }
 
 TEST_F(LoginReply, ServerClockAndOtherNumericRows)

@@ -1,5 +1,7 @@
 #include <QQuickItem>
 #include <QTcpServer>
+#include <algorithm>
+#include <optional>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "common/Utilities.h"
 #include "communication/Communicator.h"
 #include "support/FakeClock.h"
+#include "support/LogWatch.h"
 #include "support/NetworkProbeStandIn.h"
 #include "support/SessionBroker.h"
 #include "support/SessionFixture.h"
@@ -234,6 +237,34 @@ TEST_F(SessionEndToEnd, LogoutSendsTheLogoffAndEndsCleared)
     EXPECT_TRUE(logoff.contains(QStringLiteral("|-139=19|")));
     EXPECT_TRUE(broker.interactive().waitForDisconnect());
     EXPECT_TRUE(broker.broadcast().waitForDisconnect());
+}
+
+TEST_F(SessionEndToEnd, TheLogOfAWholeSessionHoldsNoSecret)
+{
+    const QString sSbsPassword = broker.loginReply.endpoints[22];
+    ASSERT_FALSE(sSbsPassword.isEmpty());
+    std::optional<standin::LogCapture> capture(std::in_place);
+
+    ASSERT_TRUE(streamingLogin());
+    ASSERT_TRUE(currentUser()->getUserInfo().isSBS()) << "the socket login carries the SBS password";
+    C::KeepAliveTimer = broker.iKeepAlivePeriod;
+    app.sendKeepAliveRequest();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return !standin::SessionBroker::socketRequests(broker.interactive(), QStringLiteral("1000")).isEmpty(); },
+        3000));
+    app.sendLogoutRequest();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return broker.webRequests(QStringLiteral("108")).size() == 1; }, 5000));
+    EXPECT_TRUE(broker.interactive().waitForDisconnect());
+
+    const QStringList lines = capture->lines();
+    capture.reset();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const QString &line) { return line.contains(QStringLiteral("message 101")); }))
+        << "the capture saw the session's traces";
+    for (const QString &secret : {QStringLiteral("TOKEN-1"), QStringLiteral("secret"), sSbsPassword}) {
+        for (const QString &line : lines)
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    }
 }
 
 TEST_F(SessionEndToEnd, NewLoginClosesTheChannelsOfTheCommunicatorItReplaces)

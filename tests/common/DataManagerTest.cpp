@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TavixCB.h"
+#include "support/LogWatch.h"
 #include "support/OfflineServices.h"
 #include "common/DataManager.h"
 #include "common/ResponseListener.h"
@@ -214,6 +215,8 @@ TEST_F(Bus, ThrowingListenerDoesNotStarveTheOthersNorTheQueue)
     };
     DataManager::addResponse(QStringLiteral("64=122|1"));
     DataManager::addResponse(QStringLiteral("64=122|2"));
+    standin::ExpectWarning knownFailure(QStringLiteral("DataManager.handleResponse: bad reply"));
+    standin::ExpectWarning unknownFailure(QStringLiteral("DataManager.handleResponse: unknown exception"));
     EXPECT_NO_THROW(DataManager::handleResponse());
     EXPECT_EQ(deliveries, (QStringList{"A:64=122|1", "B:64=122|1", "A:64=122|2", "B:64=122|2"}));
 }

@@ -3,6 +3,7 @@
 
 #include "common/Clock.h"
 #include "common/Utilities.h"
+#include "support/GlobalState.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
         Clock::setTimeZone(zone);
         Clock::setNow(QDateTime(date, time, zone));
     }
-    void TearDown() override { Clock::reset(); }
+    standin::GlobalState globals;
 };
 
 constexpr qint32 kSecondsPerDay = 86400;

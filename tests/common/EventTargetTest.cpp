@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/EventTarget.h"
+#include "support/LogWatch.h"
 
 namespace {
 
@@ -222,7 +223,10 @@ TEST_F(Chain, AnEventIsRaisedOnlyOnce)
     EventBase event(kType);
     EXPECT_TRUE(EventTarget::dispatchEvent(child, event));
     EXPECT_TRUE(event.wasDispatched());
-    EXPECT_FALSE(EventTarget::dispatchEvent(child, event));
+    {
+        standin::ExpectWarning raisedTwice(QStringLiteral("was already raised"));
+        EXPECT_FALSE(EventTarget::dispatchEvent(child, event));
+    }
     EXPECT_EQ(log, QStringList({"child"}));
 
     EventBase unraised(kType);

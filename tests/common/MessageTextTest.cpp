@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/Parser.h"
 #include "common/Utilities.h"
+#include "support/LogWatch.h"
 #include "support/TestHelpers.h"
 
 namespace {
@@ -59,6 +60,7 @@ TEST(MessageLength, OnlyTheFirstPlaceholderIsReplaced)
 
 TEST(MessageLength, TextWithoutPlaceholderComesBackUnchanged)
 {
+    standin::ExpectWarning traced(QStringLiteral("setMessageLength: no length placeholder"));
     EXPECT_EQ(Utilities::setMessageLength(QStringLiteral("64=1000|4=abc")), QStringLiteral("64=1000|4=abc"));
     EXPECT_EQ(Utilities::setMessageLength(QString()), QString());
 }

@@ -8,7 +8,7 @@
 #include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "common/LocalStore.h"
-#include "common/Registration.h"
+#include "bl/Registration.h"
 #include "common/Utilities.h"
 #include "communication/AES.h"
 #include "communication/Communicator.h"
@@ -16,6 +16,7 @@
 #include "support/BrokerStandIn.h"
 #include "support/NetworkProbeStandIn.h"
 #include "support/RegistrationFixture.h"
+#include "support/RequestRecords.h"
 #include "support/StoreDirectory.h"
 #include "support/TestHelpers.h"
 
@@ -26,15 +27,8 @@ using standin::ScriptedReply;
 
 namespace {
 
-const QString Trailer = QStringLiteral("-139=19|-140=2|-141=WITHSSO|");
-
-// What one download reported.
-struct Outcome
-{
-    QStringList results;
-    int failures = 0;
-    bool done() const { return !results.isEmpty() || failures > 0; }
-};
+const QString Trailer = standin::MobileTrailer;
+using Outcome = standin::RequestOutcome;
 
 class BrokerSettingsDownload : public ::testing::Test
 {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "TavixCB.h"
+#include "support/LogWatch.h"
 #include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
@@ -17,6 +18,7 @@
 #include "communication/SocketIOException.h"
 #include "support/BrokerStandIn.h"
 #include "support/NetworkProbeStandIn.h"
+#include "support/RequestRecords.h"
 #include "support/TestHelpers.h"
 
 using standin::closedPort;
@@ -27,14 +29,8 @@ using standin::ScriptedReply;
 
 namespace {
 
-const QString Trailer = QStringLiteral("-139=19|-140=2|-141=WITHSSO|");
-
-class Recorder : public ResponseListener
-{
-public:
-    void processMessage(const QString &sMessage) override { messages.append(sMessage); }
-    QStringList messages;
-};
+const QString Trailer = standin::MobileTrailer;
+using Recorder = standin::RecordingListener;
 
 class CommunicatorTest : public ::testing::Test
 {
@@ -182,6 +178,7 @@ TEST_F(CommunicatorTest, ClosedCommunicatorReportsAFailureInsteadOfSending)
     comm->closeConnection();
     QStringList replies;
     int failures = 0;
+    standin::ExpectWarning traced(QStringLiteral("sendHTTPRequest: channels closed"));
     comm->sendHTTPRequest(QStringLiteral("64=-39|"), [&](const QString &r) { replies << r; }, [&] { ++failures; });
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(replies.isEmpty());
@@ -195,7 +192,10 @@ TEST_F(CommunicatorTest, InteractiveSendBeforeAnyChannelDoesNothing)
     networkReachable();
     comm->sendInteractiveRequest(QStringLiteral("64=255|"));
     comm->sendBroadcastRequest(QStringLiteral("64=206|"));
-    comm->sendKeepAliveRequest();
+    {
+        standin::ExpectWarning traced(QStringLiteral("sendKeepAliveRequest: no keep-alive request builder"));
+        comm->sendKeepAliveRequest();
+    }
     QTest::qWait(50);
     EXPECT_TRUE(recorder.messages.isEmpty());
     EXPECT_TRUE(webRequests().isEmpty());
@@ -308,7 +308,10 @@ TEST_F(CommunicatorTest, KeepAliveGoesOnTheInteractiveSocketAndSwallowsFailures)
     // Not connected yet: nothing sent, nothing reported, nothing thrown.
     comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0, Constants::VAL_MODE_STREAMING,
                            false, false, {}, [](const QString &) {});
-    EXPECT_NO_THROW(comm->sendKeepAliveRequest());
+    {
+        standin::ExpectWarning traced(QStringLiteral("sendKeepAliveRequest: Socket not connected"));
+        EXPECT_NO_THROW(comm->sendKeepAliveRequest());
+    }
     EXPECT_TRUE(recorder.messages.isEmpty());
 
     streaming(false, true);
@@ -319,10 +322,14 @@ TEST_F(CommunicatorTest, KeepAliveGoesOnTheInteractiveSocketAndSwallowsFailures)
               QStringList{QStringLiteral("63=QV3.0|64=1000|65=37|66=10:00:00|4=token")});
 
     comm->setKeepAliveBuilder({});
-    EXPECT_NO_THROW(comm->sendKeepAliveRequest());
+    {
+        standin::ExpectWarning traced(QStringLiteral("sendKeepAliveRequest: no keep-alive request builder"));
+        EXPECT_NO_THROW(comm->sendKeepAliveRequest());
+    }
 
     // Whatever the builder throws stops at the keep-alive: the timer tick that sent it goes on.
     comm->setKeepAliveBuilder([]() -> QString { throw 42; });
+    standin::ExpectWarning traced(QStringLiteral("sendKeepAliveRequest: unknown exception"));
     EXPECT_NO_THROW(comm->sendKeepAliveRequest());
 }
 
@@ -341,7 +348,10 @@ TEST_F(CommunicatorTest, AFramingOrWriteFailureOfTheInteractiveSocketGoesToTheCa
     streaming(false);
     ASSERT_TRUE(waitInteractiveConnected());
     EXPECT_THROW(comm->sendInteractiveRequest(sTooLong), SocketIOException);
-    EXPECT_NO_THROW(comm->sendBroadcastRequest(sTooLong)) << "broadcast sends swallow it";
+    {
+        standin::ExpectWarning traced(QStringLiteral("sendBroadcastRequest: Request too long for one frame"));
+        EXPECT_NO_THROW(comm->sendBroadcastRequest(sTooLong)) << "broadcast sends swallow it";
+    }
     Constants::bCompression = savedCompression;
     EXPECT_TRUE(recorder.messages.isEmpty());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TavixCB.h"
+#include "support/LogWatch.h"
 #include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include "support/RequestRecords.h"
 #include "support/TestHelpers.h"
 
 using standin::BrokerStandIn;
@@ -22,22 +24,9 @@ using standin::ScriptedReply;
 
 namespace {
 
-const QString Trailer = QStringLiteral("-139=19|-140=2|-141=WITHSSO|");
-
-// What one sendHTTPRequest reported.
-struct Outcome
-{
-    QStringList results;
-    int ioErrors = 0;
-    int calls() const { return int(results.size()) + ioErrors; }
-};
-
-class BusListener : public ResponseListener
-{
-public:
-    void processMessage(const QString &sMessage) override { received << sMessage; }
-    QStringList received;
-};
+const QString Trailer = standin::MobileTrailer;
+using Outcome = standin::RequestOutcome;
+using BusListener = standin::RecordingListener;
 
 // The switches that the channel reads and sets are process-wide: every test starts from the
 // defaults and leaves them so.
@@ -74,7 +63,7 @@ protected:
         auto outcome = std::make_shared<Outcome>();
         handler->sendHTTPRequest(
             data, [outcome](const QString &text) { outcome->results << text; },
-            [outcome] { ++outcome->ioErrors; }, method, compress);
+            [outcome] { ++outcome->failures; }, method, compress);
         EXPECT_TRUE(QTest::qWaitFor([outcome] { return outcome->calls() > 0; }, 5000));
         QTest::qWait(50);
         return *outcome;
@@ -120,7 +109,7 @@ TEST_F(HttpHandlerTest, EncipheredPostGetsItsEncipheredReplyDeciphered)
     const Outcome outcome = request(AES::encryptString(text));
 
     ASSERT_EQ(outcome.results, QStringList{QStringLiteral("0|echo|") + text});
-    EXPECT_EQ(outcome.ioErrors, 0);
+    EXPECT_EQ(outcome.failures, 0);
     EXPECT_EQ(lastRequest().method, QByteArray("POST"));
     EXPECT_EQ(lastRequest().decryptedBody, text);
     EXPECT_TRUE(Constants::IS_ENCRYPTION_ON) << "a reply that deciphers to a text switches encipherment on";
@@ -150,7 +139,7 @@ TEST_P(HttpHandlerDetection, SwitchesEncipherment)
     const Outcome outcome = request(QStringLiteral("64=-19|"));
 
     EXPECT_EQ(outcome.results, QStringList{c.expectedText});
-    EXPECT_EQ(outcome.ioErrors, 0);
+    EXPECT_EQ(outcome.failures, 0);
     EXPECT_EQ(Constants::IS_ENCRYPTION_ON, c.encryptionAfter);
 }
 
@@ -182,7 +171,7 @@ TEST_F(HttpHandlerTest, StatusOtherThan200ReachesTheResultCallbackOnceAsItsNumbe
         reply(ScriptedReply::withStatus(status, AES::encryptString(QStringLiteral("0|body|"))));
         const Outcome outcome = request(QStringLiteral("64=-19|"));
         EXPECT_EQ(outcome.results, QStringList{QString::number(status)}) << status;
-        EXPECT_EQ(outcome.ioErrors, 0) << status;
+        EXPECT_EQ(outcome.failures, 0) << status;
     }
     EXPECT_TRUE(Constants::IS_ENCRYPTION_ON);
 }
@@ -191,7 +180,7 @@ TEST_F(HttpHandlerTest, RefusedConnectionCallsTheFailureCallback)
 {
     handler = std::make_unique<HttpHandler>(refusingUrl());
     const Outcome outcome = request(QStringLiteral("64=-19|"));
-    EXPECT_EQ(outcome.ioErrors, 1);
+    EXPECT_EQ(outcome.failures, 1);
     EXPECT_TRUE(outcome.results.isEmpty());
 }
 
@@ -199,7 +188,7 @@ TEST_F(HttpHandlerTest, ConnectionClosedWithoutAnswerCallsTheFailureCallback)
 {
     reply(ScriptedReply::dropped());
     const Outcome outcome = request(QStringLiteral("64=-19|"));
-    EXPECT_EQ(outcome.ioErrors, 1);
+    EXPECT_EQ(outcome.failures, 1);
     EXPECT_TRUE(outcome.results.isEmpty());
 }
 
@@ -228,7 +217,7 @@ TEST_F(HttpHandlerTest, ReplyThatShouldInflateButIsNoZlibStreamIsAFailure)
 {
     reply(ScriptedReply::plain(QStringLiteral("0|not compressed|")));
     const Outcome outcome = request(QStringLiteral("abc"), QStringLiteral("POST"), true);
-    EXPECT_EQ(outcome.ioErrors, 1);
+    EXPECT_EQ(outcome.failures, 1);
     EXPECT_TRUE(outcome.results.isEmpty());
 }
 
@@ -253,6 +242,7 @@ TEST_F(HttpHandlerTest, ThrowingCallbackIsCalledOnceAndStopsInTheChannel)
 {
     reply(ScriptedReply::enciphered(QStringLiteral("0|1=a|")));
     int calls = 0;
+    standin::ExpectWarning traced(QStringLiteral("HttpHandler.sendHTTPRequest: listener failed"));
     handler->sendHTTPRequest(
         QStringLiteral("64=-19|"),
         [&calls](const QString &) {
@@ -295,8 +285,8 @@ TEST_F(HttpHandlerTest, ChannelOperationsOfAnHttpChannel)
     DataManager::subscribe(&listener, 102);
     reply(ScriptedReply::enciphered(QStringLiteral("64=102|")));
     channel.sendRequest(channel.doCompressionEncryption(QStringLiteral("64=101|")));
-    ASSERT_TRUE(QTest::qWaitFor([&listener] { return !listener.received.isEmpty(); }, 5000));
-    EXPECT_EQ(listener.received, QStringList{QStringLiteral("64=102|")});
+    ASSERT_TRUE(QTest::qWaitFor([&listener] { return !listener.messages.isEmpty(); }, 5000));
+    EXPECT_EQ(listener.messages, QStringList{QStringLiteral("64=102|")});
     EXPECT_EQ(HttpHandler::versionTrailer(), Trailer);
 }
 
@@ -362,12 +352,12 @@ TEST_F(HttpHandlerTest, InteractiveReplyReachesTheBusSubscriber)
 
     reply(ScriptedReply::enciphered(QStringLiteral("64=102|70=10000|")));
     sendInteractive("63=QV3.0|64=101|");
-    EXPECT_EQ(listener.received, QStringList{QStringLiteral("64=102|70=10000|")});
+    EXPECT_EQ(listener.messages, QStringList{QStringLiteral("64=102|70=10000|")});
 
     // A plain server answers plain: the text reaches the bus as received.
     reply(ScriptedReply::plain(QStringLiteral("64=102|70=10004|")));
     sendInteractive("63=QV3.0|64=101|");
-    EXPECT_EQ(listener.received,
+    EXPECT_EQ(listener.messages,
               (QStringList{QStringLiteral("64=102|70=10000|"), QStringLiteral("64=102|70=10004|")}));
     EXPECT_EQ(DataManager::queuedCount(), 0);
 }
@@ -397,7 +387,7 @@ TEST_F(HttpHandlerTest, InteractiveSessionExpiryEndsTheSessionAndIsNotQueued)
 
     EXPECT_EQ(expiries.count(), 1);
     EXPECT_EQ(DataManager::queuedCount(), 0);
-    EXPECT_TRUE(listener.received.isEmpty());
+    EXPECT_TRUE(listener.messages.isEmpty());
 }
 
 TEST_F(HttpHandlerTest, InteractiveEmptyReplyIsDropped)
@@ -411,7 +401,7 @@ TEST_F(HttpHandlerTest, InteractiveEmptyReplyIsDropped)
         reply(empty);
         sendInteractive("64=101|");
     }
-    EXPECT_TRUE(listener.received.isEmpty());
+    EXPECT_TRUE(listener.messages.isEmpty());
     EXPECT_EQ(DataManager::queuedCount(), 0);
     EXPECT_EQ(exceptions.count(), 0);
     EXPECT_EQ(expiries.count(), 0);
@@ -453,7 +443,7 @@ TEST_P(HttpHandlerInteractiveFailure, ReportsServerNotFound)
     if (c.serverNotFound) {
         EXPECT_EQ(exceptions.front().front().toInt(), 404);
     }
-    EXPECT_TRUE(listener.received.isEmpty()) << "the reply of a failed request is discarded";
+    EXPECT_TRUE(listener.messages.isEmpty()) << "the reply of a failed request is discarded";
     EXPECT_EQ(DataManager::queuedCount(), 0);
 }
 

@@ -10,7 +10,7 @@
 #include "communication/NetworkMonitor.h"
 #include "support/HttpStandIn.h"
 #include "support/NetworkProbeStandIn.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 using standin::HttpStandIn;
 using standin::NetworkProbeStandIn;

@@ -12,19 +12,16 @@
 #include "common/ResponseListener.h"
 #include "communication/SocketHandler.h"
 #include "communication/SocketIOException.h"
+#include "support/LogWatch.h"
 #include "support/BrokerStandIn.h"
+#include "support/RequestRecords.h"
 #include "support/TestHelpers.h"
 
 namespace {
 
 const QByteArray sessionKey("4711081547110815");
 
-class Recorder : public ResponseListener
-{
-public:
-    void processMessage(const QString &sMessage) override { messages.append(sMessage); }
-    QStringList messages;
-};
+using Recorder = standin::RecordingListener;
 
 // A channel on the broker stand-in's interactive server, with its callbacks recorded.
 class SocketChannel : public ::testing::Test
@@ -208,6 +205,8 @@ TEST_F(SocketChannel, CallbacksThatThrowAnythingEndOnlyTheirOwnEvent)
 {
     int throwingConnects = 0;
     int ioErrorCalls = 0;
+    standin::ExpectWarning connectTraced(QStringLiteral("SocketHandler.onConnected: unknown exception"));
+    standin::ExpectWarning errorTraced(QStringLiteral("SocketHandler.onErrorOccurred: unknown exception"));
     channel = std::make_unique<SocketHandler>(
         standin::FrameSocketStandIn::host(), server().port(),
         [&throwingConnects] {

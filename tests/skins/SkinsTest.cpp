@@ -3,6 +3,7 @@
 #include "common/Constants.h"
 #include "skins/SkinMetrics.h"
 #include "skins/Skins.h"
+#include "support/GlobalState.h"
 #include "ui/components/BaseViewCB.h"
 #include "ui/components/Customization.h"
 #include "ui/components/DPITestClass.h"
@@ -31,13 +32,13 @@ TEST(Skins, EditionChoosesChromeAndThemeColoursReachTheSkins)
     EXPECT_FALSE(SkinMetrics::showsGradientChrome(ThemeLook::Tarsk));
     EXPECT_FALSE(SkinMetrics::showsGradientChrome(ThemeLook::Default));
 
+    standin::GlobalState globals;
     Customization::writeTheme(ThemeLook::Tarsk);
     const Skins skins;
     EXPECT_EQ(skins.color(QStringLiteral("SolidColor_CBTSGredientStart")), QColor(0x51, 0x80, 0xD0));
     EXPECT_EQ(skins.pairColor(QStringLiteral("COLOR_ALT_ARR"), 1), QColor(0xE7, 0xE3, 0xEF));
     EXPECT_EQ(skins.style(QStringLiteral("Style20Bld")), QStringLiteral("fcW fs20 txtbd"));
     EXPECT_EQ(skins.color(QStringLiteral("NoSuchSlot")), QColor(Qt::transparent));
-    Customization::writeTheme(ThemeLook::Default);
 }
 
 TEST(Skins, StreamingSwitchReadsCurrentCaptions)
@@ -55,6 +56,7 @@ TEST(Skins, StreamingSwitchReadsCurrentCaptions)
 // Devices report fractional densities; a threshold must not move by rounding them first.
 TEST(Skins, FractionalRawDensityIsComparedUnrounded)
 {
+    standin::GlobalState globals;
     Skins skins;
     DPITestClass::setScreenDPI(180.4);
     EXPECT_EQ(skins.iconBucket(), 48);
@@ -65,5 +67,4 @@ TEST(Skins, FractionalRawDensityIsComparedUnrounded)
     BaseViewCB view;
     view.setEditionCode(Constants::CLIENT_TAVIX);
     EXPECT_EQ(view.headerLogo(), QStringLiteral("qrc:/Tavix/assets/logos/tavix_228.png"));
-    DPITestClass::resetOverrides();
 }

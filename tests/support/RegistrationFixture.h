@@ -5,6 +5,7 @@
 #include "TavixCB.h"
 #include "common/BrokerSettings.h"
 #include "common/Constants.h"
+#include "support/GlobalState.h"
 
 namespace registration_fixture {
 
@@ -92,22 +93,7 @@ inline QStringList fullReply()
 }
 
 // Keeps the globals of one test from reaching the next.
-class GlobalsGuard
-{
-public:
-    GlobalsGuard() : saved(BrokerSettings::fromGlobals()), bEncryptionOn(Constants::IS_ENCRYPTION_ON) {}
-    ~GlobalsGuard()
-    {
-        saved.applyToGlobals();
-        Constants::IS_ENCRYPTION_ON = bEncryptionOn;
-    }
-    GlobalsGuard(const GlobalsGuard &) = delete;
-    GlobalsGuard &operator=(const GlobalsGuard &) = delete;
-
-private:
-    BrokerSettings saved;
-    bool bEncryptionOn;
-};
+using GlobalsGuard = standin::GlobalState;
 
 // The application object, counting the links refreshes it is asked for.
 class LinksSpy : public TavixCB

@@ -10,6 +10,7 @@
 #include "common/Clock.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
+#include "support/GlobalState.h"
 #include "support/LoginReplyFixture.h"
 #include "support/RecordingSessionLink.h"
 #include "support/StoreDirectory.h"
@@ -61,7 +62,6 @@ protected:
         link.oUser.reset();
         DataManager::Clear();
         resetLoginGlobals();
-        Clock::reset();
     }
 
     // A login attempt as the login screen makes it; the link owns the user.
@@ -80,6 +80,7 @@ protected:
         return user;
     }
 
+    GlobalState globals;
     StoreDirectory stores;
     RecordingSessionLink link;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Constants.h"
+#include "support/GlobalState.h"
 #include "ui/components/BaseViewCB.h"
 #include "ui/components/DPITestClass.h"
 #include "ui/components/HeaderLogo.h"
@@ -185,6 +186,7 @@ TEST(HeaderLogo, DensityThresholdsOfBothRules)
 
 TEST(HeaderLogo, EditionColourOnlyOnTheViewStack)
 {
+    standin::GlobalState globals;
     DPITestClass::setScreenDPI(320);
     BaseViewCB view;
     view.setEditionCode(Constants::CLIENT_VORN);
@@ -197,5 +199,4 @@ TEST(HeaderLogo, EditionColourOnlyOnTheViewStack)
     EXPECT_TRUE(view.headerLogo().isEmpty());
     view.setEditionCode(Constants::CLIENT_TAVIX);
     EXPECT_EQ(view.headerLogo(), QStringLiteral("qrc:/Tavix/assets/logos/tavix_228.png"));
-    DPITestClass::resetOverrides();
 }

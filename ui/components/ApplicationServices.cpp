@@ -8,6 +8,7 @@
 
 #include "TavixCB.h"
 #include "common/Constants.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/Communicator.h"
 #include "ui/components/Customization.h"
@@ -117,7 +118,7 @@ void ApplicationServices::sendLinksRequest(TavixCB &app, std::function<void(cons
 void ApplicationServices::sendKeepAliveRequest(TavixCB &app)
 {
     if (!app.Comm) {
-        Utilities::writeTrace(QStringLiteral("ApplicationServices"), QStringLiteral("sendKeepAliveRequest"),
+        Utilities::writeTrace(lcUi(), QStringLiteral("ApplicationServices"), QStringLiteral("sendKeepAliveRequest"),
                               QStringLiteral("no communicator"));
         return;
     }

@@ -1,16 +1,5 @@
 #include "ui/components/SelectorItemModel.h"
 
-QVariantMap SelectorItem::toMap() const
-{
-    return {{QStringLiteral("label"), label}, {QStringLiteral("data"), data}};
-}
-
-SelectorItem SelectorItem::fromVariant(const QVariant &value)
-{
-    const QVariantMap map = value.toMap();
-    return {map.value(QStringLiteral("label")).toString(), map.value(QStringLiteral("data"))};
-}
-
 SelectorItemModel::SelectorItemModel(QObject *parent) : QAbstractListModel(parent) {}
 
 SelectorItemModel::SelectorItemModel(std::vector<SelectorItem> items, QObject *parent)

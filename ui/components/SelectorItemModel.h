@@ -5,16 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
-// One choice of a selector: the text shown and the value behind it (a text or a number).
-struct SelectorItem
-{
-    QString label;
-    QVariant data;
-
-    bool operator==(const SelectorItem &other) const { return label == other.label && data == other.data; }
-    QVariantMap toMap() const;
-    static SelectorItem fromVariant(const QVariant &value);
-};
+#include "common/SelectorItem.h"
 
 // The observable list of choices that a drop-down shows, in display order.
 // Roles for delegates: `label` and `itemData`.

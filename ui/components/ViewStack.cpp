@@ -1,5 +1,6 @@
 #include "ui/components/ViewStack.h"
 
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/QmlForms.h"
 
@@ -79,7 +80,7 @@ void ViewStack::show(const Entry &entry, Operation operation)
 {
     const QUrl source = QmlForms::locate(entry.sName);
     if (source.isEmpty())
-        Utilities::writeTrace(QStringLiteral("ViewStack"), QStringLiteral("show"),
+        Utilities::writeTrace(lcUi(), QStringLiteral("ViewStack"), QStringLiteral("show"),
                               QStringLiteral("no form for view ") + entry.sName);
     emit showView(source, entry.data, operation);
 }

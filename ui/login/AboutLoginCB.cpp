@@ -1,6 +1,7 @@
 #include "ui/login/AboutLoginCB.h"
 
 #include "TavixCB.h"
+#include "ui/components/ViewStack.h"
 
 AboutLoginCB::AboutLoginCB(QQuickItem *parent) : BaseViewCB(parent) {}
 

@@ -3,15 +3,17 @@
 #include <exception>
 
 #include "TavixCB.h"
+#include "ui/components/ViewStack.h"
 #include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
 #include "common/LocalStore.h"
 #include "common/NumberText.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 namespace {
 
@@ -152,7 +154,7 @@ void ChangePasswordCB::creationCompleteHandler()
         m_bLoginEnabled = !bool(C::TERMS_AND_CONDITION_CHECK);
         emit choicesChanged();
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("creationCompleteHandler"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("creationCompleteHandler"), QString::fromUtf8(e.what()));
         if (TavixCB *app = application())
             app->displayPopup(C::C_S_LOGIN_FAILED, AlertsCB::ALERTYPE_ERROR);
     }
@@ -243,7 +245,7 @@ void ChangePasswordCB::sendSecondLevelAuthStatus(const PasswordChecks::Entries &
             },
             onFailure, link());
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("GetSecondLevelAuthStatus"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("GetSecondLevelAuthStatus"), QString::fromUtf8(e.what()));
         onFailure();
     }
 }
@@ -297,7 +299,7 @@ void ChangePasswordCB::sendLoginRequest(const PasswordChecks::Entries &entries)
         if (!oUser->isSendLoginRequest())
             showLoginFailed();
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("sendLoginRequest"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("sendLoginRequest"), QString::fromUtf8(e.what()));
         showLoginFailed();
     }
 }
@@ -335,7 +337,7 @@ void ChangePasswordCB::processMessage(const QString &sMessage)
         else if (oUser->isIntractivePortConnect() && !oUser->isBroadcastPortConnect())
             handleSocketLoginReply(*oUser, sMessage, true);
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("processMessage"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("processMessage"), QString::fromUtf8(e.what()));
         showLoginFailed();
     }
 }
@@ -412,7 +414,7 @@ void ChangePasswordCB::rememberIds(const User &oUser)
         store.setText(kUserIdKey, oUser.getUserId());
     }
     if (!store.commit())
-        Utilities::writeTrace(kClass, QStringLiteral("rememberIds"), QStringLiteral("user store not written"));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("rememberIds"), QStringLiteral("user store not written"));
 }
 
 void ChangePasswordCB::showNextView()

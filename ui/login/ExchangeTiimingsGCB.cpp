@@ -4,9 +4,11 @@
 #include <exception>
 
 #include "TavixCB.h"
+#include "ui/components/ViewStack.h"
 #include "bl/trading/ReportsBL.h"
 #include "common/Constants.h"
 #include "common/NumberText.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/LinksList.h"
 
@@ -43,7 +45,7 @@ void ExchangeTiimingsGCB::sendRequest()
                     self->FailCallBack();
             });
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("getExchangeTimings"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("getExchangeTimings"), QString::fromUtf8(e.what()));
         FailCallBack();
     }
 }

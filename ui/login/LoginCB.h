@@ -4,8 +4,8 @@
 
 #include "ui/components/BaseViewCB.h"
 
-// The login screen's logic. The session issue builds its requests and handlers; the shell only
-// needs a view of this name to start with and to return to.
+// The login screen's logic: the view the application starts on once a broker is known, and the
+// one it returns to when a session ends.
 class LoginCB : public BaseViewCB
 {
     Q_OBJECT

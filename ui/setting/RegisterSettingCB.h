@@ -5,7 +5,7 @@
 #include "ui/components/BaseViewCB.h"
 
 // The broker registration screen's logic; the first view when nothing tells the program which
-// broker it serves. Its download and storing of the settings come with the session issue.
+// broker it serves.
 class RegisterSettingCB : public BaseViewCB
 {
     Q_OBJECT

@@ -5,11 +5,13 @@
 #include <stdexcept>
 
 #include "TavixCB.h"
+#include "ui/components/ViewStack.h"
 #include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/ConstantsNotifier.h"
 #include "common/NumberText.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/trading/NoticeMarkup.h"
@@ -102,7 +104,7 @@ void AddendumsNoticeGCB::createCompleteHandler()
         else
             emit noticeChanged();
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("createCompleteHandler"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("createCompleteHandler"), QString::fromUtf8(e.what()));
         if (TavixCB *app = TavixCB::getInstance())
             app->displayPopup(kLoadFailed, AlertsCB::ALERTYPE_ERROR);
     }
@@ -157,7 +159,7 @@ void AddendumsNoticeGCB::updateNoticeDetails()
         emit noticeChanged();
         emit stateChanged();
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("updateNoticeDetails"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("updateNoticeDetails"), QString::fromUtf8(e.what()));
     }
 }
 
@@ -241,7 +243,7 @@ void AddendumsNoticeGCB::sendStatus(int iStatus)
             link());
     } catch (const std::exception &e) {
         // No session to answer in: as a request that failed.
-        Utilities::writeTrace(kClass, QStringLiteral("saveNoticeStatus"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("saveNoticeStatus"), QString::fromUtf8(e.what()));
         onStatusFailure();
     }
 }

@@ -8,6 +8,7 @@
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/NumberText.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 
@@ -154,7 +155,7 @@ void ChangePTNGCB::setPTN()
             },
             link());
     } catch (const std::exception &e) {
-        Utilities::writeTrace(kClass, QStringLiteral("setPTN"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("setPTN"), QString::fromUtf8(e.what()));
         failCallbackAuthStatus();
     }
 }

@@ -7,6 +7,7 @@
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/NumberText.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 
 namespace {
@@ -125,7 +126,7 @@ void ChangePWDGCB::SendChangePasswordReq(const PasswordChecks::Entries &entries)
             link());
     } catch (const std::exception &e) {
         // No session to send it in: the form's failure text.
-        Utilities::writeTrace(kClass, QStringLiteral("SendChangePasswordReq"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("SendChangePasswordReq"), QString::fromUtf8(e.what()));
         failCallback();
     }
 }

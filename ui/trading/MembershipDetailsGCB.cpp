@@ -7,6 +7,7 @@
 #include "bl/trading/ReportsBL.h"
 #include "common/Constants.h"
 #include "common/NumberText.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/LinksList.h"
 
@@ -46,7 +47,7 @@ void MembershipDetailsGCB::creationCompleteHandler()
             });
     } catch (const std::exception &e) {
         // Nothing went out: the busy state must not stay for good.
-        Utilities::writeTrace(kClass, QStringLiteral("getMemberShipDetails"), QString::fromUtf8(e.what()));
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("getMemberShipDetails"), QString::fromUtf8(e.what()));
         FailCallBack();
     }
 }

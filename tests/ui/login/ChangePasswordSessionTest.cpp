@@ -4,6 +4,7 @@
 
 #include "communication/Communicator.h"
 #include "support/BrokerScreenFixture.h"
+#include "support/LogWatch.h"
 #include "support/TestHelpers.h"
 #include "ui/components/ViewStack.h"
 #include "ui/login/ChangePasswordCB.h"
@@ -40,6 +41,8 @@ protected:
     }
     bool onMarketWatch() const { return app.viewStack()->viewNames() == QStringList{QStringLiteral("MarketWatch")}; }
 
+    // The market-watch screen is another part's; until it is in the module the view stack says so.
+    standin::AllowWarning noMarketWatchYet{QStringLiteral("no form for view MarketWatch")};
     std::unique_ptr<ChangePasswordCB> screen;
 };
 

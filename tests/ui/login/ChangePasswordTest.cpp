@@ -3,12 +3,13 @@
 
 #include "common/DataManager.h"
 #include "common/LocalStore.h"
+#include "support/LogWatch.h"
 #include "support/ScreenFixture.h"
 #include "support/TestHelpers.h"
 #include "ui/components/PopupManager.h"
 #include "ui/components/ViewStack.h"
 #include "ui/login/ChangePasswordCB.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ protected:
         return nullptr;
     }
 
+    // The market-watch screen is another part's; until it is in the module the view stack says so.
+    standin::AllowWarning noMarketWatchYet{QStringLiteral("no form for view MarketWatch")};
     ChangePasswordCB screen;
 };
 

@@ -2,13 +2,14 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "support/LogWatch.h"
 #include "support/ScreenFixture.h"
 #include "support/TestHelpers.h"
 #include "ui/components/PopupManager.h"
 #include "ui/components/ViewStack.h"
 #include "ui/trading/AddendumsNoticeGCB.h"
 #include "ui/trading/AddendumsNoticePopupCB.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 #include "ui/trading/NoticeMarkup.h"
 
 namespace {
@@ -302,8 +303,11 @@ TEST_F(AddendumsNoticeTest, WithoutSessionAnAnswerFailsLikeATransportFailure)
     noticesArrive({kPlain});
     AddendumsNoticeGCB *pager = openPager();
     ASSERT_NE(pager, nullptr);
-    pager->btnAccept_clickHandler();
-    EXPECT_EQ(shownMessage(), QStringLiteral("Failed to update Addendums Notice status"));
+    {
+        standin::ExpectWarning noSession(QStringLiteral("no user in session"));
+        pager->btnAccept_clickHandler();
+        EXPECT_EQ(shownMessage(), QStringLiteral("Failed to update Addendums Notice status"));
+    }
     EXPECT_FALSE(pager->busy());
 }
 

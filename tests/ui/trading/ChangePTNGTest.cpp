@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "support/LogWatch.h"
 #include "support/ScreenFixture.h"
 #include "support/TestHelpers.h"
 #include "ui/trading/ChangePTNGCB.h"
@@ -143,10 +144,13 @@ TEST_F(ChangePTNGTest, DelimiterInAPTNSendsNothing)
 TEST_F(ChangePTNGTest, FailureOrNoSessionShowsTheFailureText)
 {
     type(QStringLiteral("old123"), QStringLiteral("new123"), QStringLiteral("new123"));
-    form.btnSubmit_clickHandler();
-    EXPECT_EQ(shownMessage(), QStringLiteral("Unable to change PTN"));
-    EXPECT_FALSE(form.busy());
-    pressOk();
+    {
+        standin::ExpectWarning noSession(QStringLiteral("no user in session"));
+        form.btnSubmit_clickHandler();
+        EXPECT_EQ(shownMessage(), QStringLiteral("Unable to change PTN"));
+        EXPECT_FALSE(form.busy());
+        pressOk();
+    }
 
     loggedIn();
     form.btnSubmit_clickHandler();

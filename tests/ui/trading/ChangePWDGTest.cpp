@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/LogWatch.h"
 #include "support/ScreenFixture.h"
 #include "support/TestHelpers.h"
 #include "ui/trading/ChangePWDGCB.h"
@@ -106,8 +107,11 @@ TEST_F(ChangePWDGTest, ServerFailureShowsOnlyThePopup)
 
 TEST_F(ChangePWDGTest, FailureAndMissingSessionShowTheFailureText)
 {
-    submitValid();
-    EXPECT_EQ(form.errorText(), QStringLiteral("Unable to Change Password")) << "no session";
+    {
+        standin::ExpectWarning noSession(QStringLiteral("no user in session"));
+        submitValid();
+        EXPECT_EQ(form.errorText(), QStringLiteral("Unable to Change Password")) << "no session";
+    }
     EXPECT_FALSE(form.busy());
     EXPECT_TRUE(link.sent.isEmpty());
 

@@ -12,7 +12,7 @@
 #include "ui/trading/AddendumsNoticePopupCB.h"
 #include "ui/trading/ChangePTNGCB.h"
 #include "ui/trading/ChangePWDGCB.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 namespace {
 

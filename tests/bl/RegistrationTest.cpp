@@ -7,7 +7,7 @@
 
 #include "common/Constants.h"
 #include "common/LocalStore.h"
-#include "common/Registration.h"
+#include "bl/Registration.h"
 #include "communication/AES.h"
 #include "support/RegistrationFixture.h"
 #include "support/StoreDirectory.h"

@@ -5,7 +5,7 @@
 
 #include "common/CustomEventBL.h"
 #include "common/EventTarget.h"
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 namespace {
 

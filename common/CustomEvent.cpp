@@ -1,4 +1,4 @@
-#include "ui/trading/CustomEvent.h"
+#include "common/CustomEvent.h"
 
 CustomEvent::CustomEvent(const QString &type)
     : EventBase(type, bubblesByDefault(type), cancelableByDefault(type))

@@ -1,4 +1,4 @@
-#include "common/Registration.h"
+#include "bl/Registration.h"
 
 #include <QList>
 
@@ -10,6 +10,7 @@
 #include "TavixCB.h"
 #include "common/Constants.h"
 #include "common/LocalStore.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/AES.h"
 #include "communication/Communicator.h"
@@ -434,7 +435,7 @@ bool Registration::saveRegistrationSetting(const BrokerSettings &settings, bool 
             app->downloadLinks();
         return true;
     } catch (const std::exception &e) {
-        Utilities::writeTrace(QStringLiteral("Registration"), QStringLiteral("saveRegistrationSetting"),
+        Utilities::writeTrace(lcBl(), QStringLiteral("Registration"), QStringLiteral("saveRegistrationSetting"),
                               QString::fromUtf8(e.what()));
         return false;
     }

@@ -1,7 +1,5 @@
 #include "TavixCB.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QScopeGuard>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -20,7 +18,6 @@
 #include "ui/components/PopupForms.h"
 #include "ui/components/PopupManager.h"
 #include "ui/components/ProgessIndicatorCB.h"
-#include "ui/components/QmlForms.h"
 #include "ui/components/StartupSettings.h"
 #include "ui/components/TimerSource.h"
 #include "ui/components/ViewStack.h"
@@ -55,12 +52,6 @@ void runStep(const char *sStep, F &&step)
     }
 }
 
-void setFormProperty(QObject *form, const char *sName, const QVariant &value)
-{
-    if (form)
-        form->setProperty(sName, value);
-}
-
 } // namespace
 
 TavixCB::TavixCB(QObject *parent) : TavixCB(ApplicationServices::platform(), parent) {}
@@ -75,10 +66,12 @@ TavixCB::TavixCB(ApplicationServices &services, QObject *parent)
 void TavixCB::construct()
 {
     connect(m_popups, &PopupManager::countChanged, this, &TavixCB::openPopupCountChanged);
-    m_popupForms.insert(QStringLiteral("Alerts"), [] { return new AlertsCB; });
-    m_popupForms.insert(QStringLiteral("AlertsScrollable"), [] { return new AlertsScrollableCB; });
-    m_popupForms.insert(QStringLiteral("ConfirmationAlerts"), [] { return new ConfirmationAlertsCB; });
-    m_popupForms.insert(QStringLiteral("ProgessIndicator"), [] { return new ProgessIndicatorCB; });
+    m_popups->setDensitySource([this] { return m_services->runtimeDPI(); });
+    // The kit's own forms without an engine (tests, a window made in C++).
+    m_popups->registerForm(QStringLiteral("Alerts"), [] { return new AlertsCB; });
+    m_popups->registerForm(QStringLiteral("AlertsScrollable"), [] { return new AlertsScrollableCB; });
+    m_popups->registerForm(QStringLiteral("ConfirmationAlerts"), [] { return new ConfirmationAlertsCB; });
+    m_popups->registerForm(QStringLiteral("ProgessIndicator"), [] { return new ProgessIndicatorCB; });
 
     // The vocabulary first: it touches nothing that holds the application object.
     m_services->initialiseConstants();
@@ -355,64 +348,17 @@ void TavixCB::closeCommunicator()
 }
 
 // ---------------------------------------------------------------- popups
+// Each operation forwards to the opener of its form; the forms of other parts of the program
+// open through the popup manager by their kind and initial properties.
+
+namespace {
+const PopupPlacement kStacked{true, false};
+const PopupPlacement kOnce{false, true};
+} // namespace
 
 void TavixCB::registerPopupForm(const QString &sKind, std::function<PopupCB *()> creator)
 {
-    m_popupForms.insert(sKind, std::move(creator));
-}
-
-PopupCB *TavixCB::createPopup(const QString &sKind)
-{
-    PopupCB *popup = createPopupForm(sKind);
-    if (popup)
-        popup->setParent(this); // the application object owns every popup it opens
-    return popup;
-}
-
-PopupCB *TavixCB::createPopupForm(const QString &sKind)
-{
-    // The area may be made by the window rather than by QML; the window then knows the engine.
-    QObject *qmlOwner = m_applicationArea;
-    if (m_applicationArea && !qmlContext(m_applicationArea))
-        qmlOwner = m_applicationArea->window();
-    QQmlContext *context = qmlOwner ? qmlContext(qmlOwner) : nullptr;
-    const QUrl source = QmlForms::locate(sKind);
-    if (context && !source.isEmpty()) {
-        QQmlComponent component(context->engine(), source);
-        QObject *object = component.create(context);
-        if (auto *popup = qobject_cast<PopupCB *>(object)) {
-            QQmlEngine::setObjectOwnership(popup, QQmlEngine::CppOwnership);
-            return popup;
-        }
-        delete object;
-        Utilities::writeTrace(lcApp(), kClass, QStringLiteral("createPopup"),
-                              sKind + QLatin1Char(' ') + component.errorString());
-    }
-    const auto creator = m_popupForms.constFind(sKind);
-    if (creator != m_popupForms.cend())
-        return (*creator)();
-    Utilities::writeTrace(lcApp(), kClass, QStringLiteral("createPopup"), QStringLiteral("no form for popup ") + sKind);
-    return nullptr;
-}
-
-void TavixCB::openCentred(PopupCB *popup)
-{
-    popup->open(*m_popups, true);
-    // Centring lays the popup out, and the form's own density rule applies there.
-    const int iDpi = m_services->runtimeDPI();
-    if (auto *messagePopup = qobject_cast<AlertsCB *>(popup))
-        messagePopup->applyDensity(iDpi);
-    else if (auto *busyPopup = qobject_cast<ProgessIndicatorCB *>(popup))
-        busyPopup->applyDensity(iDpi);
-}
-
-PopupCB *TavixCB::replacePopup(QPointer<PopupCB> &reference, const QString &sKind)
-{
-    if (reference)
-        reference->closePopUp();
-    PopupCB *popup = createPopup(sKind);
-    reference = popup;
-    return popup;
+    m_popups->registerForm(sKind, std::move(creator));
 }
 
 int TavixCB::openPopupCount() const
@@ -426,78 +372,55 @@ void TavixCB::popUpCallBack()
     dispatchEvent(event);
 }
 
+AlertsCB::Callback TavixCB::orFocusChange(AlertsCB::Callback callback)
+{
+    if (callback)
+        return callback;
+    return [this](QObject *) { popUpCallBack(); };
+}
+
 void TavixCB::displayPopup(const QString &sMessage, int iType, AlertsCB::Callback callback, QObject *component,
                            const QString &sOkCaption)
 {
-    auto *popup = qobject_cast<AlertsCB *>(createPopup(QStringLiteral("Alerts")));
-    if (!popup)
-        return;
-    if (!callback)
-        callback = [this](QObject *) { popUpCallBack(); };
-    popup->setMessage(sMessage, iType, std::move(callback), component, sOkCaption);
-    alert = popup;
-    openCentred(popup);
+    alert = AlertsCB::display(*m_popups, sMessage, iType, orFocusChange(std::move(callback)), component, sOkCaption);
 }
 
 void TavixCB::displayPopupScrollable(const QString &sMessage, int iType, AlertsCB::Callback callback,
                                      QObject *component)
 {
-    auto *popup = qobject_cast<AlertsScrollableCB *>(createPopup(QStringLiteral("AlertsScrollable")));
-    if (!popup)
-        return;
-    if (!callback)
-        callback = [this](QObject *) { popUpCallBack(); };
-    popup->setMessage(sMessage, iType, std::move(callback), component);
-    openCentred(popup);
+    AlertsScrollableCB::display(*m_popups, sMessage, iType, orFocusChange(std::move(callback)), component);
 }
 
 void TavixCB::displayConfirmation(const QString &sMessage, ConfirmationAlertsCB::Operation onYes,
                                   ConfirmationAlertsCB::Operation onNo, const QString &sYesCaption,
                                   const QString &sNoCaption)
 {
-    auto *popup = qobject_cast<ConfirmationAlertsCB *>(createPopup(QStringLiteral("ConfirmationAlerts")));
-    if (!popup)
-        return;
-    popup->setMessage(sMessage, std::move(onYes), std::move(onNo), sYesCaption, sNoCaption);
-    confirm = popup;
-    openCentred(popup);
+    confirm = ConfirmationAlertsCB::display(*m_popups, sMessage, std::move(onYes), std::move(onNo), sYesCaption,
+                                            sNoCaption);
 }
 
 void TavixCB::displayOrderConfirmation(const QVariant &oOrder, std::function<void()> onYes,
                                        std::function<void()> onNo)
 {
-    PopupCB *popup = createPopup(QStringLiteral("ConfirmationOrder"));
-    if (!popup)
-        return;
-    if (auto *form = dynamic_cast<OrderConfirmationForm *>(popup))
-        form->setMessage(oOrder, std::move(onYes), std::move(onNo));
-    confirmOrder = popup;
-    openCentred(popup);
+    m_popups->open<OrderConfirmationForm>(QStringLiteral("ConfirmationOrder"), {}, kStacked,
+                                          [&](OrderConfirmationForm &form) {
+                                              form.setMessage(oOrder, std::move(onYes), std::move(onNo));
+                                          });
 }
 
 void TavixCB::displayTimeSelector(const QString &sHours, const QString &sMinutes, const QString &sSeconds,
                                   std::function<void(const QString &)> callback)
 {
-    PopupCB *popup = createPopup(QStringLiteral("TimeSelector"));
-    if (!popup)
-        return;
-    if (auto *form = dynamic_cast<TimeSelectorForm *>(popup))
-        form->setTime(std::move(callback), sHours, sMinutes, sSeconds);
-    timeSelector = popup;
-    openCentred(popup);
+    m_popups->open<TimeSelectorForm>(QStringLiteral("TimeSelector"), {}, kStacked, [&](TimeSelectorForm &form) {
+        form.setTime(std::move(callback), sHours, sMinutes, sSeconds);
+    });
 }
 
 void TavixCB::displayIndicator(const QString &sMessage)
 {
     // One busy popup at a time: a new request's indicator takes the place of the earlier one.
     closeIndicator();
-    auto *popup = qobject_cast<ProgessIndicatorCB *>(createPopup(QStringLiteral("ProgessIndicator")));
-    if (!popup)
-        return;
-    popup->setTimerSource(*m_timers);
-    indicator = popup;
-    openCentred(popup);
-    popup->setMessage(sMessage);
+    indicator = ProgessIndicatorCB::display(*m_popups, *m_timers, sMessage);
 }
 
 void TavixCB::updateIndicator(const QString &sMessage)
@@ -516,28 +439,23 @@ void TavixCB::closeIndicator()
 PopupCB *TavixCB::displaySymbolLookupPopup(int iActivity, int iMode, int iSide, int iProfileId,
                                            bool bOrderEntryVisible)
 {
-    PopupCB *popup = replacePopup(oSymbolLookupPopup, QStringLiteral("SymbolLookupPopup"));
-    if (!popup)
-        return nullptr;
-    setFormProperty(popup, "iActivity", iActivity);
-    setFormProperty(popup, "iMode", iMode);
-    setFormProperty(popup, "iSide", iSide);
-    setFormProperty(popup, "bOrderEntryVisible", bOrderEntryVisible);
-    setFormProperty(popup, "iProfileId", iProfileId);
-    popup->open(*m_popups, false);
-    popUpCallBack();
+    PopupCB *popup = m_popups->open(QStringLiteral("SymbolLookupPopup"),
+                                    {{QStringLiteral("iActivity"), iActivity},
+                                     {QStringLiteral("iMode"), iMode},
+                                     {QStringLiteral("iSide"), iSide},
+                                     {QStringLiteral("bOrderEntryVisible"), bOrderEntryVisible},
+                                     {QStringLiteral("iProfileId"), iProfileId}},
+                                    kOnce);
+    if (popup)
+        popUpCallBack();
     return popup;
 }
 
 void TavixCB::displayProfileNameSelectorPopup(std::function<void(const QString &)> callback)
 {
     try {
-        PopupCB *popup = createPopup(QStringLiteral("SetDefaultProfileNamePopup"));
-        if (!popup)
-            return;
-        if (auto *form = dynamic_cast<ProfileNameForm *>(popup))
-            form->setCallback(std::move(callback));
-        popup->open(*m_popups, false);
+        m_popups->open<ProfileNameForm>(QStringLiteral("SetDefaultProfileNamePopup"), {}, {false, false},
+                                        [&](ProfileNameForm &form) { form.setCallback(std::move(callback)); });
     } catch (const std::exception &e) {
         displayPopup(QString::fromUtf8(e.what()), AlertsCB::ALERTYPE_INFO);
     }
@@ -545,29 +463,23 @@ void TavixCB::displayProfileNameSelectorPopup(std::function<void(const QString &
 
 PopupCB *TavixCB::displayProfilePopup()
 {
-    PopupCB *popup = replacePopup(oProfilePopup, QStringLiteral("ProfilePopUp"));
-    if (popup)
-        popup->open(*m_popups, false);
-    return popup;
+    return m_popups->open(QStringLiteral("ProfilePopUp"), {}, kOnce);
 }
 
 PopupCB *TavixCB::displaySecondLevelAuthPopup(const QString &sUserId, const QString &sGroupId, int iMode,
                                               int iVendorId, bool bCipherLnkEnabled, int iCipherValidity,
                                               const QString &sCipherLoginMessage)
 {
-    PopupCB *popup = replacePopup(oSecondLevelAuthPopup, QStringLiteral("SecondLevelAuthPopup"));
-    if (!popup)
-        return nullptr;
-    setFormProperty(popup, "sUserId", sUserId);
-    setFormProperty(popup, "sGroupId", sGroupId);
-    setFormProperty(popup, "iMode", iMode);
-    setFormProperty(popup, "iVenderId", iVendorId);
-    setFormProperty(popup, "bCipherLnkEnabled", bCipherLnkEnabled);
-    setFormProperty(popup, "iCipherValidity", iCipherValidity);
-    setFormProperty(popup, "sCipherLoginMessage", sCipherLoginMessage);
-    setFormProperty(popup, "bSecondLevelAuthVisible", iVendorId != Constants::C_V_VENDOR_CIPHER);
-    popup->open(*m_popups, false);
-    return popup;
+    return m_popups->open(QStringLiteral("SecondLevelAuthPopup"),
+                          {{QStringLiteral("sUserId"), sUserId},
+                           {QStringLiteral("sGroupId"), sGroupId},
+                           {QStringLiteral("iMode"), iMode},
+                           {QStringLiteral("iVenderId"), iVendorId},
+                           {QStringLiteral("bCipherLnkEnabled"), bCipherLnkEnabled},
+                           {QStringLiteral("iCipherValidity"), iCipherValidity},
+                           {QStringLiteral("sCipherLoginMessage"), sCipherLoginMessage},
+                           {QStringLiteral("bSecondLevelAuthVisible"), iVendorId != Constants::C_V_VENDOR_CIPHER}},
+                          kOnce);
 }
 
 void TavixCB::ShowAddendumsNotice()
@@ -578,58 +490,33 @@ void TavixCB::ShowAddendumsNotice()
 
 PopupCB *TavixCB::displayAddendumsNoticePopup()
 {
-    PopupCB *popup = replacePopup(oAddendumsNoticePopup, QStringLiteral("AddendumsNoticePopup"));
-    if (!popup)
-        return nullptr;
-    popup->open(*m_popups, false);
-    popUpCallBack();
+    PopupCB *popup = m_popups->open(QStringLiteral("AddendumsNoticePopup"), {}, kOnce);
+    if (popup)
+        popUpCallBack();
     return popup;
 }
 
 PopupCB *TavixCB::displayChangePTNPopup()
 {
-    PopupCB *popup = replacePopup(oChangePTNPopup, QStringLiteral("ChangePTNPopup"));
-    if (popup)
-        popup->open(*m_popups, false);
-    return popup;
+    return m_popups->open(QStringLiteral("ChangePTNPopup"), {}, kOnce);
 }
 
 PopupCB *TavixCB::displayChangePWDPopup()
 {
-    PopupCB *popup = replacePopup(oChangePWDPopup, QStringLiteral("ChangePWDPopup"));
-    if (popup)
-        popup->open(*m_popups, false);
-    return popup;
+    return m_popups->open(QStringLiteral("ChangePWDPopup"), {}, kOnce);
 }
 
 void TavixCB::displayIndexSelectionList(std::function<void()> closeCallback)
 {
-    PopupCB *popup = replacePopup(indexListPopUp, QStringLiteral("IndexSelectionPopUp"));
-    if (!popup)
-        return;
-    if (auto *form = dynamic_cast<IndexSelectionForm *>(popup))
-        form->setCloseCallBackFunction(std::move(closeCallback));
-    popup->open(*m_popups, false);
+    m_popups->open<IndexSelectionForm>(QStringLiteral("IndexSelectionPopUp"), {}, kOnce,
+                                       [&](IndexSelectionForm &form) {
+                                           form.setCloseCallBackFunction(std::move(closeCallback));
+                                       });
 }
 
 void TavixCB::ShowTriggeredAlert(const QString &sText)
 {
-    auto *popup = qobject_cast<AlertsCB *>(createPopup(QStringLiteral("Alerts")));
-    if (!popup)
-        return;
-    // Each alert owns its timer, so alerts that stack close independently.
-    QPointer<ShellTimer> timer = m_timers->createTimer(popup);
-    QPointer<AlertsCB> self = popup;
-    connect(timer, &ShellTimer::timeout, popup, [self] {
-        if (self && self->isOpen())
-            self->closePopUp(); // alertTimerEnd
-    });
-    popup->setMessage(sText, AlertsCB::ALERTYPE_WARNING, [timer](QObject *) {
-        if (timer)
-            timer->stop(); // alertOkClicked
-    });
-    openCentred(popup);
-    timer->start(kTriggeredAlertTimeout, false);
+    AlertsCB::displayTriggered(*m_popups, *m_timers, sText, kTriggeredAlertTimeout);
 }
 
 void TavixCB::setFocusToUIComp(QObject *component)

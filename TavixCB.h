@@ -225,11 +225,8 @@ private:
     std::shared_ptr<Communicator> communicator() const override;
     void setCommunicator(std::shared_ptr<Communicator> oCommunicator) override;
 
-    PopupCB *createPopup(const QString &sKind);
-    PopupCB *createPopupForm(const QString &sKind);
-    // Removes the earlier popup of a kind that can be open once, then opens the new one.
-    PopupCB *replacePopup(QPointer<PopupCB> &reference, const QString &sKind);
-    void openCentred(PopupCB *popup);
+    // The callback of a message popup, or the focus change when the caller gave none.
+    AlertsCB::Callback orFocusChange(AlertsCB::Callback callback);
     void dropSessionObjects();
     void closeCommunicator();
     void sendLinksRequest();
@@ -242,22 +239,12 @@ private:
     ViewStack *m_viewStack = nullptr;
     PopupManager *m_popups = nullptr;
     QPointer<QQuickItem> m_applicationArea;
-    QHash<QString, std::function<PopupCB *()>> m_popupForms;
     int iDeviceOS = 0;
     int m_iActionBarHeight = 0;
 
     QPointer<AlertsCB> alert;
-    QPointer<PopupCB> timeSelector;
     QPointer<ConfirmationAlertsCB> confirm;
-    QPointer<PopupCB> confirmOrder;
     QPointer<ProgessIndicatorCB> indicator;
-    QPointer<PopupCB> oSymbolLookupPopup;
-    QPointer<PopupCB> oAddendumsNoticePopup;
-    QPointer<PopupCB> oProfilePopup;
-    QPointer<PopupCB> oSecondLevelAuthPopup;
-    QPointer<PopupCB> oChangePTNPopup;
-    QPointer<PopupCB> oChangePWDPopup;
-    QPointer<PopupCB> indexListPopUp;
     QPointer<ShellTimer> keepAliveThread;
 };
 

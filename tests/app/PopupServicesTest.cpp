@@ -212,7 +212,7 @@ TEST_F(PopupServices, NoticesOpenOnlyWithACountAndMissingFormsOpenNothing)
     app.closeAllOpenPopup();
 
     // Forms that no part of the program provides yet: traced, nothing opened, nothing broken.
-    standin::ExpectWarning traced(QStringLiteral("TavixCB.createPopup: no form for popup"));
+    standin::ExpectWarning traced(QStringLiteral("no form for popup"));
     app.displayOrderConfirmation(QVariant(), [] {}, [] {});
     app.displayTimeSelector("09", "15", "00", [](const QString &) {});
     EXPECT_EQ(app.displayProfilePopup(), nullptr);

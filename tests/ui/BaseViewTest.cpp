@@ -82,7 +82,7 @@ TEST(MainMenu, DPAloneFillsTheRowAfterMembershipDetails)
     ASSERT_EQ(menu.rows.size(), 8u);
     EXPECT_EQ(menu.rows[4][0].sCaption, QStringLiteral("Membership Details"));
     ASSERT_EQ(menu.rows[5].size(), 1u);
-    EXPECT_EQ(menu.rows[5][0].sHook, QStringLiteral("btnDP_clickHandler"));
+    EXPECT_EQ(menu.rows[5][0].sTarget, MenuTargets::DP);
     EXPECT_DOUBLE_EQ(menu.rows[5][0].nShare, 1.0);
 }
 
@@ -159,15 +159,42 @@ TEST(BaseView, ToggleOpensAtOnceAndClosesAfterTenMilliseconds)
     EXPECT_DOUBLE_EQ(view.menuHolderOffset(), 10);
 }
 
-TEST(BaseView, MenuRowsReachTheirHooks)
+TEST(BaseView, MenuRowsAnnounceTheirTargetsThroughOneAction)
 {
     BaseViewCB view;
-    QSignalSpy hooks(&view, &BaseViewCB::hookCalled);
-    view.invokeMenuHook(QStringLiteral("btnLogout_clickHandler"));
-    view.invokeMenuHook(QStringLiteral("btnAbout_clickHandler"));
-    ASSERT_EQ(hooks.count(), 2);
-    EXPECT_EQ(hooks.at(0).at(0).toString(), QStringLiteral("btnLogout_clickHandler"));
-    EXPECT_EQ(hooks.at(1).at(0).toString(), QStringLiteral("btnAbout_clickHandler"));
+    QSignalSpy actions(&view, &BaseViewCB::menuAction);
+    view.menuRowClicked(MenuTargets::Logout);
+    view.menuRowClicked(MenuTargets::About);
+    ASSERT_EQ(actions.count(), 2);
+    EXPECT_EQ(actions.at(0).at(0).toString(), MenuTargets::Logout);
+    EXPECT_EQ(actions.at(1).at(0).toString(), MenuTargets::About);
+}
+
+TEST(MainMenu, EveryRowOfTheFullMenuLeadsToItsOwnTarget)
+{
+    MenuSettings all;
+    all.sPelmoUrl = QStringLiteral("https://backoffice.example");
+    all.sFundMgmt = QStringLiteral("Funds");
+    all.sTransferFund = QStringLiteral("Transfer");
+    all.bDPAllowedMobile = true;
+    all.sDPGateway = QStringLiteral("DP Gateway");
+    all.sSSOMenuAllowed = all.sSSO1Allowed = QStringLiteral("1");
+    all.sSSOMenuTitle = QStringLiteral("My Accounts");
+    QStringList targets;
+    QStringList captions;
+    for (const QVariant &row : MainMenuLayout::build(800, 480, all).rowsForLayout()) {
+        for (const QVariant &button : row.toList()) {
+            targets << button.toMap().value("target").toString();
+            captions << button.toMap().value("caption").toString();
+        }
+    }
+    EXPECT_EQ(targets, QStringList({MenuTargets::MarketWatch, MenuTargets::OrderBook, MenuTargets::Reports,
+                                    MenuTargets::UserSettings, MenuTargets::MembershipDetails, MenuTargets::Funds,
+                                    MenuTargets::DP, MenuTargets::MyAccounts, MenuTargets::Help, MenuTargets::Links,
+                                    MenuTargets::About, MenuTargets::Logout}));
+    EXPECT_EQ(captions, QStringList({"Market Watch", "Order/Trade Book", "Reports", "User Settings",
+                                     "Membership Details", "Funds", "DP Gateway", "My Accounts", "Help", "Links",
+                                     "About", "Logout"}));
 }
 
 TEST(HeaderLogo, DensityThresholdsOfBothRules)

@@ -5,6 +5,8 @@ import Tavix
 // The message popup: the text and one OK button.
 AlertsCB {
     id: root
+    // Given by the opener at creation; a form made without it is an error, not an empty popup.
+    required message
 
     Popup {
         id: popup

@@ -6,13 +6,17 @@
 
 #include "ui/components/PopupCB.h"
 
+class PopupManager;
+class TimerSource;
+
 // The message popup: a text and one OK button. OK closes the popup first and then runs the
 // callback, with the component when one was given, so that a callback may open a new popup.
 class AlertsCB : public PopupCB
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    // Writable so that the form receives it as its required initial property.
+    Q_PROPERTY(QString message READ message WRITE setMessageText NOTIFY messageChanged)
     Q_PROPERTY(QString okCaption READ okCaption NOTIFY okCaptionChanged)
     Q_PROPERTY(int okButtonHeight READ okButtonHeight WRITE setOkButtonHeight NOTIFY okButtonHeightChanged)
     Q_PROPERTY(int messageType READ messageType NOTIFY messageChanged)
@@ -31,14 +35,21 @@ public:
     void setMessage(const QString &message, int type, Callback callback = {}, QObject *component = nullptr,
                     const QString &okCaption = QString());
 
+    // Opens a message popup of the form "Alerts" above the others.
+    static AlertsCB *display(PopupManager &popups, const QString &message, int type, Callback callback = {},
+                             QObject *component = nullptr, const QString &okCaption = QString());
+    // Opens a warning that closes itself after `timeoutMs` unless OK closed it first.
+    static AlertsCB *displayTriggered(PopupManager &popups, TimerSource &timers, const QString &text, int timeoutMs);
+
     Q_INVOKABLE void okClicked();
 
     // OK button height by screen density, the limits inclusive.
     static int okButtonHeightForDpi(int dpi);
     // Applies the density rule; the form calls it when it is first laid out.
-    Q_INVOKABLE void applyDensity(int dpi);
+    Q_INVOKABLE void applyDensity(int dpi) override;
 
     QString message() const { return m_sMessage; }
+    void setMessageText(const QString &message);
     QString okCaption() const { return m_sOkCaption; }
     int okButtonHeight() const { return m_iOkButtonHeight; }
     void setOkButtonHeight(int height);

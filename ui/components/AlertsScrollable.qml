@@ -6,6 +6,8 @@ import Tavix
 // The message popup whose text scrolls when it is longer than the screen allows.
 AlertsScrollableCB {
     id: root
+    // Given by the opener at creation; a form made without it is an error, not an empty popup.
+    required message
 
     Popup {
         id: popup

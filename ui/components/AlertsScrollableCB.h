@@ -12,4 +12,7 @@ public:
     explicit AlertsScrollableCB(QQuickItem *parent = nullptr);
 
     void setMessage(const QString &message, int type, Callback callback = {}, QObject *component = nullptr);
+    // Opens a scrolling message popup of the form "AlertsScrollable" above the others.
+    static AlertsScrollableCB *display(PopupManager &popups, const QString &message, int type, Callback callback = {},
+                                       QObject *component = nullptr);
 };

@@ -72,7 +72,7 @@ BaseViewCB {
                                         styleName: "fs14"
                                         fillColor: Theme.menuButtonFill
                                         text: menuEntry.modelData.caption
-                                        onClicked: root.invokeMenuHook(menuEntry.modelData.hook)
+                                        onClicked: root.menuRowClicked(menuEntry.modelData.target)
                                     }
                                 }
                             }

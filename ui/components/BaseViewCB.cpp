@@ -116,30 +116,10 @@ void BaseViewCB::menuButton_clickHandler(const QVariant &)
     emit hookCalled(QStringLiteral("menuButton_clickHandler"));
 }
 
-void BaseViewCB::invokeMenuHook(const QString &hook, const QVariant &event)
+void BaseViewCB::menuRowClicked(const QString &target)
 {
-    // The hooks are invokable, so the row's hook name reaches any override through the meta-object.
-    QMetaObject::invokeMethod(this, hook.toLatin1().constData(), Q_ARG(QVariant, event));
+    emit menuAction(target);
 }
-
-#define TAVIX_EMPTY_HOOK(name)                                                                         \
-    void BaseViewCB::name(const QVariant &)                                                            \
-    {                                                                                                  \
-        emit hookCalled(QStringLiteral(#name));                                                        \
-    }
-
-TAVIX_EMPTY_HOOK(btnLinks_clickHandler)
-TAVIX_EMPTY_HOOK(btnPG_clickHandler)
-TAVIX_EMPTY_HOOK(btnMyAccounts_clickHandler)
-TAVIX_EMPTY_HOOK(btnDP_clickHandler)
-TAVIX_EMPTY_HOOK(btnHelp_clickHandler)
-TAVIX_EMPTY_HOOK(btnOrderBook_clickHandler)
-TAVIX_EMPTY_HOOK(btnMarketWatch_clickHandler)
-TAVIX_EMPTY_HOOK(btnReports_clickHandler)
-TAVIX_EMPTY_HOOK(btnLogout_clickHandler)
-TAVIX_EMPTY_HOOK(btnAbout_clickHandler)
-TAVIX_EMPTY_HOOK(btnMembershipDetails_clickHandler)
-TAVIX_EMPTY_HOOK(btnUserSettings_clickHandler)
 
 void BaseViewCB::viewActivate()
 {

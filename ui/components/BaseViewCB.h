@@ -75,26 +75,13 @@ public:
     MoveEffect opener;
     MoveEffect closer;
 
-    // The menu-row hooks, each with the click event (none when called from the layout).
-    Q_INVOKABLE virtual void btnLinks_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE virtual void btnPG_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE virtual void btnMyAccounts_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE virtual void btnDP_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE virtual void btnHelp_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE virtual void btnOrderBook_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE virtual void btnMarketWatch_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE virtual void btnReports_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE virtual void btnLogout_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE virtual void btnAbout_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE virtual void btnMembershipDetails_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE virtual void btnUserSettings_clickHandler(const QVariant &event = {});
     // Opens a closed menu, closes an open one.
     Q_INVOKABLE virtual void menuButton_clickHandler(const QVariant &event = {});
     Q_INVOKABLE virtual void viewActivate();
     Q_INVOKABLE virtual void viewDeactivate();
 
-    // A menu row was tapped: calls the hook that the row names.
-    Q_INVOKABLE void invokeMenuHook(const QString &hook, const QVariant &event = {});
+    // A menu row was tapped: announces where it leads (one of MenuTargets).
+    Q_INVOKABLE void menuRowClicked(const QString &target);
 
 signals:
     void menuBarVisibleChanged();
@@ -104,6 +91,8 @@ signals:
     void menuHolderOffsetChanged();
     void headerChanged();
     void hookCalled(const QString &hook);
+    // A main-menu row was tapped; the view (or its host) goes where the target says.
+    void menuAction(const QString &target);
     void closerEnded();
 
 protected:

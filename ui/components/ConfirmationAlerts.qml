@@ -5,6 +5,8 @@ import Tavix
 // The Yes/No popup.
 ConfirmationAlertsCB {
     id: root
+    // Given by the opener at creation; a form made without it is an error, not an empty popup.
+    required message
 
     Popup {
         id: popup

@@ -29,40 +29,87 @@ MenuSettings MenuSettings::fromConstants()
     return s;
 }
 
+namespace {
+
+bool always(const MenuSettings &)
+{
+    return true;
+}
+
+bool fundsShown(const MenuSettings &s)
+{
+    return !s.sPelmoUrl.isEmpty() && !s.sFundMgmt.isEmpty() && (!s.sTransferFund.isEmpty() || !s.sPayout.isEmpty());
+}
+
+bool dpShown(const MenuSettings &s)
+{
+    return s.bDPAllowedMobile;
+}
+
+bool myAccountsShown(const MenuSettings &s)
+{
+    return ssoAllowed(s.sSSOMenuAllowed) && (ssoAllowed(s.sSSO1Allowed) || ssoAllowed(s.sSSO2Allowed));
+}
+
+template <const char *Text>
+QString fixed(const MenuSettings &)
+{
+    return QString::fromLatin1(Text);
+}
+
+constexpr char kMarketWatch[] = "Market Watch";
+constexpr char kOrderBook[] = "Order/Trade Book";
+constexpr char kReports[] = "Reports";
+constexpr char kUserSettings[] = "User Settings";
+constexpr char kMembership[] = "Membership Details";
+constexpr char kHelp[] = "Help";
+constexpr char kLinks[] = "Links";
+constexpr char kAbout[] = "About";
+constexpr char kLogout[] = "Logout";
+
+} // namespace
+
+const std::vector<MainMenuEntry> &MainMenuLayout::entries()
+{
+    static const std::vector<MainMenuEntry> table = {
+        {0, fixed<kMarketWatch>, MenuTargets::MarketWatch, always, 1.0},
+        {1, fixed<kOrderBook>, MenuTargets::OrderBook, always, 1.0},
+        {2, fixed<kReports>, MenuTargets::Reports, always, 1.0},
+        {3, fixed<kUserSettings>, MenuTargets::UserSettings, always, 1.0},
+        {4, fixed<kMembership>, MenuTargets::MembershipDetails, always, 1.0},
+        {5, [](const MenuSettings &s) { return s.sFundMgmt; }, MenuTargets::Funds, fundsShown, 0.52},
+        {5, [](const MenuSettings &s) { return s.sDPGateway; }, MenuTargets::DP, dpShown, 0.48},
+        {6, [](const MenuSettings &s) { return s.sSSOMenuTitle; }, MenuTargets::MyAccounts, myAccountsShown, 1.0},
+        {7, fixed<kHelp>, MenuTargets::Help, always, 0.5},
+        {7, fixed<kLinks>, MenuTargets::Links, always, 0.5},
+        {8, fixed<kAbout>, MenuTargets::About, always, 0.5},
+        {8, fixed<kLogout>, MenuTargets::Logout, always, 0.5},
+    };
+    return table;
+}
+
 MainMenuLayout MainMenuLayout::build(double nScreenHeight, double nScreenWidth, const MenuSettings &settings)
 {
     MainMenuLayout layout;
     layout.iRowHeight = int(std::floor(nScreenHeight * 0.1));
     layout.nRowWidth = nScreenWidth * 0.75;
+    layout.bPGVisible = fundsShown(settings);
+    layout.bDPVisible = dpShown(settings);
 
-    auto single = [](const char *caption, const char *hook) {
-        return std::vector<MenuButtonSpec>{{QString::fromLatin1(caption), QString::fromLatin1(hook), 1.0}};
-    };
-    layout.rows.push_back(single("Market Watch", "btnMarketWatch_clickHandler"));
-    layout.rows.push_back(single("Order/Trade Book", "btnOrderBook_clickHandler"));
-    layout.rows.push_back(single("Reports", "btnReports_clickHandler"));
-    layout.rows.push_back(single("User Settings", "btnUserSettings_clickHandler"));
-    layout.rows.push_back(single("Membership Details", "btnMembershipDetails_clickHandler"));
-
-    layout.bPGVisible = !settings.sPelmoUrl.isEmpty() && !settings.sFundMgmt.isEmpty() &&
-                        (!settings.sTransferFund.isEmpty() || !settings.sPayout.isEmpty());
-    layout.bDPVisible = settings.bDPAllowedMobile;
-    const MenuButtonSpec funds{settings.sFundMgmt, QStringLiteral("btnPG_clickHandler"), 1.0};
-    const MenuButtonSpec dp{settings.sDPGateway, QStringLiteral("btnDP_clickHandler"), 1.0};
-    if (layout.bPGVisible && layout.bDPVisible)
-        layout.rows.push_back({{funds.sCaption, funds.sHook, 0.52}, {dp.sCaption, dp.sHook, 0.48}});
-    else if (layout.bPGVisible)
-        layout.rows.push_back({funds});
-    else if (layout.bDPVisible)
-        layout.rows.push_back({dp});
-
-    if (ssoAllowed(settings.sSSOMenuAllowed) && (ssoAllowed(settings.sSSO1Allowed) || ssoAllowed(settings.sSSO2Allowed)))
-        layout.rows.push_back({{settings.sSSOMenuTitle, QStringLiteral("btnMyAccounts_clickHandler"), 1.0}});
-
-    layout.rows.push_back({{QStringLiteral("Help"), QStringLiteral("btnHelp_clickHandler"), 0.5},
-                           {QStringLiteral("Links"), QStringLiteral("btnLinks_clickHandler"), 0.5}});
-    layout.rows.push_back({{QStringLiteral("About"), QStringLiteral("btnAbout_clickHandler"), 0.5},
-                           {QStringLiteral("Logout"), QStringLiteral("btnLogout_clickHandler"), 0.5}});
+    const std::vector<MainMenuEntry> &table = entries();
+    for (auto first = table.cbegin(); first != table.cend();) {
+        auto last = first;
+        std::vector<MenuButtonSpec> line;
+        for (; last != table.cend() && last->iLine == first->iLine; ++last) {
+            if (last->enabled(settings))
+                line.push_back({last->caption(settings), last->sTarget, last->nSharedWidth});
+        }
+        if (line.size() == 1)
+            line.front().nShare = 1.0;
+        if (!line.empty())
+            layout.rows.push_back(std::move(line));
+        first = last;
+    }
 
     layout.nColumnHeight = double(layout.iRowHeight) * double(layout.rows.size());
     layout.nStripHeight = nScreenHeight * 0.07;
@@ -77,7 +124,7 @@ QVariantList MainMenuLayout::rowsForLayout() const
         QVariantList buttons;
         for (const MenuButtonSpec &button : row) {
             buttons.append(QVariantMap{{QStringLiteral("caption"), button.sCaption},
-                                       {QStringLiteral("hook"), button.sHook},
+                                       {QStringLiteral("target"), button.sTarget},
                                        {QStringLiteral("width"), button.nShare * nRowWidth}});
         }
         result.append(QVariant(buttons));

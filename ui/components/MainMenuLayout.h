@@ -21,10 +21,39 @@ struct MenuSettings
     static MenuSettings fromConstants();
 };
 
+// Where a main-menu row leads; the view base announces the target of a tapped row.
+struct MenuTargets
+{
+    MenuTargets() = delete;
+    static inline const QString MarketWatch = QStringLiteral("MarketWatch");
+    static inline const QString OrderBook = QStringLiteral("OrderBook");
+    static inline const QString Reports = QStringLiteral("Reports");
+    static inline const QString UserSettings = QStringLiteral("UserSettings");
+    static inline const QString MembershipDetails = QStringLiteral("MembershipDetails");
+    static inline const QString Funds = QStringLiteral("PG");
+    static inline const QString DP = QStringLiteral("DP");
+    static inline const QString MyAccounts = QStringLiteral("MyAccounts");
+    static inline const QString Help = QStringLiteral("Help");
+    static inline const QString Links = QStringLiteral("Links");
+    static inline const QString About = QStringLiteral("About");
+    static inline const QString Logout = QStringLiteral("Logout");
+};
+
+// One entry of the main menu as data: its caption, its target and when it is shown. Entries
+// of one line share it; alone on its line an entry takes the whole width.
+struct MainMenuEntry
+{
+    int iLine;
+    QString (*caption)(const MenuSettings &);
+    QString sTarget;
+    bool (*enabled)(const MenuSettings &);
+    double nSharedWidth; // of the line's width when the line holds more than this entry
+};
+
 struct MenuButtonSpec
 {
     QString sCaption;
-    QString sHook;   // the name of the hook the button calls
+    QString sTarget; // where the button leads
     double nShare;   // of the row's width
 };
 
@@ -40,7 +69,9 @@ struct MainMenuLayout
     bool bDPVisible = false;
     std::vector<std::vector<MenuButtonSpec>> rows;
 
+    // Every entry the menu can show, in display order.
+    static const std::vector<MainMenuEntry> &entries();
     static MainMenuLayout build(double nScreenHeight, double nScreenWidth, const MenuSettings &settings);
-    // Rows as lists of {caption, hook, width} records, for the layout.
+    // Rows as lists of {caption, target, width} records, for the layout.
     QVariantList rowsForLayout() const;
 };

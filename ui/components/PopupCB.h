@@ -28,6 +28,9 @@ public:
     // callers keep it behind a QPointer.
     Q_INVOKABLE void closePopUp();
 
+    // The form's sizes by screen density, applied when it opens centred; none by default.
+    virtual void applyDensity(int dpi) { Q_UNUSED(dpi); }
+
     bool isOpen() const { return m_bOpen; }
     bool isCentred() const { return m_bCentred; }
 

@@ -1,6 +1,98 @@
 #include "ui/components/PopupManager.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "common/TraceCategories.h"
+#include "common/Utilities.h"
 #include "ui/components/PopupCB.h"
+#include "ui/components/QmlForms.h"
+
+void PopupManager::registerForm(const QString &sKind, std::function<PopupCB *()> creator)
+{
+    m_forms.insert(sKind, std::move(creator));
+}
+
+PopupCB *PopupManager::create(const QString &sKind, const QVariantMap &properties)
+{
+    bool bTried = false;
+    PopupCB *popup = createFromQml(sKind, properties, bTried);
+    if (!popup && !bTried) {
+        const auto creator = m_forms.constFind(sKind);
+        if (creator == m_forms.cend()) {
+            fail(sKind, QStringLiteral("no form for popup ") + sKind);
+            return nullptr;
+        }
+        popup = (*creator)();
+        if (popup) {
+            for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+                popup->setProperty(it.key().toUtf8().constData(), it.value());
+        }
+    }
+    if (popup)
+        popup->setParent(parent());
+    return popup;
+}
+
+PopupCB *PopupManager::createFromQml(const QString &sKind, const QVariantMap &properties, bool &bTried)
+{
+    // The layer may be made by the window rather than by QML; the window then knows the engine.
+    QObject *qmlOwner = m_layer;
+    if (m_layer && !qmlContext(m_layer))
+        qmlOwner = m_layer->window();
+    QQmlContext *context = qmlOwner ? qmlContext(qmlOwner) : nullptr;
+    const QUrl source = QmlForms::locate(sKind);
+    if (!context || source.isEmpty())
+        return nullptr;
+    bTried = true;
+    QQmlComponent component(context->engine(), source);
+    QObject *object = component.createWithInitialProperties(properties, context);
+    auto *popup = qobject_cast<PopupCB *>(object);
+    // A property the form does not have is an error too, even when nothing required is missing.
+    if (!popup || component.isError()) {
+        delete object;
+        fail(sKind, component.errorString().trimmed());
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(popup, QQmlEngine::CppOwnership);
+    return popup;
+}
+
+PopupCB *PopupManager::open(const QString &sKind, const QVariantMap &properties, PopupPlacement placement)
+{
+    PopupCB *popup = createPlaced(sKind, properties, placement);
+    if (popup)
+        show(popup, placement);
+    return popup;
+}
+
+PopupCB *PopupManager::createPlaced(const QString &sKind, const QVariantMap &properties, PopupPlacement placement)
+{
+    if (placement.replacesEarlier) {
+        if (QPointer<PopupCB> earlier = m_single.take(sKind))
+            earlier->closePopUp();
+    }
+    PopupCB *popup = create(sKind, properties);
+    if (popup && placement.replacesEarlier)
+        m_single.insert(sKind, popup);
+    return popup;
+}
+
+void PopupManager::show(PopupCB *popup, PopupPlacement placement)
+{
+    popup->open(*this, placement.centred);
+    // Centring lays the popup out, and the form's own density rule applies there.
+    if (placement.centred && m_dpi)
+        popup->applyDensity(m_dpi());
+}
+
+void PopupManager::fail(const QString &sKind, const QString &sError)
+{
+    m_lastError = sKind + QLatin1String(": ") + sError;
+    Utilities::writeTrace(lcUi(), QStringLiteral("PopupManager"), QStringLiteral("create"), m_lastError);
+}
 
 void PopupManager::add(PopupCB *popup)
 {

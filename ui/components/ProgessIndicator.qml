@@ -5,6 +5,8 @@ import Tavix
 // The busy popup over a running request: a spinner and the text; no button.
 ProgessIndicatorCB {
     id: root
+    // Given by the opener at creation; a form made without it is an error, not an empty popup.
+    required message
 
     Popup {
         id: popup

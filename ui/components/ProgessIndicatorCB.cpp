@@ -1,6 +1,7 @@
 #include "ui/components/ProgessIndicatorCB.h"
 
 #include "common/Constants.h"
+#include "ui/components/PopupManager.h"
 #include "ui/components/TimerSource.h"
 
 ProgessIndicatorCB::ProgessIndicatorCB(QQuickItem *parent) : PopupCB(parent) {}
@@ -9,6 +10,24 @@ void ProgessIndicatorCB::setTimerSource(TimerSource &source)
 {
     if (!m_refreshTimer)
         m_timerSource = &source;
+}
+
+ProgessIndicatorCB *ProgessIndicatorCB::display(PopupManager &popups, TimerSource &timers, const QString &message)
+{
+    auto *popup = qobject_cast<ProgessIndicatorCB *>(
+        popups.open<ProgessIndicatorCB>(QStringLiteral("ProgessIndicator"), {{QStringLiteral("message"), message}}, {},
+                                        [&](ProgessIndicatorCB &form) { form.setTimerSource(timers); }));
+    if (popup)
+        popup->setMessage(message);
+    return popup;
+}
+
+void ProgessIndicatorCB::setMessageText(const QString &message)
+{
+    if (message == m_sMessage)
+        return;
+    m_sMessage = message;
+    emit messageChanged();
 }
 
 void ProgessIndicatorCB::setMessage(const QString &message)

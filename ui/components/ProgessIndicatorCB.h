@@ -5,6 +5,7 @@
 
 #include "ui/components/PopupCB.h"
 
+class PopupManager;
 class ShellTimer;
 class TimerSource;
 
@@ -14,7 +15,9 @@ class ProgessIndicatorCB : public PopupCB
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    // Writable so that the form receives it as its required initial property; the time-out
+    // starts with setMessage.
+    Q_PROPERTY(QString message READ message WRITE setMessageText NOTIFY messageChanged)
     Q_PROPERTY(int busyIndicatorSize READ busyIndicatorSize NOTIFY busyIndicatorSizeChanged)
 
 public:
@@ -26,7 +29,10 @@ public:
     void setMessage(const QString &message);
 
     static int busyIndicatorSizeForDpi(int dpi);
-    Q_INVOKABLE void applyDensity(int dpi);
+    Q_INVOKABLE void applyDensity(int dpi) override;
+    // Opens a busy popup of the form "ProgessIndicator" whose time-out runs on `timers`.
+    static ProgessIndicatorCB *display(PopupManager &popups, TimerSource &timers, const QString &message);
+    void setMessageText(const QString &message);
 
     QString message() const { return m_sMessage; }
     int busyIndicatorSize() const { return m_iBusyIndicatorSize; }

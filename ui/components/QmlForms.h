@@ -3,12 +3,12 @@
 #include <QString>
 #include <QUrl>
 
-// Finds the QML file of a screen or popup form by its class name among the folders of the
-// module, so that the shell can open forms that other parts of the program bring along.
+// Finds the QML file of a screen or popup form by its class name anywhere in the module, so that
+// the shell can open forms that other parts of the program bring along in their own folders.
 struct QmlForms
 {
     QmlForms() = delete;
 
-    // qrc:/Tavix/<folder>/<name>.qml of the first folder that has it, or an empty address.
+    // qrc:/Tavix/<folder>/<name>.qml, or an empty address when the module has no such file.
     static QUrl locate(const QString &sName);
 };

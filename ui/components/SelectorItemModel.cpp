@@ -1,26 +1,18 @@
 #include "ui/components/SelectorItemModel.h"
 
-SelectorItemModel::SelectorItemModel(QObject *parent) : QAbstractListModel(parent) {}
+SelectorItemModel::SelectorItemModel(QObject *parent) : RowListModel(parent) {}
 
-SelectorItemModel::SelectorItemModel(std::vector<SelectorItem> items, QObject *parent)
-    : QAbstractListModel(parent), m_items(std::move(items))
+SelectorItemModel::SelectorItemModel(std::vector<SelectorItem> items, QObject *parent) : RowListModel(parent)
 {
+    RowListModel::replaceAll(std::move(items));
 }
 
-int SelectorItemModel::rowCount(const QModelIndex &parent) const
+QVariant SelectorItemModel::roleValue(const SelectorItem &item, int role) const
 {
-    return parent.isValid() ? 0 : count();
-}
-
-QVariant SelectorItemModel::data(const QModelIndex &index, int role) const
-{
-    const SelectorItem *item = at(index.row());
-    if (!item || index.parent().isValid())
-        return {};
     if (role == LabelRole || role == Qt::DisplayRole)
-        return item->label;
+        return item.label;
     if (role == DataRole)
-        return item->data;
+        return item.data;
     return {};
 }
 
@@ -29,27 +21,18 @@ QHash<int, QByteArray> SelectorItemModel::roleNames() const
     return {{LabelRole, "label"}, {DataRole, "itemData"}};
 }
 
-const SelectorItem *SelectorItemModel::at(int index) const
-{
-    return index >= 0 && index < count() ? &m_items[std::size_t(index)] : nullptr;
-}
-
 void SelectorItemModel::append(const QString &label, const QVariant &data)
 {
-    beginInsertRows(QModelIndex(), count(), count());
-    m_items.push_back({label, data});
-    endInsertRows();
-    emit countChanged();
+    RowListModel::append({label, data});
 }
 
 void SelectorItemModel::setItems(const QVariantList &items)
 {
-    beginResetModel();
-    m_items.clear();
+    std::vector<SelectorItem> rows;
+    rows.reserve(std::size_t(items.size()));
     for (const QVariant &item : items)
-        m_items.push_back(SelectorItem::fromVariant(item));
-    endResetModel();
-    emit countChanged();
+        rows.push_back(SelectorItem::fromVariant(item));
+    replaceAll(std::move(rows));
 }
 
 void SelectorItemModel::clear()

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
 #include "common/SelectorItem.h"
+#include "ui/components/RowListModel.h"
 
 // The observable list of choices that a drop-down shows, in display order.
-// Roles for delegates: `label` and `itemData`.
-class SelectorItemModel : public QAbstractListModel
+// Roles for delegates: `label` and `itemData`. A choice list is fixed by the screen that owns it,
+// so its layout may fill it too (append, setItems).
+class SelectorItemModel : public RowListModel<SelectorItem>
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Roles { LabelRole = Qt::UserRole + 1, DataRole };
@@ -21,12 +21,7 @@ public:
     explicit SelectorItemModel(QObject *parent = nullptr);
     SelectorItemModel(std::vector<SelectorItem> items, QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-    int count() const { return int(m_items.size()); }
-    const SelectorItem *at(int index) const;
 
     Q_INVOKABLE void append(const QString &label, const QVariant &data);
     // Items as records {label, data}.
@@ -34,9 +29,6 @@ public:
     Q_INVOKABLE void clear();
     Q_INVOKABLE QVariantMap get(int index) const;
 
-signals:
-    void countChanged();
-
-private:
-    std::vector<SelectorItem> m_items;
+protected:
+    QVariant roleValue(const SelectorItem &item, int role) const override;
 };

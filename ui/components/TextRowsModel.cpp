@@ -2,31 +2,14 @@
 
 #include "common/Constants.h"
 
-int TextRowsModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant TextRowsModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_rows.size())
-        return {};
-    if (role == DataRole || role == Qt::DisplayRole)
-        return m_rows.at(index.row());
-    return {};
-}
-
 QHash<int, QByteArray> TextRowsModel::roleNames() const
 {
-    return {{DataRole, "rowData"}};
+    return {{RowDataRole, "rowData"}};
 }
 
-void TextRowsModel::append(const QStringList &row)
+QVariant TextRowsModel::roleValue(const QStringList &row, int role) const
 {
-    beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size()));
-    m_rows.append(row);
-    endInsertRows();
-    emit countChanged();
+    return role == RowDataRole ? QVariant(row) : QVariant();
 }
 
 void TextRowsModel::appendRecords(QStringView sReply)

@@ -5,6 +5,7 @@ import Tavix
 // The exchange timings before login.
 ExchangeTiimingsGCB {
     id: root
+    objectName: "ExchangeTimingsG"
 
     Rectangle { anchors.fill: parent; color: Theme.pageBackground }
 

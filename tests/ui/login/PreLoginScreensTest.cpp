@@ -4,6 +4,7 @@
 
 #include "communication/Communicator.h"
 #include "support/BrokerScreenFixture.h"
+#include "support/CheckedModel.h"
 #include "support/ScreenFixture.h"
 #include "support/TestHelpers.h"
 #include "ui/components/ViewStack.h"
@@ -18,7 +19,7 @@ using C = Constants;
 
 QList<QStringList> rowsOf(const TextRowsModel &model)
 {
-    return model.rows();
+    return QList<QStringList>(model.rows().cbegin(), model.rows().cend());
 }
 
 // --- Reply rules, without a network.
@@ -31,6 +32,7 @@ protected:
 
 TEST_F(TimingsReplyTest, RowsAreTheClosedRecordsSplitIntoColumns)
 {
+    CheckedModel checked(*screen.rows());
     EXPECT_TRUE(screen.noData()) << "waiting shows the no-data text";
     screen.SuccessCallBack(QStringLiteral("NSE$CASH$09:15|BSE$CASH$09:15$15:30|MCX$open"));
     EXPECT_EQ(rowsOf(*screen.rows()),
@@ -88,6 +90,7 @@ protected:
 
 TEST_F(MembershipReplyTest, ThreeRecordsGiveThreeRows)
 {
+    CheckedModel checked(*list.rows());
     list.SuccessCallBack(QStringLiteral("A$1|B$2|C$3|ignored"));
     EXPECT_EQ(rowsOf(*list.rows()), QList<QStringList>({{"A", "1"}, {"B", "2"}, {"C", "3"}}));
     EXPECT_TRUE(list.hasData());
@@ -199,7 +202,7 @@ TEST_F(PreLoginSession, MembershipListFetchesItsOwnRowsBeforeLogin)
     EXPECT_EQ(broker.webRequests(QStringLiteral("-34")),
               QStringList{QStringLiteral("64=-34|-139=19|-140=2|-141=WITHSSO|")});
     EXPECT_EQ(list.rows()->count(), 3);
-    EXPECT_EQ(list.rows()->rows().first(),
+    EXPECT_EQ(list.rows()->rows().front(),
               QStringList({QStringLiteral("NSE"), QStringLiteral("CASH"), QStringLiteral("INZ000012345")}));
 }
 

@@ -33,8 +33,8 @@ class ChangePasswordCB : public BaseViewCB, public ResponseListener
     Q_PROPERTY(bool bMemberIdVisible READ memberIdVisible NOTIFY choicesChanged)
     Q_PROPERTY(int iPasswordLength READ passwordLength CONSTANT)
     Q_PROPERTY(QString sFocusedInput READ focusedInput NOTIFY focusedInputChanged)
-    // The User of an expired-password login, or none.
-    Q_PROPERTY(QObject *user READ userObject WRITE setUserObject NOTIFY userChanged)
+    // The User of an expired-password login, or none; the view's data under UserKey.
+    Q_PROPERTY(QObject *oUser READ userObject WRITE setUserObject NOTIFY userChanged)
     // The layout's inputs, given the focus when a check fails.
     Q_PROPERTY(QQuickItem *txtMemberId MEMBER m_txtMemberId)
     Q_PROPERTY(QQuickItem *txtLogin MEMBER m_txtLogin)
@@ -46,6 +46,9 @@ class ChangePasswordCB : public BaseViewCB, public ResponseListener
 public:
     explicit ChangePasswordCB(QQuickItem *parent = nullptr);
     ~ChangePasswordCB() override;
+
+    // The key of the session object in the view's data.
+    static inline const QString UserKey = QStringLiteral("oUser");
 
     // Tests speak through a recording link; the program through the application's.
     void setSessionLink(SessionLink &oLink) { m_link = &oLink; }

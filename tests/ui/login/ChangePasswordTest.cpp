@@ -110,7 +110,8 @@ TEST_F(ChangePasswordTest, OpenedWithTheExpiredUserShowsItsIds)
 {
     C::B_ZORBEL_ENABLED = true;
     User &expired = loggedIn();
-    screen.setUserObject(&expired);
+    // As the login screen hands it over: the view's data under the key.
+    ASSERT_TRUE(screen.setProperty(ChangePasswordCB::UserKey.toUtf8(), QVariant::fromValue<QObject *>(&expired)));
     open();
     EXPECT_EQ(screen.login(), QStringLiteral("U1"));
     EXPECT_EQ(screen.memberId(), expired.getGroupId());

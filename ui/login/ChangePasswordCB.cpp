@@ -80,12 +80,12 @@ void ChangePasswordCB::componentComplete()
     creationCompleteHandler();
 }
 
-QObject *ChangePasswordCB::userObject() const
+QObject *ChangePasswordCB::oUser() const
 {
     return m_openingUser.data();
 }
 
-void ChangePasswordCB::setUserObject(QObject *oUser)
+void ChangePasswordCB::setOUser(QObject *oUser)
 {
     m_openingUser = qobject_cast<User *>(oUser);
     emit userChanged();

@@ -34,7 +34,7 @@ class ChangePasswordCB : public BaseViewCB, public ResponseListener
     Q_PROPERTY(int iPasswordLength READ passwordLength CONSTANT)
     Q_PROPERTY(QString sFocusedInput READ focusedInput NOTIFY focusedInputChanged)
     // The User of an expired-password login, or none; the view's data under UserKey.
-    Q_PROPERTY(QObject *oUser READ userObject WRITE setUserObject NOTIFY userChanged)
+    Q_PROPERTY(QObject *oUser READ oUser WRITE setOUser NOTIFY userChanged)
     // The layout's inputs, given the focus when a check fails.
     Q_PROPERTY(QQuickItem *txtMemberId MEMBER m_txtMemberId)
     Q_PROPERTY(QQuickItem *txtLogin MEMBER m_txtLogin)
@@ -86,8 +86,8 @@ public:
     bool memberIdVisible() const;
     int passwordLength() const;
     QString focusedInput() const { return m_sFocusedInput; }
-    QObject *userObject() const;
-    void setUserObject(QObject *oUser);
+    QObject *oUser() const;
+    void setOUser(QObject *oUser);
 
 signals:
     void inputsChanged();

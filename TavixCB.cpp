@@ -659,6 +659,7 @@ void TavixCB::onNoticesReply(const QString &sReply)
             handleHTTPException(iCode);
         else if (iCode == Constants::C_V_SESSION_EXPIRE)
             sessionExpired();
+        emit noticesChanged();
         return;
     }
     if (sReply.isEmpty())
@@ -675,6 +676,8 @@ void TavixCB::onNoticesReply(const QString &sReply)
 void TavixCB::onNoticesFailure()
 {
     Constants::C_V_USER_NOTICE_COUNT = 0;
+    // A notices popup already open learns that none will come.
+    emit noticesChanged();
 }
 
 // ---------------------------------------------------------------- keep-alive

@@ -35,11 +35,20 @@ QStringList moduleQmlFiles()
 // What a file needs before it can exist: its required properties, built inside the host item
 // (which lives as long as the created object). Files that need nothing have no row.
 using InitialProperties = std::function<QVariantMap(QQuickItem *host)>;
+
+// A row of a list of text records, as the list view gives it.
+QVariantMap listRow(QQuickItem *)
+{
+    return {{QStringLiteral("rowData"), QStringList{QStringLiteral("NSE"), QStringLiteral("CASH")}},
+            {QStringLiteral("index"), 0}};
+}
 const std::map<QString, InitialProperties> &initialPropertiesTable()
 {
     static const std::map<QString, InitialProperties> table{
         {QStringLiteral("ui/components/ViewActionBar.qml"),
          [](QQuickItem *host) { return QVariantMap{{QStringLiteral("view"), QVariant::fromValue(new BaseViewCB(host))}}; }},
+        {QStringLiteral("ui/renderers/ExchangeTimingsRenderer.qml"), &listRow},
+        {QStringLiteral("ui/renderers/MemberDetailsRenderer.qml"), &listRow},
         {QStringLiteral("ui/components/Alerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
         {QStringLiteral("ui/components/AlertsScrollable.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
         {QStringLiteral("ui/components/ConfirmationAlerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},

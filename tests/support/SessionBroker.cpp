@@ -19,10 +19,20 @@ bool hasCode(const QString &sText, const QString &sCode)
 QString codeOf(const QString &sText)
 {
     for (const QString &field : sText.split(u'|')) {
-        if (field.startsWith(QStringLiteral("64=")))
+        if (field.startsWith(QLatin1String("64=")))
             return field.mid(3);
     }
-    return QString();
+    return {};
+}
+
+bool hasField(const QString &sText, const QString &sTag)
+{
+    const QString key = sTag + u'=';
+    for (const QString &field : sText.split(u'|')) {
+        if (field.startsWith(key))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -39,6 +49,27 @@ SessionBroker::SessionBroker(QObject *parent) : BrokerStandIn(parent)
     webReplies.insert(QStringLiteral("-47"), QStringLiteral("1|0"));
     webReplies.insert(QStringLiteral("-55"), QStringLiteral("0"));
     connect(&streamTimer, &QTimer::timeout, this, &SessionBroker::streamTick);
+    // Standing replies of the password, PTN, notice, timings and membership requests.
+    webReplies.insert(QStringLiteral("-33"), QStringLiteral("0"));
+    webReplies.insert(QStringLiteral("271"), QStringLiteral("0|Password changed successfully"));
+    webReplies.insert(QStringLiteral("-35"), QStringLiteral("0|PTN changed successfully"));
+    webReplies.insert(QStringLiteral("-64"), QStringLiteral("N1~Risk disclosure~<b>Read</b> this.~0~~0~|"
+                                                            "N2~Margin rules~New margin rules.~1~You will be logged off.~1~I agree"));
+    webReplies.insert(QStringLiteral("-65"), QStringLiteral("0"));
+    webReplies.insert(QStringLiteral("-37"), QStringLiteral("NSE$CASH$09:15$15:30$Normal market|BSE$CASH$09:15$15:30$Normal market|"));
+    webReplies.insert(QStringLiteral("-34"), QStringLiteral("NSE$CASH$INZ000012345|BSE$CASH$INZ000067890|MCX$COMMODITY$INZ000011111|"));
+}
+
+QString SessionBroker::passwordChangeLoginText()
+{
+    const int iStatus = passwordChangeStatus.toInt();
+    if (iStatus != 10000 && iStatus != 10006)
+        return QStringLiteral("64=102|70=%1|19=New password matches an earlier one").arg(passwordChangeStatus);
+    LoginReplyFixture reply = loginReply;
+    loginReply.status.replace(QStringLiteral("|70=10000|"), QStringLiteral("|70=%1|").arg(passwordChangeStatus));
+    const QString sText = loginReplyText(loginReply);
+    loginReply = reply;
+    return sText;
 }
 
 bool SessionBroker::start()
@@ -50,7 +81,8 @@ bool SessionBroker::start()
         if (std::optional<ScriptedReply> queued = queuedFor(sText))
             return *queued;
         if (hasCode(sText, QStringLiteral("101")))
-            return ScriptedReply::enciphered(loginReplyText(loginReply));
+            return ScriptedReply::enciphered(hasField(sText, QStringLiteral("69")) ? passwordChangeLoginText()
+                                                                                   : loginReplyText(loginReply));
         if (const std::optional<QString> answer = webAnswer(sText))
             return ScriptedReply::enciphered(*answer);
         return ScriptedReply::enciphered(QStringLiteral("0"));

@@ -17,9 +17,10 @@ namespace standin {
 // The broker stand-in scripted for whole sessions: its web server answers the login 101 with the
 // login reply of `loginReply`, whose endpoint row points at the two socket stand-ins; the
 // interactive socket answers the socket login 255 and the broadcast socket the broadcast login
-// 101. Answers queued for a message code come first, in order: login replies for 101 and the force
-// logoff 257, any reply for other codes (-86, -32, -38, -39, ...). Everything else gets no scripted
-// answer (the web server answers "0"). Every request is recorded by the server that received it.
+// 101 (a login that carries a new password, tag 69, is answered with `passwordChangeStatus`).
+// Answers queued for a message code come first, in order: login replies for 101 and the force
+// logoff 257, any reply for other codes (-86, -32, -38, -39, ...); then the standing replies of
+// `webReplies`; everything else gets "0". Every request is recorded by the server that received it.
 class SessionBroker : public BrokerStandIn
 {
 public:
@@ -38,6 +39,9 @@ public:
     std::optional<int> iInteractivePortOverride;
     // The keep-alive period of the broker's settings, in milliseconds.
     int iKeepAlivePeriod = 200;
+    // The login status of a login with a new password: 10006 logs on, 10013 (the new password
+    // repeats an old one) refuses.
+    QString passwordChangeStatus = QStringLiteral("10006");
 
     // One answer to the next web-server request with the code: a login reply (its endpoints set
     // when it is sent) or any scripted reply.
@@ -93,6 +97,7 @@ public:
 
 private:
     QString loginReplyText(LoginReplyFixture &reply);
+    QString passwordChangeLoginText();
     std::optional<ScriptedReply> queuedFor(const QString &sText);
     QString socketLoginReply(const QString &sText, FrameSocketStandIn &server);
     static QStringList forServer(const FrameSocketStandIn &server, QStringList aMessages);

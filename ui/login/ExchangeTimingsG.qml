@@ -1,26 +1,51 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavix
 
-// The pre-login Exchange Timings screen; its content comes with the pre-login information screens.
+// The exchange timings before login.
 ExchangeTiimingsGCB {
     id: root
+    objectName: "ExchangeTimingsG"
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.viewBackground
-    }
+    Rectangle { anchors.fill: parent; color: Theme.pageBackground }
+
     ViewActionBar {
         id: bar
         view: root
-        title: qsTr("Exchange Timings")
         width: parent.width
         z: 2
+        ActionBarBackButton {
+            objectName: "btnBack"
+            onClicked: root.btnBack_clickHandler()
+        }
     }
-    PrimaryButton {
-        objectName: "btnBack"
-        anchors { top: bar.bottom; topMargin: Theme.spacingLarge; horizontalCenter: parent.horizontalCenter }
-        width: Math.min(root.width - 2 * Theme.spacingLarge, Theme.dp(320))
-        text: qsTr("Back")
-        onClicked: root.btnBack_clickHandler()
+
+    ViewHeading {
+        id: heading
+        anchors.top: bar.bottom
+        width: parent.width
+        z: 1
+        text: qsTr("Exchange Timings")
+    }
+
+    ListView {
+        id: lst
+        objectName: "lst"
+        anchors { top: heading.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        visible: root.isData
+        clip: true
+        model: root.aExchangeTimingData
+        delegate: ExchangeTimingsRenderer {
+            width: lst.width
+        }
+    }
+
+    Text {
+        objectName: "lblNoData"
+        anchors.centerIn: parent
+        visible: root.isNoData
+        text: qsTr("Exchange timings are not available.")
+        color: Theme.textSecondary
+        font.pixelSize: Theme.dp(15)
     }
 }

@@ -1,31 +1,26 @@
 import QtQuick
+import QtQuick.Controls
 import Tavix
 
-// The popup of the in-session change-password form, over the whole application on a grey backdrop.
-ChangePWDPopupCB {
+// The modal host of the in-session password change form.
+FormPopupCB {
     id: root
-    anchors.fill: parent
-    visible: root.opened
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.scrim
-    }
-    MouseArea { // modal: nothing below takes the taps
-        anchors.fill: parent
-    }
-    Rectangle {
+    Popup {
+        id: popup
+        parent: Overlay.overlay
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        visible: root.opened
         anchors.centerIn: parent
-        width: Math.min(root.width * 0.9, Theme.dp(420))
-        height: form.implicitHeight
-        radius: Theme.popupRadius
-        color: Theme.surface
-        border.color: Theme.popupBorder
+        width: Math.min(parent ? parent.width * 0.92 : 340, Theme.dp(440))
+        padding: 0
+        Overlay.modal: Rectangle { color: Theme.scrim }
+        background: Rectangle { radius: Theme.popupRadius; color: Theme.surface; border.color: Theme.popupBorder }
 
-        ChangePWDG {
-            id: form
-            width: parent.width
-            height: implicitHeight
+        contentItem: ChangePWDG {
+            objectName: "form"
+            width: popup.width
             closeCallback: function() { root.closePopUp() }
         }
     }

@@ -12,4 +12,8 @@ class MarketWatchCB : public BaseViewCB
     QML_ELEMENT
 public:
     explicit MarketWatchCB(QQuickItem *parent = nullptr);
+
+    // Yes of "Do you want to logout?", also the end of a session that a notice's rejection asks
+    // for: the confirmation closes and the logout goes out.
+    Q_INVOKABLE void confrimSuccessCallback();
 };

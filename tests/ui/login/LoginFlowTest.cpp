@@ -154,7 +154,8 @@ TEST_F(LoginFlow, AnExpiredPasswordPushesTheChangePasswordScreenWithTheUser)
     EXPECT_EQ(user.value<QObject *>(), currentUser());
     ChangePasswordCB page;
     page.setOUser(user.value<QObject *>());
-    EXPECT_EQ(page.sUserId(), QStringLiteral("U1"));
+    page.creationCompleteHandler();
+    EXPECT_EQ(page.login(), QStringLiteral("U1"));
     EXPECT_EQ(alertText(), QStringLiteral("Password expired"));
     EXPECT_FALSE(DataManager::isSubscribed(&login, QStringLiteral("102")));
 }

@@ -84,14 +84,5 @@ TAVIX_SCENES(table)
                 })(root);
             });
         }
-        const QString suffix = QStringLiteral("_default") + d.suffix();
-        const auto page = [&](const char *sName, const char *sView) {
-            table.push_back({QLatin1String(sName) + suffix, viewSceneFile(), ThemeLook::Default, d.densityClass,
-                             d.dpi, d.size, {}, withView(sView)});
-        };
-        page("changepassword", "ui/login/ChangePassword.qml");
-        page("aboutlogin", "ui/login/AboutLogin.qml");
-        page("exchangetimingsg", "ui/login/ExchangeTimingsG.qml");
-        page("membershipdetailsloging", "ui/login/MembershipDetailsLoginG.qml");
     }
 }

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TavixCB.h"
+#include "bl/user/ApplicationSessionLink.h"
+#include "bl/user/User.h"
+#include "common/Constants.h"
+#include "common/DataManager.h"
+#include "common/EditionTable.h"
+#include "support/FakeClock.h"
+#include "support/NetworkProbeStandIn.h"
+#include "support/SessionBroker.h"
+#include "support/SessionFixture.h"
+#include "support/StoreDirectory.h"
+#include "ui/components/AlertsCB.h"
+#include "ui/components/ApplicationServices.h"
+
+namespace standin {
+
+// The platform without the start-up writers: the globals stay as the test sets them.
+class QuietScreenServices : public ApplicationServices
+{
+public:
+    void initialiseConstants() override {}
+    void setCustomizationConstants() override {}
+    void setCustomizationImages32() override {}
+    void setCustomizationImages48() override {}
+    void setCustomizationImages72() override {}
+    void setCustomizationImages114() override {}
+    void startHttpMonitor() override {}
+    const EditionDetails *edition() const override { return EditionTable::currentEdition(); }
+};
+
+// A screen speaking to the session broker on loopback through the application's own session link
+// and communicator, with the network reported available.
+class BrokerScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetLoginGlobals();
+        ASSERT_TRUE(broker.start());
+        probe = std::make_unique<NetworkProbeStandIn>(broker.http());
+        ASSERT_TRUE(probe->startReachable());
+        Constants::C_S_WEBSERVER_URL = broker.webServerUrl().toString();
+        Constants::IS_ENCRYPTION_ON = true;
+        app.setTimerSource(clock);
+        app.notifyCreationComplete(&area);
+        app.iScreenHeight = 600;
+        DataManager::Clear();
+    }
+    void TearDown() override
+    {
+        app.ClearData();
+        DataManager::Clear();
+        resetLoginGlobals();
+        Constants::IS_INITIAL_REQ = false;
+        probe.reset();
+        QTest::qWait(20);
+    }
+
+    User *currentUser() const { return ApplicationSessionLink::instance().currentUser(); }
+    QString shownMessage() const
+    {
+        AlertsCB *alert = app.lastAlert();
+        return alert && alert->isOpen() ? alert->message() : QStringLiteral("(none)");
+    }
+
+    StoreDirectory stores;
+    SessionBroker broker;
+    std::unique_ptr<NetworkProbeStandIn> probe;
+    QuietScreenServices services;
+    FakeClock clock;
+    TavixCB app{services};
+    QQuickItem area;
+};
+
+} // namespace standin

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tavix
+
+// A check box sized by density, with its caption beside the box.
+CheckBox {
+    id: control
+    font.pixelSize: Theme.dp(13)
+    spacing: Theme.spacingSmall
+    indicator: Rectangle {
+        x: control.leftPadding
+        anchors.verticalCenter: parent.verticalCenter
+        implicitWidth: Theme.dp(20)
+        implicitHeight: Theme.dp(20)
+        radius: Theme.dp(3)
+        color: Theme.surface
+        border.color: control.checked ? Theme.primaryButton : Theme.cardBorder
+        border.width: Math.max(1, Theme.dp(1.5))
+        Text {
+            anchors.centerIn: parent
+            visible: control.checked
+            text: "✓"
+            color: Theme.primaryButton
+            font.pixelSize: Theme.dp(15)
+            font.bold: true
+        }
+    }
+    contentItem: Text {
+        leftPadding: control.indicator.width + control.spacing
+        text: control.text
+        font: control.font
+        color: Theme.textPrimary
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,12 @@
+#include "ui/login/MembershipDetailsLoginGCB.h"
+
+#include "TavixCB.h"
+#include "ui/components/ViewStack.h"
+
+MembershipDetailsLoginGCB::MembershipDetailsLoginGCB(QQuickItem *parent) : BaseViewCB(parent) {}
+
+void MembershipDetailsLoginGCB::btnBack_clickHandler()
+{
+    if (TavixCB *app = TavixCB::getInstance())
+        app->viewStack()->popView();
+}

@@ -1,3 +1,0 @@
-#include "ui/trading/ChangePWDPopupCB.h"
-
-ChangePWDPopupCB::ChangePWDPopupCB(QQuickItem *parent) : PopupCB(parent) {}

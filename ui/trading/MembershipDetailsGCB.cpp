@@ -1,0 +1,84 @@
+#include "ui/trading/MembershipDetailsGCB.h"
+
+#include <QPointer>
+#include <exception>
+
+#include "TavixCB.h"
+#include "bl/trading/ReportsBL.h"
+#include "common/Constants.h"
+#include "common/NumberText.h"
+#include "common/TraceCategories.h"
+#include "common/Utilities.h"
+#include "ui/components/LinksList.h"
+
+namespace {
+const QString kClass = QStringLiteral("MembershipDetailsGCB");
+}
+
+MembershipDetailsGCB::MembershipDetailsGCB(QQuickItem *parent) : QQuickItem(parent) {}
+
+void MembershipDetailsGCB::componentComplete()
+{
+    QQuickItem::componentComplete();
+    creationCompleteHandler();
+}
+
+void MembershipDetailsGCB::setState(bool bBusy, bool bData, bool bNoData)
+{
+    m_bBusy = bBusy;
+    m_bData = bData;
+    m_bNoData = bNoData;
+    emit stateChanged();
+}
+
+void MembershipDetailsGCB::creationCompleteHandler()
+{
+    setState(true, m_bData, m_bNoData);
+    const QPointer<MembershipDetailsGCB> self(this);
+    try {
+        ReportsBL::getMemberShipDetails(
+            [self](const QString &sReply) {
+                if (self)
+                    self->SuccessCallBack(sReply);
+            },
+            [self] {
+                if (self)
+                    self->FailCallBack();
+            });
+    } catch (const std::exception &e) {
+        // Nothing went out: the busy state must not stay for good.
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("getMemberShipDetails"), QString::fromUtf8(e.what()));
+        FailCallBack();
+    }
+}
+
+void MembershipDetailsGCB::SuccessCallBack(const QString &sReply)
+{
+    m_bBusy = false;
+    TavixCB *app = TavixCB::getInstance();
+    const qint64 iCode = NumberText::leadingWholeNumber(sReply).value_or(0);
+    if (iCode == Constants::C_V_SESSION_EXPIRE && LinksList::isBareCode(sReply)) {
+        emit stateChanged();
+        if (app)
+            app->sessionExpired();
+        return;
+    }
+    // A server failure, a missing network or an HTTP status: its popup and no data.
+    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION || LinksList::isBareCode(sReply)) {
+        if (app)
+            app->handleHTTPException(int(iCode));
+        setState(false, false, true);
+        return;
+    }
+    if (sReply.isEmpty()) {
+        setState(false, false, true);
+        return;
+    }
+    m_rows.appendRecords(sReply);
+    setState(false, true, false);
+}
+
+void MembershipDetailsGCB::FailCallBack()
+{
+    setState(false, false, true);
+}

@@ -1,0 +1,24 @@
+#include "bl/trading/NMCE.h"
+
+#include "bl/trading/ExchangeChecks.h"
+#include "common/Constants.h"
+
+namespace {
+
+using C = Constants;
+
+} // namespace
+
+QString NMCE::isValidFUTCOMOrder(IOrder &aOrder)
+{
+    isValidCommodityOrder(aOrder);
+    return ExchangeChecks::answer(sErrMsg);
+}
+
+int NMCE::isValidCommodityOrder(IOrder &aOrder)
+{
+    return ExchangeChecks::run(sErrMsg, [&] {
+        ExchangeChecks::disclosedShareTests(aOrder, C::OE18, 4, C::OE37, sErrMsg);
+        ExchangeChecks::twoDecimalPriceTests(aOrder, sErrMsg);
+    });
+}

@@ -6,6 +6,7 @@
 
 #include "common/Constants.h"
 #include "common/NumberText.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 
 namespace {
@@ -158,7 +159,7 @@ std::shared_ptr<Scrip> Scrip::createScripFromDetails(int iMarketSegmentId, int i
         scrip->sMarketLot = sMarketLot;
         scrip->sPriceTick = sPriceTick;
     } catch (...) {
-        Utilities::writeTrace(QStringLiteral("Scrip"), QStringLiteral("createScripFromDetails"), QString());
+        Utilities::writeTrace(lcBl(), QStringLiteral("Scrip"), QStringLiteral("createScripFromDetails"), QString());
     }
     return scrip;
 }

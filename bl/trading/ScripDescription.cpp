@@ -9,6 +9,7 @@
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"
 #include "common/NumberText.h"
+#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 
 namespace {
@@ -220,7 +221,7 @@ QString Scrip::getScripDesc()
         sBuilt += u' ';
         sBuilt += exchangeCode(iMarketSegmentId);
     } catch (...) {
-        Utilities::writeTrace(QStringLiteral("Scrip"), QStringLiteral("getScripDesc"), QString());
+        Utilities::writeTrace(lcBl(), QStringLiteral("Scrip"), QStringLiteral("getScripDesc"), QString());
         setScripDesc(sBuilt);
         return QString();
     }

@@ -124,6 +124,33 @@ public:
     }
     void updateRow(int position, Row value) { updateRows({{position, std::move(value)}}); }
 
+    // Puts a record in a row's place and announces the row as changed, also when the new record
+    // compares equal to the old one (another object under the same key).
+    void replaceAt(int position, Row value)
+    {
+        if (!at(position))
+            return;
+        m_rows[std::size_t(position)] = std::move(value);
+        emit dataChanged(index(position), index(position));
+    }
+    // Reorders the rows (stable for rows that compare equal) as one layout change.
+    template <typename Less>
+    void sortRows(Less less)
+    {
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList before = persistentIndexList();
+        std::vector<Row> previous = m_rows;
+        std::stable_sort(m_rows.begin(), m_rows.end(), less);
+        QModelIndexList after;
+        for (const QModelIndex &old : before) {
+            const Row &moved = previous[std::size_t(old.row())];
+            const auto found = std::find(m_rows.cbegin(), m_rows.cend(), moved);
+            after.append(found == m_rows.cend() ? QModelIndex() : index(int(found - m_rows.cbegin())));
+        }
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
 protected:
     virtual QVariant roleValue(const Row &row, int role) const = 0;
 

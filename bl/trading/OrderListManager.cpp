@@ -1,0 +1,520 @@
+#include "bl/trading/OrderListManager.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "TavixCB.h"
+#include "bl/trading/Scrip.h"
+#include "bl/trading/TradingSession.h"
+#include "common/Constants.h"
+#include "common/DataManager.h"
+#include "common/NumberText.h"
+#include "common/TraceCategories.h"
+#include "common/Utilities.h"
+
+namespace {
+
+using C = Constants;
+
+const QString kClassName = QStringLiteral("OrderListManager");
+const QString kNoGttTime = QStringLiteral("-");
+
+// The parts of a reply that are records: those holding a field delimiter.
+QList<QStringView> recordsOf(QStringView text)
+{
+    QList<QStringView> records;
+    for (QStringView part : text.split(C::C_S_ROW_DELIMITER)) {
+        if (part.contains(u'|'))
+            records.append(part);
+    }
+    return records;
+}
+
+int integerOf(const QString &value)
+{
+    return int(std::clamp<qint64>(NumberText::leadingWholeNumber(value).value_or(0), INT_MIN, INT_MAX));
+}
+
+// The value when it is all digits (empty counts 0); none otherwise.
+std::optional<int> digitsValue(const QString &value)
+{
+    if (value.isEmpty())
+        return 0;
+    if (!std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return integerOf(value);
+}
+
+QString exchangeOrderIdOf(const QString &value)
+{
+    return value == C::C_S_ZERO || value == QStringLiteral("NONE") ? QString() : value;
+}
+
+QString displayTimeOf(const QString &orderTime)
+{
+    const int seconds = integerOf(orderTime);
+    return seconds == 0 ? QString() : Utilities::getDateTimeFromNumber(seconds);
+}
+
+QString pairsOf(const QString &sixDigits)
+{
+    return sixDigits.left(2) + u':' + sixDigits.mid(2, 2) + u':' + sixDigits.mid(4, 2);
+}
+
+// The channel label of the remarks letter at `position`; empty when the text is shorter.
+QString remarksLabel(const QString &remarks, qsizetype position)
+{
+    return position < remarks.size() ? Utilities::getUserRemarks(QStringView(remarks).mid(position, 1)) : QString();
+}
+
+class Record
+{
+public:
+    explicit Record(QStringView text) : fields(text.split(u'|')) {}
+    QString text(int tag) const { return Utilities::FindValue(fields, tag); }
+    int integer(int tag) const { return integerOf(text(tag)); }
+
+private:
+    QList<QStringView> fields;
+};
+
+OrderRowValues orderValuesOf(QStringView recordText)
+{
+    const Record r(recordText);
+    OrderRowValues v;
+    const int segment = r.integer(C::C_V_TAG_MKTSEGID);
+    v.sOrderType = Utilities::getOrderTypeText(r.integer(C::C_V_TAG_ORDERTYPE), segment);
+    v.iClientOrderId = r.integer(C::C_V_TAG_CLIENTORDERNO);
+    v.sOrderSide = Utilities::getOrderSideText(r.integer(C::C_V_TAG_BUYORSELL));
+    v.iQuantity = r.integer(C::C_V_TAG_ORIGQTY);
+    v.iPendingQty = r.integer(C::C_V_TAG_PENDINGQTY);
+    const QString traded = r.text(C::C_V_TAG_TRADEDQTY);
+    v.iTradedQty = traded.isEmpty() ? v.iQuantity - v.iPendingQty : integerOf(traded);
+    v.iDisclosedQty = std::min(r.integer(C::C_V_TAG_DISCLOSEDQTY), v.iPendingQty);
+    v.sPrice = r.text(C::C_V_TAG_ORDPRICE);
+    v.sTriggerPrice = r.text(C::C_V_TAG_TRIGPRICE);
+    if (const QString protection = r.text(C::C_V_TAG_MARKET_PROTECTION_PERCENTAGE); !protection.isEmpty())
+        v.sProtPercentage = protection;
+    v.sValidity = Utilities::GetValidityName(r.integer(C::C_V_TAG_VALIDITY), segment);
+    const QString gtt = r.text(C::C_V_TAG_GTT_TIME);
+    v.sGTTtime = v.sValidity.trimmed() == C::C_S_VALUE_GTT && !gtt.isEmpty() ? pairsOf(gtt) : kNoGttTime;
+    v.sDays = r.text(C::C_V_TAG_ORDGTD);
+    v.sParticipantId = r.text(C::C_V_TAG_PARTICIPANT_ID);
+    v.sExchangeOrderId = exchangeOrderIdOf(r.text(C::C_V_TAG_ORDEXCHORDERNO));
+    v.sGatewayOrderId = r.text(C::C_V_TAG_GATEWAYORDERNO);
+    v.sOrderTime = r.text(C::C_V_TAG_ORDERTIME);
+    v.sDisplayTime = displayTimeOf(v.sOrderTime);
+    v.sReason = r.text(C::C_V_TAG_ERRSTRING);
+    v.iOrderStatus = r.integer(C::C_V_TAG_ORDSTATUS);
+    v.sProductType = Utilities::getProductTypeText(r.text(C::C_V_TAG_PRODUCTTYPE), segment);
+    v.sAMOId = r.text(C::C_V_TAG_AMOID);
+    v.iPreOrderStatus = digitsValue(r.text(C::C_V_TAG_PRE_ORDER)).value_or(0);
+    v.sInitiatedFrom = r.text(C::C_V_TAG_INITIATED_FROM);
+    v.sModifiedFrom = r.text(C::C_V_TAG_MODIFIED_FROM);
+    const QString remarks = r.text(C::C_V_TAG_USER_REMARKS);
+    if ((v.sInitiatedFrom.isEmpty() || v.sModifiedFrom.isEmpty()) && !remarks.isEmpty()) {
+        v.sInitiatedFrom = remarksLabel(remarks, 24);
+        v.sModifiedFrom = remarksLabel(remarks, 23);
+    }
+    v.iLegIndicator = r.integer(C::C_V_TAG_LEGINDICATOR);
+    const QString fill = r.text(C::C_V_TAG_FILLTYPE);
+    v.sFillType = fill.isEmpty() ? QString() : Utilities::getFillTypeValueFromText(fill);
+    v.sPrivateOrder = r.text(C::C_V_TAG_PRIVATEORDER);
+    v.sCOL = r.text(C::C_V_TAG_COL);
+    v.oScrip = Scrip::createScrip(recordText.toString(), C::C_S_FIELD_DELIMITER);
+    return v;
+}
+
+TradeRowValues tradeValuesOf(QStringView recordText, int &segment)
+{
+    const Record r(recordText);
+    TradeRowValues v;
+    segment = r.integer(C::C_V_TAG_MKTSEGID);
+    v.sGatewayOrderId = r.text(C::C_V_TAG_GATEWAYORDERNO);
+    v.iClientOrderId = r.integer(C::C_V_TAG_CLIENTORDERNO);
+    v.sExchangeOrderId = exchangeOrderIdOf(r.text(C::C_V_TAG_ORDEXCHORDERNO));
+    v.sTradeNo = r.text(C::C_V_TAG_TRADENO);
+    v.sOrderSide = Utilities::getOrderSideText(r.integer(C::C_V_TAG_BUYORSELL));
+    v.iTradedQty = r.integer(C::C_V_TAG_ORIGQTY);
+    v.sPrice = r.text(C::C_V_TAG_ORDPRICE);
+    v.sOrderTime = r.text(C::C_V_TAG_ORDERTIME);
+    v.sTradedValue = r.text(C::C_V_TAG_TRADEVALUE);
+    v.sProductType = Utilities::getProductTypeText(r.text(C::C_V_TAG_PRODUCTTYPE), segment);
+    v.sParticipantId = r.text(C::C_V_TAG_PARTICIPANT_ID);
+    v.sDisplayTime = r.text(C::C_V_TAG_TIME);
+    v.iPreOrderStatus = digitsValue(r.text(C::C_V_TAG_PRE_ORDER)).value_or(0);
+    v.sInitiatedFrom = r.text(C::C_V_TAG_INITIATED_FROM);
+    v.sModifiedFrom = r.text(C::C_V_TAG_MODIFIED_FROM);
+    v.oScrip = Scrip::createScrip(recordText.toString(), C::C_S_FIELD_DELIMITER);
+    return v;
+}
+
+QString tradeKeyOf(const QString &tradeNo, const QString &exchangeOrderId)
+{
+    return tradeNo + u'*' + exchangeOrderId;
+}
+
+QString displayPrice(const QString &wirePrice, int segment, const ScripPtr &scrip)
+{
+    const DecimalDetails details = Utilities::getExchangeDecimalDetails(
+        segment, scrip ? scrip->getInstrumentId() : -1, scrip ? scrip->getDecimalLocator() : QString());
+    return Utilities::ConvertToDecimal(wirePrice, details.DecimalDigits, details.RoundOffDecimalDigits);
+}
+
+} // namespace
+
+// --- List model
+
+QHash<int, QByteArray> OrderBookModel::roleNames() const
+{
+    return {{RowRole, "row"}, {TimeRole, "sTime"}, {StatusRole, "iOrderStatus"}};
+}
+
+QVariant OrderBookModel::roleValue(const OrderRow &row, int role) const
+{
+    switch (role) {
+    case RowRole:
+        return QVariant::fromValue(static_cast<QObject *>(row.get()));
+    case TimeRole:
+        return row->sTime();
+    case StatusRole:
+        return row->iOrderStatus();
+    default:
+        return {};
+    }
+}
+
+int OrderBookModel::positionOf(const OrderDetails *row) const
+{
+    return indexWhere([row](const OrderRow &candidate) { return candidate.get() == row; });
+}
+
+void OrderBookModel::sortByTime()
+{
+    sortRows([](const OrderRow &a, const OrderRow &b) { return a->sTime() > b->sTime(); });
+}
+
+// --- Manager
+
+OrderListManager::OrderListManager(QObject *parent) : OrderListManager(TradingSession::application(), parent) {}
+
+OrderListManager::OrderListManager(TradingSession &tradingSession, QObject *parent)
+    : QObject(parent), session(tradingSession)
+{
+    if (session.getLoginMode() == C::VAL_MODE_STREAMING)
+        subscribeOrderEvents();
+}
+
+OrderListManager::~OrderListManager()
+{
+    DataManager::unsubscribeAll(this);
+}
+
+OrderListManager &OrderListManager::startOrderBook()
+{
+    TavixCB *app = TavixCB::getInstance();
+    if (!app)
+        throw std::logic_error("no application object for the order book");
+    app->oOrderList = std::make_shared<OrderListManager>();
+    return *app->oOrderList;
+}
+
+void OrderListManager::discardOrderBook()
+{
+    if (TavixCB *app = TavixCB::getInstance())
+        app->oOrderList.reset();
+}
+
+void OrderListManager::subscribeOrderEvents()
+{
+    for (const QString &code : {C::C_V_MSGCODES_ORDER_RESPONSE, C::C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT,
+                                C::C_V_MSGCODES_TRADE_RESPONSE, C::C_V_MSGCODES_SLTRIGGER_RESPONSE})
+        DataManager::subscribe(this, code);
+}
+
+void OrderListManager::unsubscribeOrderEvents()
+{
+    for (const QString &code : {C::C_V_MSGCODES_ORDER_RESPONSE, C::C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT,
+                                C::C_V_MSGCODES_TRADE_RESPONSE, C::C_V_MSGCODES_SLTRIGGER_RESPONSE})
+        DataManager::unsubscribe(this, code);
+}
+
+OrderDetails *OrderListManager::orderRow(const QString &sKey) const
+{
+    const auto found = oOrderList.constFind(sKey);
+    return found == oOrderList.cend() ? nullptr : found->get();
+}
+
+void OrderListManager::addOrderRow(const QString &sKey, const OrderRow &row)
+{
+    if (row->oIOrder()->getProductType().isEmpty())
+        return;
+    placeRow(sKey, row);
+    alOrdList.sortByTime();
+}
+
+// Under a used key the new row takes the earlier row's place, so the map and the list hold the
+// same rows, each once.
+void OrderListManager::placeRow(const QString &sKey, const OrderRow &row)
+{
+    const auto found = oOrderList.constFind(sKey);
+    const int earlier = found == oOrderList.cend() ? -1 : alOrdList.positionOf(found->get());
+    oOrderList.insert(sKey, row);
+    if (earlier >= 0)
+        alOrdList.replaceAt(earlier, row);
+    else
+        alOrdList.append(row);
+}
+
+void OrderListManager::reKey(const QString &sOldKey, const QString &sNewKey)
+{
+    const OrderRow row = oOrderList.take(sOldKey);
+    if (!row)
+        return;
+    row->oIOrder()->setGatewayOrderId(sNewKey);
+    const auto found = oOrderList.constFind(sNewKey);
+    if (found != oOrderList.cend() && found->get() != row.get()) {
+        const int earlier = alOrdList.positionOf(found->get());
+        const int own = alOrdList.positionOf(row.get());
+        if (earlier >= 0 && own >= 0) {
+            alOrdList.replaceAt(earlier, row);
+            alOrdList.removeAt(own);
+        }
+    }
+    oOrderList.insert(sNewKey, row);
+}
+
+void OrderListManager::addTradeRow(const QString &sKey, const OrderRow &row)
+{
+    const auto found = oTradeList.constFind(sKey);
+    const int earlier = found == oTradeList.cend() ? -1 : alTradedOrdList.positionOf(found->get());
+    oTradeList.insert(sKey, row);
+    if (earlier >= 0)
+        alTradedOrdList.replaceAt(earlier, row);
+    else
+        alTradedOrdList.append(row);
+    alTradedOrdList.sortByTime();
+}
+
+void OrderListManager::processOrderDownloadResponse(const QString &sResponse)
+{
+    std::exception_ptr firstError;
+    for (QStringView record : recordsOf(sResponse)) {
+        try {
+            mergeOrderRecord(record);
+        } catch (...) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    }
+    alOrdList.sortByTime();
+    if (firstError)
+        std::rethrow_exception(firstError);
+}
+
+void OrderListManager::mergeOrderRecord(QStringView record)
+{
+    const OrderRowValues values = orderValuesOf(record);
+    iNewClientOrderNo = std::max(iNewClientOrderNo, values.iClientOrderId);
+    const QString &gatewayKey = values.sGatewayOrderId;
+    if (!C::isIntialOrdDN) {
+        if (OrderDetails *row = orderRow(gatewayKey)) {
+            row->updateOrderDetails(values);
+            return;
+        }
+        const QString clientKey = QString::number(values.iClientOrderId);
+        if (OrderDetails *row = orderRow(clientKey)) {
+            row->updateOrderDetails(values);
+            reKey(clientKey, gatewayKey);
+            const int position = alOrdList.positionOf(row);
+            if (position >= 0)
+                alOrdList.replaceAt(position, oOrderList.value(gatewayKey));
+            return;
+        }
+    }
+    OrderRow row(OrderDetails::createOrderDetails(values).release());
+    if (!row->oIOrder()->getProductType().isEmpty())
+        placeRow(gatewayKey, row);
+}
+
+void OrderListManager::processTradeDownloadResponse(const QString &sResponse, bool bShowAlert)
+{
+    std::exception_ptr firstError;
+    for (QStringView record : recordsOf(sResponse)) {
+        try {
+            addTradeRecord(record, bShowAlert);
+        } catch (...) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    }
+    if (firstError)
+        std::rethrow_exception(firstError);
+}
+
+void OrderListManager::addTradeRecord(QStringView record, bool bShowAlert)
+{
+    int segment = 0;
+    const TradeRowValues values = tradeValuesOf(record, segment);
+    const QString key = tradeKeyOf(values.sTradeNo, values.sExchangeOrderId);
+    if (oTradeList.contains(key))
+        return;
+    OrderRow row(OrderDetails::createTradeDetails(values).release());
+    addTradeRow(key, row);
+    if (bShowAlert)
+        showTradeAlert(*row, segment);
+}
+
+int OrderListManager::tradedQuantityOf(const QString &sGatewayOrderNo) const
+{
+    int total = 0;
+    for (const OrderRow &trade : oTradeList) {
+        if (trade->oIOrder() && trade->oIOrder()->getGatewayOrderId() == sGatewayOrderNo)
+            total += trade->iTradedQty();
+    }
+    return total;
+}
+
+void OrderListManager::showTradeAlert(const OrderDetails &row, int iMarketSegmentId)
+{
+    const OrderPtr order = row.oIOrder();
+    const ScripPtr scrip = order->getScripDetails();
+    const QString text = QStringLiteral("TRADE: NO ") + row.sTradeNo() + u' ' + order->getOrderSide() + u' '
+                         + (scrip ? scrip->getScripDesc() : QString()) + u' '
+                         + (scrip ? scrip->getSeries() : QString()) + u' ' + QString::number(row.iTradedQty())
+                         + u'@' + displayPrice(order->getPrice(), iMarketSegmentId, scrip) + u' '
+                         + Utilities::getOrderStatus(C::C_V_ORDERSTATUS_EXECUTED);
+    session.ShowTriggeredAlert(text);
+}
+
+void OrderListManager::processOrderDownloadResponseWithGatewayOrderId(const QString &sResponse,
+                                                                      const QString &sGatewayOrderNo,
+                                                                      OrderDetails *oRow)
+{
+    if (!oRow || !oRow->oIOrder())
+        return;
+    for (QStringView record : recordsOf(sResponse)) {
+        if (Record(record).text(C::C_V_TAG_GATEWAYORDERNO) == sGatewayOrderNo) {
+            oRow->oIOrder()->setScripDetails(Scrip::createScrip(record.toString(), C::C_S_FIELD_DELIMITER));
+            return;
+        }
+    }
+}
+
+QString OrderListManager::downloadRequest(const QString &sMessageCode, const QString &sUserCode,
+                                          const QString &sSessionId, const QString &sProfileCon,
+                                          const QString &sTransactionCon)
+{
+    return QString::number(C::C_V_TAG_MSGCODE) + u'=' + sMessageCode + u'|' + QString::number(C::C_V_TAG_USERCODE)
+           + u'=' + sUserCode + u'|' + QString::number(C::C_V_TAG_SESSIONID) + u'=' + sSessionId + u'|'
+           + QString::number(C::C_V_TAG_QJ_PROFILE_CON) + u'=' + sProfileCon + u'|'
+           + QString::number(C::C_V_TAG_QJ_TRANSACTION_CON) + u'=' + sTransactionCon;
+}
+
+namespace {
+
+// The reply codes every download answers alike. True when the reply is left to parse.
+bool replyToParse(TradingSession &session, const QString &reply, bool bReportServerFailure)
+{
+    if (reply.isNull())
+        return false;
+    if (NumberText::leadingWholeNumber(reply).value_or(0) == C::C_V_SESSION_EXPIRE) {
+        session.sessionExpired();
+        return false;
+    }
+    if (reply == QString::number(C::C_V_WEBSERVER_EXCEPTION)) {
+        if (bReportServerFailure)
+            session.handleHTTPException(C::C_V_WEBSERVER_EXCEPTION);
+        return false;
+    }
+    return true;
+}
+
+void traceSkipped(const char *method, const std::exception &e)
+{
+    Utilities::writeTrace(lcBl(), kClassName, QString::fromLatin1(method), QString::fromUtf8(e.what()));
+}
+
+} // namespace
+
+void OrderListManager::downloadOrderDetails(const QString &sUserCode, const QString &sSessionId,
+                                            const QString &sProfileCon, const QString &sTransactionCon)
+{
+    QPointer<OrderListManager> self(this);
+    TradingSession *target = &session;
+    session.sendHTTPRequest(
+        downloadRequest(C::C_V_MSGCODES_ORDERBOOK, sUserCode, sSessionId, sProfileCon, sTransactionCon),
+        [self, target](const QString &reply) {
+            if (!self || !replyToParse(*target, reply, true))
+                return;
+            try {
+                self->processOrderDownloadResponse(reply);
+            } catch (const std::exception &e) {
+                traceSkipped("downloadOrderDetails", e);
+            }
+        },
+        [] {});
+}
+
+void OrderListManager::downloadOrderDetailsWithGatewayOrderId(const QString &sUserCode,
+                                                              const QString &sGatewayOrderNo,
+                                                              const QString &sSessionId, const QString &sProfileCon,
+                                                              const QString &sTransactionCon)
+{
+    QPointer<OrderListManager> self(this);
+    TradingSession *target = &session;
+    session.sendHTTPRequest(
+        downloadRequest(C::C_V_MSGCODES_ORDERBOOK, sUserCode, sSessionId, sProfileCon, sTransactionCon),
+        [self, target, sGatewayOrderNo](const QString &reply) {
+            if (!self || !replyToParse(*target, reply, true))
+                return;
+            try {
+                self->processOrderDownloadResponseWithGatewayOrderId(reply, sGatewayOrderNo,
+                                                                     self->orderRow(sGatewayOrderNo));
+            } catch (const std::exception &e) {
+                traceSkipped("downloadOrderDetailsWithGatewayOrderId", e);
+            }
+        },
+        [] {});
+}
+
+void OrderListManager::downloadTradeDetails(const QString &sUserCode, const QString &sSessionId,
+                                            const QString &sProfileCon, const QString &sTransactionCon)
+{
+    QPointer<OrderListManager> self(this);
+    TradingSession *target = &session;
+    session.sendHTTPRequest(
+        downloadRequest(C::C_V_MSGCODES_TRADEBOOK, sUserCode, sSessionId, sProfileCon, sTransactionCon),
+        [self, target](const QString &reply) {
+            if (!self || !replyToParse(*target, reply, false))
+                return;
+            try {
+                self->processTradeDownloadResponse(reply, false);
+            } catch (const std::exception &e) {
+                traceSkipped("downloadTradeDetails", e);
+            }
+        },
+        [] {});
+}
+
+void OrderListManager::downloadWholeBook()
+{
+    downloadOrderDetails(session.getUserCode(), session.getQJToken(), session.getQJProfileDBConString(),
+                         session.getQJTransactionDBConString());
+}
+
+int OrderListManager::getMaxClientOrderNo()
+{
+    return ++iNewClientOrderNo;
+}
+
+void OrderListManager::removeFromOrderList(const QString &sKey)
+{
+    const OrderRow row = oOrderList.take(sKey);
+    if (!row)
+        return;
+    alOrdList.removeAt(alOrdList.positionOf(row.get()));
+    alOrdList.sortByTime();
+}

@@ -4,6 +4,7 @@
 
 #include "TavixCB.h"
 #include "bl/trading/Market.h"
+#include "bl/trading/OrderListManager.h"
 
 std::shared_ptr<ProfileRecord> ApplicationLoginSections::createProfile(const QString &)
 {
@@ -16,6 +17,33 @@ QString ApplicationLoginSections::getDefaultProfileId(const QList<std::shared_pt
     return QString();
 }
 
+void ApplicationLoginSections::startOrderBook()
+{
+    OrderListManager::startOrderBook();
+}
+
+namespace {
+
+OrderListManager &applicationBook()
+{
+    TavixCB *app = TavixCB::getInstance();
+    if (!app || !app->oOrderList)
+        throw std::logic_error("book rows before the order book was started");
+    return *app->oOrderList;
+}
+
+} // namespace
+
+void ApplicationLoginSections::processOrderDownloadResponse(const QString &sOrderRow)
+{
+    applicationBook().processOrderDownloadResponse(sOrderRow);
+}
+
+void ApplicationLoginSections::processTradeDownloadResponse(const QString &sTradeRow)
+{
+    applicationBook().processTradeDownloadResponse(sTradeRow, false);
+}
+
 void ApplicationLoginSections::setMarketStatusData(const QString &sMarketStatus)
 {
     Market::setMarketStatusData(sMarketStatus);
@@ -23,6 +51,7 @@ void ApplicationLoginSections::setMarketStatusData(const QString &sMarketStatus)
 
 void ApplicationLoginSections::discardSession()
 {
+    OrderListManager::discardOrderBook();
     if (TavixCB *app = TavixCB::getInstance()) {
         app->hMarketStatus.reset();
         app->alMarketStatus.clear();

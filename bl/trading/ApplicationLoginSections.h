@@ -2,22 +2,22 @@
 
 #include "bl/user/LoginReplySections.h"
 
-// The application's parsers of the login-reply sections: the market-status row goes to the
-// market-status table. The profile and book rows have no parser here yet and stay on the user
-// as they came.
+// The application's parsers of the login-reply sections: the order and trade rows go to the
+// application's order book, the market-status row to the market-status table. The profile rows
+// have no parser here yet and stay on the user as they came.
 class ApplicationLoginSections : public LoginReplySections
 {
 public:
     bool parsesProfiles() const override { return false; }
-    bool parsesBooks() const override { return false; }
 
     std::shared_ptr<ProfileRecord> createProfile(const QString &sProfileRow) override;
     QString getDefaultProfileId(const QList<std::shared_ptr<ProfileRecord>> &aProfiles) override;
-    void startOrderBook() override {}
-    void processOrderDownloadResponse(const QString &) override {}
-    void processTradeDownloadResponse(const QString &) override {}
+    void startOrderBook() override;
+    void processOrderDownloadResponse(const QString &sOrderRow) override;
+    // The trades of the login reply raise no trade alert.
+    void processTradeDownloadResponse(const QString &sTradeRow) override;
 
     void setMarketStatusData(const QString &sMarketStatus) override;
-    // Drops the market-status table (and its rows) that the failed parse made.
+    // Drops the order book and the market-status table (and its rows) that the failed parse made.
     void discardSession() override;
 };

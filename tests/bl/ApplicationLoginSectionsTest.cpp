@@ -2,6 +2,7 @@
 
 #include "TavixCB.h"
 #include "bl/trading/ApplicationLoginSections.h"
+#include "bl/trading/OrderListManager.h"
 #include "bl/user/MessageManager.h"
 #include "common/SessionUser.h"
 #include "support/OfflineServices.h"
@@ -22,6 +23,8 @@ protected:
         SessionFixture::SetUp();
         link.sections = &sections;
         reply.marketStatus = QStringLiteral("1=3|38=1$85=1|38=7$85=2");
+        reply.orders = {QStringLiteral("64=-23|28=G7|10=7|1=1|7=22|31=ABC|32=EQ|43=EQUITIES|12=100|250=100|368=M|72=1"
+                                       "|11=1|14=10005|16=1|20=5")};
     }
     void TearDown() override
     {
@@ -44,7 +47,7 @@ protected:
 
 } // namespace
 
-TEST_F(ApplicationSections, MarketStatusRowReachesTheTableOtherSectionsStayAsTheyCame)
+TEST_F(ApplicationSections, MarketStatusAndBookRowsReachTheirOwnersProfilesStayAsTheyCame)
 {
     User &user = parse();
     ASSERT_TRUE(user.isLogonSuccess());
@@ -52,7 +55,9 @@ TEST_F(ApplicationSections, MarketStatusRowReachesTheTableOtherSectionsStayAsThe
     EXPECT_EQ(app.alMarketStatus, (Rows{{"BSE EQUITY", "Normal", "Open"}}));
     EXPECT_FALSE(user.getUnparsedMarketStatus().has_value());
     EXPECT_EQ(user.getUnparsedProfileRows(), reply.profiles);
-    EXPECT_EQ(user.getUnparsedOrderRows(), reply.orders);
+    EXPECT_TRUE(user.getUnparsedOrderRows().isEmpty());
+    ASSERT_TRUE(app.oOrderList);
+    EXPECT_EQ(app.oOrderList->getOrderList()->count(), 1);
     EXPECT_TRUE(user.getProfileList().isEmpty());
 
     // A pushed 110 goes the same way.
@@ -71,4 +76,5 @@ TEST_F(ApplicationSections, FailedParseDropsTheTableItMade)
     EXPECT_FALSE(user.isLogonSuccess());
     EXPECT_FALSE(app.hMarketStatus.has_value());
     EXPECT_TRUE(app.alMarketStatus.isEmpty());
+    EXPECT_FALSE(app.oOrderList) << "the book the failed parse started is dropped";
 }

@@ -21,6 +21,7 @@ SymbolLookupGCB {
 
     component Field: TextField {
         Layout.fillWidth: true
+        Layout.preferredHeight: Theme.dp(38)
         font.pixelSize: Theme.dp(15)
         selectByMouse: true
     }
@@ -32,7 +33,7 @@ SymbolLookupGCB {
         property string formIndex
         signal chosen(int index)
         Layout.fillWidth: true
-        Layout.preferredHeight: Theme.buttonHeight
+        Layout.preferredHeight: Theme.dp(38)
         onChange: choice.chosen(choice.selectedIndex)
         // New items keep the same list object: show the form's choice after every change.
         function follow() { choice.setSelectedItemByIndex(root[choice.formIndex]) }
@@ -200,6 +201,9 @@ SymbolLookupGCB {
                 visible: root.bPreviousVisible
                 enabled: root.bPagingEnabled
                 icon.source: Skins.icon("previous")
+                icon.color: "transparent"
+                icon.width: Theme.dp(28)
+                icon.height: Theme.dp(28)
                 onClicked: root.btnPrevious_clickHandler()
             }
             Text {
@@ -215,6 +219,9 @@ SymbolLookupGCB {
                 visible: root.bNextVisible
                 enabled: root.bPagingEnabled
                 icon.source: Skins.icon("next")
+                icon.color: "transparent"
+                icon.width: Theme.dp(28)
+                icon.height: Theme.dp(28)
                 onClicked: root.btnNext_clickHandler()
             }
         }

@@ -23,6 +23,19 @@ const QString kPage = QStringLiteral(
     "39=0|40=3|36=6|1=1$7=3045$31=SBIN$32=EQ|1=1$7=17971$31=SBICARD$32=EQ|1=1$7=21808$31=SBILIFE$32=EQ"
     "|1=1$7=5174$31=SBIETFQLTY$32=EQ|1=1$7=2866$31=SBINEQWETF$32=EQ|1=1$7=11902$31=SBIGETS$32=EQ");
 
+// Delegates hang in the item tree of the list, not under the scene's objects.
+SymbolLookupResultRendererWithBuySellCB *selectedRow(QQuickItem *item)
+{
+    for (QQuickItem *child : item->childItems()) {
+        auto *row = qobject_cast<SymbolLookupResultRendererWithBuySellCB *>(child);
+        if (row && row->look() == SymbolLookupResultRendererWithBuySellCB::Selected)
+            return row;
+        if (auto *found = selectedRow(child))
+            return found;
+    }
+    return nullptr;
+}
+
 void showResults(QQuickItem *root, bool bBuySell)
 {
     auto *form = root->findChild<SymbolLookupGCB *>();
@@ -42,11 +55,11 @@ void showResults(QQuickItem *root, bool bBuySell)
         return;
     if (auto *list = root->findChild<QQuickItem *>(QStringLiteral("lstScrips")))
         list->setProperty("currentIndex", 0);
-    const auto rows = root->findChildren<SymbolLookupResultRendererWithBuySellCB *>();
-    for (SymbolLookupResultRendererWithBuySellCB *row : rows) {
-        if (row->look() == SymbolLookupResultRendererWithBuySellCB::Selected)
-            row->btnSubmit_clickHandler();
-    }
+    settle();
+    if (auto *row = selectedRow(root))
+        row->btnSubmit_clickHandler();
+    else
+        std::fprintf(stderr, "scene: no selected row\n");
     settle();
 }
 

@@ -180,14 +180,22 @@ const User *SymbolLookupGCB::currentUser() const
     return m_user ? m_user : ApplicationSessionLink::instance().currentUser();
 }
 
-void SymbolLookupGCB::showMessage(const QString &sMessage, int iType) const
+void SymbolLookupGCB::showMessage(const QString &sMessage, int iType, bool bResetFocus) const
 {
     if (m_messages) {
         m_messages(sMessage, iType);
         return;
     }
-    if (TavixCB *app = TavixCB::getInstance())
-        app->displayPopup(sMessage, iType);
+    TavixCB *app = TavixCB::getInstance();
+    if (!app)
+        return;
+    AlertsCB::Callback onOk;
+    if (bResetFocus)
+        onOk = [](QObject *) {
+            if (TavixCB *current = TavixCB::getInstance())
+                current->setFocusToUIComp(nullptr);
+        };
+    app->displayPopup(sMessage, iType, onOk);
 }
 
 void SymbolLookupGCB::buildForm()
@@ -337,11 +345,11 @@ bool SymbolLookupGCB::expiryPasses(const QString &sExpiry)
     if (sExpiry.isEmpty())
         return true;
     if (sExpiry.size() < 8) {
-        showMessage(kDateFormatText, AlertsCB::ALERTYPE_INFO);
+        showMessage(kDateFormatText, AlertsCB::ALERTYPE_INFO, true);
         return false;
     }
     if (!Utilities::validDate(sExpiry)) {
-        showMessage(kInvalidDateText, AlertsCB::ALERTYPE_INFO);
+        showMessage(kInvalidDateText, AlertsCB::ALERTYPE_INFO, true);
         return false;
     }
     return true;
@@ -354,11 +362,11 @@ bool SymbolLookupGCB::strikePasses(const QString &sStrike)
     // Digits with at most one point: anything else would add fields to the request.
     static const QRegularExpression decimal(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
     if (!decimal.match(sStrike).hasMatch()) {
-        showMessage(kStrikeInvalidText, AlertsCB::ALERTYPE_INFO);
+        showMessage(kStrikeInvalidText, AlertsCB::ALERTYPE_INFO, true);
         return false;
     }
     if (Utilities::ConvertToFloat(sStrike, false).toLongLong() <= 0) {
-        showMessage(QStringLiteral("Strike Price should be greater than zero."), AlertsCB::ALERTYPE_INFO);
+        showMessage(QStringLiteral("Strike Price should be greater than zero."), AlertsCB::ALERTYPE_INFO, true);
         return false;
     }
     // More decimals than the multiplier moves into the whole number would change the value sent.
@@ -367,7 +375,7 @@ bool SymbolLookupGCB::strikePasses(const QString &sStrike)
     const int multiplier = strikeMultiplier();
     const qsizetype allowed = QString::number(multiplier).size() - 1;
     if (multiplier != 0 && decimals > allowed) {
-        showMessage(kStrikeInvalidText, AlertsCB::ALERTYPE_INFO);
+        showMessage(kStrikeInvalidText, AlertsCB::ALERTYPE_INFO, true);
         return false;
     }
     return true;
@@ -381,7 +389,7 @@ bool SymbolLookupGCB::validateData()
         const QString symbol = m_sSymbol.trimmed().toUpper();
         const QString code = m_sCode.trimmed();
         if (symbol.isEmpty() && code.isEmpty()) {
-            showMessage(QStringLiteral("Please enter Name or Symbol or Code."), AlertsCB::ALERTYPE_INFO);
+            showMessage(QStringLiteral("Please enter Name or Symbol or Code."), AlertsCB::ALERTYPE_INFO, true);
             return false;
         }
         if (!symbol.isEmpty()) {
@@ -423,7 +431,7 @@ bool SymbolLookupGCB::validateData()
             expiryTest = true;
         // An expiry that goes out unchecked must still not add fields to the request.
         if (sendsExpiry(instrument) && (expiry.contains(u'|') || expiry.contains(u'='))) {
-            showMessage(kDateFormatText, AlertsCB::ALERTYPE_INFO);
+            showMessage(kDateFormatText, AlertsCB::ALERTYPE_INFO, true);
             return false;
         }
         if (expiryTest && !expiryPasses(expiry))

@@ -176,7 +176,8 @@ protected:
 
 private:
     const User *currentUser() const;
-    void showMessage(const QString &sMessage, int iType) const;
+    // The presence, expiry and strike messages hand the focus back to no control on their OK.
+    void showMessage(const QString &sMessage, int iType, bool bResetFocus = false) const;
     void fillInstruments();
     void fillOptionTypes();
     void emptyInputs();

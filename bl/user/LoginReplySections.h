@@ -5,12 +5,16 @@
 
 #include <memory>
 
+class Scrip;
+
 // A watch-list profile as the session record keeps it; the watch-list record implements it.
 class ProfileRecord
 {
 public:
     virtual ~ProfileRecord() = default;
     virtual QString getProfileId() const = 0;
+    // The instruments of the watch list, in display order.
+    virtual QList<std::shared_ptr<Scrip>> getScripList() const { return {}; }
 };
 
 // The parsers of the login-reply sections that belong to the watch lists, the order books and

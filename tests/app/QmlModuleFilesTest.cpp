@@ -64,6 +64,14 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
                                 {QStringLiteral("iCipherValidity"), 0},
                                 {QStringLiteral("sCipherLoginMessage"), QString()}};
          }},
+        {QStringLiteral("ui/trading/SymbolLookupPopup.qml"),
+         [](QQuickItem *) {
+             return QVariantMap{{QStringLiteral("iActivity"), 1},
+                                {QStringLiteral("iMode"), 1},
+                                {QStringLiteral("iSide"), 0},
+                                {QStringLiteral("iProfileId"), -1},
+                                {QStringLiteral("bOrderEntryVisible"), true}};
+         }},
     };
     return table;
 }

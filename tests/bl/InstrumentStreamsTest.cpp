@@ -25,6 +25,7 @@
 #include "support/SessionFixture.h"
 #include "support/StoreDirectory.h"
 #include "support/TestHelpers.h"
+#include "ui/trading/SymbolLookupGCB.h"
 
 namespace {
 
@@ -318,6 +319,36 @@ TEST_P(InstrumentStreams, LookupPagesThroughTheBrokersTable)
     ASSERT_EQ(pages[1].aRecords.size(), 1);
     EXPECT_EQ(pages[1].aRecords[0]->getSymbol(), QStringLiteral("SBILIFE"));
     EXPECT_TRUE(broker.webRequests(QStringLiteral("125")).at(1).contains(QStringLiteral("|39=1^^-100=PDB=conn|")));
+}
+
+TEST_P(InstrumentStreams, LookupFormShowsThePageAndNextShowsTheFollowingOne)
+{
+    ASSERT_TRUE(login());
+    broker.lookupRecords = {QStringLiteral("1=1$7=22$31=SBIN$32=EQ"), QStringLiteral("1=1$7=23$31=SBICARD$32=EQ"),
+                            QStringLiteral("1=1$7=24$31=SBILIFE$32=EQ")};
+    SymbolLookupGCB form;
+    QStringList messages;
+    form.setMessageSink([&messages](const QString &sMessage, int) { messages.append(sMessage); });
+    form.buildForm();
+    ASSERT_TRUE(form.isLoaded()) << messages.join(u',').toStdString();
+    ASSERT_EQ(form.iMarketSegmentId(), 1) << form.exchangeText().toStdString();
+    form.setSymbolText(QStringLiteral("SBI"));
+    form.btnSubmit_clickHandler();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isBusy(); }, 5000));
+    EXPECT_EQ(form.iCurrentPage(), 0);
+    EXPECT_TRUE(form.bNextVisible());
+    ASSERT_EQ(form.alRecords()->count(), 2);
+    EXPECT_EQ((*form.alRecords()->at(1))->getScripDescText(), QStringLiteral("SBICARD EQ NSE"));
+
+    form.btnNext_clickHandler();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isBusy(); }, 5000));
+    EXPECT_EQ(form.iCurrentPage(), 1);
+    EXPECT_TRUE(form.bPreviousVisible());
+    EXPECT_FALSE(form.bNextVisible());
+    ASSERT_EQ(form.alRecords()->count(), 1);
+    EXPECT_EQ((*form.alRecords()->at(0))->getSymbol(), QStringLiteral("SBILIFE"));
+    EXPECT_TRUE(broker.webRequests(QStringLiteral("125")).at(1).contains(QStringLiteral("|30=SBI|")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u',').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

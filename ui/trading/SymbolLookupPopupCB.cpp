@@ -1,0 +1,14 @@
+#include "ui/trading/SymbolLookupPopupCB.h"
+
+#include "TavixCB.h"
+#include "ui/trading/SymbolLookupGCB.h"
+
+SymbolLookupPopupCB::SymbolLookupPopupCB(QQuickItem *parent) : PopupCB(parent)
+{
+    connect(this, &PopupCB::closed, this, [this]() {
+        for (SymbolLookupGCB *form : findChildren<SymbolLookupGCB *>())
+            form->removeEventListners();
+        if (TavixCB *app = TavixCB::getInstance())
+            app->popUpCallBack();
+    });
+}

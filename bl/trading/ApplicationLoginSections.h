@@ -2,13 +2,12 @@
 
 #include "bl/user/LoginReplySections.h"
 
-// The application's parsers of the login-reply sections: the market-status row goes to the
-// market-status table. The profile and book rows have no parser here yet and stay on the user
-// as they came.
+// The application's parsers of the login-reply sections: the profile rows become watch-list
+// profiles and the market-status row goes to the market-status table. The book rows have no
+// parser here yet and stay on the user as they came.
 class ApplicationLoginSections : public LoginReplySections
 {
 public:
-    bool parsesProfiles() const override { return false; }
     bool parsesBooks() const override { return false; }
 
     std::shared_ptr<ProfileRecord> createProfile(const QString &sProfileRow) override;

@@ -5,16 +5,16 @@
 #include "TavixCB.h"
 #include "bl/trading/Market.h"
 #include "bl/trading/OrderListManager.h"
+#include "bl/trading/Profile.h"
 
-std::shared_ptr<ProfileRecord> ApplicationLoginSections::createProfile(const QString &)
+std::shared_ptr<ProfileRecord> ApplicationLoginSections::createProfile(const QString &sProfileRow)
 {
-    // Never asked: parsesProfiles() keeps the profile rows on the user.
-    throw std::logic_error("profile rows are not parsed here");
+    return Profile::createProfile(sProfileRow);
 }
 
-QString ApplicationLoginSections::getDefaultProfileId(const QList<std::shared_ptr<ProfileRecord>> &)
+QString ApplicationLoginSections::getDefaultProfileId(const QList<std::shared_ptr<ProfileRecord>> &aProfiles)
 {
-    return QString();
+    return Profile::getDefaultProfileId(aProfiles);
 }
 
 void ApplicationLoginSections::startOrderBook()

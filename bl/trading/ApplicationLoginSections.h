@@ -2,14 +2,12 @@
 
 #include "bl/user/LoginReplySections.h"
 
-// The application's parsers of the login-reply sections: the order and trade rows go to the
-// application's order book, the market-status row to the market-status table. The profile rows
-// have no parser here yet and stay on the user as they came.
+// The application's parsers of the login-reply sections: the profile rows become watch-list
+// profiles, the order and trade rows go to the application's order book and the market-status row
+// to the market-status table.
 class ApplicationLoginSections : public LoginReplySections
 {
 public:
-    bool parsesProfiles() const override { return false; }
-
     std::shared_ptr<ProfileRecord> createProfile(const QString &sProfileRow) override;
     QString getDefaultProfileId(const QList<std::shared_ptr<ProfileRecord>> &aProfiles) override;
     void startOrderBook() override;

@@ -13,8 +13,8 @@ class ProfileRecord
 public:
     virtual ~ProfileRecord() = default;
     virtual QString getProfileId() const = 0;
-    // The instruments of the watch list, in display order.
-    virtual QList<std::shared_ptr<Scrip>> getScripList() const { return {}; }
+    // The instruments of the watch list, in display order (none when it has no list).
+    virtual QList<std::shared_ptr<Scrip>> watchListScrips() const { return {}; }
 };
 
 // The parsers of the login-reply sections that belong to the watch lists, the order books and

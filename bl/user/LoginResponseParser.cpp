@@ -284,7 +284,7 @@ qsizetype LoginResponseParser::readProfiles()
     if (sections && sections->parsesProfiles()) {
         for (const QString &row : rows)
             oUser.alProfileList.append(sections->createProfile(row));
-        oUser.sDefaultProfileId = sections->getDefaultProfileId(oUser.alProfileList);
+        oUser.sDefaultProfileId = sections->getDefaultProfileId(oUser.alProfileList.records());
     } else {
         oUser.aUnparsedProfileRows = rows;
     }

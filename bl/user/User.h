@@ -14,6 +14,7 @@
 #include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/ApplicationUser.h"
 #include "bl/user/LoginReplySections.h"
+#include "bl/user/ProfileList.h"
 #include "bl/user/SessionLink.h"
 #include "bl/user/UserInfo.h"
 #include "common/AllowedListsSource.h"
@@ -103,7 +104,8 @@ public:
     void setOrderDetailsMessage(const QString &value) { strOrderDetailsMessage = value; }
     bool isNSEFAOCOLAllowed() const { return bNSEFAOCOLAllowed; }
 
-    QList<std::shared_ptr<ProfileRecord>> &getProfileList() { return alProfileList; }
+    ProfileList &getProfileList() { return alProfileList; }
+    const ProfileList &getProfileList() const { return alProfileList; }
     const QString &getDefaultProfileId() const { return sDefaultProfileId; }
     void setDefaultProfileId(const QString &value) { sDefaultProfileId = value; }
     int getPrevNosofProfile() const { return iPrevNosofProfile; }
@@ -282,7 +284,7 @@ private:
     QString sBSEPartType;
 
 public:
-    QList<std::shared_ptr<ProfileRecord>> alProfileList;
+    ProfileList alProfileList;
     int iPrevNosofProfile = 0;
 
 private:

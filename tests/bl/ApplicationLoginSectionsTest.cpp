@@ -3,6 +3,7 @@
 #include "TavixCB.h"
 #include "bl/trading/ApplicationLoginSections.h"
 #include "bl/trading/OrderListManager.h"
+#include "bl/trading/Profile.h"
 #include "bl/user/MessageManager.h"
 #include "common/SessionUser.h"
 #include "support/OfflineServices.h"
@@ -47,18 +48,43 @@ protected:
 
 } // namespace
 
-TEST_F(ApplicationSections, MarketStatusAndBookRowsReachTheirOwnersProfilesStayAsTheyCame)
+TEST_F(ApplicationSections, ProfileRowsBecomeProfilesInReplyOrder)
+{
+    reply.profiles = {QStringLiteral("83=P1|84=Main|36=1|1=1$7=22$31=ACC"), QStringLiteral("61=2|83=P2|84=Second|36=0")};
+    User &user = parse();
+    ASSERT_TRUE(user.isLogonSuccess());
+    ASSERT_EQ(user.getProfileList().size(), 2);
+    const auto first = std::dynamic_pointer_cast<Profile>(user.getProfileList().at(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getProfileName(), QStringLiteral("Main"));
+    ASSERT_EQ(first->getScripList()->size(), 1);
+    EXPECT_EQ(first->getScripList()->at(0)->getTokenNo(), 22);
+    EXPECT_EQ(user.getProfileList().at(1)->getProfileId(), QStringLiteral("P2"));
+    // The marked profile opens first, and the count at login is the list's.
+    EXPECT_EQ(user.getDefaultProfileId(), QStringLiteral("P2"));
+    EXPECT_EQ(user.getPrevNosofProfile(), 2);
+    EXPECT_TRUE(user.getUnparsedProfileRows().isEmpty());
+}
+
+TEST_F(ApplicationSections, BrokenProfileRowFailsTheLogin)
+{
+    reply.profiles = {QStringLiteral("83=P1|84=Main|36=9|1=1$7=22")};
+    User &user = login();
+    SessionUser::setCurrent(&user);
+    EXPECT_THROW(user.processLoginResponse(reply.text()), std::exception);
+    EXPECT_FALSE(user.isLogonSuccess());
+}
+
+TEST_F(ApplicationSections, MarketStatusAndBookRowsReachTheirOwners)
 {
     User &user = parse();
     ASSERT_TRUE(user.isLogonSuccess());
     ASSERT_TRUE(app.hMarketStatus.has_value());
     EXPECT_EQ(app.alMarketStatus, (Rows{{"BSE EQUITY", "Normal", "Open"}}));
     EXPECT_FALSE(user.getUnparsedMarketStatus().has_value());
-    EXPECT_EQ(user.getUnparsedProfileRows(), reply.profiles);
     EXPECT_TRUE(user.getUnparsedOrderRows().isEmpty());
     ASSERT_TRUE(app.oOrderList);
     EXPECT_EQ(app.oOrderList->getOrderList()->count(), 1);
-    EXPECT_TRUE(user.getProfileList().isEmpty());
 
     // A pushed 110 goes the same way.
     link.oMessageManager->processMessage(QStringLiteral("63=QV3.0|64=110|65=30|66=09:08:00|1=3|38=1$85=2"));

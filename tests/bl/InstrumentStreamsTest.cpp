@@ -7,6 +7,7 @@
 #include "TavixCB.h"
 #include "bl/trading/MWProcess.h"
 #include "bl/trading/Market.h"
+#include "bl/trading/Profile.h"
 #include "bl/trading/Scrip.h"
 #include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/User.h"
@@ -443,3 +444,47 @@ TEST_P(InstrumentRequests, MarginPlusWithoutACommunicatorMakesOneAndSendsOnce)
 INSTANTIATE_TEST_SUITE_P(Lite, InstrumentRequests,
                          ::testing::Values(Session{"Lite", Constants::C_V_MODE_LITE, true, true, false}),
                          [](const ::testing::TestParamInfo<Session> &info) { return std::string(info.param.name); });
+
+TEST_P(InstrumentRequests, ProfileSaveWithoutTrailerMergesAndRemoveWithIt)
+{
+    ASSERT_TRUE(login());
+    User &user = *currentUser();
+    // The login reply's profile is on the user's list as a record.
+    ASSERT_EQ(user.getProfileList().size(), 1);
+    EXPECT_EQ(user.getDefaultProfileId(), QStringLiteral("P1"));
+
+    auto fresh = std::make_shared<Profile>();
+    fresh->setProfileName(QStringLiteral("NEW"));
+    fresh->setDefault(true);
+    fresh->setScripList(Profile::ScripList{Scrip::createScrip(QStringLiteral("1=1$7=22"), QStringLiteral("$"))});
+    user.updateProfilelist(fresh);
+    QString reply;
+    Profile::updateProfileServer(token(), user.getUserCode(), *fresh, profileCon(),
+                                 [&reply](const QString &sReply) { reply = sReply; });
+    EXPECT_EQ(fresh->getProfileId(), QStringLiteral("-1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reply.isNull(); }, 5000));
+    const QStringList saves = broker.webRequests(QStringLiteral("-15"));
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_EQ(saves.first(), QStringLiteral("64=-15|4=TOKEN-1|397=%1|-100=PDB=conn|-139=19|-140=%2|-141=WITHSSO"
+                                            "|83=-1|84=NEW|61=2|36=1|1=1$7=22")
+                                 .arg(user.getUserCode())
+                                 .arg(app.iAppMode));
+
+    const Profile::SaveReply saved = Profile::readSaveReply(reply);
+    ASSERT_EQ(saved.kind, Profile::SaveReply::Kind::Saved) << reply.toStdString();
+    EXPECT_EQ(Profile::updateProfile(user, saved.oSaved), QStringLiteral("S1"));
+    ASSERT_EQ(user.getProfileList().size(), 2);
+    EXPECT_EQ(user.getDefaultProfileId(), QStringLiteral("S1"));
+    EXPECT_FALSE(std::dynamic_pointer_cast<Profile>(user.getProfileList().at(0))->isDefault());
+
+    QString removed;
+    Profile::removeProfileServer(token(), user.getUserCode(), profileCon(), *saved.oSaved,
+                                 [&removed](const QString &sReply) { removed = sReply; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !removed.isNull(); }, 5000));
+    const QStringList removes = broker.webRequests(QStringLiteral("-14"));
+    ASSERT_EQ(removes.size(), 1);
+    EXPECT_TRUE(removes.first().startsWith(
+        QStringLiteral("64=-14|TOKEN-1^^%1^^PDB=conn^^S1|-139=19|").arg(user.getUserCode())))
+        << removes.first().toStdString();
+    EXPECT_EQ(Profile::readRemoveReply(removed), Profile::RemoveReply::Deleted);
+}

@@ -216,11 +216,28 @@ std::optional<QString> SessionBroker::webAnswer(const QString &sRequest)
         return bStart ? indexValue(valueOf(sRequest, QStringLiteral("Index"))) : QString();
     if (hasCode(sRequest, QStringLiteral("125")))
         return lookupPage(lookupRecords, iLookupPageSize, valueOf(sRequest, QStringLiteral("39")).toInt());
+    if (hasCode(sRequest, QStringLiteral("-15")))
+        return savedProfileReply(sRequest);
     for (auto it = webReplies.cbegin(); it != webReplies.cend(); ++it) {
         if (hasCode(sRequest, it.key()))
             return it.value();
     }
     return std::nullopt;
+}
+
+QString SessionBroker::savedProfileReply(const QString &sRequest)
+{
+    // The profile's fields follow the version fields; a new profile ("-1") gets the next server id.
+    QStringList fields = sRequest.split(u'|');
+    const qsizetype iRemarks = fields.indexOf(QStringLiteral("-141=WITHSSO"));
+    if (iRemarks < 0)
+        return QStringLiteral("1");
+    fields = fields.mid(iRemarks + 1);
+    for (QString &field : fields) {
+        if (field == QStringLiteral("83=-1"))
+            field = QStringLiteral("83=S%1").arg(++iSavedProfiles);
+    }
+    return QStringLiteral("0^^") + fields.join(u'|');
 }
 
 QString SessionBroker::lookupPage(const QStringList &aRecords, int iPageSize, int iPage)

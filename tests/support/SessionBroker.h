@@ -93,6 +93,11 @@ public:
     QStringList lookupRecords;
     int iLookupPageSize = 2;
     QHash<QString, QString> webReplies;
+    // The profile save (-15) answers "0^^" and the saved row (the request's profile fields, a new
+    // profile under "S<n>"); "1" when the version fields are not where they belong. The remove
+    // (-14) answers "0".
+    QString savedProfileReply(const QString &sRequest);
+    int iSavedProfiles = 0;
     static QString lookupPage(const QStringList &aRecords, int iPageSize, int iPage);
 
 private:

@@ -649,7 +649,7 @@ void SymbolLookupGCB::onScripSelect(CustomEvent &event)
         const User *user = currentUser();
         const std::shared_ptr<ProfileRecord> profile =
             user ? user->getProfile(QString::number(m_iProfileId)) : nullptr;
-        if (profile && Scrip::isScripExistsInList(profile->getScripList(), *scrip)) {
+        if (profile && Scrip::isScripExistsInList(profile->watchListScrips(), *scrip)) {
             showMessage(DuplicateText, AlertsCB::ALERTYPE_INFO);
             return;
         }

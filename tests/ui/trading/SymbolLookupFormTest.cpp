@@ -36,7 +36,7 @@ class ListedProfile : public ProfileRecord
 public:
     ListedProfile(QString id, QList<std::shared_ptr<Scrip>> scrips) : m_id(std::move(id)), m_scrips(std::move(scrips)) {}
     QString getProfileId() const override { return m_id; }
-    QList<std::shared_ptr<Scrip>> getScripList() const override { return m_scrips; }
+    QList<std::shared_ptr<Scrip>> watchListScrips() const override { return m_scrips; }
 
 private:
     QString m_id;

@@ -45,6 +45,20 @@ void sendOrReportFailure(const std::function<QString()> &build, Scrip::ResultCal
     }
 }
 
+// A request about one instrument by its segment and token, with the session and its two
+// connections in the order most of these requests send them.
+QString tokenRequest(const QString &sMessageCode, int iMapMarketSegmentId, int iTokenNo, const QString &sSessionToken,
+                     const QString &sProfileDBCon, const QString &sManagerCon)
+{
+    return RequestText::withCodeField(sMessageCode)
+        .field(C::C_V_TAG_MKTSEGID, iMapMarketSegmentId)
+        .field(C::C_V_TAG_SCRIPTOKEN, iTokenNo)
+        .field(C::C_V_TAG_SESSIONID, sSessionToken)
+        .field(C::C_V_TAG_QJ_PROFILE_CON, sProfileDBCon)
+        .field(C::C_V_TAG_KELTO_MANAGER_CON, sManagerCon)
+        .withoutLastDelimiter();
+}
+
 } // namespace
 
 QString Scrip::createLookupRequest(const QString &sProfileDBCon, const QString &sManagerCon,
@@ -135,14 +149,9 @@ void Scrip::getContractInfo(const QString &sSessionToken, const QString &sProfil
 void Scrip::getSecurityInfo(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sManagerCon,
                             int iMapMarketSegmentId, int iTokenNo, ResultCallback onResult, FailureCallback onFailure)
 {
-    const QString sRequest = RequestText::withCodeField(C::C_V_MSGCODES_SECURITY_INFO)
-                                 .field(C::C_V_TAG_MKTSEGID, iMapMarketSegmentId)
-                                 .field(C::C_V_TAG_SCRIPTOKEN, iTokenNo)
-                                 .field(C::C_V_TAG_SESSIONID, sSessionToken)
-                                 .field(C::C_V_TAG_QJ_PROFILE_CON, sProfileDBCon)
-                                 .field(C::C_V_TAG_KELTO_MANAGER_CON, sManagerCon)
-                                 .withoutLastDelimiter();
-    send(sRequest, std::move(onResult), std::move(onFailure));
+    send(tokenRequest(C::C_V_MSGCODES_SECURITY_INFO, iMapMarketSegmentId, iTokenNo, sSessionToken, sProfileDBCon,
+                      sManagerCon),
+         std::move(onResult), std::move(onFailure));
 }
 
 void Scrip::getScripMarginPlusData(int iMarketSegmentId, int iTokenNo, const QString &sSymbol, const QString &sSeries,
@@ -184,13 +193,8 @@ void Scrip::getScripSPPreopenStatus(const QString &sSessionToken, const QString 
                                     ResultCallback onResult, FailureCallback onFailure)
 {
     const auto build = [&] {
-        return RequestText::withCodeField(C::C_V_MSGCODES_SCRIP_SPPREOPEN_REQUEST)
-            .field(C::C_V_TAG_MKTSEGID, iMapMarketSegmentId)
-            .field(C::C_V_TAG_SCRIPTOKEN, iTokenNo)
-            .field(C::C_V_TAG_SESSIONID, sSessionToken)
-            .field(C::C_V_TAG_QJ_PROFILE_CON, sProfileDBCon)
-            .field(C::C_V_TAG_KELTO_MANAGER_CON, sManagerCon)
-            .withoutLastDelimiter();
+        return tokenRequest(C::C_V_MSGCODES_SCRIP_SPPREOPEN_REQUEST, iMapMarketSegmentId, iTokenNo, sSessionToken,
+                            sProfileDBCon, sManagerCon);
     };
     sendOrReportFailure(build, std::move(onResult), std::move(onFailure), QStringLiteral("getScripSPPreopenStatus"));
 }

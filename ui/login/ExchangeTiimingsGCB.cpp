@@ -10,6 +10,7 @@
 #include "common/NumberText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
+#include "ui/components/GuardedCallbacks.h"
 #include "ui/components/LinksList.h"
 
 namespace {
@@ -33,17 +34,10 @@ void ExchangeTiimingsGCB::ExchangeTimings_creationCompleteHandler()
 
 void ExchangeTiimingsGCB::sendRequest()
 {
-    const QPointer<ExchangeTiimingsGCB> self(this);
     try {
         ReportsBL::getExchangeTimings(
-            [self](const QString &sReply) {
-                if (self)
-                    self->SuccessCallBack(sReply);
-            },
-            [self] {
-                if (self)
-                    self->FailCallBack();
-            });
+            whileAlive(this, &ExchangeTiimingsGCB::SuccessCallBack),
+            whileAlive(this, &ExchangeTiimingsGCB::FailCallBack));
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("getExchangeTimings"), QString::fromUtf8(e.what()));
         FailCallBack();

@@ -14,6 +14,7 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
+#include "ui/components/ReplyFaults.h"
 #include "ui/trading/NoticeMarkup.h"
 
 namespace {
@@ -255,15 +256,8 @@ void AddendumsNoticeGCB::onStatusReply(const QString &sNoticeId, const QString &
     TavixCB *app = TavixCB::getInstance();
     if (!app)
         return;
-    const qint64 iCode = NumberText::leadingWholeNumber(sReply).value_or(0);
-    if (iCode == C::C_V_WEBSERVER_EXCEPTION) {
-        app->handleHTTPException(C::C_V_WEBSERVER_EXCEPTION);
+    if (handledReplyFault(*app, sReply))
         return;
-    }
-    if (iCode == C::C_V_SESSION_EXPIRE) {
-        app->sessionExpired();
-        return;
-    }
     if (sReply.isEmpty())
         return;
     const QStringView sStatus = QStringView(sReply).split(C::C_S_FIELD_DELIMITER).constFirst();

@@ -11,6 +11,8 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
+#include "ui/components/GuardedCallbacks.h"
+#include "ui/components/ReplyFaults.h"
 
 namespace {
 
@@ -138,21 +140,14 @@ void ChangePTNGCB::setPTN()
                     holdsFieldDelimiter(m_sPTN) ? Input::PTN : Input::NewPTN);
         return;
     }
-    const QPointer<ChangePTNGCB> self(this);
     try {
         const User *oUser = link().currentUser();
         if (!oUser)
             throw std::logic_error("no user in session");
         User::GetChangePTNResponse(
             oUser->getUserId(), oUser->getGroupId(), oUser->getQJToken(), m_sPTN, m_sNewPTN,
-            [self](const QString &sReply) {
-                if (self)
-                    self->successCallbackAuthStatus(sReply);
-            },
-            [self] {
-                if (self)
-                    self->failCallbackAuthStatus();
-            },
+            whileAlive(this, &ChangePTNGCB::successCallbackAuthStatus),
+            whileAlive(this, &ChangePTNGCB::failCallbackAuthStatus),
             link());
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("setPTN"), QString::fromUtf8(e.what()));
@@ -168,15 +163,8 @@ void ChangePTNGCB::successCallbackAuthStatus(const QString &sReply)
     TavixCB *app = TavixCB::getInstance();
     if (!app)
         return;
-    const qint64 iCode = NumberText::leadingWholeNumber(sReply).value_or(0);
-    if (iCode == C::C_V_WEBSERVER_EXCEPTION) {
-        app->handleHTTPException(C::C_V_WEBSERVER_EXCEPTION);
+    if (handledReplyFault(*app, sReply))
         return;
-    }
-    if (iCode == C::C_V_SESSION_EXPIRE) {
-        app->sessionExpired();
-        return;
-    }
     const QList<QStringView> fields = QStringView(sReply).split(C::C_S_FIELD_DELIMITER);
     if (fields.size() != 2) {
         app->displayPopup(kUnableToChange, AlertsCB::ALERTYPE_INFO);

@@ -9,6 +9,7 @@
 #include "common/NumberText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
+#include "ui/components/GuardedCallbacks.h"
 
 namespace {
 
@@ -106,7 +107,6 @@ void ChangePWDGCB::btnSubmit_clickHandler()
 void ChangePWDGCB::SendChangePasswordReq(const PasswordChecks::Entries &entries)
 {
     setBusy(true);
-    const QPointer<ChangePWDGCB> self(this);
     try {
         const User *oUser = link().currentUser();
         if (!oUser)
@@ -115,14 +115,8 @@ void ChangePWDGCB::SendChangePasswordReq(const PasswordChecks::Entries &entries)
             oUser->getUserId(), oUser->getGroupId(), oUser->getQJToken(),
             Utilities::replaceWithAlphaBetaChar(entries.sPassword),
             Utilities::replaceWithAlphaBetaChar(entries.sNewPassword),
-            [self](const QString &sReply) {
-                if (self)
-                    self->successChangePasswordCallBack(sReply);
-            },
-            [self] {
-                if (self)
-                    self->failCallback();
-            },
+            whileAlive(this, &ChangePWDGCB::successChangePasswordCallBack),
+            whileAlive(this, &ChangePWDGCB::failCallback),
             link());
     } catch (const std::exception &e) {
         // No session to send it in: the form's failure text.

@@ -9,6 +9,7 @@
 #include "common/NumberText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
+#include "ui/components/GuardedCallbacks.h"
 #include "ui/components/LinksList.h"
 
 namespace {
@@ -34,17 +35,10 @@ void MembershipDetailsGCB::setState(bool bBusy, bool bData, bool bNoData)
 void MembershipDetailsGCB::creationCompleteHandler()
 {
     setState(true, m_bData, m_bNoData);
-    const QPointer<MembershipDetailsGCB> self(this);
     try {
         ReportsBL::getMemberShipDetails(
-            [self](const QString &sReply) {
-                if (self)
-                    self->SuccessCallBack(sReply);
-            },
-            [self] {
-                if (self)
-                    self->FailCallBack();
-            });
+            whileAlive(this, &MembershipDetailsGCB::SuccessCallBack),
+            whileAlive(this, &MembershipDetailsGCB::FailCallBack));
     } catch (const std::exception &e) {
         // Nothing went out: the busy state must not stay for good.
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("getMemberShipDetails"), QString::fromUtf8(e.what()));

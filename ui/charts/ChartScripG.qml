@@ -32,8 +32,17 @@ ChartScripGCB {
         anchors.margins: Theme.spacingSmall
         spacing: Theme.spacingSmall
 
-        RowLayout {
+        Rectangle {
             Layout.fillWidth: true
+            implicitHeight: header.implicitHeight + Theme.spacingSmall
+            color: Theme.surface
+            border.color: Theme.cardBorder
+
+        RowLayout {
+            id: header
+            anchors.fill: parent
+            anchors.leftMargin: Theme.spacingMedium
+            anchors.rightMargin: Theme.spacingSmall
             spacing: Theme.spacingSmall
 
             Text {
@@ -59,6 +68,7 @@ ChartScripGCB {
                 enabled: !chartComponent.isHistoric
                 onClicked: root.btnHistoric_clickHandler()
             }
+        }
         }
 
         ChartsG {

@@ -360,12 +360,7 @@ void ChartsGCB::updateRanges()
     m_yMax = nHigh + nMargin;
 
     const double nSpan = double(m_xMax.toMSecsSinceEpoch() - m_xMin.toMSecsSinceEpoch());
-    qsizetype iPrevious = -1;
-    for (int i = 0; i < kTicks; ++i) {
-        const qsizetype iRow = qsizetype(double(i) * double(m_rows.size() - 1) / (kTicks - 1) + 0.5);
-        if (iRow == iPrevious)
-            continue;
-        iPrevious = iRow;
+    for (qsizetype iRow : timeTickRows()) {
         const QDateTime &date = m_rows[iRow].date;
         m_xTicks.append(QVariantMap{
             {QStringLiteral("fraction"), double(date.toMSecsSinceEpoch() - m_xMin.toMSecsSinceEpoch()) / nSpan},
@@ -377,6 +372,29 @@ void ChartsGCB::updateRanges()
                                     {QStringLiteral("label"),
                                      yAxisLabelFunction(m_yMin + nFraction * (m_yMax - m_yMin))}});
     }
+}
+
+QList<qsizetype> ChartsGCB::timeTickRows() const
+{
+    QList<qsizetype> rows;
+    if (m_bHistoric) {
+        // The first day of each month, so that no two labels name the same month.
+        for (qsizetype i = 0; i < m_rows.size(); ++i) {
+            if (i == 0 || m_rows[i].date.date().month() != m_rows[i - 1].date.date().month())
+                rows.append(i);
+        }
+        const qsizetype iStep = (rows.size() + kTicks - 1) / kTicks;
+        QList<qsizetype> thinned;
+        for (qsizetype i = 0; i < rows.size(); i += std::max<qsizetype>(1, iStep))
+            thinned.append(rows[i]);
+        return thinned;
+    }
+    for (int i = 0; i < kTicks; ++i) {
+        const qsizetype iRow = qsizetype(double(i) * double(m_rows.size() - 1) / (kTicks - 1) + 0.5);
+        if (rows.isEmpty() || rows.last() != iRow)
+            rows.append(iRow);
+    }
+    return rows;
 }
 
 void ChartsGCB::redraw()

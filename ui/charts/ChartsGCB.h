@@ -166,6 +166,8 @@ private:
     void redraw();
     void redrawLastRow(LiveBar::Change change);
     void updateRanges();
+    // The rows whose times label the time axis.
+    QList<qsizetype> timeTickRows() const;
     void onCandleClicked(QCandlestickSet *set);
     bool isLiteMode() const;
     static QList<int> acceptedSegments(const Scrip &oScrip);

@@ -269,3 +269,14 @@ TEST_F(ChartComponent, TouchTipsAndTheCandlestickSwitch)
     EXPECT_FALSE(chart->isOHLCChart());
     EXPECT_FALSE(chart->isDataTip());
 }
+
+TEST_F(ChartComponent, CommodityIndexIsAskedForOnMcxSpotAndItsAnswerRead)
+{
+    server.setIntradayBars(32, 323, ChartBarsFixture::intradayBars(4));
+    show(Scrip::createScrip(QStringLiteral("1=5$7=323$31=MCXCOMDEX$399=100"), QStringLiteral("$")));
+    ASSERT_TRUE(answered());
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_TRUE(server.requests[0].startsWith(QStringLiteral("MarketSegment=32&Token=323&"))) << server.requests[0].toStdString();
+    EXPECT_EQ(chart->rows().size(), 4) << "the header names the segment sent";
+    EXPECT_TRUE(chart->isChartVisble());
+}

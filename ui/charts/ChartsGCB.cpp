@@ -43,7 +43,12 @@ ChartsGCB::ChartsGCB(QQuickItem *parent)
 {
 }
 
-ChartsGCB::~ChartsGCB() = default;
+ChartsGCB::~ChartsGCB()
+{
+    // The area chart may outlive the component for a moment; its hits must not reach it then.
+    if (m_chLine)
+        m_chLine->setDisplayText({});
+}
 
 QString ChartsGCB::chartAddress(const QString &sWebServerUrl)
 {
@@ -157,6 +162,8 @@ QString ChartsGCB::fDecryptData(const QString &sPacked)
 void ChartsGCB::GetData()
 {
     clearDataTip();
+    if (m_chLine)
+        m_chLine->clearCrosshair();
     setState(true, false, false, false);
     const int iSegment = requestSegment(*m_oScrip);
     const int iToken = m_oScrip->getTokenNo();

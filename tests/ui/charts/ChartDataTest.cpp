@@ -7,6 +7,7 @@
 #include "ui/charts/ChartData.h"
 #include "ui/charts/ChartLabels.h"
 #include "ui/charts/ChartsGCB.h"
+#include "ui/charts/DataTipRenderer.h"
 #include "ui/charts/HistoryPacking.h"
 
 namespace {
@@ -230,4 +231,20 @@ TEST(AreaHitTest, LastPointStrictlyLeftOfTheTouch)
     EXPECT_EQ(hit->xValue, 355) << "the touched x value, rounded down";
     EXPECT_EQ(hit->yValue, 10);
     EXPECT_DOUBLE_EQ(hit->distance, QLineF(QPointF(45.55, 30), QPointF(30, 60)).length());
+}
+
+TEST(DataTipRenderer, KeepsTheHitsTextsAndGivesNothingBack)
+{
+    DataTipRenderer renderer;
+    renderer.setData(QVariantMap{{QStringLiteral("displayText"), QStringLiteral("<b>09:15:07</b><br/>10.50<img src=\"http://x/y.png\">")},
+                                 {QStringLiteral("xValue"), 1394010907000.0},
+                                 {QStringLiteral("yValue"), 10.5}});
+    EXPECT_TRUE(renderer.text().contains(QStringLiteral("<b>09:15:07</b>")));
+    EXPECT_FALSE(renderer.text().contains(QStringLiteral("img"))) << "nothing is loaded from an address";
+    EXPECT_EQ(renderer.xValue(), QStringLiteral("1394010907000"));
+    EXPECT_EQ(renderer.yValue(), QStringLiteral("10.5"));
+    EXPECT_FALSE(renderer.data().isValid());
+    renderer.setData(QVariant());
+    EXPECT_TRUE(renderer.text().isEmpty());
+    EXPECT_TRUE(renderer.yValue().isEmpty());
 }

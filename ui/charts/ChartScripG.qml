@@ -20,6 +20,9 @@ ChartScripGCB {
         icon.width: Theme.dp(24)
         icon.height: Theme.dp(24)
         font.pixelSize: Theme.dp(12)
+        palette.buttonText: Theme.actionBarText
+        // The button of the period on show is off.
+        opacity: control.enabled ? 1 : 0.45
     }
 
     Rectangle {
@@ -32,17 +35,9 @@ ChartScripGCB {
         anchors.margins: Theme.spacingSmall
         spacing: Theme.spacingSmall
 
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: header.implicitHeight + Theme.spacingSmall
-            color: Theme.surface
-            border.color: Theme.cardBorder
-
         RowLayout {
-            id: header
-            anchors.fill: parent
-            anchors.leftMargin: Theme.spacingMedium
-            anchors.rightMargin: Theme.spacingSmall
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.spacingSmall
             spacing: Theme.spacingSmall
 
             Text {
@@ -52,7 +47,7 @@ ChartScripGCB {
                 elide: Text.ElideRight
                 font.pixelSize: Theme.dp(14)
                 font.bold: true
-                color: Theme.textPrimary
+                color: Theme.actionBarText
             }
             PeriodButton {
                 objectName: "btnIntraday"
@@ -68,7 +63,6 @@ ChartScripGCB {
                 enabled: !chartComponent.isHistoric
                 onClicked: root.btnHistoric_clickHandler()
             }
-        }
         }
 
         ChartsG {

@@ -366,7 +366,8 @@ void ChartsGCB::updateRanges()
     m_yMin = nLow - nMargin;
     m_yMax = nHigh + nMargin;
 
-    const double nSpan = double(m_xMax.toMSecsSinceEpoch() - m_xMin.toMSecsSinceEpoch());
+    // Bars of one instant span nothing; their labels then stand at the left.
+    const double nSpan = std::max(1.0, double(m_xMax.toMSecsSinceEpoch() - m_xMin.toMSecsSinceEpoch()));
     for (qsizetype iRow : timeTickRows()) {
         const QDateTime &date = m_rows[iRow].date;
         m_xTicks.append(QVariantMap{

@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -8,9 +8,10 @@ Q_IMPORT_QML_PLUGIN(TavixPlugin)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Tavix"));
-    QGuiApplication::setApplicationName(QStringLiteral("Tavix"));
+    // A widgets application: the chart views of the charting module crash without one.
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavix"));
+    QApplication::setApplicationName(QStringLiteral("Tavix"));
 
     // Before the window: the application object is the singleton that every view reaches.
     TavixMobile application;

@@ -1,5 +1,5 @@
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtPlugin>
@@ -26,14 +26,15 @@ void isolateFromTheMachine()
 
 } // namespace
 
-// Tests run inside a GUI application so that network, timer and QML code behave as in the product.
+// Tests run inside the product's kind of application (a widgets one: chart views need it) so that
+// network, timer and QML code behave as in the product.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Tavix"));
-    QGuiApplication::setApplicationName(QStringLiteral("TavixTests"));
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavix"));
+    QApplication::setApplicationName(QStringLiteral("TavixTests"));
     isolateFromTheMachine();
     // From here on a warning fails the test that caused it.
     standin::installLogWatch();

@@ -2,7 +2,7 @@
 // offscreen window at a fixed density, theme and state, and writes one PNG per scene.
 // Usage: tavix_screenshots [output folder] [scene-name filter]
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -81,7 +81,8 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     qputenv("QT_QUICK_BACKEND", QByteArray("software"));
-    QGuiApplication app(argc, argv);
+    // The chart views need a widgets application, as in the product.
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QDir out(args.size() > 1 ? args.at(1) : QStringLiteral("screenshots"));
     const QString filter = args.size() > 2 ? args.at(2) : QString();

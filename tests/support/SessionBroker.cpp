@@ -76,6 +76,7 @@ bool SessionBroker::start()
 {
     if (!BrokerStandIn::start())
         return false;
+    chartServer.attach(http());
     setWebServerResponder([this](const RecordedRequest &request) {
         const QString sText = request.text();
         if (std::optional<ScriptedReply> queued = queuedFor(sText))

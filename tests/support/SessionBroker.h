@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "support/BrokerStandIn.h"
+#include "support/ChartServerStandIn.h"
 #include "support/LoginReplyFixture.h"
 
 namespace standin {
@@ -93,6 +94,8 @@ public:
     QStringList lookupRecords;
     int iLookupPageSize = 2;
     QHash<QString, QString> webReplies;
+    // The chart server under the web server's host.
+    ChartServerStandIn chartServer;
     // The profile save (-15) answers "0^^" and the saved row (the request's profile fields, a new
     // profile under "S<n>"); "1" when the version fields are not where they belong. The remove
     // (-14) answers "0".

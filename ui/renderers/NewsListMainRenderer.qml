@@ -9,6 +9,10 @@ NewsListMainRendererCB {
     implicitHeight: column.implicitHeight + 2 * Theme.spacingMedium
 
     Rectangle {
+        anchors.fill: parent
+        color: Theme.surface
+    }
+    Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 1
         color: Theme.divider

@@ -10,6 +10,10 @@ NewsListRendererCB {
     implicitHeight: column.implicitHeight + 2 * Theme.spacingSmall
 
     Rectangle {
+        anchors.fill: parent
+        color: Theme.surface
+    }
+    Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 1
         color: Theme.divider

@@ -33,7 +33,7 @@ IndexTickerObjGCB {
         }
         Text {
             objectName: "lblIndexData"
-            Layout.fillWidth: true
+            Layout.maximumWidth: row.width - x - indicator.width - row.spacing
             text: root.lblIndexDataText
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -42,11 +42,13 @@ IndexTickerObjGCB {
             color: root.valueColor
         }
         Image {
+            id: indicator
             objectName: "imgIndicator"
             Layout.preferredWidth: Theme.dp(16)
             Layout.preferredHeight: Theme.dp(16)
             fillMode: Image.PreserveAspectFit
             source: root.imgIndicatorSource
         }
+        Item { Layout.fillWidth: true }
     }
 }

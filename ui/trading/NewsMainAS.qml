@@ -9,6 +9,11 @@ import Tavix
 NewsMainASCB {
     id: root
 
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.surface
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -16,7 +21,7 @@ NewsMainASCB {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: heading.implicitHeight + 2 * Theme.spacingSmall
-            color: Theme.divider
+            color: Theme.viewBackground
             RowLayout {
                 id: heading
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
@@ -32,7 +37,7 @@ NewsMainASCB {
                         elide: Text.ElideRight
                         font.bold: true
                         font.pixelSize: Theme.dp(16)
-                        color: Theme.textPrimary
+                        color: Theme.listText
                     }
                     Text {
                         objectName: "lblDescription"
@@ -42,12 +47,16 @@ NewsMainASCB {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.pixelSize: Theme.dp(12)
-                        color: Theme.textSecondary
+                        color: Theme.listText
+                        opacity: 0.75
                     }
                 }
-                Button {
+                PrimaryButton {
                     objectName: "btnViewAll"
                     visible: root.bViewAllVisible
+                    implicitHeight: Theme.dp(32)
+                    leftPadding: Theme.spacingMedium
+                    rightPadding: Theme.spacingMedium
                     text: qsTr("View All")
                     font.pixelSize: Theme.dp(13)
                     onClicked: root.btnViewAll_clickHandler()

@@ -9,6 +9,11 @@ NewsMiniASCB {
     id: root
     implicitHeight: root.isData ? lstNews.contentHeight : Theme.dp(250)
 
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.surface
+    }
+
     ListView {
         id: lstNews
         objectName: "lstNews"

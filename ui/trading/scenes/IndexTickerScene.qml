@@ -12,14 +12,14 @@ BaseView {
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: Theme.dp(44)
-        color: Theme.surface
+        color: Theme.viewBackground
         RowLayout {
             anchors { fill: parent; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
             spacing: Theme.spacingMedium
             Text {
                 text: "NIFTY 50"
                 font.pixelSize: Theme.dp(14)
-                color: Theme.textPrimary
+                color: Theme.listText
             }
             IndexTickerObjG {
                 objectName: "ticker"

@@ -1,6 +1,9 @@
 #include "ui/trading/NewsListCB.h"
 
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <exception>
 
 #include "bl/trading/Scrip.h"
@@ -9,6 +12,7 @@
 #include "common/Constants.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
+#include "ui/components/QmlForms.h"
 
 namespace {
 const QString kClass = QStringLiteral("NewsListCB");
@@ -26,6 +30,28 @@ NewsFilter NewsFilter::of(Scrip &oScrip)
 }
 
 NewsListCB::NewsListCB(QQuickItem *parent) : QQuickItem(parent) {}
+
+QQuickItem *NewsListCB::createInHost(const QString &sLayout, QQuickItem *host, const QVariantMap &properties)
+{
+    QQmlContext *context = host ? qmlContext(host) : nullptr;
+    const QUrl source = QmlForms::locate(sLayout);
+    if (!context || source.isEmpty()) {
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("createInHost"), QStringLiteral("no QML host for ") + sLayout);
+        return nullptr;
+    }
+    QQmlComponent component(context->engine(), source);
+    QObject *object = component.createWithInitialProperties(properties, context);
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item || component.isError()) {
+        delete object;
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("createInHost"), component.errorString().trimmed());
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(host);
+    item->setParentItem(host);
+    return item;
+}
 
 void NewsListCB::setState(State state)
 {

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -54,6 +55,10 @@ signals:
     void stateChanged();
 
 protected:
+    // The module's layout `sLayout` made in the QML context of `host` and placed in it, with its
+    // initial properties; nullptr (traced) when the host has no QML context or the layout fails.
+    static QQuickItem *createInHost(const QString &sLayout, QQuickItem *host, const QVariantMap &properties);
+
     // Shows the busy indicator and asks for `iRecords` stories of the filter; without a logged-in
     // user nothing is asked and "No data found" is shown.
     void fetchNews(const NewsFilter &filter, int iRecords);

@@ -7,6 +7,18 @@
 
 NewsMainASCB::NewsMainASCB(QQuickItem *parent) : NewsListCB(parent) {}
 
+NewsMainASCB *NewsMainASCB::createReportPane(QQuickItem *pane)
+{
+    auto *screen = qobject_cast<NewsMainASCB *>(
+        createInHost(QStringLiteral("NewsMainAS"), pane, {{QStringLiteral("isSetAsPopup"), false}}));
+    if (screen && pane) {
+        screen->setSize(pane->size());
+        connect(pane, &QQuickItem::widthChanged, screen, [screen, pane] { screen->setWidth(pane->width()); });
+        connect(pane, &QQuickItem::heightChanged, screen, [screen, pane] { screen->setHeight(pane->height()); });
+    }
+    return screen;
+}
+
 void NewsMainASCB::componentComplete()
 {
     NewsListCB::componentComplete();

@@ -39,6 +39,10 @@ public:
     static inline QString scripASSETTOKEN;
     static inline QString scripDesc;
 
+    // The reports pane "News" of the market watch: a news screen in main mode made inside `pane`
+    // (which owns it), filling it.
+    static NewsMainASCB *createReportPane(QQuickItem *pane);
+
     bool isSetAsPopup() const { return m_bPopup; }
     // True: pop-up mode for TavixCB::newsScrip (no lookup, "View All" shown, its filter taken).
     // False: the lookup shown, "View All" hidden.

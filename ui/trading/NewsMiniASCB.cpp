@@ -16,6 +16,18 @@ NewsMiniASCB::NewsMiniASCB(QQuickItem *parent) : NewsListCB(parent)
     }
 }
 
+NewsMiniASCB *NewsMiniASCB::createInPanel(QQuickItem *panel, std::shared_ptr<Scrip> oScrip)
+{
+    if (TavixCB *app = TavixCB::getInstance())
+        app->newsScrip = std::move(oScrip);
+    auto *mini = qobject_cast<NewsMiniASCB *>(createInHost(QStringLiteral("NewsMiniAS"), panel, {}));
+    if (mini && panel) {
+        mini->setWidth(panel->width());
+        connect(panel, &QQuickItem::widthChanged, mini, [mini, panel] { mini->setWidth(panel->width()); });
+    }
+    return mini;
+}
+
 void NewsMiniASCB::componentComplete()
 {
     NewsListCB::componentComplete();

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+
+#include <memory>
 #include <QtQml/qqmlregistration.h>
 
 #include "ui/trading/NewsListCB.h"
+
+class Scrip;
 
 // The mini news list of a watch-list row: five stories of TavixCB::newsScrip, taken when the list
 // is made and fetched once when it is complete, then a "More.." row that opens the news pop-up.
@@ -24,6 +28,10 @@ public:
     static inline QString scripASSETTOKEN;
     QString scripISIN;
     QString scripDesc;
+
+    // A watch-list row's news panel: the row's instrument becomes TavixCB::newsScrip, then a mini
+    // list is made inside `panel` (which owns it), as wide as the panel, as high as its content.
+    static NewsMiniASCB *createInPanel(QQuickItem *panel, std::shared_ptr<Scrip> oScrip);
 
     void creationCompleteHandler();
 

@@ -1,4 +1,7 @@
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -260,6 +263,37 @@ TEST_F(NewsScreens, RowsOpenWebLinksOnlyAndMoreOpensThePopup)
     EXPECT_FALSE(moreRow.linked());
     moreRow.lnkHeadline_clickHandler();
     EXPECT_EQ(app.popupManager().count(), 1) << "the news pop-up opens";
+}
+
+TEST_F(NewsScreens, OpenersMakeTheScreensInTheirHosts)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent hostComponent(&engine);
+    hostComponent.setData("import QtQuick\nItem { width: 300; height: 500 }", QUrl());
+    std::unique_ptr<QObject> hostObject(hostComponent.create());
+    auto *host = qobject_cast<QQuickItem *>(hostObject.get());
+    ASSERT_TRUE(host);
+
+    app.newsScrip = sbin(QStringLiteral("INE062A01020"), QStringLiteral("0"));
+    NewsMainASCB *pane = NewsMainASCB::createReportPane(host);
+    ASSERT_TRUE(pane);
+    EXPECT_FALSE(pane->isSetAsPopup());
+    EXPECT_EQ(pane->width(), 300);
+    EXPECT_EQ(pane->height(), 500);
+    ASSERT_TRUE(settled(*pane));
+    EXPECT_FALSE(app.newsScrip);
+    EXPECT_EQ(pane->rows()->count(), 2);
+
+    const std::shared_ptr<Scrip> row = sbin(QStringLiteral("0"), QStringLiteral("0"));
+    NewsMiniASCB *mini = NewsMiniASCB::createInPanel(host, row);
+    ASSERT_TRUE(mini);
+    EXPECT_EQ(app.newsScrip, row);
+    EXPECT_EQ(mini->width(), 300);
+    ASSERT_TRUE(settled(*mini));
+    EXPECT_EQ(lastQuery(), query(QString(), 5, QStringLiteral("1"), QStringLiteral("3045"), QString()));
+    EXPECT_EQ(mini->rows()->count(), 3);
+    EXPECT_GT(mini->height(), 0);
 }
 
 } // namespace

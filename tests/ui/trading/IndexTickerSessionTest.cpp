@@ -137,6 +137,12 @@ TEST_P(IndexTickerSession, ShowsTheIndexFromItsStream)
         EXPECT_EQ(requests(QStringLiteral("1002"), "1").size(), 1);
         EXPECT_TRUE(requests(QStringLiteral("1002"), "1").first().contains(QStringLiteral("|Index=26000|")));
         EXPECT_TRUE(requests(QStringLiteral("206"), "1").isEmpty());
+        if (!streaming()) {
+            // Lite mode has no stream: the market watch's refresh asks again.
+            CustomEvent refresh(CustomEvent::REFRESH);
+            app.dispatchEvent(refresh);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return requests(QStringLiteral("1002"), "1").size() == 2; }, 5000));
+        }
     } else {
         // A touchline of the index's one entry; the 209 ticks carry no close.
         ASSERT_TRUE(QTest::qWaitFor([&] { return strip.indexDataVisible(); }, 5000));
@@ -156,6 +162,12 @@ TEST_P(IndexTickerSession, ShowsTheIndexFromItsStream)
     QTest::qWait(100);
     const QString sCode = IndexTickerObjGCB::isIndexMode() ? QStringLiteral("1002") : QStringLiteral("206");
     EXPECT_EQ(requests(sCode, "2").size(), streaming() ? 1 : 0) << "a Lite stop sends nothing";
+    if (!streaming()) {
+        CustomEvent later(CustomEvent::REFRESH);
+        app.dispatchEvent(later);
+        QTest::qWait(150);
+        EXPECT_EQ(requests(QStringLiteral("1002"), "1").size(), 2) << "a stopped ticker no longer hears REFRESH";
+    }
 }
 
 TEST_P(IndexTickerSession, TwoTickersOnOneIndexSendOneStopAfterTheLast)
@@ -184,25 +196,6 @@ TEST_P(IndexTickerSession, TwoTickersOnOneIndexSendOneStopAfterTheLast)
     ASSERT_EQ(stops.size(), 2);
     const QString sIndex = IndexTickerObjGCB::isIndexMode() ? QStringLiteral("|Index=26000|") : QStringLiteral("|1=1$7=26000|");
     EXPECT_EQ(stops.filter(sIndex).size(), 1);
-}
-
-TEST_P(IndexTickerSession, LiteRefreshAsksAgainUntilTheStop)
-{
-    if (streaming())
-        GTEST_SKIP() << "REFRESH is heard in Lite mode only";
-    ASSERT_TRUE(login());
-    IndexTickerObjGCB &strip = ticker();
-    strip.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.indexDataVisible(); }, 5000));
-    CustomEvent refresh(CustomEvent::REFRESH);
-    app.dispatchEvent(refresh);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requests(QStringLiteral("1002"), "1").size() == 2; }, 5000));
-    strip.stopBroadcast();
-    CustomEvent later(CustomEvent::REFRESH);
-    app.dispatchEvent(later);
-    QTest::qWait(150);
-    EXPECT_EQ(requests(QStringLiteral("1002"), "1").size(), 2);
-    EXPECT_TRUE(requests(QStringLiteral("1002"), "2").isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, IndexTickerSession,

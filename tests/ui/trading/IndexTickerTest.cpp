@@ -159,6 +159,18 @@ TEST_F(IndexTicker, TouchlineEntryAndBusCodesByMode)
     EXPECT_FALSE(DataManager::isSubscribed(&ticker, C::C_V_MSGCODES_MARKETWATCH_RESPONSE));
     ticker.deActivate();
     EXPECT_FALSE(DataManager::isSubscribed(&ticker, C::C_V_MSGCODES_INDEXINFO));
+    ticker.restartBroadcast();
+    EXPECT_TRUE(DataManager::isSubscribed(&ticker, C::C_V_MSGCODES_INDEXINFO));
+    ticker.stopBroadcast();
+    EXPECT_FALSE(DataManager::isSubscribed(&ticker, C::C_V_MSGCODES_INDEXINFO));
+
+    C::C_V_INDEXSUBSCRIPTION_MODE = 1;
+    ticker.start();
+    EXPECT_TRUE(DataManager::isSubscribed(&ticker, C::C_V_MSGCODES_MARKETWATCH_RESPONSE));
+    EXPECT_FALSE(DataManager::isSubscribed(&ticker, C::C_V_MSGCODES_INDEXINFO));
+    ticker.stopBroadcast();
+    EXPECT_FALSE(DataManager::isSubscribed(&ticker, C::C_V_MSGCODES_MARKETWATCH_RESPONSE));
+    C::C_V_INDEXSUBSCRIPTION_MODE = 0;
 }
 
 } // namespace

@@ -101,6 +101,7 @@ bool SessionBroker::start()
                                      broadcast())};
         return subscriptionAnswer(broadcast(), sRequest);
     });
+    newsPage.install(http());
     streamTimer.start(iStreamPeriod);
     return true;
 }
@@ -293,12 +294,17 @@ QString SessionBroker::tradeExecutionRange(const QString &sSegment, const QStrin
 
 QString SessionBroker::indexValue(const QString &sIndexToken)
 {
-    return QStringLiteral("64=222|Index=%1|8=2212345|54=1234").arg(sIndexToken);
+    return QStringLiteral("64=222|1=-1|7=%1|27=2212345|41=2200000").arg(sIndexToken);
 }
 
 void SessionBroker::pushMarketStatus(const QString &sMessage)
 {
     interactive().sendMessages(forServer(interactive(), {sMessage}));
+}
+
+void SessionBroker::pushBroadcast(const QString &sMessage)
+{
+    broadcast().sendMessages(forServer(broadcast(), {sMessage}));
 }
 
 void SessionBroker::streamTick()

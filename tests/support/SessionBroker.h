@@ -12,6 +12,7 @@
 #include "support/BrokerStandIn.h"
 #include "support/ChartServerStandIn.h"
 #include "support/LoginReplyFixture.h"
+#include "support/NewsPageStandIn.h"
 
 namespace standin {
 
@@ -86,6 +87,10 @@ public:
     static QString indexValue(const QString &sIndexToken);
     // A market-status message 110 pushed now on the interactive socket.
     void pushMarketStatus(const QString &sMessage);
+    // Any message pushed now on the broadcast socket.
+    void pushBroadcast(const QString &sMessage);
+    // The news-history page, served from start().
+    NewsPageStandIn newsPage;
 
     // --- Web server. The lookup (125) pages through `lookupRecords` (record-form texts,
     // `iLookupPageSize` a page): "39=<page>|40=<pages>|36=<n>|" and the records. The other

@@ -1,0 +1,11 @@
+#include "ui/trading/NewsPopUpCB.h"
+
+#include "TavixCB.h"
+#include "ui/components/PopupManager.h"
+
+NewsPopUpCB::NewsPopUpCB(QQuickItem *parent) : PopupCB(parent) {}
+
+PopupCB *NewsPopUpCB::display(TavixCB &app)
+{
+    return app.popupManager().open(QStringLiteral("NewsPopUp"), {}, PopupPlacement{false, true});
+}

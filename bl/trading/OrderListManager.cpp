@@ -241,6 +241,27 @@ void OrderListManager::unsubscribeOrderEvents()
         DataManager::unsubscribe(this, code);
 }
 
+bool OrderListManager::removeEventListener(const EventListenerToken &token)
+{
+    return token.target() == &dispatcher && EventTarget::removeEventListener(token);
+}
+
+bool OrderListManager::dispatchEvent(EventBase &event)
+{
+    return EventTarget::dispatchEvent(&dispatcher, event, EventTarget::Reach::TargetOnly);
+}
+
+bool OrderListManager::hasEventListener(const QString &type) const
+{
+    return EventTarget::hasEventListener(&dispatcher, type);
+}
+
+// The dispatcher has no parents, so an event can reach only its own listeners.
+bool OrderListManager::willTrigger(const QString &type) const
+{
+    return hasEventListener(type);
+}
+
 OrderDetails *OrderListManager::orderRow(const QString &sKey) const
 {
     const auto found = oOrderList.constFind(sKey);

@@ -8,6 +8,7 @@
 
 #include "bl/trading/IOrder.h"
 #include "bl/trading/OrderDetails.h"
+#include "common/EventTarget.h"
 #include "common/ResponseListener.h"
 #include "ui/components/RowListModel.h"
 
@@ -96,6 +97,18 @@ public:
     void subscribeOrderEvents();
     void unsubscribeOrderEvents();
 
+    // --- Change notifications of the four collections, handed to an inner dispatcher: the
+    // manager raises nothing of its own, and the screens watch the lists' own notifications.
+    template <typename... Args>
+    EventListenerToken addEventListener(const QString &type, Args &&...args)
+    {
+        return EventTarget::addEventListener(&dispatcher, type, std::forward<Args>(args)...);
+    }
+    bool removeEventListener(const EventListenerToken &token);
+    bool dispatchEvent(EventBase &event);
+    bool hasEventListener(const QString &type) const;
+    bool willTrigger(const QString &type) const;
+
 private:
     void addOrderRow(const QString &sKey, const OrderRow &row);
     void addTradeRow(const QString &sKey, const OrderRow &row);
@@ -120,4 +133,5 @@ private:
     QHash<QString, OrderRow> oTradeList;
     OrderBookModel alOrdList;
     OrderBookModel alTradedOrdList;
+    QObject dispatcher;
 };

@@ -9,6 +9,7 @@
 #include "bl/trading/Scrip.h"
 #include "common/Clock.h"
 #include "common/Constants.h"
+#include "common/CustomEvent.h"
 #include "common/DataManager.h"
 #include "common/Utilities.h"
 #include "support/CheckedModel.h"
@@ -280,6 +281,42 @@ TEST_F(OrderListManagerTest, StreamingSubscribesToTheFourOrderEventsAndLiteToNon
     const OrderListManager *gone = streaming.book.get();
     streaming.book.reset();
     EXPECT_FALSE(DataManager::isSubscribed(gone, QStringLiteral("122")));
+}
+
+TEST_F(OrderListManagerTest, ItsEventOperationsGoToItsOwnDispatcherAlone)
+{
+    const QString type = QStringLiteral("alOrdListChanged");
+    EXPECT_FALSE(book().hasEventListener(type));
+    int heard = 0;
+    QObject *heardOn = nullptr;
+    const EventListenerToken token = book().addEventListener(type, [&](EventBase &event) {
+        ++heard;
+        heardOn = event.currentTarget();
+    });
+    EXPECT_TRUE(book().hasEventListener(type));
+    EXPECT_TRUE(book().willTrigger(type));
+    EXPECT_FALSE(book().willTrigger(QStringLiteral("other")));
+    EXPECT_FALSE(EventTarget::hasEventListener(&book(), type)) << "the manager itself holds no listener";
+
+    // Book changes are the lists' own notifications: nothing reaches the dispatcher's listeners.
+    book().processOrderDownloadResponse(orderRecord(QStringLiteral("28=G1|10=1|254=1000")));
+    book().removeFromOrderList(QStringLiteral("G1"));
+    EXPECT_EQ(heard, 0);
+
+    CustomEvent event(type, true);
+    EXPECT_TRUE(book().dispatchEvent(event));
+    EXPECT_EQ(heard, 1);
+    EXPECT_NE(heardOn, nullptr);
+    EXPECT_NE(heardOn, &book());
+
+    const EventListenerToken foreign = EventTarget::addEventListener(&book(), type, [](EventBase &) {});
+    EXPECT_FALSE(book().removeEventListener(foreign)) << "a registration on another target is not the book's";
+    EXPECT_TRUE(book().removeEventListener(token));
+    EXPECT_FALSE(book().hasEventListener(type));
+    EXPECT_FALSE(book().willTrigger(type));
+    CustomEvent again(type, true);
+    book().dispatchEvent(again);
+    EXPECT_EQ(heard, 1);
 }
 
 } // namespace

@@ -61,18 +61,31 @@ public:
     qsizetype alertBytes = 0;
 };
 
-// What a list view does with a model: on every change it reads the roles of the rows it shows.
+// What a list view does with a model: it reads the roles of the rows that come into its viewport
+// (the first rows) or change there, and of the whole viewport after a layout change or a reset.
 class ViewportReader : public QObject
 {
 public:
     explicit ViewportReader(QAbstractListModel &model) : model(model)
     {
         const auto all = [this] { readRows(0, ViewportRows - 1); };
-        connect(&model, &QAbstractItemModel::rowsInserted, this, all);
-        connect(&model, &QAbstractItemModel::rowsRemoved, this, all);
-        connect(&model, &QAbstractItemModel::rowsMoved, this, all);
         connect(&model, &QAbstractItemModel::layoutChanged, this, all);
         connect(&model, &QAbstractItemModel::modelReset, this, all);
+        connect(&model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) { readRows(first, last); });
+        // Rows below slide up into view.
+        connect(&model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
+            if (first < ViewportRows)
+                readRows(ViewportRows - (last - first + 1), ViewportRows - 1);
+        });
+        connect(&model, &QAbstractItemModel::rowsMoved, this,
+                [this](const QModelIndex &, int first, int last, const QModelIndex &, int destination) {
+                    const int moved = last - first + 1;
+                    const int to = destination > first ? destination - moved : destination;
+                    readRows(to, to + moved - 1);
+                    if (first < ViewportRows && to >= ViewportRows)
+                        readRows(ViewportRows - moved, ViewportRows - 1);
+                });
         connect(&model, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex &first, const QModelIndex &last) { readRows(first.row(), last.row()); });
     }

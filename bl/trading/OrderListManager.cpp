@@ -196,6 +196,39 @@ void OrderBookModel::sortByTime()
     sortRows([](const OrderRow &a, const OrderRow &b) { return a->sTime() > b->sTime(); });
 }
 
+int OrderBookModel::insertionPointFor(const QString &sTime) const
+{
+    const auto &all = rows();
+    const auto found = std::upper_bound(all.cbegin(), all.cend(), sTime,
+                                        [](const QString &time, const OrderRow &row) { return time > row->sTime(); });
+    return int(found - all.cbegin());
+}
+
+int OrderBookModel::placeByTime(const OrderDetails *row)
+{
+    const int position = positionOf(row);
+    if (position < 0)
+        return position;
+    const auto &all = rows();
+    const QString time = row->sTime();
+    const auto first = all.cbegin();
+    int target = position;
+    if (position > 0 && all[std::size_t(position - 1)]->sTime() < time) {
+        // Up: before the first row above it whose time is earlier.
+        target = int(std::upper_bound(first, first + position, time,
+                                      [](const QString &t, const OrderRow &r) { return t > r->sTime(); })
+                     - first);
+    } else if (position + 1 < count() && all[std::size_t(position + 1)]->sTime() > time) {
+        // Down: after the last row below it whose time is later.
+        target = int(std::lower_bound(first + position + 1, all.cend(), time,
+                                      [](const OrderRow &r, const QString &t) { return r->sTime() > t; })
+                     - first)
+                 - 1;
+    }
+    moveRow(position, target);
+    return target;
+}
+
 // --- Manager
 
 OrderListManager::OrderListManager(QObject *parent) : OrderListManager(TradingSession::application(), parent) {}
@@ -273,20 +306,21 @@ void OrderListManager::addOrderRow(const QString &sKey, const OrderRow &row)
     if (row->oIOrder()->getProductType().isEmpty())
         return;
     placeRow(sKey, row);
-    alOrdList.sortByTime();
 }
 
 // Under a used key the new row takes the earlier row's place, so the map and the list hold the
-// same rows, each once.
+// same rows, each once; then it moves to where its time belongs.
 void OrderListManager::placeRow(const QString &sKey, const OrderRow &row)
 {
     const auto found = oOrderList.constFind(sKey);
     const int earlier = found == oOrderList.cend() ? -1 : alOrdList.positionOf(found->get());
     oOrderList.insert(sKey, row);
-    if (earlier >= 0)
+    if (earlier >= 0) {
         alOrdList.replaceAt(earlier, row);
-    else
-        alOrdList.append(row);
+        alOrdList.placeByTime(row.get());
+    } else {
+        alOrdList.insert(alOrdList.insertionPointFor(row->sTime()), row);
+    }
 }
 
 void OrderListManager::reKey(const QString &sOldKey, const QString &sNewKey)
@@ -311,12 +345,16 @@ void OrderListManager::addTradeRow(const QString &sKey, const OrderRow &row)
 {
     const auto found = oTradeList.constFind(sKey);
     const int earlier = found == oTradeList.cend() ? -1 : alTradedOrdList.positionOf(found->get());
-    oTradeList.insert(sKey, row);
-    if (earlier >= 0)
+    if (earlier >= 0) {
+        tradedByOrder[(*found)->oIOrder()->getGatewayOrderId()] -= (*found)->iTradedQty();
+        oTradeList.insert(sKey, row);
         alTradedOrdList.replaceAt(earlier, row);
-    else
-        alTradedOrdList.append(row);
-    alTradedOrdList.sortByTime();
+        alTradedOrdList.placeByTime(row.get());
+    } else {
+        oTradeList.insert(sKey, row);
+        alTradedOrdList.insert(alTradedOrdList.insertionPointFor(row->sTime()), row);
+    }
+    tradedByOrder[row->oIOrder()->getGatewayOrderId()] += row->iTradedQty();
 }
 
 void OrderListManager::processOrderDownloadResponse(const QString &sResponse)
@@ -330,7 +368,6 @@ void OrderListManager::processOrderDownloadResponse(const QString &sResponse)
                 firstError = std::current_exception();
         }
     }
-    alOrdList.sortByTime();
     if (firstError)
         std::rethrow_exception(firstError);
 }
@@ -343,6 +380,7 @@ void OrderListManager::mergeOrderRecord(QStringView record)
     if (!C::isIntialOrdDN) {
         if (OrderDetails *row = orderRow(gatewayKey)) {
             row->updateOrderDetails(values);
+            alOrdList.placeByTime(row);
             return;
         }
         const QString clientKey = QString::number(values.iClientOrderId);
@@ -352,6 +390,7 @@ void OrderListManager::mergeOrderRecord(QStringView record)
             const int position = alOrdList.positionOf(row);
             if (position >= 0)
                 alOrdList.replaceAt(position, oOrderList.value(gatewayKey));
+            alOrdList.placeByTime(row);
             return;
         }
     }
@@ -386,16 +425,6 @@ void OrderListManager::addTradeRecord(QStringView record, bool bShowAlert)
     addTradeRow(key, row);
     if (bShowAlert)
         showTradeAlert(*row, segment);
-}
-
-int OrderListManager::tradedQuantityOf(const QString &sGatewayOrderNo) const
-{
-    int total = 0;
-    for (const OrderRow &trade : oTradeList) {
-        if (trade->oIOrder() && trade->oIOrder()->getGatewayOrderId() == sGatewayOrderNo)
-            total += trade->iTradedQty();
-    }
-    return total;
 }
 
 void OrderListManager::showTradeAlert(const OrderDetails &row, int iMarketSegmentId)
@@ -536,6 +565,6 @@ void OrderListManager::removeFromOrderList(const QString &sKey)
     const OrderRow row = oOrderList.take(sKey);
     if (!row)
         return;
+    // The others keep their order.
     alOrdList.removeAt(alOrdList.positionOf(row.get()));
-    alOrdList.sortByTime();
 }

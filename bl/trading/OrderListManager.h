@@ -29,6 +29,12 @@ public:
     int positionOf(const OrderDetails *row) const;
     // Sorts on sTime descending, compared as text, so an empty time sorts last.
     void sortByTime();
+    // The rows other than this one being in that order, moves it to where its time belongs (found
+    // by binary search, after the rows of an equal time above it and before those below it, as
+    // the stable sort leaves them) and answers its position.
+    int placeByTime(const OrderDetails *row);
+    // Where a new row of that time goes: after every row of a later or equal time.
+    int insertionPointFor(const QString &sTime) const;
 
 protected:
     QVariant roleValue(const OrderRow &row, int role) const override;
@@ -117,7 +123,7 @@ private:
     void mergeOrderRecord(QStringView record);
     void addTradeRecord(QStringView record, bool bShowAlert);
     // The trade quantities of one order's distinct trades.
-    int tradedQuantityOf(const QString &sGatewayOrderNo) const;
+    int tradedQuantityOf(const QString &sGatewayOrderNo) const { return tradedByOrder.value(sGatewayOrderNo); }
     void downloadWholeBook();
     void showTradeAlert(const OrderDetails &row, int iMarketSegmentId);
     void showOrderAlert(const OrderDetails &row, int iMarketSegmentId, int iQuantity, int iResponseType);
@@ -131,6 +137,8 @@ private:
     int iNewClientOrderNo = 0;
     QHash<QString, OrderRow> oOrderList;
     QHash<QString, OrderRow> oTradeList;
+    // The sum of the trade quantities in the trade book, by gateway order number.
+    QHash<QString, int> tradedByOrder;
     OrderBookModel alOrdList;
     OrderBookModel alTradedOrdList;
     QObject dispatcher;

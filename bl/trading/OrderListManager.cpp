@@ -317,10 +317,16 @@ void OrderListManager::placeRow(const QString &sKey, const OrderRow &row)
     oOrderList.insert(sKey, row);
     if (earlier >= 0) {
         alOrdList.replaceAt(earlier, row);
-        alOrdList.placeByTime(row.get());
+        placeOrderRow(row.get());
     } else {
-        alOrdList.insert(alOrdList.insertionPointFor(row->sTime()), row);
+        alOrdList.insert(bSortAfterMerge ? alOrdList.count() : alOrdList.insertionPointFor(row->sTime()), row);
     }
+}
+
+void OrderListManager::placeOrderRow(const OrderDetails *row)
+{
+    if (!bSortAfterMerge)
+        alOrdList.placeByTime(row);
 }
 
 void OrderListManager::reKey(const QString &sOldKey, const QString &sNewKey)
@@ -359,14 +365,21 @@ void OrderListManager::addTradeRow(const QString &sKey, const OrderRow &row)
 
 void OrderListManager::processOrderDownloadResponse(const QString &sResponse)
 {
+    const QList<QStringView> records = recordsOf(sResponse);
+    // One record moves its row into place; several are merged first and the list sorted once.
+    bSortAfterMerge = records.size() > 1;
     std::exception_ptr firstError;
-    for (QStringView record : recordsOf(sResponse)) {
+    for (QStringView record : records) {
         try {
             mergeOrderRecord(record);
         } catch (...) {
             if (!firstError)
                 firstError = std::current_exception();
         }
+    }
+    if (bSortAfterMerge) {
+        bSortAfterMerge = false;
+        alOrdList.sortByTime();
     }
     if (firstError)
         std::rethrow_exception(firstError);
@@ -380,7 +393,7 @@ void OrderListManager::mergeOrderRecord(QStringView record)
     if (!C::isIntialOrdDN) {
         if (OrderDetails *row = orderRow(gatewayKey)) {
             row->updateOrderDetails(values);
-            alOrdList.placeByTime(row);
+            placeOrderRow(row);
             return;
         }
         const QString clientKey = QString::number(values.iClientOrderId);
@@ -390,7 +403,7 @@ void OrderListManager::mergeOrderRecord(QStringView record)
             const int position = alOrdList.positionOf(row);
             if (position >= 0)
                 alOrdList.replaceAt(position, oOrderList.value(gatewayKey));
-            alOrdList.placeByTime(row);
+            placeOrderRow(row);
             return;
         }
     }

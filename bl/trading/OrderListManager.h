@@ -120,6 +120,9 @@ private:
     void addTradeRow(const QString &sKey, const OrderRow &row);
     void reKey(const QString &sOldKey, const QString &sNewKey);
     void placeRow(const QString &sKey, const OrderRow &row);
+    // Moves an order row whose display time may have changed to its place, unless a merge of
+    // several records sorts the list at its end.
+    void placeOrderRow(const OrderDetails *row);
     void mergeOrderRecord(QStringView record);
     void addTradeRecord(QStringView record, bool bShowAlert);
     // The trade quantities of one order's distinct trades.
@@ -139,6 +142,7 @@ private:
     QHash<QString, OrderRow> oTradeList;
     // The sum of the trade quantities in the trade book, by gateway order number.
     QHash<QString, int> tradedByOrder;
+    bool bSortAfterMerge = false;
     OrderBookModel alOrdList;
     OrderBookModel alTradedOrdList;
     QObject dispatcher;

@@ -4,7 +4,9 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "TavixCB.h"
 #include "bl/trading/CashNSpotOrder.h"
@@ -16,6 +18,7 @@
 #include "common/Constants.h"
 #include "common/DataManager.h"
 #include "support/FakeClock.h"
+#include "support/LogWatch.h"
 #include "support/LoginScreenStandIn.h"
 #include "support/NetworkProbeStandIn.h"
 #include "support/QuietServices.h"
@@ -341,6 +344,32 @@ TEST_P(StreamedOrders, RefusalsByTheDeskLeaveTheRowAsTheDeskHasIt)
     EXPECT_EQ(broker.orderDesk.order(QStringLiteral("GW90002"))->iQuantity, 70);
     ASSERT_TRUE(settlesInStep());
     expectMapAndListInStep();
+}
+
+TEST_P(StreamedOrders, TheLogOfOrdersAndDownloadsHoldsNoSessionToken)
+{
+    ASSERT_TRUE(login(C::C_V_MODE_STREAMING, GetParam()));
+    std::optional<standin::LogCapture> capture(std::in_place);
+    broker.orderDesk.queueScript({DeskStep::ack(), DeskStep::respond(), DeskStep::trade(100)});
+    ASSERT_EQ(submit(newOrder()), "0|Order Submitted");
+    ASSERT_TRUE(settlesInStep());
+    downloadBothBooks();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return downloads("-24") == 1; }, 5000));
+    QTest::qWait(100);
+
+    const QStringList lines = capture->lines();
+    capture.reset();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const QString &line) { return line.contains(QStringLiteral("-23")); }))
+        << "the capture saw the downloads' traces";
+    const UserInfo &info = currentUser()->getUserInfo();
+    for (const QString &value : {currentUser()->getQJToken(), info.getQJProfileDBConString(),
+                                 info.getQJTransactionDBConString(), info.getQJMsmqpath(), info.getOFConString(),
+                                 info.getOMConString()}) {
+        ASSERT_FALSE(value.isEmpty());
+        for (const QString &line : lines)
+            EXPECT_FALSE(line.contains(value)) << line.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, StreamedOrders, ::testing::Values(Channel::Http, Channel::Socket),

@@ -412,6 +412,23 @@ TEST_F(OrdersOverLoopback, RefusedOrDroppedHttpModificationRollsBackAndADropDown
     expectMapAndListInStep();
 }
 
+TEST_F(OrdersOverLoopback, AStopLossTriggerMakesTheRowALimitOrder)
+{
+    ASSERT_TRUE(login(C::C_V_MODE_STREAMING, Channel::Socket));
+    broker.orderDesk.queueScript({DeskStep::ack(), DeskStep::respond(), DeskStep::stopLoss()});
+    OrderPtr order = newOrder();
+    order->setOrderType(C::C_S_ORDER_STOPLOSS_TEXT);
+    order->setTriggerPrice(QStringLiteral("100.00"));
+    ASSERT_EQ(submit(order), "0|Order Submitted");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return broker.orderDesk.pushed().size() == 3; }, 5000));
+    ASSERT_TRUE(settlesInStep());
+    const OrderDetails &row = *book().orderRow(QStringLiteral("GW90001"));
+    EXPECT_EQ(row.oIOrder()->getOrderType(), C::C_S_ORDER_REGULARLOT_TEXT);
+    EXPECT_EQ(row.oIOrder()->getTriggerPrice(), "0");
+    EXPECT_EQ(row.sOldOrderType(), C::C_S_ORDER_REGULARLOT_TEXT);
+    EXPECT_EQ(row.iOrderStatus(), C::C_V_ORDERSTATUS_PENDING);
+}
+
 TEST_F(OrdersOverLoopback, LiteModeBooksChangeOnlyByDownloads)
 {
     ASSERT_TRUE(login(C::C_V_MODE_LITE, Channel::Http));

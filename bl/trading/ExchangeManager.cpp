@@ -102,6 +102,16 @@ FillTypeFields applyFillType(IOrder &order, int iValidityCode)
     return {QString::number(iValidityCode), QString()};
 }
 
+// The code of the product text as the current captions hold it, then of its upper-case form: a
+// caption with small letters ("Margin Trade") is never matched by the upper-case text alone.
+QString productCodeOf(const QString &productText)
+{
+    QString code = Utilities::getShortProductTypeValue(productText);
+    if (code.isEmpty())
+        code = Utilities::getShortProductTypeValue(productText.toUpper());
+    return code.toUpper();
+}
+
 bool isMcxProtectionSegment(int segment)
 {
     return segment == C::C_V_MCX_DERIVATIVES || segment == C::C_V_MSX_CASH || segment == C::C_V_MSX_FAO;
@@ -243,7 +253,7 @@ QString ExchangeManager::createOrderRequest(IOrder &aOrder, const QString &sSess
     if (segment == C::C_V_NSEL_DERIVATIVES)
         orderType = auctionOrderType(scrip.getInstrumentId(), orderType);
     const int validity = Utilities::GetValidityValue(aOrder.getValidity());
-    const QString product = Utilities::getShortProductTypeValue(aOrder.getProductType().toUpper());
+    const QString product = productCodeOf(aOrder.getProductType());
     const int requestType = aOrder.getOrderRequestType();
 
     if (requestType == C::C_V_ORDER_REQUEST_MODIFY && product == QStringLiteral("MP"))

@@ -268,7 +268,7 @@ void OrderListManager::processOrderResponse(const QString &sMessage)
         && m.integer(C::C_V_TAG_MODIFY_CANCEL_REJECT) == C::C_V_MODIFY_CANCEL_REJECT_VAL) {
         revertOrderDetails(*row);
         row->set_iOrderStatus(row->iOldOrderStatus());
-        alOrdList.sortByTime();
+        alOrdList.placeByTime(row);
         return;
     }
 
@@ -320,7 +320,7 @@ void OrderListManager::processOrderResponse(const QString &sMessage)
     if (type >= C::C_V_ORDER_REQUEST_ENTRY && type <= C::C_V_ORDER_REQUEST_CANCEL_ERROR
         && session.getOrderDetailsMessage() != kNoOrderAlerts)
         showOrderAlert(*row, segment, quantity, type);
-    alOrdList.sortByTime();
+    alOrdList.placeByTime(row);
 }
 
 void OrderListManager::showOrderAlert(const OrderDetails &row, int iMarketSegmentId, int iQuantity,

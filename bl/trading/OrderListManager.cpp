@@ -196,6 +196,39 @@ void OrderBookModel::sortByTime()
     sortRows([](const OrderRow &a, const OrderRow &b) { return a->sTime() > b->sTime(); });
 }
 
+int OrderBookModel::insertionPointFor(const QString &sTime) const
+{
+    const auto &all = rows();
+    const auto found = std::upper_bound(all.cbegin(), all.cend(), sTime,
+                                        [](const QString &time, const OrderRow &row) { return time > row->sTime(); });
+    return int(found - all.cbegin());
+}
+
+int OrderBookModel::placeByTime(const OrderDetails *row)
+{
+    const int position = positionOf(row);
+    if (position < 0)
+        return position;
+    const auto &all = rows();
+    const QString time = row->sTime();
+    const auto first = all.cbegin();
+    int target = position;
+    if (position > 0 && all[std::size_t(position - 1)]->sTime() < time) {
+        // Up: before the first row above it whose time is earlier.
+        target = int(std::upper_bound(first, first + position, time,
+                                      [](const QString &t, const OrderRow &r) { return t > r->sTime(); })
+                     - first);
+    } else if (position + 1 < count() && all[std::size_t(position + 1)]->sTime() > time) {
+        // Down: after the last row below it whose time is later.
+        target = int(std::lower_bound(first + position + 1, all.cend(), time,
+                                      [](const OrderRow &r, const QString &t) { return r->sTime() > t; })
+                     - first)
+                 - 1;
+    }
+    moveRow(position, target);
+    return target;
+}
+
 // --- Manager
 
 OrderListManager::OrderListManager(QObject *parent) : OrderListManager(TradingSession::application(), parent) {}
@@ -241,6 +274,27 @@ void OrderListManager::unsubscribeOrderEvents()
         DataManager::unsubscribe(this, code);
 }
 
+bool OrderListManager::removeEventListener(const EventListenerToken &token)
+{
+    return token.target() == &dispatcher && EventTarget::removeEventListener(token);
+}
+
+bool OrderListManager::dispatchEvent(EventBase &event)
+{
+    return EventTarget::dispatchEvent(&dispatcher, event, EventTarget::Reach::TargetOnly);
+}
+
+bool OrderListManager::hasEventListener(const QString &type) const
+{
+    return EventTarget::hasEventListener(&dispatcher, type);
+}
+
+// The dispatcher has no parents, so an event can reach only its own listeners.
+bool OrderListManager::willTrigger(const QString &type) const
+{
+    return hasEventListener(type);
+}
+
 OrderDetails *OrderListManager::orderRow(const QString &sKey) const
 {
     const auto found = oOrderList.constFind(sKey);
@@ -252,20 +306,27 @@ void OrderListManager::addOrderRow(const QString &sKey, const OrderRow &row)
     if (row->oIOrder()->getProductType().isEmpty())
         return;
     placeRow(sKey, row);
-    alOrdList.sortByTime();
 }
 
 // Under a used key the new row takes the earlier row's place, so the map and the list hold the
-// same rows, each once.
+// same rows, each once; then it moves to where its time belongs.
 void OrderListManager::placeRow(const QString &sKey, const OrderRow &row)
 {
     const auto found = oOrderList.constFind(sKey);
     const int earlier = found == oOrderList.cend() ? -1 : alOrdList.positionOf(found->get());
     oOrderList.insert(sKey, row);
-    if (earlier >= 0)
+    if (earlier >= 0) {
         alOrdList.replaceAt(earlier, row);
-    else
-        alOrdList.append(row);
+        placeOrderRow(row.get());
+    } else {
+        alOrdList.insert(bSortAfterMerge ? alOrdList.count() : alOrdList.insertionPointFor(row->sTime()), row);
+    }
+}
+
+void OrderListManager::placeOrderRow(const OrderDetails *row)
+{
+    if (!bSortAfterMerge)
+        alOrdList.placeByTime(row);
 }
 
 void OrderListManager::reKey(const QString &sOldKey, const QString &sNewKey)
@@ -290,18 +351,25 @@ void OrderListManager::addTradeRow(const QString &sKey, const OrderRow &row)
 {
     const auto found = oTradeList.constFind(sKey);
     const int earlier = found == oTradeList.cend() ? -1 : alTradedOrdList.positionOf(found->get());
-    oTradeList.insert(sKey, row);
-    if (earlier >= 0)
+    if (earlier >= 0) {
+        tradedByOrder[(*found)->oIOrder()->getGatewayOrderId()] -= (*found)->iTradedQty();
+        oTradeList.insert(sKey, row);
         alTradedOrdList.replaceAt(earlier, row);
-    else
-        alTradedOrdList.append(row);
-    alTradedOrdList.sortByTime();
+        alTradedOrdList.placeByTime(row.get());
+    } else {
+        oTradeList.insert(sKey, row);
+        alTradedOrdList.insert(alTradedOrdList.insertionPointFor(row->sTime()), row);
+    }
+    tradedByOrder[row->oIOrder()->getGatewayOrderId()] += row->iTradedQty();
 }
 
 void OrderListManager::processOrderDownloadResponse(const QString &sResponse)
 {
+    const QList<QStringView> records = recordsOf(sResponse);
+    // One record moves its row into place; several are merged first and the list sorted once.
+    bSortAfterMerge = records.size() > 1;
     std::exception_ptr firstError;
-    for (QStringView record : recordsOf(sResponse)) {
+    for (QStringView record : records) {
         try {
             mergeOrderRecord(record);
         } catch (...) {
@@ -309,7 +377,10 @@ void OrderListManager::processOrderDownloadResponse(const QString &sResponse)
                 firstError = std::current_exception();
         }
     }
-    alOrdList.sortByTime();
+    if (bSortAfterMerge) {
+        bSortAfterMerge = false;
+        alOrdList.sortByTime();
+    }
     if (firstError)
         std::rethrow_exception(firstError);
 }
@@ -322,6 +393,7 @@ void OrderListManager::mergeOrderRecord(QStringView record)
     if (!C::isIntialOrdDN) {
         if (OrderDetails *row = orderRow(gatewayKey)) {
             row->updateOrderDetails(values);
+            placeOrderRow(row);
             return;
         }
         const QString clientKey = QString::number(values.iClientOrderId);
@@ -331,6 +403,7 @@ void OrderListManager::mergeOrderRecord(QStringView record)
             const int position = alOrdList.positionOf(row);
             if (position >= 0)
                 alOrdList.replaceAt(position, oOrderList.value(gatewayKey));
+            placeOrderRow(row);
             return;
         }
     }
@@ -365,16 +438,6 @@ void OrderListManager::addTradeRecord(QStringView record, bool bShowAlert)
     addTradeRow(key, row);
     if (bShowAlert)
         showTradeAlert(*row, segment);
-}
-
-int OrderListManager::tradedQuantityOf(const QString &sGatewayOrderNo) const
-{
-    int total = 0;
-    for (const OrderRow &trade : oTradeList) {
-        if (trade->oIOrder() && trade->oIOrder()->getGatewayOrderId() == sGatewayOrderNo)
-            total += trade->iTradedQty();
-    }
-    return total;
 }
 
 void OrderListManager::showTradeAlert(const OrderDetails &row, int iMarketSegmentId)
@@ -515,6 +578,6 @@ void OrderListManager::removeFromOrderList(const QString &sKey)
     const OrderRow row = oOrderList.take(sKey);
     if (!row)
         return;
+    // The others keep their order.
     alOrdList.removeAt(alOrdList.positionOf(row.get()));
-    alOrdList.sortByTime();
 }

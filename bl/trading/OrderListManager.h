@@ -8,6 +8,7 @@
 
 #include "bl/trading/IOrder.h"
 #include "bl/trading/OrderDetails.h"
+#include "common/EventTarget.h"
 #include "common/ResponseListener.h"
 #include "ui/components/RowListModel.h"
 
@@ -28,6 +29,12 @@ public:
     int positionOf(const OrderDetails *row) const;
     // Sorts on sTime descending, compared as text, so an empty time sorts last.
     void sortByTime();
+    // The rows other than this one being in that order, moves it to where its time belongs (found
+    // by binary search, after the rows of an equal time above it and before those below it, as
+    // the stable sort leaves them) and answers its position.
+    int placeByTime(const OrderDetails *row);
+    // Where a new row of that time goes: after every row of a later or equal time.
+    int insertionPointFor(const QString &sTime) const;
 
 protected:
     QVariant roleValue(const OrderRow &row, int role) const override;
@@ -96,15 +103,30 @@ public:
     void subscribeOrderEvents();
     void unsubscribeOrderEvents();
 
+    // --- Change notifications of the four collections, handed to an inner dispatcher: the
+    // manager raises nothing of its own, and the screens watch the lists' own notifications.
+    template <typename... Args>
+    EventListenerToken addEventListener(const QString &type, Args &&...args)
+    {
+        return EventTarget::addEventListener(&dispatcher, type, std::forward<Args>(args)...);
+    }
+    bool removeEventListener(const EventListenerToken &token);
+    bool dispatchEvent(EventBase &event);
+    bool hasEventListener(const QString &type) const;
+    bool willTrigger(const QString &type) const;
+
 private:
     void addOrderRow(const QString &sKey, const OrderRow &row);
     void addTradeRow(const QString &sKey, const OrderRow &row);
     void reKey(const QString &sOldKey, const QString &sNewKey);
     void placeRow(const QString &sKey, const OrderRow &row);
+    // Moves an order row whose display time may have changed to its place, unless a merge of
+    // several records sorts the list at its end.
+    void placeOrderRow(const OrderDetails *row);
     void mergeOrderRecord(QStringView record);
     void addTradeRecord(QStringView record, bool bShowAlert);
     // The trade quantities of one order's distinct trades.
-    int tradedQuantityOf(const QString &sGatewayOrderNo) const;
+    int tradedQuantityOf(const QString &sGatewayOrderNo) const { return tradedByOrder.value(sGatewayOrderNo); }
     void downloadWholeBook();
     void showTradeAlert(const OrderDetails &row, int iMarketSegmentId);
     void showOrderAlert(const OrderDetails &row, int iMarketSegmentId, int iQuantity, int iResponseType);
@@ -118,6 +140,10 @@ private:
     int iNewClientOrderNo = 0;
     QHash<QString, OrderRow> oOrderList;
     QHash<QString, OrderRow> oTradeList;
+    // The sum of the trade quantities in the trade book, by gateway order number.
+    QHash<QString, int> tradedByOrder;
+    bool bSortAfterMerge = false;
     OrderBookModel alOrdList;
     OrderBookModel alTradedOrdList;
+    QObject dispatcher;
 };

@@ -81,6 +81,8 @@ bool SessionBroker::start()
         const QString sText = request.text();
         if (std::optional<ScriptedReply> queued = queuedFor(sText))
             return *queued;
+        if (std::optional<ScriptedReply> desk = orderDesk.answerWeb(sText, loginReply.orders, loginReply.trades))
+            return *desk;
         if (hasCode(sText, QStringLiteral("101")))
             return ScriptedReply::enciphered(hasField(sText, QStringLiteral("69")) ? passwordChangeLoginText()
                                                                                    : loginReplyText(loginReply));
@@ -88,11 +90,21 @@ bool SessionBroker::start()
             return ScriptedReply::enciphered(*answer);
         return ScriptedReply::enciphered(QStringLiteral("0"));
     });
+    orderDesk.setPush([this](const QStringList &aMessages) {
+        if (!interactive().hasClient())
+            return false;
+        interactive().sendMessages(forServer(interactive(), aMessages));
+        return true;
+    });
     interactive().setResponder([this](const QString &sRequest) -> QStringList {
-        if (hasCode(sRequest, QStringLiteral("255")))
+        if (orderDesk.takeSocketRequest(sRequest))
+            return {};
+        if (hasCode(sRequest, QStringLiteral("255"))) {
+            QTimer::singleShot(0, this, [this] { orderDesk.socketLoggedIn(); });
             return {socketLoginReply(
                 QStringLiteral("64=102|70=%1|19=Socket login|326= 05-03-2014 09:07:03 ").arg(socketLoginStatus),
                 interactive())};
+        }
         return subscriptionAnswer(interactive(), sRequest);
     });
     broadcast().setResponder([this](const QString &sRequest) -> QStringList {

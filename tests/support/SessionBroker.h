@@ -13,6 +13,7 @@
 #include "support/ChartServerStandIn.h"
 #include "support/LoginReplyFixture.h"
 #include "support/NewsPageStandIn.h"
+#include "support/OrderDesk.h"
 
 namespace standin {
 
@@ -107,6 +108,9 @@ public:
     QString savedProfileReply(const QString &sRequest);
     int iSavedProfiles = 0;
     static QString lookupPage(const QStringList &aRecords, int iPageSize, int iPage);
+
+    // --- Orders: the 121 by either channel, its pushed events and the downloads -23 and -24.
+    OrderDesk orderDesk;
 
 private:
     QString loginReplyText(LoginReplyFixture &reply);

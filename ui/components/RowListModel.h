@@ -133,6 +133,19 @@ public:
         m_rows[std::size_t(position)] = std::move(value);
         emit dataChanged(index(position), index(position));
     }
+    // Moves one row so that it ends at `to`, announced as a row move.
+    void moveRow(int from, int to)
+    {
+        if (from == to || !at(from) || !at(to))
+            return;
+        beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+        const auto first = m_rows.begin();
+        if (to > from)
+            std::rotate(first + from, first + from + 1, first + to + 1);
+        else
+            std::rotate(first + to, first + from, first + from + 1);
+        endMoveRows();
+    }
     // Reorders the rows (stable for rows that compare equal) as one layout change.
     template <typename Less>
     void sortRows(Less less)

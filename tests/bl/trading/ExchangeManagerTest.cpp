@@ -301,6 +301,27 @@ TEST_F(ExchangeManagerTest, FillTypesStayInTheOrder)
     EXPECT_EQ(fok->getValidity(), "6");
 }
 
+TEST_F(ExchangeManagerTest, ProductCodeOfACaptionWithSmallLetters)
+{
+    // The captions are the login reply's and outlive the session: put back at the end.
+    struct MarginCaption
+    {
+        ~MarginCaption() { C::C_S_PRODUCTTYPE_MARGIN_TEXT = QStringLiteral("MARGIN"); }
+    } restore;
+    C::C_S_PRODUCTTYPE_MARGIN_TEXT = QStringLiteral("Margin Trade");
+    EXPECT_EQ(tagOf(build(*wireOrder(nseEquity, [](IOrder &o) { o.setProductType(QStringLiteral("Margin Trade")); })),
+                    C::C_V_TAG_PRODUCTTYPE),
+              "M");
+    EXPECT_EQ(tagOf(build(*wireOrder(nseEquity, [](IOrder &o) { o.setProductType(QStringLiteral("margin trade")); })),
+                    C::C_V_TAG_PRODUCTTYPE),
+              "");
+    C::C_S_PRODUCTTYPE_MARGIN_TEXT = QStringLiteral("MARGIN");
+    EXPECT_EQ(tagOf(build(*wireOrder(nseEquity, [](IOrder &o) { o.setProductType(QStringLiteral("margin")); })),
+                    C::C_V_TAG_PRODUCTTYPE),
+              "M")
+        << "an upper-case caption still matches a text in small letters";
+}
+
 TEST_F(ExchangeManagerTest, ModificationOfAnMpOrderFlipsItsSide)
 {
     auto order = wireOrder(nseEquity, [](IOrder &o) {

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <algorithm>
+#include <random>
 #include <stdexcept>
 
 #include "bl/trading/OrderListManager.h"
@@ -9,6 +11,7 @@
 #include "bl/trading/Scrip.h"
 #include "common/Clock.h"
 #include "common/Constants.h"
+#include "common/CustomEvent.h"
 #include "common/DataManager.h"
 #include "common/Utilities.h"
 #include "support/CheckedModel.h"
@@ -280,6 +283,80 @@ TEST_F(OrderListManagerTest, StreamingSubscribesToTheFourOrderEventsAndLiteToNon
     const OrderListManager *gone = streaming.book.get();
     streaming.book.reset();
     EXPECT_FALSE(DataManager::isSubscribed(gone, QStringLiteral("122")));
+}
+
+TEST_F(OrderListManagerTest, ItsEventOperationsGoToItsOwnDispatcherAlone)
+{
+    const QString type = QStringLiteral("alOrdListChanged");
+    EXPECT_FALSE(book().hasEventListener(type));
+    int heard = 0;
+    QObject *heardOn = nullptr;
+    const EventListenerToken token = book().addEventListener(type, [&](EventBase &event) {
+        ++heard;
+        heardOn = event.currentTarget();
+    });
+    EXPECT_TRUE(book().hasEventListener(type));
+    EXPECT_TRUE(book().willTrigger(type));
+    EXPECT_FALSE(book().willTrigger(QStringLiteral("other")));
+    EXPECT_FALSE(EventTarget::hasEventListener(&book(), type)) << "the manager itself holds no listener";
+
+    // Book changes are the lists' own notifications: nothing reaches the dispatcher's listeners.
+    book().processOrderDownloadResponse(orderRecord(QStringLiteral("28=G1|10=1|254=1000")));
+    book().removeFromOrderList(QStringLiteral("G1"));
+    EXPECT_EQ(heard, 0);
+
+    CustomEvent event(type, true);
+    EXPECT_TRUE(book().dispatchEvent(event));
+    EXPECT_EQ(heard, 1);
+    EXPECT_NE(heardOn, nullptr);
+    EXPECT_NE(heardOn, &book());
+
+    const EventListenerToken foreign = EventTarget::addEventListener(&book(), type, [](EventBase &) {});
+    EXPECT_FALSE(book().removeEventListener(foreign)) << "a registration on another target is not the book's";
+    EXPECT_TRUE(book().removeEventListener(token));
+    EXPECT_FALSE(book().hasEventListener(type));
+    EXPECT_FALSE(book().willTrigger(type));
+    CustomEvent again(type, true);
+    book().dispatchEvent(again);
+    EXPECT_EQ(heard, 1);
+}
+
+// Rows move one at a time to their place; whatever the order of updates, both lists stay newest
+// first with empty times last, as a full sort would leave them.
+TEST_F(OrderListManagerTest, ListsKeepTheirOrderThroughEveryUpdate)
+{
+    const auto sortedByTime = [](const OrderBookModel &list) {
+        const auto &rows = list.rows();
+        return std::is_sorted(rows.cbegin(), rows.cend(),
+                              [](const OrderRow &a, const OrderRow &b) { return a->sTime() > b->sTime(); });
+    };
+    std::mt19937 random(7u);
+    // Few distinct times, so that equal times and empty ones (254=0) meet often.
+    const auto time = [&] { return QString::number(random() % 4 == 0 ? 0 : 1080000000 + int(random() % 6)); };
+    for (int i = 0; i < 300; ++i) {
+        const int order = int(random() % 12);
+        switch (random() % 3) {
+        case 0:
+            book().processOrderDownloadResponse(
+                orderRecord(QStringLiteral("28=G%1|10=%1|254=%2").arg(order).arg(time())));
+            break;
+        case 1:
+            book().processMessage(QStringLiteral("64=122|23=1|28=G%1|20=5|250=100|253=0|72=1|16=1|368=M|14=10005|"
+                                                 "254=%2|1=1|7=22|31=ABC|43=EQUITIES")
+                                      .arg(order)
+                                      .arg(time()));
+            break;
+        default:
+            book().processTradeDownloadResponse(
+                tradeRecord(QStringLiteral("25=T%1|28=G%2|71=2014-03-05 0907%3").arg(i).arg(order).arg(random() % 3)),
+                false);
+            break;
+        }
+        ASSERT_TRUE(sortedByTime(*book().getOrderList())) << i;
+        ASSERT_TRUE(sortedByTime(*book().getTradeList())) << i;
+        expectInStep();
+    }
+    EXPECT_EQ(book().getOrderList()->count(), 12);
 }
 
 } // namespace

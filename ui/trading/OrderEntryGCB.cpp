@@ -84,6 +84,7 @@ OrderEntrySession OrderEntrySession::fromApplication()
         session.sBSEPartType = user->getBSEPartType();
         session.bNSEFAOCOLAllowed = user->isNSEFAOCOLAllowed();
         session.sCOLToolTip = user->getCOLToolTipMessage();
+        session.bBannedScripWarning = user->getBannedScripStatusUserConfig() && user->bBannedScripSettings;
     }
     // The user is asked afresh: a screen can outlive the login it was opened in.
     session.marketProtection = [](int iMapped) {
@@ -120,6 +121,7 @@ OrderEntryGCB::OrderEntryGCB(QQuickItem *parent)
     m_ddlFill->setDataProvider(fillItems);
     m_ddlSecondLegOrderType->setDataProvider(secondLegItems);
     connectSelectors();
+    oMWR = std::make_unique<MWRObject>();
 
     lblQty->setText(QStringLiteral("Qty :"));
     lblDiscQty->setText(QStringLiteral("Disc Qty :"));
@@ -128,7 +130,11 @@ OrderEntryGCB::OrderEntryGCB(QQuickItem *parent)
     hGrpValidityTime->hide();
 }
 
-OrderEntryGCB::~OrderEntryGCB() = default;
+OrderEntryGCB::~OrderEntryGCB()
+{
+    // A host may drop the pane without any of the screen's exits; the quote feed ends with it.
+    viewDeactivate();
+}
 
 OrderEntryControl *OrderEntryGCB::makeControl(int maxChars, const QString &restrict)
 {
@@ -350,6 +356,7 @@ void OrderEntryGCB::closeScreen()
 
 void OrderEntryGCB::finishOrder()
 {
+    viewDeactivate();
     CustomEvent finished(CustomEvent::ORDER_SUBMIT);
     if (isSquareOff())
         finished.oData = Constants::C_V_ORDER_REQUEST_SQUAREOFF;
@@ -375,6 +382,8 @@ void OrderEntryGCB::loadScreen()
     if (sLocator.isEmpty() || sLocator.toInt() == 0)
         scrip->setDecimalLocator(QString::number(Constants::C_V_NORMAL_DECIMALlOCATOR));
 
+    oMWR = std::make_unique<MWRObject>();
+    emit quoteChanged();
     fillList(m_ddlBuySell, sideItems,
              {{Constants::C_S_ORDER_BUY_TEXT, Constants::C_V_ORDER_BUY},
               {Constants::C_S_ORDER_SELL_TEXT, Constants::C_V_ORDER_SELL}});
@@ -464,6 +473,7 @@ void OrderEntryGCB::loadScreen()
         sendMPPriceRange();
     else
         showOrderFields();
+    viewActivate();
 }
 
 void OrderEntryGCB::toolTipMktProt()

@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "bl/trading/IOrder.h"
+#include "bl/trading/MWRObject.h"
+#include "common/ResponseListener.h"
 #include "common/DecimalDetails.h"
 #include "ui/components/DropdownCB.h"
 #include "ui/components/SelectorItemModel.h"
@@ -27,6 +29,8 @@ struct OrderEntrySession
     QString sBSEPartType;
     bool bNSEFAOCOLAllowed = false;
     QString sCOLToolTip;
+    // The user's banned-instrument warning is on and offered.
+    bool bBannedScripWarning = false;
     std::function<QString(int)> normalPreOpenStatus;
     std::function<QString(int)> specialPreOpenStatus;
     std::function<QString(int)> callAuctionStatus;
@@ -37,7 +41,7 @@ struct OrderEntrySession
 
 // The order entry screen's logic: the order being placed, modified or squared off, its controls
 // and their rules, the option lists and the submit checks. Its layout is OrderEntryG.qml.
-class OrderEntryGCB : public QQuickItem
+class OrderEntryGCB : public QQuickItem, public ResponseListener
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +53,8 @@ class OrderEntryGCB : public QQuickItem
     Q_PROPERTY(bool flagMarginPlusRangeRequestSent READ isRangeRequestSent NOTIFY rangeRequestChanged)
     Q_PROPERTY(QString scripName READ scripName NOTIFY orderChanged)
     Q_PROPERTY(QString viewState READ viewState NOTIFY viewStateChanged)
+    Q_PROPERTY(MWRObject *oMWR READ quote NOTIFY quoteChanged)
+    Q_PROPERTY(int ddHeight READ ddHeight NOTIFY ddHeightChanged)
 
     Q_PROPERTY(DropdownCB *ddlBuySell READ ddlBuySell WRITE setDdlBuySell NOTIFY selectorsChanged)
     Q_PROPERTY(DropdownCB *ddlOrderType READ ddlOrderType WRITE setDdlOrderType NOTIFY selectorsChanged)
@@ -129,6 +135,33 @@ public:
         replaceSelector(m_ddlSecondLegOrderType, selector, secondLegItems);
     }
 
+    // --- Creation, activation and the live quote.
+    // The controls exist: the selector heights, the locator, the banned-instrument query and the
+    // pre-open query where it applies, then the loading.
+    Q_INVOKABLE void createCompleteHandler();
+    void setDDHeight(int dpi);
+    int ddHeight() const { return m_ddHeight; }
+    void sBannedScripSuccessCallback(const QString &sReply);
+    void sBannedScripFailCallback();
+    void sPPreOpenSuccessCallback(const QString &sReply);
+    void sPPreOpenFailCallback();
+    bool isBanned() const { return bIsBanned; }
+    void viewActivate();
+    void viewDeactivate();
+    bool isActive() const { return m_bActive; }
+    void processMessage(const QString &sMessage) override;
+    MWRObject *quote() const { return oMWR.get(); }
+    Q_INVOKABLE void txtPriceClickHandler() { bPriceFilled = true; }
+    Q_INVOKABLE void btnChangeScrip_clickHandler();
+
+    // Who sends the two preliminary queries (-55 banned status, -47 pre-open status) and the
+    // quote subscription: the instrument and quote requests by default, stand-ins in tests.
+    using QuerySender = std::function<void(const QString &sMessageCode, std::function<void(const QString &)>,
+                                           std::function<void()>)>;
+    void setQuerySender(QuerySender sender) { m_querySender = std::move(sender); }
+    using TouchlineSender = std::function<bool(bool bStart, const QString &sEntry)>;
+    void setTouchlineSender(TouchlineSender sender) { m_touchlineSender = std::move(sender); }
+
     // --- Loading.
     // The screen's controls exist: the instrument's locator, the market readers, then the lists,
     // the selections and the first layout.
@@ -195,6 +228,8 @@ signals:
     void rangeRequestChanged();
     void orderChanged();
     void viewStateChanged();
+    void quoteChanged();
+    void ddHeightChanged();
     void selectorsChanged();
 
 private:
@@ -222,6 +257,10 @@ private:
     // Raises the order-finished event towards the host.
     void finishOrder();
     void setViewState(const QString &sState);
+    void sendQuery(const QString &sMessageCode, std::function<void(const QString &)> onResult, std::function<void()> onFailure);
+    bool sendTouchline(bool bStart);
+    QString touchlineEntry() const;
+    bool quoteCodesExtra() const;
 
     OrderPtr oOrder;
     int iSide = 0;
@@ -239,6 +278,12 @@ private:
     QString m_viewState = QStringLiteral("ChangeScriptOff");
     OrderEntrySession m_session;
     RangeSender m_rangeSender;
+    QuerySender m_querySender;
+    TouchlineSender m_touchlineSender;
+    std::unique_ptr<MWRObject> oMWR;
+    bool bTouchlineRequestSent = false;
+    bool m_bActive = false;
+    int m_ddHeight = 35;
 
     SelectorItemModel *sideItems;
     SelectorItemModel *orderTypeItems;

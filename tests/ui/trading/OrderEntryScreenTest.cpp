@@ -67,6 +67,7 @@ protected:
         session.normalPreOpenStatus = [this](int) { return sNormalPreOpen; };
         session.specialPreOpenStatus = [this](int) { return sSpecialPreOpen; };
         session.callAuctionStatus = [](int) { return QString("Close"); };
+        session.bBannedScripWarning = bBannedWarning;
         screen->setSession(session);
         screen->setRangeSender([this](const OrderEntryGCB::RangeRequest &request,
                                       std::function<void(const QString &)> onReply, std::function<void()> onFail) {
@@ -74,8 +75,17 @@ protected:
             replyRange = std::move(onReply);
             failRange = std::move(onFail);
         });
+        screen->setTouchlineSender([this](bool bStart, const QString &sEntry) {
+            touchlines << (bStart ? "start " : "stop ") + sEntry;
+            return !bListHasInstrument;
+        });
+        screen->setQuerySender([this](const QString &sCode, std::function<void(const QString &)> onReply,
+                                      std::function<void()>) { queries << sCode; queryReplies[sCode] = onReply; });
         screen->setOrder(order);
-        screen->loadScreen();
+        if (bCreate)
+            screen->createCompleteHandler();
+        else
+            screen->loadScreen();
         return *screen;
     }
 
@@ -117,7 +127,13 @@ protected:
     }
 
     std::optional<QStringList> products = kProducts;
+    bool bCreate = false;
+    bool bListHasInstrument = false;
+    QStringList touchlines;
+    QStringList queries;
+    QHash<QString, std::function<void(const QString &)>> queryReplies;
     int iProtection = 0;
+    bool bBannedWarning = true;
     int pos = 0;
     int spos = 0;
     QString sNormalPreOpen = "Close";
@@ -533,4 +549,125 @@ TEST_F(OrderEntryScreen, PermissionChecksComeInOrder)
     EXPECT_EQ(OrderEntryGCB::validateCancelOrderAllowed(row),
               "You can not cancel order for NSE, Please contact your Broker");
     SessionUser::setCurrent(nullptr);
+}
+
+TEST_F(OrderEntryScreen, QuoteFillsThePriceOnceFromTheOppositeSide)
+{
+    OrderEntryGCB &oe = open({1, 0}, "SELL");
+    oe.setNLTP("100.50"); // the row's best buy
+    EXPECT_EQ(touchlines, QStringList{"start 1=1$7=22"});
+    EXPECT_EQ(oe.txtPrice->text(), "100.50");
+
+    oe.processMessage("63=QV3.0|64=209|1=1|7=99|3=10100");
+    EXPECT_EQ(oe.txtPrice->text(), "100.50"); // another instrument
+    oe.processMessage("63=QV3.0|64=209|1=1|7=22|6=10300|75=-5|8=-250|11=1|12=7$14=10250|");
+    EXPECT_EQ(oe.txtPrice->text(), "100.50"); // a best sell and depth never fill a SELL
+    EXPECT_EQ(oe.quote()->sOpen(), "0.00");
+    EXPECT_EQ(oe.quote()->sLTP(), "-2.50");
+    EXPECT_EQ(oe.quote()->sBuyPrice(), "102.50");
+    EXPECT_EQ(oe.quote()->sBuyQty(), "7");
+
+    oe.processMessage("64=209|1=1|7=22|3=10100");
+    EXPECT_EQ(oe.txtPrice->text(), "101.00");
+    oe.processMessage("64=209|1=1|7=22|3=10200");
+    EXPECT_EQ(oe.txtPrice->text(), "101.00"); // only the first
+}
+
+TEST_F(OrderEntryScreen, QuoteOfZeroEmptiesThePriceForGood)
+{
+    OrderEntryGCB &oe = open({1, 0}, "BUY");
+    oe.processMessage("64=209|1=1|7=22|6=0");
+    EXPECT_EQ(oe.txtPrice->text(), "");
+    oe.processMessage("64=209|1=1|7=22|6=10300");
+    EXPECT_EQ(oe.txtPrice->text(), "");
+}
+
+TEST_F(OrderEntryScreen, TappedPriceIsNotReplaced)
+{
+    OrderEntryGCB &oe = open({1, 0}, "BUY");
+    oe.txtPriceClickHandler();
+    oe.txtPrice->setText("99");
+    oe.processMessage("64=209|1=1|7=22|6=10300");
+    EXPECT_EQ(oe.txtPrice->text(), "99");
+}
+
+TEST_F(OrderEntryScreen, InstrumentOfTheListsSubscriptionGetsNoStartOrStop)
+{
+    bListHasInstrument = true;
+    open({1, 0});
+    screen.reset();
+    EXPECT_EQ(touchlines, QStringList{"start 1=1$7=22"});
+
+    bListHasInstrument = false;
+    touchlines.clear();
+    open({1, 0});
+    screen.reset(); // dropped without an exit
+    EXPECT_EQ(touchlines, (QStringList{"start 1=1$7=22", "stop 1=1$7=22"}));
+}
+
+TEST_F(OrderEntryScreen, BannedStatusQuery)
+{
+    bCreate = true;
+    OrderEntryGCB &oe = open({2, 1, "FUTIDX"});
+    ASSERT_EQ(queries, QStringList{"-55"});
+    queryReplies["-55"]("1");
+    EXPECT_TRUE(oe.isBanned());
+    queryReplies["-55"]("0");
+    EXPECT_FALSE(oe.isBanned());
+    for (const QString reply : {"-102", "404", "500"}) {
+        queryReplies["-55"]("1");
+        queryReplies["-55"](reply);
+        EXPECT_FALSE(oe.isBanned()) << reply.toStdString();
+        EXPECT_EQ(shownMessage(), "Failed to retrieve Banned Scrip Status");
+        pressOk();
+    }
+
+    // Equities and a warning switched off send nothing.
+    queries.clear();
+    open({1, 0});
+    bBannedWarning = false;
+    open({2, 1, "FUTIDX"});
+    EXPECT_TRUE(queries.isEmpty());
+}
+
+TEST_F(OrderEntryScreen, PreOpenQuerySetsTheFlagsBeforeLoading)
+{
+    bCreate = true;
+    sSpecialPreOpen = "Open";
+    sNormalPreOpen = "Open";
+    OrderEntryGCB &oe = open({15, 0});
+    ASSERT_EQ(queries, QStringList{"-47"});
+    EXPECT_EQ(oe.ddlOrderType()->dataProvider()->count(), 0); // waiting for the reply
+    queryReplies["-47"]("1|0");
+    EXPECT_EQ(scrip->getSPOS(), 1);
+    EXPECT_EQ(scrip->getPOS(), 0);
+    EXPECT_EQ(labels(oe.ddlOrderType()).join(','), "RL");
+}
+
+TEST_F(OrderEntryScreen, ChangeOfInstrumentCarriesTheSideTheUserPicked)
+{
+    OrderEntryGCB &oe = open({1, 0}, "SELL");
+    QVariantList sides;
+    EventTarget::addEventListener(&oe, CustomEvent::CHANGE_SCRIP_ORDERENTRY, [&](EventBase &event) {
+        auto &change = static_cast<CustomEvent &>(event);
+        EXPECT_EQ(change.oData.toInt(), 3);
+        sides << change.oSource;
+    });
+    oe.btnChangeScrip_clickHandler();
+    pick(oe.ddlBuySell(), "BUY");
+    pick(oe.ddlBuySell(), "SELL");
+    oe.btnChangeScrip_clickHandler();
+    EXPECT_EQ(sides, (QVariantList{0, 2}));
+    EXPECT_FALSE(oe.isActive());
+}
+
+TEST_F(OrderEntryScreen, SelectorHeightsFollowTheDensity)
+{
+    OrderEntryGCB oe;
+    oe.setDDHeight(239);
+    EXPECT_EQ(oe.ddHeight(), 35);
+    oe.setDDHeight(240);
+    EXPECT_EQ(oe.ddHeight(), 55);
+    oe.setDDHeight(320);
+    EXPECT_EQ(oe.ddHeight(), 75);
 }

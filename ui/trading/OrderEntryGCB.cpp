@@ -203,6 +203,8 @@ void OrderEntryGCB::setOrder(const OrderPtr &order)
         return;
     oOrder = order;
     emit orderChanged();
+    if (m_bCreationPending)
+        createCompleteHandler();
 }
 
 void OrderEntryGCB::setNLTP(const QString &value)

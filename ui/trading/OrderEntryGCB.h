@@ -283,6 +283,7 @@ private:
     std::unique_ptr<MWRObject> oMWR;
     bool bTouchlineRequestSent = false;
     bool m_bActive = false;
+    bool m_bCreationPending = false;
     int m_ddHeight = 35;
 
     SelectorItemModel *sideItems;

@@ -96,6 +96,8 @@ void OrderEntryGCB::sendQuery(const QString &sMessageCode, std::function<void(co
 void OrderEntryGCB::createCompleteHandler()
 {
     const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
+    // The layout is complete before its host hands it the order; the loading waits for it.
+    m_bCreationPending = !scrip;
     if (!scrip)
         return;
     setDDHeight(DPITestClass::runtimeDPI());

@@ -245,8 +245,7 @@ std::optional<Scaled> scaled(QStringView text, qint64 multiplier)
     const QStringView fraction = dot < 0 ? QStringView() : text.mid(dot + 1);
     Scaled result;
     auto push = [&](QChar c) {
-        if (result.whole < kSaturated)
-            result.whole = result.whole * 10 + (c.unicode() - '0');
+        result.whole = result.whole > (kSaturated - 9) / 10 ? kSaturated : result.whole * 10 + (c.unicode() - '0');
     };
     for (QChar c : intPart)
         push(c);

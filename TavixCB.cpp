@@ -20,6 +20,7 @@
 #include "ui/components/PopupManager.h"
 #include "ui/components/ProgessIndicatorCB.h"
 #include "ui/components/StartupSettings.h"
+#include "ui/components/TimeSelectorCB.h"
 #include "ui/components/TimerSource.h"
 #include "ui/components/ViewStack.h"
 #include "common/CustomEvent.h"
@@ -73,6 +74,7 @@ void TavixCB::construct()
     m_popups->registerForm(QStringLiteral("AlertsScrollable"), [] { return new AlertsScrollableCB; });
     m_popups->registerForm(QStringLiteral("ConfirmationAlerts"), [] { return new ConfirmationAlertsCB; });
     m_popups->registerForm(QStringLiteral("ProgessIndicator"), [] { return new ProgessIndicatorCB; });
+    m_popups->registerForm(QStringLiteral("TimeSelector"), [] { return new TimeSelectorCB; });
     oLoginReplySections = std::make_shared<ApplicationLoginSections>();
 
     // The vocabulary first: it touches nothing that holds the application object.

@@ -85,6 +85,8 @@ public:
     static QString indexValue(const QString &sIndexToken);
     // A market-status message 110 pushed now on the interactive socket.
     void pushMarketStatus(const QString &sMessage);
+    // Messages in the frame form the socket stand-in sends (plain frames carry their length).
+    static QStringList forServer(const FrameSocketStandIn &server, QStringList aMessages);
 
     // --- Web server. The lookup (125) pages through `lookupRecords` (record-form texts,
     // `iLookupPageSize` a page): "39=<page>|40=<pages>|36=<n>|" and the records. The other
@@ -105,7 +107,6 @@ private:
     QString passwordChangeLoginText();
     std::optional<ScriptedReply> queuedFor(const QString &sText);
     QString socketLoginReply(const QString &sText, FrameSocketStandIn &server);
-    static QStringList forServer(const FrameSocketStandIn &server, QStringList aMessages);
     QStringList subscriptionAnswer(FrameSocketStandIn &server, const QString &sRequest);
     std::optional<QString> webAnswer(const QString &sRequest);
     void streamTick();

@@ -47,7 +47,7 @@ void ViewStack::popView()
 
 void ViewStack::popAll()
 {
-    if (m_entries.isEmpty())
+    if (m_entries.isEmpty() && !m_activeView)
         return;
     m_entries.clear();
     emit depthChanged();

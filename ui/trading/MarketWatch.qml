@@ -27,7 +27,7 @@ MarketWatchCB {
         State { name: "Profiles"; PropertyChanges { profileListContent.visible: true } },
         State {
             name: "Reports"
-            PropertyChanges { reportsMenuLoader.active: true }
+            PropertyChanges { reportsMenuContent.visible: true }
             PropertyChanges { reportPaneContent.visible: true }
         },
         State {
@@ -58,6 +58,9 @@ MarketWatchCB {
             visible: root.btnRefreshVisible
             icon.source: Skins.icon("refresh")
             icon.color: "transparent"
+            icon.width: Math.round(bar.barHeight * 0.6)
+            icon.height: Math.round(bar.barHeight * 0.6)
+            background: Rectangle { color: btnRefresh.down ? Theme.pressedShade : "transparent"; radius: 4 }
             onClicked: root.btnRefresh_clickHandler()
         }
         BusyIndicator {
@@ -141,11 +144,12 @@ MarketWatchCB {
                         id: bookHeader
                         width: parent.width
                         height: root.rowHeight
-                        color: Theme.surface
+                        color: Theme.brand
                         StyledLabel {
                             id: lblTitle
                             anchors { left: parent.left; leftMargin: Theme.spacingMedium; verticalCenter: parent.verticalCenter }
                             styleName: "txtbd fs16"
+                            color: Theme.textOnDark
                             text: root.lblTitle
                         }
                         Button {
@@ -203,11 +207,45 @@ MarketWatchCB {
                     id: grpReports
                     width: root.paneWidth
                     height: parent.height
-                    Loader {
-                        id: reportsMenuLoader
-                        anchors.fill: parent
-                        active: false
-                        sourceComponent: reportsMenu
+                    Flickable {
+                id: reportsMenuContent
+                anchors.fill: parent
+                visible: false
+                        contentHeight: reportButtons.height + Theme.spacingLarge * 2
+                        clip: true
+                        Grid {
+                            id: reportButtons
+                            x: Theme.spacingMedium
+                            y: Theme.spacingLarge
+                            columns: 2
+                            spacing: Theme.spacingMedium
+                            readonly property real buttonWidth: (root.paneWidth - Theme.spacingMedium * 3) / 2
+                            Repeater {
+                                model: [
+                                    { caption: qsTr("Market Status"), handler: "btnMarketStatus_clickHandler" },
+                                    { caption: qsTr("Messages"), handler: "btnMessages_clickHandler" },
+                                    { caption: qsTr("Net Position"), handler: "btnNetPosition_clickHandler" },
+                                    { caption: qsTr("Funds View"), handler: "btnFundsView_clickHandler" },
+                                    { caption: qsTr("Stock View"), handler: "btnStockView_clickHandler" },
+                                    { caption: qsTr("Security/Contract"), handler: "btnSecurityInfo_clickHandler" },
+                                    { caption: qsTr("Fair Value"), handler: "btnFairValue_clickHandler" },
+                                    { caption: qsTr("Option Calculator"), handler: "btnOptionCalculator_clickHandler" },
+                                    { caption: qsTr("Holdings"), handler: "btnHoldings_clickHandler" },
+                                    { caption: qsTr("Exchange Master"), handler: "btnExchangeMaster_clickHandler" },
+                                    { caption: qsTr("Purchase Power"), handler: "btnPurchasePower_clickHandler" },
+                                    { caption: qsTr("News"), handler: "btnNews_clickHandler" }
+                                ]
+                                delegate: PrimaryButton {
+                                    id: reportButton
+                                    required property var modelData
+                                    width: reportButtons.buttonWidth
+                                    height: Theme.buttonHeight
+                                    font.pixelSize: Theme.dp(14)
+                                    text: reportButton.modelData.caption
+                                    onClicked: root[reportButton.modelData.handler]()
+                                }
+                            }
+                        }
                     }
                 }
 
@@ -223,7 +261,7 @@ MarketWatchCB {
                             id: reportHeader
                             width: parent.width
                             height: root.rowHeight
-                            color: Theme.surface
+                            color: Theme.brand
                             ToolButton {
                                 id: btnReportsBack
                                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
@@ -231,12 +269,16 @@ MarketWatchCB {
                                 width: height
                                 icon.source: Skins.icon("back")
                                 icon.color: "transparent"
+                                icon.width: Math.round(height * 0.6)
+                                icon.height: Math.round(height * 0.6)
+                                background: Rectangle { color: btnReportsBack.down ? Theme.pressedShade : "transparent" }
                                 onClicked: root.btnReportsBack_clickHandler()
                             }
                             StyledLabel {
                                 anchors { left: btnReportsBack.right; right: ddlMessages.visible ? ddlMessages.left : parent.right; verticalCenter: parent.verticalCenter }
                                 elide: Text.ElideRight
                                 styleName: "txtbd fs16"
+                                color: Theme.textOnDark
                                 text: root.lblReportsHeadding
                             }
                             ComboBox {
@@ -268,11 +310,15 @@ MarketWatchCB {
             anchors.fill: parent
         }
         ToolButton {
+            id: btnChartsBack
             anchors { left: parent.left; top: parent.top }
             height: root.rowHeight
             width: height
             icon.source: Skins.icon("back")
             icon.color: "transparent"
+            icon.width: Math.round(height * 0.6)
+            icon.height: Math.round(height * 0.6)
+            background: Rectangle { color: btnChartsBack.down ? Theme.pressedShade : "transparent" }
             onClicked: root.btnChartsBack_clickHandler()
         }
     }
@@ -289,47 +335,6 @@ MarketWatchCB {
         MainMenuPanel {
             view: root
             width: parent.width
-        }
-    }
-
-
-    Component {
-        id: reportsMenu
-        Flickable {
-            contentHeight: reportButtons.height + Theme.spacingLarge * 2
-            clip: true
-            Grid {
-                id: reportButtons
-                x: Theme.spacingMedium
-                y: Theme.spacingLarge
-                columns: 2
-                spacing: Theme.spacingMedium
-                readonly property real buttonWidth: (root.paneWidth - Theme.spacingMedium * 3) / 2
-                Repeater {
-                    model: [
-                        { caption: qsTr("Market Status"), handler: "btnMarketStatus_clickHandler" },
-                        { caption: qsTr("Messages"), handler: "btnMessages_clickHandler" },
-                        { caption: qsTr("Net Position"), handler: "btnNetPosition_clickHandler" },
-                        { caption: qsTr("Funds View"), handler: "btnFundsView_clickHandler" },
-                        { caption: qsTr("Stock View"), handler: "btnStockView_clickHandler" },
-                        { caption: qsTr("Security/Contract"), handler: "btnSecurityInfo_clickHandler" },
-                        { caption: qsTr("Fair Value"), handler: "btnFairValue_clickHandler" },
-                        { caption: qsTr("Option Calculator"), handler: "btnOptionCalculator_clickHandler" },
-                        { caption: qsTr("Holdings"), handler: "btnHoldings_clickHandler" },
-                        { caption: qsTr("Exchange Master"), handler: "btnExchangeMaster_clickHandler" },
-                        { caption: qsTr("Purchase Power"), handler: "btnPurchasePower_clickHandler" },
-                        { caption: qsTr("News"), handler: "btnNews_clickHandler" }
-                    ]
-                    delegate: PrimaryButton {
-                        id: reportButton
-                        required property var modelData
-                        width: reportButtons.buttonWidth
-                        height: Theme.buttonHeight
-                        text: reportButton.modelData.caption
-                        onClicked: root[reportButton.modelData.handler]()
-                    }
-                }
-            }
         }
     }
 }

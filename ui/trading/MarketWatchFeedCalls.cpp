@@ -10,6 +10,9 @@
 //   updateProfileList(event)      MARKETWATCH_UPDATE on the stage or the profile list
 //   bestFiveStart/Stop(event)     BEST_FIVE_START / BEST_FIVE_STOP on the stage
 //   processFeedMessage(text)      209, 128, 155 and 301 from the message bus
+// The index strip's stream is announced the same way: "stopBroadcast" at deactivation and
+// "restartBroadcast" once the sockets are logged in again; "modifyOrder" is the book's request
+// for a modification, "startBest5Broadcast" the lite refresh of an open depth panel.
 #include "bl/trading/Profile.h"
 #include "bl/user/User.h"
 #include "ui/trading/MarketWatchCB.h"

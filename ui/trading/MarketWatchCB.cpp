@@ -643,7 +643,11 @@ void MarketWatchCB::refresh()
         emit feedRequested(QStringLiteral("startBest5Broadcast"));
     downloadBooks();
     const UserInfo &info = oUser->getUserInfo();
-    Market::getMarketStatusServer(oUser->getQJToken(), info.getQJProfileDBConString(), info.getOFConString());
+    try {
+        Market::getMarketStatusServer(oUser->getQJToken(), info.getQJProfileDBConString(), info.getOFConString());
+    } catch (const std::exception &e) {
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("refresh"), QString::fromUtf8(e.what()));
+    }
     if (refreshTimer)
         refreshTimer->start(C::BusyIndicator_Timeout, false);
 }

@@ -475,6 +475,48 @@ TEST_F(MarketWatchSession, NetworkLossAndReturnReopenTheSockets)
     EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("102")));
 }
 
+TEST_F(MarketWatchSession, ALiteRefreshAsksForTheBooksAndTheMarketStatusUntilAReplyOrItsLimit)
+{
+    MarketWatchCB &shown = loggedInScreen(false);
+    ASSERT_TRUE(shown.btnRefreshVisible());
+    feedCalls.clear();
+    const qsizetype iOrders = broker.webRequests(QStringLiteral("-23")).size();
+    const qsizetype iStatus = broker.webRequests(QStringLiteral("-13")).size();
+    shown.btnRefresh_clickHandler();
+    EXPECT_FALSE(shown.btnRefreshVisible());
+    EXPECT_TRUE(shown.busyRefresh());
+    EXPECT_TRUE(feedCalls.isEmpty()) << "an empty list asks for no quotes, no depth panel for no depth";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return broker.webRequests(QStringLiteral("-23")).size() == iOrders + 1 &&
+                   broker.webRequests(QStringLiteral("-24")).size() >= 1 &&
+                   broker.webRequests(QStringLiteral("-13")).size() == iStatus + 1;
+        },
+        3000));
+    clock.advance(C::BusyIndicator_Timeout);
+    EXPECT_TRUE(shown.btnRefreshVisible());
+    EXPECT_FALSE(shown.busyRefresh());
+
+    shown.btnRefresh_clickHandler();
+    shown.processMessage(QStringLiteral("64=209|1=1|7=22"));
+    EXPECT_FALSE(shown.busyRefresh()) << "a touchline reply ends it";
+    EXPECT_TRUE(shown.btnRefreshVisible()) << "the watch list is shown";
+}
+
+TEST_F(MarketWatchSession, InStreamingModeTheRefreshNeverShowsAndTheBookFlipAsksNothing)
+{
+    MarketWatchCB &shown = loggedInScreen(true);
+    EXPECT_FALSE(shown.btnRefreshVisible());
+    const qsizetype iOrders = broker.webRequests(QStringLiteral("-23")).size();
+    shown.toggleShownBook();
+    shown.btnRefresh_clickHandler();
+    shown.btnMarketStatus_clickHandler();
+    EXPECT_FALSE(shown.btnRefreshVisible());
+    EXPECT_FALSE(shown.busyRefresh());
+    QTest::qWait(50);
+    EXPECT_EQ(broker.webRequests(QStringLiteral("-23")).size(), iOrders);
+}
+
 TEST_F(MarketWatchSession, EveryDeliveredMessageEndsTheActivationUnderWay)
 {
     MarketWatchCB &shown = loggedInScreen(true);

@@ -70,8 +70,6 @@ MarketWatchCB::MarketWatchCB(QQuickItem *parent) : BaseViewCB(parent)
 MarketWatchCB::~MarketWatchCB()
 {
     removeListeners();
-    if (m_focusChange.isValid())
-        EventTarget::removeEventListener(m_focusChange);
     DataManager::unsubscribeAll(this);
 }
 

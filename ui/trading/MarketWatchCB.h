@@ -174,7 +174,6 @@ public:
     void processMessage(const QString &sMessage) override;
 
     // State the tests and the layout read.
-    bool isFirstActivationPending() const { return bLoggedIntoMarketWatch; }
     bool isReconnectStarted() const { return bReconnectStarted; }
     bool isResumeConnected() const { return bConnected; }
     bool isReconnectCheckArmed() const;
@@ -238,11 +237,9 @@ private:
     // --- Activation helpers.
     User *sessionUser() const;
     bool isStreaming() const;
-    void listenForNetworkEvents();
     void removeNetworkHandlers();
     void listenForNetworkLost();
     void listenForNetworkAvailable();
-    void stopReconnectCheck();
     void stopProbeTimer();
     void probeAnswered();
     void probeGivenUp();
@@ -317,9 +314,4 @@ private:
     QPointer<ShellTimer> reConnectTimer;
     QPointer<ShellTimer> tHTTPcallTimer;
     QPointer<ShellTimer> refreshTimer;
-    EventListenerToken m_networkLost;
-    EventListenerToken m_networkAvailable;
-    EventListenerToken m_focusChange;
-    EventListenerToken m_profileListUpdate;
-    QList<EventListenerToken> m_stageListeners;
 };

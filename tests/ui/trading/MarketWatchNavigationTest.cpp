@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -99,6 +100,20 @@ TEST_F(MarketWatchNavigation, BackClosesTheMenuOrAsksOnceWhetherToLogOut)
     const int iAfterMenu = app.openPopupCount();
     screen.handleKeyUp(Qt::Key_Escape);
     EXPECT_EQ(app.openPopupCount(), iAfterMenu);
+}
+
+TEST_F(MarketWatchNavigation, TheBackKeyEventIsTakenByTheScreen)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&screen, &press);
+    EXPECT_TRUE(press.isAccepted());
+    QCoreApplication::sendEvent(&screen, &release);
+    EXPECT_TRUE(release.isAccepted());
+    EXPECT_EQ(openConfirmations(), 1);
+    QKeyEvent other(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(&screen, &other);
+    EXPECT_FALSE(other.isAccepted());
 }
 
 TEST_F(MarketWatchNavigation, TheMenuKeyTogglesTheMenuInEveryStateAndKeysWaitForActivation)

@@ -14,6 +14,7 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsScrollableCB.h"
+#include "ui/components/ForegroundWatch.h"
 #include "ui/components/ApplicationServices.h"
 #include "ui/components/PopupCB.h"
 #include "ui/components/PopupForms.h"
@@ -62,6 +63,7 @@ TavixCB::TavixCB(ApplicationServices &services, QObject *parent)
     : QObject(parent), m_services(&services), m_timers(&TimerSource::system()), m_viewStack(new ViewStack(this)),
       m_popups(new PopupManager(this))
 {
+    m_foreground = new ForegroundWatch(*m_viewStack, this);
     construct();
 }
 
@@ -178,6 +180,9 @@ void TavixCB::notifyCreationComplete(QQuickItem *applicationArea)
 {
     m_applicationArea = applicationArea;
     m_popups->setLayer(applicationArea);
+    // The views are (de)activated when the application goes to the background and returns.
+    m_foreground->watchApplication();
+    m_foreground->watchWindow(applicationArea ? applicationArea->window() : nullptr);
     if (applicationArea)
         stage = applicationArea->window() ? static_cast<QObject *>(applicationArea->window()->contentItem())
                                           : applicationArea;

@@ -28,6 +28,7 @@ Q_MOC_INCLUDE(<QQuickItem>)
 Q_MOC_INCLUDE("ui/components/ViewStack.h")
 
 class ApplicationServices;
+class ForegroundWatch;
 class ApplicationUser;
 class Communicator;
 class LoginReplySections;
@@ -243,6 +244,7 @@ private:
     ApplicationServices *m_services = nullptr;
     TimerSource *m_timers = nullptr;
     ViewStack *m_viewStack = nullptr;
+    ForegroundWatch *m_foreground = nullptr;
     PopupManager *m_popups = nullptr;
     QPointer<QQuickItem> m_applicationArea;
     int iDeviceOS = 0;

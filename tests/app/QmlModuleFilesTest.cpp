@@ -47,6 +47,8 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
     static const std::map<QString, InitialProperties> table{
         {QStringLiteral("ui/components/ViewActionBar.qml"),
          [](QQuickItem *host) { return QVariantMap{{QStringLiteral("view"), QVariant::fromValue(new BaseViewCB(host))}}; }},
+        {QStringLiteral("ui/components/MainMenuPanel.qml"),
+         [](QQuickItem *host) { return QVariantMap{{QStringLiteral("view"), QVariant::fromValue(new BaseViewCB(host))}}; }},
         {QStringLiteral("ui/renderers/ExchangeTimingsRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/MemberDetailsRenderer.qml"), &listRow},
         {QStringLiteral("ui/components/Alerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},

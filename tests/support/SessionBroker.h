@@ -92,6 +92,8 @@ public:
     void pushBroadcast(const QString &sMessage);
     // The news-history page, served from start().
     NewsPageStandIn newsPage;
+    // Messages in the frame form the socket stand-in sends (plain frames carry their length).
+    static QStringList forServer(const FrameSocketStandIn &server, QStringList aMessages);
 
     // --- Web server. The lookup (125) pages through `lookupRecords` (record-form texts,
     // `iLookupPageSize` a page): "39=<page>|40=<pages>|36=<n>|" and the records. The other
@@ -117,7 +119,6 @@ private:
     QString passwordChangeLoginText();
     std::optional<ScriptedReply> queuedFor(const QString &sText);
     QString socketLoginReply(const QString &sText, FrameSocketStandIn &server);
-    static QStringList forServer(const FrameSocketStandIn &server, QStringList aMessages);
     QStringList subscriptionAnswer(FrameSocketStandIn &server, const QString &sRequest);
     std::optional<QString> webAnswer(const QString &sRequest);
     void streamTick();

@@ -83,6 +83,11 @@ public:
     // A menu row was tapped: announces where it leads (one of MenuTargets).
     Q_INVOKABLE void menuRowClicked(const QString &target);
 
+    // The view stack's activation of its top view (pushed, uncovered, back in the foreground)
+    // and deactivation (covered, dropped, sent to the background); announced as signals.
+    void notifyActivated() { emit activated(); }
+    void notifyDeactivated() { emit deactivated(); }
+
 signals:
     void menuBarVisibleChanged();
     void moveMenuVisibleChanged();
@@ -94,6 +99,8 @@ signals:
     // A main-menu row was tapped; the view (or its host) goes where the target says.
     void menuAction(const QString &target);
     void closerEnded();
+    void activated();
+    void deactivated();
 
 protected:
     void componentComplete() override;

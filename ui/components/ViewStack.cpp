@@ -2,6 +2,7 @@
 
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
+#include "ui/components/BaseViewCB.h"
 #include "ui/components/QmlForms.h"
 
 ViewStack::ViewStack(QObject *parent) : QObject(parent) {}
@@ -46,10 +47,12 @@ void ViewStack::popView()
 
 void ViewStack::popAll()
 {
-    if (m_entries.isEmpty())
+    if (m_entries.isEmpty() && !m_activeView)
         return;
     m_entries.clear();
     emit depthChanged();
+    if (!m_bBackground)
+        deactivate(m_activeView);
     m_activeView.clear();
     emit activeViewChanged();
     emit clearViews();
@@ -77,8 +80,40 @@ void ViewStack::setActiveView(QQuickItem *view)
 {
     if (m_activeView == view)
         return;
+    if (!m_bBackground)
+        deactivate(m_activeView);
     m_activeView = view;
     emit activeViewChanged();
+    if (!m_bBackground)
+        activate(m_activeView);
+}
+
+void ViewStack::moveToBackground()
+{
+    if (m_bBackground)
+        return;
+    m_bBackground = true;
+    deactivate(m_activeView);
+}
+
+void ViewStack::returnToForeground()
+{
+    if (!m_bBackground)
+        return;
+    m_bBackground = false;
+    activate(m_activeView);
+}
+
+void ViewStack::activate(QQuickItem *view)
+{
+    if (auto *base = qobject_cast<BaseViewCB *>(view))
+        base->notifyActivated();
+}
+
+void ViewStack::deactivate(QQuickItem *view)
+{
+    if (auto *base = qobject_cast<BaseViewCB *>(view))
+        base->notifyDeactivated();
 }
 
 void ViewStack::show(const Entry &entry, Operation operation)

@@ -51,8 +51,15 @@ public:
     QVariantMap activeViewData() const;
     QQuickItem *activeView() const { return m_activeView; }
 
-    // The window reports the item it created for the top view.
+    // The window reports the item it created for the top view. The view it replaces is
+    // deactivated, the new one activated (unless the application is in the background).
     Q_INVOKABLE void setActiveView(QQuickItem *view);
+
+    // The application went to the background (suspended, hidden, its window minimised) or came
+    // back: the top view is deactivated or activated. Repeated reports of one state do nothing.
+    void moveToBackground();
+    void returnToForeground();
+    bool isInBackground() const { return m_bBackground; }
 
 signals:
     void depthChanged();
@@ -71,7 +78,11 @@ private:
     };
     void show(const Entry &entry, Operation operation);
 
+    static void activate(QQuickItem *view);
+    static void deactivate(QQuickItem *view);
+
     QList<Entry> m_entries;
+    bool m_bBackground = false;
     int m_iPushMs = 0;
     int m_iPopMs = 0;
     QPointer<QQuickItem> m_activeView;

@@ -1,19 +1,340 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import Tavix
 
-// The main screen of a session; its watch lists and panes come with the market-watch screen.
+// The main screen of a session: the action bar, the six-pane pager, the charts container and the
+// slide-down main menu. The logic half decides the pane, the view state and what each pane holds.
 MarketWatchCB {
     id: root
+    width: nWidth
+    height: nHeight
+    focus: true
+    state: root.viewState
+
+    readonly property int paneWidth: TavixCB.iScreenWidth > 0 ? TavixCB.iScreenWidth : root.width
+    readonly property int rowHeight: Theme.dp(48)
+
+    grpPlaceHolder: placeHolder
+    grpReportsGroup: reportsGroup
+    grpCharts: chartsGroup
+    lstScrips: scripList
+
+    // Every state but Charts shows the main group; the first one is the default.
+    states: [
+        State { name: "MarketWatch"; PropertyChanges { watchListContent.visible: true } },
+        State { name: "OrderBook" },
+        State { name: "Profiles"; PropertyChanges { profileListContent.visible: true } },
+        State {
+            name: "Reports"
+            PropertyChanges { reportsMenuContent.visible: true }
+            PropertyChanges { reportPaneContent.visible: true }
+        },
+        State {
+            name: "Charts"
+            PropertyChanges { chartsPane.visible: true }
+            PropertyChanges { vGrpMainView.width: 0; vGrpMainView.height: 0; vGrpMainView.visible: false }
+        }
+    ]
 
     Rectangle {
         anchors.fill: parent
         color: Theme.viewBackground
     }
+
     ViewActionBar {
         id: bar
         view: root
         title: qsTr("Market Watch")
         width: parent.width
+        visible: root.actionBarShown && !root.hostedInPopup
         z: 2
+
+        ToolButton { // the refresh control of lite mode
+            id: btnRefresh
+            anchors { right: parent.right; rightMargin: bar.barHeight * 1.1; verticalCenter: parent.verticalCenter }
+            height: bar.barHeight
+            width: height
+            visible: root.btnRefreshVisible
+            icon.source: Skins.icon("refresh")
+            icon.color: "transparent"
+            icon.width: Math.round(bar.barHeight * 0.6)
+            icon.height: Math.round(bar.barHeight * 0.6)
+            background: Rectangle { color: btnRefresh.down ? Theme.pressedShade : "transparent"; radius: 4 }
+            onClicked: root.btnRefresh_clickHandler()
+        }
+        BusyIndicator {
+            anchors.centerIn: btnRefresh
+            height: bar.barHeight * 0.7
+            width: height
+            running: root.bBusyRefreshMarketWatch
+            visible: running
+        }
+    }
+
+    Item {
+        id: vGrpMainView
+        anchors { left: parent.left; top: bar.visible ? bar.bottom : parent.top }
+        width: parent.width
+        height: parent.height - (bar.visible ? bar.height : 0)
+        enabled: !root.moveMenuVisible
+        clip: true
+
+        Flickable {
+            id: hgrpScroller
+            anchors.fill: parent
+            interactive: false
+            contentWidth: root.paneWidth * 6
+            contentHeight: height
+            contentX: root.iPaneIndex * root.paneWidth
+
+            Row {
+                height: hgrpScroller.height
+
+                Item { // pane 0: the watch list
+                    id: grpMarketWatch
+                    width: root.paneWidth
+                    height: parent.height
+                    Item {
+                        id: watchListContent
+                        anchors.fill: parent
+                        visible: false
+                        ListView {
+                            id: scripList
+                            anchors.fill: parent
+                            clip: true
+                            model: root.oMWList
+                            delegate: Rectangle { // a plain row until the watch-list row is in place
+                                id: scripRow
+                                required property var row
+                                required property string sLTP
+                                required property int index
+                                width: scripList.width
+                                height: root.rowHeight
+                                color: scripRow.index % 2 === 0 ? Theme.surface : Theme.viewBackground
+                                StyledLabel {
+                                    anchors { left: parent.left; leftMargin: Theme.spacingMedium; verticalCenter: parent.verticalCenter }
+                                    width: parent.width * 0.6
+                                    elide: Text.ElideRight
+                                    styleName: "fs14"
+                                    text: scripRow.row && scripRow.row.oScrip ? scripRow.row.oScrip.sSymbol : ""
+                                }
+                                StyledLabel {
+                                    anchors { right: parent.right; rightMargin: Theme.spacingMedium; verticalCenter: parent.verticalCenter }
+                                    styleName: "txtbd fs14"
+                                    text: scripRow.sLTP
+                                }
+                            }
+                        }
+                        StyledLabel {
+                            anchors.centerIn: parent
+                            visible: scripList.count === 0
+                            styleName: "fs14"
+                            color: Theme.textSecondary
+                            text: root.sNoProfile
+                        }
+                    }
+                }
+
+                Item { // pane 1: the order and trade books
+                    id: grpOrderBook
+                    width: root.paneWidth
+                    height: parent.height
+                    Rectangle {
+                        id: bookHeader
+                        width: parent.width
+                        height: root.rowHeight
+                        color: Theme.brand
+                        StyledLabel {
+                            id: lblTitle
+                            anchors { left: parent.left; leftMargin: Theme.spacingMedium; verticalCenter: parent.verticalCenter }
+                            styleName: "txtbd fs16"
+                            color: Theme.textOnDark
+                            text: root.lblTitle
+                        }
+                        Button {
+                            id: btnToggleOrds
+                            anchors { right: parent.right; rightMargin: Theme.spacingMedium; verticalCenter: parent.verticalCenter }
+                            text: root.btnToggleOrdsLabel
+                            onClicked: bookFlip.start()
+                        }
+                    }
+                    Item {
+                        id: bookPanels
+                        anchors { left: parent.left; right: parent.right; top: bookHeader.bottom; bottom: parent.bottom }
+                        transform: Rotation {
+                            id: bookRotation
+                            origin.x: bookPanels.width / 2
+                            axis { x: 0; y: 1; z: 0 }
+                        }
+                    }
+                    SequentialAnimation {
+                        id: bookFlip
+                        NumberAnimation { id: ordBookRotate90; target: bookRotation; property: "angle"; from: 0; to: 90; duration: 120 }
+                        NumberAnimation { id: ordBookRotate180; target: bookRotation; property: "angle"; from: 90; to: 180; duration: 1 }
+                        NumberAnimation { id: ordBookRotate360; target: bookRotation; property: "angle"; from: 180; to: 360; duration: 120 }
+                        ScriptAction { script: root.toggleShownBook() }
+                    }
+                }
+
+                Item { // pane 2: the profile list of the Profiles state
+                    id: grpProfileList
+                    width: root.paneWidth
+                    height: parent.height
+                    Item {
+                        id: profileListContent
+                        anchors.fill: parent
+                        visible: false
+                    }
+                }
+
+                Item { // pane 3: the detail screen
+                    id: grpOrderEntry
+                    width: root.paneWidth
+                    height: parent.height
+                    ViewHeading {
+                        id: lblPlaceHolderGroupHeading
+                        width: parent.width
+                        text: root.lblPlaceHolderGroupHeading
+                    }
+                    Item {
+                        id: placeHolder
+                        anchors { left: parent.left; right: parent.right; top: lblPlaceHolderGroupHeading.bottom; bottom: parent.bottom }
+                    }
+                }
+
+                Item { // pane 4: the reports menu
+                    id: grpReports
+                    width: root.paneWidth
+                    height: parent.height
+                    Flickable {
+                id: reportsMenuContent
+                anchors.fill: parent
+                visible: false
+                        contentHeight: reportButtons.height + Theme.spacingLarge * 2
+                        clip: true
+                        Grid {
+                            id: reportButtons
+                            x: Theme.spacingMedium
+                            y: Theme.spacingLarge
+                            columns: 2
+                            spacing: Theme.spacingMedium
+                            readonly property real buttonWidth: (root.paneWidth - Theme.spacingMedium * 3) / 2
+                            Repeater {
+                                model: [
+                                    { caption: qsTr("Market Status"), handler: "btnMarketStatus_clickHandler" },
+                                    { caption: qsTr("Messages"), handler: "btnMessages_clickHandler" },
+                                    { caption: qsTr("Net Position"), handler: "btnNetPosition_clickHandler" },
+                                    { caption: qsTr("Funds View"), handler: "btnFundsView_clickHandler" },
+                                    { caption: qsTr("Stock View"), handler: "btnStockView_clickHandler" },
+                                    { caption: qsTr("Security/Contract"), handler: "btnSecurityInfo_clickHandler" },
+                                    { caption: qsTr("Fair Value"), handler: "btnFairValue_clickHandler" },
+                                    { caption: qsTr("Option Calculator"), handler: "btnOptionCalculator_clickHandler" },
+                                    { caption: qsTr("Holdings"), handler: "btnHoldings_clickHandler" },
+                                    { caption: qsTr("Exchange Master"), handler: "btnExchangeMaster_clickHandler" },
+                                    { caption: qsTr("Purchase Power"), handler: "btnPurchasePower_clickHandler" },
+                                    { caption: qsTr("News"), handler: "btnNews_clickHandler" }
+                                ]
+                                delegate: PrimaryButton {
+                                    id: reportButton
+                                    required property var modelData
+                                    width: reportButtons.buttonWidth
+                                    height: Theme.buttonHeight
+                                    font.pixelSize: Theme.dp(14)
+                                    text: reportButton.modelData.caption
+                                    onClicked: root[reportButton.modelData.handler]()
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Item { // pane 5: the report
+                    id: grpREportsGroup
+                    width: root.paneWidth
+                    height: parent.height
+                    Item {
+                        id: reportPaneContent
+                        anchors.fill: parent
+                        visible: false
+                        Rectangle {
+                            id: reportHeader
+                            width: parent.width
+                            height: root.rowHeight
+                            color: Theme.brand
+                            ToolButton {
+                                id: btnReportsBack
+                                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                                height: parent.height
+                                width: height
+                                icon.source: Skins.icon("back")
+                                icon.color: "transparent"
+                                icon.width: Math.round(height * 0.6)
+                                icon.height: Math.round(height * 0.6)
+                                background: Rectangle { color: btnReportsBack.down ? Theme.pressedShade : "transparent" }
+                                onClicked: root.btnReportsBack_clickHandler()
+                            }
+                            StyledLabel {
+                                anchors { left: btnReportsBack.right; right: ddlMessages.visible ? ddlMessages.left : parent.right; verticalCenter: parent.verticalCenter }
+                                elide: Text.ElideRight
+                                styleName: "txtbd fs16"
+                                color: Theme.textOnDark
+                                text: root.lblReportsHeadding
+                            }
+                            ComboBox {
+                                id: ddlMessages
+                                anchors { right: parent.right; rightMargin: Theme.spacingSmall; verticalCenter: parent.verticalCenter }
+                                width: parent.width * 0.5
+                                visible: root.ddlMessagesVisible
+                                model: root.aMsgTypes
+                                currentIndex: root.ddlMessagesIndex
+                                onActivated: root.ddlMessages_changeHandler(currentText)
+                            }
+                        }
+                        Item {
+                            id: reportsGroup
+                            anchors { left: parent.left; right: parent.right; top: reportHeader.bottom; bottom: parent.bottom }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Item { // the charts container of the Charts state
+        id: chartsPane
+        anchors.fill: parent
+        visible: false
+        Item {
+            id: chartsGroup
+            anchors.fill: parent
+        }
+        ToolButton {
+            id: btnChartsBack
+            anchors { left: parent.left; top: parent.top }
+            height: root.rowHeight
+            width: height
+            icon.source: Skins.icon("back")
+            icon.color: "transparent"
+            icon.width: Math.round(height * 0.6)
+            icon.height: Math.round(height * 0.6)
+            background: Rectangle { color: btnChartsBack.down ? Theme.pressedShade : "transparent" }
+            onClicked: root.btnChartsBack_clickHandler()
+        }
+    }
+
+    MouseArea { // while the menu is open a tap anywhere else closes it
+        anchors.fill: vGrpMainView
+        visible: root.moveMenuVisible
+        onClicked: root.menuButton_clickHandler()
+    }
+
+    Item {
+        anchors { left: parent.left; right: parent.right; top: bar.visible ? bar.bottom : parent.top; bottom: parent.bottom }
+        clip: true
+        MainMenuPanel {
+            view: root
+            width: parent.width
+        }
     }
 }

@@ -1,19 +1,317 @@
 #pragma once
 
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
+#include "common/EventTarget.h"
+#include "common/ResponseListener.h"
 #include "ui/components/BaseViewCB.h"
+#include "ui/trading/MarketWatchWebRequests.h"
+#include "ui/trading/PaneScreens.h"
+#include "ui/trading/WatchListRows.h"
+
+class ShellTimer;
+class TavixCB;
+class User;
 
 // The main screen of a session, pushed once when the login is complete; it holds the session
-// until logout. For now it is the view with the main menu and nothing more.
-class MarketWatchCB : public BaseViewCB
+// until logout. A pager of six panes, one screen wide each, hosts every other screen of the
+// session: 0 the watch list, 1 the order and trade books, 2 nothing, 3 a detail screen, 4 the
+// reports menu, 5 a report. The view stack activates it when it is pushed and when the
+// application returns to the foreground; a later activation first proves with one web-server
+// request that the session is still good and, in streaming mode, logs the sockets in again.
+class MarketWatchCB : public BaseViewCB, public ResponseListener
 {
     Q_OBJECT
     QML_ELEMENT
-public:
-    explicit MarketWatchCB(QQuickItem *parent = nullptr);
+    Q_PROPERTY(int iPaneIndex READ paneIndex NOTIFY paneChanged)
+    // The pager's horizontal scroll position: the pane times the application's screen width.
+    Q_PROPERTY(double nPagerPosition READ pagerPosition NOTIFY paneChanged)
+    Q_PROPERTY(QString viewState READ viewState NOTIFY viewStateChanged)
+    Q_PROPERTY(bool btnRefreshVisible READ btnRefreshVisible NOTIFY refreshChanged)
+    Q_PROPERTY(bool bBusyRefreshMarketWatch READ busyRefresh NOTIFY refreshChanged)
+    Q_PROPERTY(bool bChartsVisible READ chartsVisible NOTIFY viewStateChanged)
+    Q_PROPERTY(bool actionBarShown READ actionBarShown NOTIFY viewStateChanged)
+    Q_PROPERTY(bool bConfirmerOpen READ confirmerOpen NOTIFY confirmerChanged)
+    Q_PROPERTY(QString sNoProfile READ noProfileText NOTIFY noProfileChanged)
+    Q_PROPERTY(QString lblPlaceHolderGroupHeading READ placeHolderHeading NOTIFY headingsChanged)
+    Q_PROPERTY(QString lblReportsHeadding READ reportsHeading NOTIFY headingsChanged)
+    Q_PROPERTY(bool ddlMessagesVisible READ messagesListVisible NOTIFY messagesChanged)
+    Q_PROPERTY(QStringList aMsgTypes READ messageTypes NOTIFY messagesChanged)
+    Q_PROPERTY(QString ddlMessagesText READ messagesText NOTIFY messagesChanged)
+    Q_PROPERTY(int ddlMessagesIndex READ messagesIndex NOTIFY messagesChanged)
+    Q_PROPERTY(bool bTradeBookShown READ tradeBookShown NOTIFY bookChanged)
+    Q_PROPERTY(QString lblTitle READ bookTitle NOTIFY bookChanged)
+    Q_PROPERTY(QString btnToggleOrdsLabel READ toggleOrdsLabel NOTIFY bookChanged)
+    Q_PROPERTY(QAbstractItemModel *oMWList READ watchListModel CONSTANT)
+    // Containers and controls of the layout that the logic places screens in or focuses.
+    Q_PROPERTY(QQuickItem *grpPlaceHolder MEMBER grpPlaceHolder NOTIFY containersChanged)
+    Q_PROPERTY(QQuickItem *grpReportsGroup MEMBER grpReportsGroup NOTIFY containersChanged)
+    Q_PROPERTY(QQuickItem *grpCharts MEMBER grpCharts NOTIFY containersChanged)
+    Q_PROPERTY(QQuickItem *lstScrips MEMBER lstScrips NOTIFY containersChanged)
+    // The order book panel of the book pane, once there is one.
+    Q_PROPERTY(QQuickItem *grpOrderBookMain MEMBER grpOrderBookMain NOTIFY containersChanged)
 
-    // Yes of "Do you want to logout?", also the end of a session that a notice's rejection asks
-    // for: the confirmation closes and the logout goes out.
+public:
+    // The panes of the pager.
+    enum Pane { WatchListPane = 0, BookPane = 1, ProfilesPane = 2, DetailPane = 3, ReportsMenuPane = 4, ReportPane = 5 };
+    Q_ENUM(Pane)
+
+    static inline const QString StateMarketWatch = QStringLiteral("MarketWatch");
+    static inline const QString StateOrderBook = QStringLiteral("OrderBook");
+    static inline const QString StateProfiles = QStringLiteral("Profiles");
+    static inline const QString StateReports = QStringLiteral("Reports");
+    static inline const QString StateCharts = QStringLiteral("Charts");
+
+    static constexpr int ReconnectCheckMs = 15000;
+    static constexpr int ProbeRetryMs = 2000;
+
+    explicit MarketWatchCB(QQuickItem *parent = nullptr);
+    ~MarketWatchCB() override;
+
+    int paneIndex() const { return m_iPane; }
+    double pagerPosition() const;
+    QString viewState() const { return m_sState; }
+    bool btnRefreshVisible() const { return m_bRefreshVisible; }
+    bool busyRefresh() const { return m_bBusyRefresh; }
+    bool chartsVisible() const { return m_bChartsVisible; }
+    bool actionBarShown() const { return !m_bChartsVisible; }
+    bool confirmerOpen() const { return bConfirmerOpen; }
+    QString noProfileText() const { return sNoProfile; }
+    QString placeHolderHeading() const { return m_sPlaceHolderHeading; }
+    QString reportsHeading() const { return m_sReportsHeading; }
+    bool messagesListVisible() const { return m_bMessagesVisible; }
+    QStringList messageTypes() const { return aMsgTypes; }
+    QString messagesText() const { return m_sMessagesText; }
+    int messagesIndex() const { return int(qMax<qsizetype>(0, aMsgTypes.indexOf(m_sMessagesText))); }
+    bool tradeBookShown() const { return m_bTradeBookShown; }
+    QString bookTitle() const;
+    QString toggleOrdsLabel() const;
+    WatchListRows *watchList() { return &oMWList; }
+    QAbstractItemModel *watchListModel() { return &oMWList; }
+
+    // Where the screens of the panes come from; the module's QML files unless a test says else.
+    void setScreenFactory(PaneScreens::Factory factory) { m_screens.setFactory(std::move(factory)); }
+    // The resume probe's and the Help entry's web-server requests.
+    MarketWatchWebRequests &webRequests() { return m_requests; }
+
+    // --- Main menu (the view base's hooks).
+    Q_INVOKABLE void menuButton_clickHandler(const QVariant &event = {}) override;
+    Q_INVOKABLE void toggleMenu();
+    Q_INVOKABLE void btnMarketWatch_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnOrderBook_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnReports_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnAbout_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnLinks_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnPG_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnMyAccounts_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnDP_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnMembershipDetails_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnUserSettings_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnHelp_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnLogout_clickHandler(const QVariant &event = {});
+
+    // --- Reports menu and report pane.
+    Q_INVOKABLE void btnMarketStatus_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnMessages_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnNetPosition_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnFundsView_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnStockView_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnSecurityInfo_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnFairValue_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnOptionCalculator_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnHoldings_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnExchangeMaster_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnPurchasePower_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnNews_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnReportsBack_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void ddlMessages_changeHandler(const QString &sText);
+    void removeReportGroup();
+    void poppulateMessagesDDL();
+    // The message list screen shown by the drop-down: "Order Messages", "Broker Messages" or
+    // "Exchange Messages"; empty while the messages report is not open.
+    QString shownMessageList() const;
+
+    // --- Book pane: the layout plays the flip and then swaps the books.
+    Q_INVOKABLE void toggleShownBook();
+
+    // --- Lite-mode refresh.
+    Q_INVOKABLE void btnRefresh_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void refresh();
+
+    // --- Charts.
+    void btnCharts_clickHandler(EventBase &event);
+    Q_INVOKABLE void btnChartsBack_clickHandler();
+
+    // --- Keys: true when the key was handled here.
+    bool handleKeyDown(int iKey);
+    bool handleKeyUp(int iKey);
+    void focusChangeHandler();
+
+    // --- Activation, resume and reconnection.
+    void onActivateComplete(bool bByActivationEvent = true);
+    void onDeActivateComplete();
+    void viewActivate() override;
+    void onActivateCallToWebSite();
+    void successOnActivateWebsiteHttpCall(const QString &sReply);
+    void failBack();
+    void onActivationWebsiteResponseTimerEnd();
+    void reconnectTimer();
+    void reConnect();
+    void networkNotFoundMW(EventBase &event);
+    void networkAvailableMW(EventBase &event);
+    void socketDisconnect();
     Q_INVOKABLE void confrimSuccessCallback();
+    Q_INVOKABLE void confrimFailCallback();
+    void confrimRetryCallback();
+    void confrimCloseCallback();
+    void processMessage(const QString &sMessage) override;
+
+    // State the tests and the layout read.
+    bool isReconnectStarted() const { return bReconnectStarted; }
+    bool isResumeConnected() const { return bConnected; }
+    bool isReconnectCheckArmed() const;
+    bool isProbeTimerRunning() const;
+    QString detailScreenName() const;
+    QStringList reportScreenNames() const;
+    QString chartScreenName() const;
+    bool isListeningForModifyOrder() const { return m_modifyOrder.isValid(); }
+    QString shownProfileId() const { return m_sShownProfileId; }
+
+signals:
+    void paneChanged();
+    void viewStateChanged();
+    void refreshChanged();
+    void confirmerChanged();
+    void noProfileChanged();
+    void headingsChanged();
+    void messagesChanged();
+    void bookChanged();
+    void containersChanged();
+    // A call into the watch-list feed (loading, touchline, depth and news streams), by the
+    // feed's operation name; the feed class plugs in at the calls that announce it.
+    void feedRequested(const QString &sOperation);
+
+protected:
+    void componentComplete() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    // --- Navigation helpers.
+    void setPane(int iPane);
+    void setState(const QString &sState);
+    void setRefreshVisible(bool bVisible);
+    void showRefreshUnlessBusy();
+    void afterMenuClosed(void (MarketWatchCB::*display)());
+    void MarketWatchDisplay();
+    void OrderBookDisplay();
+    void ReportsDisplay();
+    void AboutDisplay();
+    void LinksDisplay();
+    void PGDisplay();
+    void MyAccountsDisplay();
+    void DPDisplay();
+    void MembershipDisplay();
+    void UserSettingsDisplay();
+    void HelpFileDisplay();
+    void successHelpURL(const QString &sReply);
+    void failHelpURL();
+    void showDetailScreen(const QString &sScreen, const QString &sHeading, const QString &sFailure);
+    void dropDetailScreen();
+    void stopListeningForModifyOrder();
+    void listenForModifyOrder();
+    void showReport(const QString &sScreen, const QString &sHeading, bool bKeep);
+    void showMessagesList(const QString &sShown);
+    void openLogoutConfirmation();
+    void refreshtimerHandler();
+    void closeMenuIfOpen();
+    void onFocusChange(EventBase &event);
+
+    // --- Activation helpers.
+    User *sessionUser() const;
+    bool isStreaming() const;
+    void removeNetworkHandlers();
+    void listenForNetworkLost();
+    void listenForNetworkAvailable();
+    void stopProbeTimer();
+    void probeAnswered();
+    void probeGivenUp();
+    void handleSocketLogin(const QString &sMessage);
+    void removeListeners();
+
+    // --- Watch-list feed: the calls that the feed class takes over (loading, touchline stream,
+    // depth and news). Until it is in place they keep the shown profile and its rows.
+    void loadProfileList(const QString &sProfileId, bool bSelect);
+    void loadProfile();
+    void sendTouchLineStartRequest(const QString &sTokenList);
+    void sendTouchLineStopRequest();
+    void updateProfileList(EventBase &event);
+    void bestFiveStart(EventBase &event);
+    void bestFiveStop(EventBase &event);
+    void processFeedMessage(const QString &sMessage);
+    // Whether a profile is being edited; the feed's edit mode.
+    bool isProfileEditMode() const { return false; }
+
+    // --- Order and trade books (the application's book manager; the panels when present).
+    void downloadBooks();
+    void deactivateOrderBookPanel();
+    void reactivateOrderBookPanel();
+
+    TavixCB *application() const;
+
+    PaneScreens m_screens;
+    MarketWatchWebRequests m_requests;
+    WatchListRows oMWList;
+
+    int m_iPane = WatchListPane;
+    QString m_sState = StateMarketWatch;
+    bool m_bRefreshVisible = true;
+    bool m_bBusyRefresh = false;
+    bool m_bChartsVisible = false;
+    QString m_sPlaceHolderHeading;
+    QString m_sReportsHeading;
+    bool m_bMessagesVisible = false;
+    QStringList aMsgTypes;
+    QString m_sMessagesText;
+    bool m_bTradeBookShown = false;
+
+    QPointer<QQuickItem> grpPlaceHolder;
+    QPointer<QQuickItem> grpReportsGroup;
+    QPointer<QQuickItem> grpCharts;
+    QPointer<QQuickItem> lstScrips;
+    QPointer<QQuickItem> grpOrderBookMain;
+    QPointer<QQuickItem> grpDetailScreen;
+    QPointer<QQuickItem> grpReportDetails;
+    QList<QPointer<QQuickItem>> aReportScreens;
+    QPointer<QQuickItem> grpOrdMsg;
+    QPointer<QQuickItem> grpBrokerMsg;
+    QPointer<QQuickItem> grpExchangeMsg;
+    QPointer<QQuickItem> grpChartScreen;
+
+    QMetaObject::Connection m_menuClosed;
+    EventListenerToken m_modifyOrder;
+
+    // Activation state.
+    bool bLoggedIntoMarketWatch = true;
+    bool bReconnectStarted = false;
+    int iAttempts = 0;
+    bool bHttpFailed = true;
+    bool bConnected = false;
+    bool bConfirmerOpen = false;
+    bool bKeysListening = false;
+    QString sNoProfile = QStringLiteral("Loading");
+    QString sScripToken;
+    QString m_sShownProfileId;
+    int iCurrentBestFiveMarketSegmentId = 0;
+    int iCurrentBestFiveScripToken = 0;
+    QPointer<ShellTimer> reConnectTimer;
+    QPointer<ShellTimer> tHTTPcallTimer;
+    QPointer<ShellTimer> refreshTimer;
 };

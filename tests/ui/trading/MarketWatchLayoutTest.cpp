@@ -1,0 +1,64 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/DataManager.h"
+#include "support/ScreenFixture.h"
+#include "ui/trading/FairValueGCB.h"
+#include "ui/trading/MarketWatchCB.h"
+#include "ui/trading/OptionCalculatorGCB.h"
+
+namespace {
+
+// The market-watch screen made of its QML file: the report pane places the module's own screens.
+class MarketWatchLayout : public standin::ScreenTest
+{
+protected:
+    MarketWatchLayout()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavix/ui/trading/MarketWatch.qml")));
+        screen.reset(qobject_cast<MarketWatchCB *>(component.create()));
+        EXPECT_TRUE(screen) << qPrintable(component.errorString());
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<MarketWatchCB> screen;
+};
+
+TEST_F(MarketWatchLayout, TheCalculatorsOpenInTheReportPaneAndSendNothing)
+{
+    ASSERT_TRUE(screen);
+    screen->btnReports_clickHandler();
+    screen->btnOptionCalculator_clickHandler();
+    EXPECT_EQ(screen->paneIndex(), MarketWatchCB::ReportPane);
+    EXPECT_EQ(screen->reportsHeading(), QStringLiteral("Option Calculator"));
+    EXPECT_NE(screen->findChild<OptionCalculatorGCB *>(), nullptr);
+
+    screen->btnReportsBack_clickHandler();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screen->findChild<OptionCalculatorGCB *>(), nullptr);
+    screen->btnFairValue_clickHandler();
+    FairValueGCB *fairValue = screen->findChild<FairValueGCB *>();
+    ASSERT_NE(fairValue, nullptr);
+    EXPECT_GT(fairValue->width(), 0);
+    EXPECT_EQ(screen->reportScreenNames(), QStringList{QStringLiteral("FairValueG")});
+
+    EXPECT_TRUE(link.sent.isEmpty());
+    EXPECT_EQ(DataManager::queuedCount(), 0);
+    EXPECT_EQ(app.openPopupCount(), 0);
+}
+
+TEST_F(MarketWatchLayout, AMissingReportScreenLeavesTheReportPaneEmpty)
+{
+    ASSERT_TRUE(screen);
+    screen->btnReports_clickHandler();
+    screen->btnHoldings_clickHandler();
+    EXPECT_EQ(screen->paneIndex(), MarketWatchCB::ReportPane);
+    EXPECT_EQ(screen->reportsHeading(), QStringLiteral("Holdings"));
+    EXPECT_TRUE(screen->reportScreenNames().isEmpty());
+}
+
+} // namespace

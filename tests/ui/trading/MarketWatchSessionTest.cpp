@@ -1,0 +1,529 @@
+#include <QSignalSpy>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+#include "common/CustomEvent.h"
+#include "communication/Communicator.h"
+#include "communication/NetworkMonitor.h"
+#include "support/BrokerScreenFixture.h"
+#include "support/MarketWatchBrokerScript.h"
+#include "ui/components/ConfirmationAlertsCB.h"
+#include "ui/components/PopupCB.h"
+#include "ui/components/ViewStack.h"
+#include "ui/trading/MarketWatchCB.h"
+
+namespace {
+
+using C = Constants;
+
+// Takes the login reply and, in streaming mode, the two socket-login replies, as the login
+// screen does before it pushes the market-watch screen.
+class LoginListener : public ResponseListener
+{
+public:
+    LoginListener() { DataManager::subscribe(this, C::C_V_MSGCODES_LOGON_RESPONSE); }
+    ~LoginListener() override { DataManager::unsubscribeAll(this); }
+    void processMessage(const QString &sMessage) override
+    {
+        User *user = ApplicationSessionLink::instance().currentUser();
+        if (!user)
+            return;
+        if (!user->isLogonSuccess())
+            user->processLoginResponse(sMessage);
+        else if (!user->isIntractivePortConnect())
+            user->processSocketLoginResponse(sMessage, false);
+        else if (!user->isBroadcastPortConnect())
+            user->processSocketLoginResponse(sMessage, true);
+    }
+};
+
+// A notices popup that only counts its openings.
+class CountedPopup : public PopupCB
+{
+public:
+    explicit CountedPopup(int &count) { ++count; }
+};
+
+// The market-watch screen of a session against the broker on loopback, activated by the view
+// stack as after the login; timers run on the fake clock.
+class MarketWatchSession : public standin::BrokerScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        BrokerScreenTest::SetUp();
+        broker.loginReply.withoutSecondFactor();
+        app.registerPopupForm(QStringLiteral("AddendumsNoticePopup"),
+                              [this] { return new CountedPopup(iNoticePopups); });
+    }
+    void TearDown() override
+    {
+        app.viewStack()->setActiveView(nullptr);
+        screen.reset();
+        C::KeepAliveTimer = 0;
+        C::C_V_USER_NOTICE_COUNT = 0;
+        BrokerScreenTest::TearDown();
+    }
+
+    void login(bool bStreaming)
+    {
+        LoginListener listener;
+        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
+                 bStreaming ? C::C_V_MODE_STREAMING : C::C_V_MODE_LITE,
+                 bStreaming ? C::C_S_LOGIN_HALVO_MOBILE_STREAMING : C::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const User *user = currentUser();
+                return user && user->isLogonSuccess() &&
+                       (!bStreaming || (user->isIntractivePortConnect() && user->isBroadcastPortConnect()));
+            },
+            5000));
+    }
+    // The screen as the view stack shows it after the login: created, then activated.
+    MarketWatchCB &openScreen(bool bAnswerProbesByHand = true)
+    {
+        screen = std::make_unique<MarketWatchCB>();
+        screen->setProperty("lstScrips", QVariant::fromValue<QQuickItem *>(&list));
+        if (bAnswerProbesByHand) {
+            screen->webRequests().periodicities = [this](auto onResult, auto onFailure) {
+                probes.push_back({std::move(onResult), std::move(onFailure)});
+            };
+        }
+        QObject::connect(screen.get(), &MarketWatchCB::feedRequested, screen.get(),
+                         [this](const QString &sOperation) { feedCalls.append(sOperation); });
+        screen->onCreationComplete();
+        app.viewStack()->setActiveView(screen.get());
+        return *screen;
+    }
+    MarketWatchCB &loggedInScreen(bool bStreaming)
+    {
+        login(bStreaming);
+        MarketWatchCB &shown = openScreen();
+        closeAllPopups();
+        return shown;
+    }
+    void resume()
+    {
+        app.viewStack()->moveToBackground();
+        app.viewStack()->returnToForeground();
+    }
+    void pressOk()
+    {
+        if (AlertsCB *alert = app.lastAlert())
+            alert->okClicked();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void logOutAndDrop()
+    {
+        app.sendLogoutRequest();
+        screen.reset();
+        probes.clear();
+        closeAllPopups();
+    }
+    void closeAllPopups()
+    {
+        app.closeAllOpenPopup();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ConfirmationAlertsCB *openConfirmation() const
+    {
+        ConfirmationAlertsCB *confirm = app.lastConfirmation();
+        return confirm && confirm->isOpen() ? confirm : nullptr;
+    }
+    void raiseOnApplication(const QString &sType)
+    {
+        CustomEvent event(sType);
+        app.dispatchEvent(event);
+    }
+    int socketRequests(standin::FrameSocketStandIn &server, const QString &sCode)
+    {
+        return int(standin::SessionBroker::socketRequests(server, sCode).size());
+    }
+    bool loggedOut() const { return !currentUser() && app.viewStack()->activeViewName() == QStringLiteral("Login"); }
+
+    struct Probe
+    {
+        MarketWatchWebRequests::ResultCallback onResult;
+        MarketWatchWebRequests::FailureCallback onFailure;
+    };
+    std::deque<Probe> probes;
+    QStringList feedCalls;
+    int iNoticePopups = 0;
+    QQuickItem list;
+    std::unique_ptr<MarketWatchCB> screen;
+};
+
+TEST_F(MarketWatchSession, FirstActivationStartsKeepAliveAndShowsTheLoginMessageWhoseOkOpensTheNotices)
+{
+    C::KeepAliveTimer = 200;
+    broker.loginReply.status.replace(QStringLiteral("|19=Welcome|"), QStringLiteral("|19=|"));
+    login(true);
+    C::C_V_USER_NOTICE_COUNT = 1;
+    const int iKeepAlives = socketRequests(broker.interactive(), QStringLiteral("1000"));
+    MarketWatchCB &shown = openScreen();
+    EXPECT_EQ(shownMessage(), QString()) << "an empty login message still shows its popup";
+    EXPECT_EQ(shown.noProfileText(), QStringLiteral("No Profiles Found"));
+    EXPECT_EQ(shown.shownProfileId(), QStringLiteral("P1")) << "the default profile";
+    EXPECT_TRUE(shown.isReconnectCheckArmed());
+    EXPECT_FALSE(shown.btnRefreshVisible()) << "no refresh in streaming mode";
+    EXPECT_TRUE(probes.empty()) << "the first activation sends no probe";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return socketRequests(broker.interactive(), QStringLiteral("1000")) == iKeepAlives + 1; }, 3000));
+    clock.advance(200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return socketRequests(broker.interactive(), QStringLiteral("1000")) == iKeepAlives + 2; }, 3000));
+
+    EXPECT_EQ(iNoticePopups, 0);
+    pressOk();
+    EXPECT_EQ(iNoticePopups, 1);
+}
+
+TEST_F(MarketWatchSession, AnyProbeReplyButTheSessionCodesCountsAsAnAnswer)
+{
+    for (const QString &sReply : {QStringLiteral("1$Daily|2$Weekly|"), QString(), QStringLiteral("404"),
+                                  QStringLiteral("-102")}) {
+        SCOPED_TRACE(sReply.toStdString());
+        if (!screen)
+            loggedInScreen(false);
+        app.iNoOfAttempts = 2;
+        resume();
+        ASSERT_EQ(probes.size(), 1u);
+        const qsizetype iOrderDownloads = broker.webRequests(QStringLiteral("-23")).size();
+        probes.front().onResult(sReply);
+        probes.clear();
+        EXPECT_TRUE(screen->isResumeConnected());
+        EXPECT_FALSE(screen->isProbeTimerRunning());
+        EXPECT_EQ(app.iNoOfAttempts, 0);
+        EXPECT_EQ(app.openPopupCount(), 0);
+        // Without network ("-102") the downloads are answered locally and reach no server.
+        EXPECT_TRUE(sReply == QStringLiteral("-102") || QTest::qWaitFor(
+            [&] { return broker.webRequests(QStringLiteral("-23")).size() == iOrderDownloads + 1 &&
+                         !broker.webRequests(QStringLiteral("-24")).isEmpty(); },
+            3000))
+            << "the books are downloaded again";
+        clock.advance(MarketWatchCB::ProbeRetryMs * 3);
+        EXPECT_EQ(app.openPopupCount(), 0) << "nothing more after the answer";
+    }
+}
+
+TEST_F(MarketWatchSession, TheSessionCodesEndTheSession)
+{
+    loggedInScreen(false);
+    resume();
+    ASSERT_EQ(probes.size(), 1u);
+    probes.front().onResult(QStringLiteral("-101"));
+    EXPECT_EQ(shownMessage(), C::MsgFailedAtServer);
+    EXPECT_TRUE(loggedOut());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !broker.webRequests(QStringLiteral("108")).isEmpty(); }, 3000));
+
+    probes.clear();
+    closeAllPopups();
+    loggedInScreen(false);
+    resume();
+    ASSERT_EQ(probes.size(), 1u);
+    probes.front().onResult(QStringLiteral("-100"));
+    EXPECT_EQ(shownMessage(), C::MsgSessionExpired);
+    EXPECT_FALSE(currentUser());
+    clock.advance(MarketWatchCB::ProbeRetryMs * 2);
+    EXPECT_EQ(app.openPopupCount(), 1) << "the probe's timer went with the answer";
+}
+
+TEST_F(MarketWatchSession, AFailedOrSilentProbeIsSentOnceMoreThenGivenUp)
+{
+    enum class Resend { Answered, Fails, Silent };
+    struct Case
+    {
+        const char *name;
+        bool bFirstFails; // else the first request stays unanswered
+        Resend resend;
+        int iGiveUpAfterMs; // -1: no give-up
+    };
+    const Case cases[] = {
+        {"failed, resend answered", true, Resend::Answered, -1},
+        {"failed, resend fails", true, Resend::Fails, 0},
+        {"failed, resend silent", true, Resend::Silent, MarketWatchCB::ProbeRetryMs},
+        {"silent, resend answered", false, Resend::Answered, -1},
+        {"silent, resend silent", false, Resend::Silent, MarketWatchCB::ProbeRetryMs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        loggedInScreen(false);
+        resume();
+        ASSERT_EQ(probes.size(), 1u);
+        if (c.bFirstFails)
+            probes.front().onFailure();
+        EXPECT_EQ(app.openPopupCount(), 0);
+        clock.advance(MarketWatchCB::ProbeRetryMs - 1);
+        EXPECT_EQ(probes.size(), 1u);
+        clock.advance(1);
+        ASSERT_EQ(probes.size(), 2u) << "sent once more 2,000 ms later";
+        switch (c.resend) {
+        case Resend::Answered:
+            probes.back().onResult(QStringLiteral("1$Daily|"));
+            break;
+        case Resend::Fails:
+            probes.back().onFailure();
+            break;
+        case Resend::Silent:
+            break;
+        }
+        if (c.iGiveUpAfterMs > 0) {
+            clock.advance(c.iGiveUpAfterMs - 1);
+            EXPECT_EQ(app.openPopupCount(), 0);
+            clock.advance(1);
+        }
+        if (c.iGiveUpAfterMs < 0) {
+            EXPECT_TRUE(screen->isResumeConnected());
+            EXPECT_EQ(app.openPopupCount(), 0);
+            probes.front().onResult(QStringLiteral("-101"));
+            EXPECT_EQ(app.openPopupCount(), 0) << "a second answer is ignored";
+            EXPECT_TRUE(currentUser());
+            logOutAndDrop();
+            continue;
+        }
+        EXPECT_EQ(shownMessage(), QStringLiteral("Connection broken. Kindly re-login"));
+        EXPECT_EQ(app.openPopupCount(), 1);
+        EXPECT_TRUE(loggedOut());
+        clock.advance(MarketWatchCB::ProbeRetryMs * 3);
+        probes.front().onFailure();
+        EXPECT_EQ(app.openPopupCount(), 1) << "no further popups";
+        logOutAndDrop();
+    }
+}
+
+TEST_F(MarketWatchSession, ThreeLossesPromptRetryThenTheFourthOffersOnlyCloseWhichSendsNoLogout)
+{
+    MarketWatchCB &shown = loggedInScreen(false);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        raiseOnApplication(CustomEvent::NETWORK_NOT_AVAILABLE);
+        ConfirmationAlertsCB *prompt = openConfirmation();
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->message(), QStringLiteral("Connection Failed"));
+        EXPECT_EQ(prompt->yesCaption(), QStringLiteral("Retry"));
+        EXPECT_EQ(prompt->noCaption(), QStringLiteral("Close"));
+        EXPECT_EQ(app.iNoOfAttempts, i);
+        EXPECT_FALSE(shown.isReconnectStarted());
+        prompt->yesClicked();
+        closeAllPopups();
+    }
+    raiseOnApplication(CustomEvent::NETWORK_NOT_AVAILABLE);
+    EXPECT_EQ(openConfirmation(), nullptr);
+    EXPECT_EQ(shownMessage(), QStringLiteral("Unable to Connect, please try Logging in after sometime"));
+    EXPECT_EQ(app.lastAlert()->okCaption(), QStringLiteral("Close"));
+    pressOk();
+    EXPECT_TRUE(loggedOut());
+    QTest::qWait(50);
+    EXPECT_TRUE(broker.webRequests(QStringLiteral("108")).isEmpty());
+}
+
+TEST_F(MarketWatchSession, CloseOnTheConnectionPromptReturnsToTheLoginWithoutALogout)
+{
+    loggedInScreen(false);
+    raiseOnApplication(CustomEvent::NETWORK_NOT_AVAILABLE);
+    ASSERT_NE(openConfirmation(), nullptr);
+    openConfirmation()->noClicked();
+    EXPECT_TRUE(loggedOut());
+    EXPECT_EQ(app.iNoOfAttempts, C::C_V_NO_OF_ATTEMPTS);
+    QTest::qWait(50);
+    EXPECT_TRUE(broker.webRequests(QStringLiteral("108")).isEmpty());
+}
+
+TEST_F(MarketWatchSession, WithoutAttemptCountingALossOnlySaysConnectionLost)
+{
+    C::IS_NO_OF_ATTEMPTS_ENABLE = false;
+    loggedInScreen(false);
+    raiseOnApplication(CustomEvent::NETWORK_NOT_AVAILABLE);
+    EXPECT_EQ(shownMessage(), QStringLiteral("Connection lost."));
+    pressOk();
+    EXPECT_TRUE(currentUser());
+    C::IS_NO_OF_ATTEMPTS_ENABLE = true;
+}
+
+TEST_F(MarketWatchSession, TheNetworksReturnResumesUnlessAnActivationIsUnderWay)
+{
+    MarketWatchCB &shown = loggedInScreen(false);
+    raiseOnApplication(CustomEvent::NETWORK_NOT_AVAILABLE);
+    closeAllPopups();
+    raiseOnApplication(CustomEvent::NETWORK_AVAILABLE);
+    EXPECT_EQ(shownMessage(), QStringLiteral("Connection available. Re-establishing connection."));
+    EXPECT_EQ(probes.size(), 1u) << "the activation path, a later one, probes";
+    EXPECT_TRUE(shown.isReconnectStarted());
+
+    closeAllPopups();
+    raiseOnApplication(CustomEvent::NETWORK_NOT_AVAILABLE); // listened for again after the return
+    closeAllPopups();
+    EXPECT_FALSE(shown.isReconnectStarted());
+    shown.onActivateComplete(false);
+    ASSERT_TRUE(shown.isReconnectStarted());
+    const std::size_t iProbes = probes.size();
+    raiseOnApplication(CustomEvent::NETWORK_AVAILABLE);
+    EXPECT_EQ(app.openPopupCount(), 0) << "nothing while an activation is under way";
+    EXPECT_EQ(probes.size(), iProbes);
+}
+
+TEST_F(MarketWatchSession, TheReconnectCheckResendsTheTouchlineOnceAndReactivatesWithoutNetwork)
+{
+    MarketWatchCB &shown = loggedInScreen(true);
+    feedCalls.clear();
+    app.dataReceived = 1;
+    clock.advance(MarketWatchCB::ReconnectCheckMs - 1);
+    EXPECT_FALSE(feedCalls.contains(QStringLiteral("sendTouchLineStartRequest")));
+    clock.advance(1);
+    EXPECT_EQ(feedCalls.count(QStringLiteral("sendTouchLineStartRequest")), 1) << "also with an empty list";
+    EXPECT_FALSE(shown.isReconnectCheckArmed());
+    EXPECT_TRUE(probes.empty()) << "the network is there: no new activation";
+
+    // Without network and with no activation under way, the activation path runs again; the
+    // one attempt of this activation is spent, so no new check is armed.
+    shown.processMessage(QStringLiteral("64=222|7=1"));
+    ASSERT_FALSE(shown.isReconnectStarted());
+    probe.reset();
+    NetworkMonitor::setMonitor();
+    ASSERT_FALSE(NetworkMonitor::isAvailable());
+    shown.reConnect();
+    EXPECT_EQ(probes.size(), 1u);
+    EXPECT_FALSE(shown.isReconnectCheckArmed());
+}
+
+TEST_F(MarketWatchSession, LogoutSendsTheLogoffRequestAndNoSendsNothing)
+{
+    MarketWatchCB &shown = loggedInScreen(false);
+    shown.btnLogout_clickHandler();
+    ASSERT_NE(openConfirmation(), nullptr);
+    openConfirmation()->noClicked();
+    EXPECT_FALSE(shown.confirmerOpen());
+    EXPECT_TRUE(currentUser());
+
+    shown.btnLogout_clickHandler();
+    openConfirmation()->yesClicked();
+    EXPECT_TRUE(loggedOut());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("108")).size() == 1; }, 3000));
+    EXPECT_TRUE(broker.webRequests(QStringLiteral("108")).first().contains(QStringLiteral("67=U1")));
+    EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("209"))) << "deactivated after the logout";
+    EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("-102")));
+    EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("222")));
+    EXPECT_FALSE(shown.isReconnectCheckArmed());
+}
+
+TEST_F(MarketWatchSession, BackgroundClosesTheSocketsAndTheReturnLogsThemInAgain)
+{
+    C::KeepAliveTimer = 200;
+    login(true);
+    MarketWatchCB &shown = openScreen(false);
+    closeAllPopups();
+    ASSERT_TRUE(app.isKeepAliveRunning());
+    feedCalls.clear();
+
+    app.viewStack()->moveToBackground();
+    EXPECT_EQ(feedCalls, (QStringList{QStringLiteral("stopBroadcast"), QStringLiteral("sendTouchLineStopRequest")}));
+    EXPECT_EQ(app.Comm->interactiveSocket(), nullptr);
+    EXPECT_EQ(app.Comm->broadcastSocket(), nullptr);
+    EXPECT_FALSE(currentUser()->isIntractivePortConnect());
+    EXPECT_FALSE(app.isKeepAliveRunning());
+    EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("209")));
+
+    const qsizetype iProbes = broker.webRequests(QStringLiteral("-19")).size();
+    feedCalls.clear();
+    app.viewStack()->returnToForeground();
+    EXPECT_TRUE(DataManager::isSubscribed(&shown, QStringLiteral("209")));
+    EXPECT_TRUE(shown.isReconnectCheckArmed());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-19")).size() == iProbes + 1; }, 3000));
+    EXPECT_TRUE(broker.webRequests(QStringLiteral("-19")).last().startsWith(
+        QStringLiteral("64=-19|67=U1|396=GRP7|397=|GroupCode=|4=TOKEN-1|-100=PDB=conn|-104=OMC|-103=|-105=|-50=10.0.0.2|-139=19|")))
+        << broker.webRequests(QStringLiteral("-19")).last().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentUser() && currentUser()->isBroadcastPortConnect(); }, 5000));
+    EXPECT_EQ(broker.interactive().connectionCount(), 2);
+    EXPECT_EQ(socketRequests(broker.interactive(), QStringLiteral("255")), 2);
+    EXPECT_EQ(socketRequests(broker.broadcast(), QStringLiteral("101")), 2);
+    EXPECT_TRUE(app.isKeepAliveRunning());
+    EXPECT_EQ(feedCalls.mid(0, 1), QStringList{QStringLiteral("loadProfileList")});
+    EXPECT_TRUE(feedCalls.contains(QStringLiteral("loadProfile"))) << "reloaded once both sockets are in";
+    EXPECT_TRUE(feedCalls.contains(QStringLiteral("restartBroadcast")));
+    EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("102")));
+    EXPECT_EQ(app.openPopupCount(), 0);
+}
+
+TEST_F(MarketWatchSession, AFailedSocketReloginBreaksTheConnection)
+{
+    login(true);
+    openScreen(false);
+    closeAllPopups();
+    standin::MarketWatchBrokerScript(broker).answerReloginsWith(QStringLiteral("10000"), QStringLiteral("10005"));
+    resume();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage() == QStringLiteral("Connection broken. Kindly re-login"); }, 5000));
+    EXPECT_TRUE(loggedOut());
+}
+
+TEST_F(MarketWatchSession, NetworkLossAndReturnReopenTheSockets)
+{
+    login(true);
+    MarketWatchCB &shown = openScreen(false);
+    closeAllPopups();
+    raiseOnApplication(CustomEvent::NETWORK_NOT_AVAILABLE);
+    EXPECT_EQ(app.Comm->interactiveSocket(), nullptr);
+    EXPECT_EQ(app.dataReceived, 0);
+    ASSERT_NE(openConfirmation(), nullptr);
+    closeAllPopups();
+
+    raiseOnApplication(CustomEvent::NETWORK_AVAILABLE);
+    EXPECT_EQ(shownMessage(), QStringLiteral("Connection available. Re-establishing connection."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentUser() && currentUser()->isBroadcastPortConnect(); }, 5000));
+    EXPECT_EQ(socketRequests(broker.interactive(), QStringLiteral("255")), 2);
+    EXPECT_EQ(socketRequests(broker.broadcast(), QStringLiteral("101")), 2);
+    EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("102")));
+}
+
+TEST_F(MarketWatchSession, ALiteRefreshAsksForTheBooksAndTheMarketStatusUntilAReplyOrItsLimit)
+{
+    MarketWatchCB &shown = loggedInScreen(false);
+    ASSERT_TRUE(shown.btnRefreshVisible());
+    feedCalls.clear();
+    const qsizetype iOrders = broker.webRequests(QStringLiteral("-23")).size();
+    const qsizetype iStatus = broker.webRequests(QStringLiteral("-13")).size();
+    shown.btnRefresh_clickHandler();
+    EXPECT_FALSE(shown.btnRefreshVisible());
+    EXPECT_TRUE(shown.busyRefresh());
+    EXPECT_TRUE(feedCalls.isEmpty()) << "an empty list asks for no quotes, no depth panel for no depth";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return broker.webRequests(QStringLiteral("-23")).size() == iOrders + 1 &&
+                   broker.webRequests(QStringLiteral("-24")).size() >= 1 &&
+                   broker.webRequests(QStringLiteral("-13")).size() == iStatus + 1;
+        },
+        3000));
+    clock.advance(C::BusyIndicator_Timeout);
+    EXPECT_TRUE(shown.btnRefreshVisible());
+    EXPECT_FALSE(shown.busyRefresh());
+
+    shown.btnRefresh_clickHandler();
+    shown.processMessage(QStringLiteral("64=209|1=1|7=22"));
+    EXPECT_FALSE(shown.busyRefresh()) << "a touchline reply ends it";
+    EXPECT_TRUE(shown.btnRefreshVisible()) << "the watch list is shown";
+}
+
+TEST_F(MarketWatchSession, InStreamingModeTheRefreshNeverShowsAndTheBookFlipAsksNothing)
+{
+    MarketWatchCB &shown = loggedInScreen(true);
+    EXPECT_FALSE(shown.btnRefreshVisible());
+    const qsizetype iOrders = broker.webRequests(QStringLiteral("-23")).size();
+    shown.toggleShownBook();
+    shown.btnRefresh_clickHandler();
+    shown.btnMarketStatus_clickHandler();
+    EXPECT_FALSE(shown.btnRefreshVisible());
+    EXPECT_FALSE(shown.busyRefresh());
+    QTest::qWait(50);
+    EXPECT_EQ(broker.webRequests(QStringLiteral("-23")).size(), iOrders);
+}
+
+TEST_F(MarketWatchSession, EveryDeliveredMessageEndsTheActivationUnderWay)
+{
+    MarketWatchCB &shown = loggedInScreen(true);
+    ASSERT_TRUE(shown.isReconnectStarted());
+    DataManager::subscribe(&shown, C::C_V_MSGCODES_NEWS);
+    standin::MarketWatchBrokerScript(broker).pushNews(QStringLiteral("1"), QStringLiteral("22"), QStringLiteral("Results"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isReconnectStarted(); }, 3000));
+}
+
+} // namespace

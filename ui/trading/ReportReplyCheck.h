@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// What the start of a report reply says before any record is read. -100 at the start ends the
+// session. -101 at the start is the server's failure; a reply that is a bare number (the
+// channel's "-102", an HTTP status such as "404") is a failure of its own code, never data.
+struct ReportReplyCheck
+{
+    enum Fault { None, SessionExpired, Failure };
+
+    static ReportReplyCheck of(const QString &sReply);
+
+    // The application's handler of the fault: the session end, or the popup of the code.
+    void report() const;
+    bool isFault() const { return fault != None; }
+
+    Fault fault = None;
+    int iCode = 0;
+};

@@ -8,6 +8,11 @@ import Tavix
 FundsViewGCB {
     id: root
 
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.pageBackground
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

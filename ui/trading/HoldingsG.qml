@@ -8,6 +8,11 @@ import Tavix
 HoldingsGCB {
     id: root
 
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.pageBackground
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

@@ -74,7 +74,7 @@ void FundsViewGCB::FundsView_creationCompleteHandler()
         const UserInfo &info = user.getUserInfo();
         ReportsBL::getPeriodicites(user.getUserId(), user.getGroupId(), user.getQJToken(),
                                    info.getQJProfileDBConString(), info.getOMConString(),
-                                   whileAlive(this, &FundsViewGCB::successPeriodicitiesCallBack),
+                                   reportReplyWhileAlive(this, &FundsViewGCB::successPeriodicitiesCallBack),
                                    whileAlive(this, &FundsViewGCB::failBack));
     } catch (const std::exception &) {
         // Nothing went out: the busy state must not stay for good.
@@ -134,7 +134,7 @@ void FundsViewGCB::btnSelectFundsView_clickHandler()
         ReportsBL::getFundsView(user.getUserId(), user.getGroupId(), user.getUserCode(), user.getGroupCode(),
                                 user.getQJToken(), leadingInteger(entry->data.toString()),
                                 info.getQJProfileDBConString(), info.getOMConString(), info.getRMSMsmqpath(),
-                                whileAlive(this, &FundsViewGCB::successFundsViewCallBack),
+                                reportReplyWhileAlive(this, &FundsViewGCB::successFundsViewCallBack),
                                 whileAlive(this, &FundsViewGCB::failFundsViewCallBack));
     } catch (const std::exception &) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("getFundsView"), QStringLiteral("not sent"));

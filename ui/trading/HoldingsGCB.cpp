@@ -62,7 +62,7 @@ void HoldingsGCB::getHoldings()
         const UserInfo &info = user->getUserInfo();
         ReportsBL::SendHoldingsRequest(user->getQJToken(), info.getQJProfileDBConString(), info.getOFConString(),
                                        info.getOMConString(), user->getUserId(), user->getGroupId(), kAllSegments,
-                                       whileAlive(this, &HoldingsGCB::successCallBack),
+                                       reportReplyWhileAlive(this, &HoldingsGCB::successCallBack),
                                        whileAlive(this, &HoldingsGCB::failCallBack));
     } catch (const std::exception &) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("getHoldings"), QStringLiteral("not sent"));

@@ -71,7 +71,7 @@ void PurcahsePowerGCB::getPurchasePower()
     const UserInfo &info = user->getUserInfo();
     ReportsBL::GetPurchasePowerForUser(user->getQJToken(), info.getQJProfileDBConString(), user->getUserId(),
                                        info.getOMConString(),
-                                       whileAlive(this, &PurcahsePowerGCB::successPurchasePowerCallBack),
+                                       reportReplyWhileAlive(this, &PurcahsePowerGCB::successPurchasePowerCallBack),
                                        whileAlive(this, &PurcahsePowerGCB::failPurchasePowerCallBack));
 }
 

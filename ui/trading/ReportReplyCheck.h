@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 // What the start of a report reply says before any record is read. -100 at the start ends the
@@ -18,3 +19,17 @@ struct ReportReplyCheck
     Fault fault = None;
     int iCode = 0;
 };
+
+// The reply callback of a report screen that the host may drop before the answer comes: the
+// screen gets the reply while it lives; after that a fault is still reported (a session that
+// ended must end here too), and records go nowhere.
+template <typename Form>
+auto reportReplyWhileAlive(Form *form, void (Form::*onReply)(const QString &))
+{
+    return [self = QPointer<Form>(form), onReply](const QString &sReply) {
+        if (self)
+            (self.data()->*onReply)(sReply);
+        else
+            ReportReplyCheck::of(sReply).report();
+    };
+}

@@ -131,4 +131,15 @@ TEST_F(AccountScreensSession, SessionExpiryAnswerEndsTheSession)
     EXPECT_EQ(shownMessage(), QStringLiteral("Your Session Expired"));
 }
 
+TEST_F(AccountScreensSession, DroppedHoldingsStillEndAnExpiredSession)
+{
+    broker.queueWebReply(QStringLiteral("-53"), standin::ScriptedReply::enciphered(QStringLiteral("-100")).delayed(100));
+    {
+        HoldingsGCB screen;
+        screen.getHoldings();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentUser() == nullptr; }, 5000));
+    EXPECT_EQ(shownMessage(), QStringLiteral("Your Session Expired"));
+}
+
 } // namespace

@@ -1,7 +1,5 @@
 #include "ui/trading/PurcahsePowerGCB.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <optional>
 
@@ -10,6 +8,7 @@
 #include "bl/user/RequestText.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
+#include "common/NumberText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/GuardedCallbacks.h"
@@ -26,19 +25,9 @@ QString withoutGrouping(QString sFigure)
     return sFigure.remove(u',');
 }
 
-// The decimal number at the start of the text, or nothing when it does not begin with one.
-std::optional<double> leadingNumber(const QString &sText)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)"));
-    const QRegularExpressionMatch match = number.match(sText);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return match.captured(0).trimmed().toDouble();
-}
-
 bool isGain(const QString &sShown)
 {
-    const std::optional<double> value = leadingNumber(sShown);
+    const std::optional<double> value = NumberText::leadingNumber(sShown);
     return value && *value >= 0;
 }
 
@@ -109,16 +98,16 @@ void PurcahsePowerGCB::showLastLine(const QStringList &aShown)
     const int iMode = leadingInteger(aShown[LastLineMode]);
     if (iMode == 0) {
         m_sOpeningPPCaption = kOpeningPurchasePower;
-        const std::optional<double> total = leadingNumber(aShown[TotalDeposit]);
-        const std::optional<double> multiplier = leadingNumber(aShown[Multiplier]);
-        const std::optional<double> share = leadingNumber(aShown[ShareDeposit]);
+        const std::optional<double> total = NumberText::leadingNumber(aShown[TotalDeposit]);
+        const std::optional<double> multiplier = NumberText::leadingNumber(aShown[Multiplier]);
+        const std::optional<double> share = NumberText::leadingNumber(aShown[ShareDeposit]);
         // Without the three figures there is nothing to work out.
         m_sOpeningPPValue = total && multiplier && share
                                 ? Utilities::FormatDecimal(*total * *multiplier - *share, 2)
                                 : QString();
     } else if (iMode == 1) {
         m_sOpeningPPCaption = kLimitsSet;
-        const std::optional<double> limit = leadingNumber(aShown[LimitSet]);
+        const std::optional<double> limit = NumberText::leadingNumber(aShown[LimitSet]);
         m_sOpeningPPValue = limit ? Utilities::FormatDecimal(std::trunc(*limit), 2) : QString();
     }
 }

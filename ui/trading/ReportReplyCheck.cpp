@@ -3,14 +3,14 @@
 #include "TavixCB.h"
 #include "bl/user/RequestText.h"
 #include "common/Constants.h"
-#include "ui/components/LinksList.h"
+#include "common/NumberText.h"
 
 ReportReplyCheck ReportReplyCheck::of(const QString &sReply)
 {
     const int iCode = leadingInteger(sReply);
     if (iCode == Constants::C_V_SESSION_EXPIRE)
         return {SessionExpired, iCode};
-    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION || LinksList::isBareCode(sReply))
+    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION || NumberText::isBareCode(sReply))
         return {Failure, iCode};
     return {};
 }

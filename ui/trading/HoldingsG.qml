@@ -40,10 +40,11 @@ HoldingsGCB {
                     function onSelectionChanged() { ddlExch.follow() }
                 }
             }
-            ToolButton {
+            PrimaryButton {
                 objectName: "btnRefresh"
                 text: qsTr("Refresh")
                 font.pixelSize: Theme.dp(13)
+                Layout.preferredHeight: Theme.dp(38)
                 onClicked: root.getHoldings()
             }
         }

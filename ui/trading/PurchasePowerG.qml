@@ -61,11 +61,11 @@ PurcahsePowerGCB {
                     font.bold: true
                     color: Theme.textOnDark
                 }
-                ToolButton {
+                PrimaryButton {
                     objectName: "btnRefresh"
                     text: qsTr("Refresh")
                     font.pixelSize: Theme.dp(13)
-                    palette.buttonText: Theme.textOnDark
+                    implicitHeight: Theme.dp(32)
                     onClicked: root.getPurchasePower()
                 }
             }
@@ -106,11 +106,12 @@ PurcahsePowerGCB {
         color: Theme.textOnDark
         font.pixelSize: Theme.dp(15)
     }
-    ToolButton {
-        anchors { top: parent.top; right: parent.right; margins: Theme.spacingSmall }
+    PrimaryButton {
+        anchors { top: parent.top; right: parent.right; margins: Theme.spacingLarge }
         visible: root.isNoData
         text: qsTr("Refresh")
-        palette.buttonText: Theme.textOnDark
+        font.pixelSize: Theme.dp(13)
+        implicitHeight: Theme.dp(32)
         onClicked: root.getPurchasePower()
     }
 }

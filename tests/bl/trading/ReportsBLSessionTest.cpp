@@ -185,7 +185,12 @@ TEST_F(ReportsOverLoopback, LitePositionConversionRepliesAsTheSubscribersOf252An
         ReportsBL::sentPositionConversionRequest(conversion());
         iSent += row.reply.drop ? 2 : 1;
         ASSERT_TRUE(waitForWebRequests(QStringLiteral("250"), iSent)) << row.name;
-        QTest::qWait(80);
+        // Wait for what the answer should do; an answer that does nothing gets a moment to show it.
+        const QString sExpected = QString::fromUtf8(row.message);
+        const bool bActs = row.bResult || sExpected != QStringLiteral("(none)");
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return row.bResult ? !subscriber->received.isEmpty() : shownMessage() == sExpected; },
+            bActs ? 5000 : 150));
         EXPECT_EQ(subscriber->received, row.bResult ? QStringList{QStringLiteral("64=252")} : QStringList())
             << row.name;
         EXPECT_EQ(shownMessage(), QString::fromUtf8(row.message)) << row.name;

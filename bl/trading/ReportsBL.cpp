@@ -2,8 +2,8 @@
 
 #include <exception>
 #include <initializer_list>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "TavixCB.h"
 #include "bl/user/ApplicationSessionLink.h"
@@ -33,7 +33,6 @@ const QString kScripDesc = QStringLiteral("ScripDesc");
 const QString kMinValue = QStringLiteral("0");
 const QString kMaxValue = QStringLiteral("9999999");
 const QString kNoOfRecords = QStringLiteral("10");
-const QString kLitePositionConversionResult = QStringLiteral("64=252");
 const QString kFailedToSend = QStringLiteral("Failed to send request.");
 
 const QString &managerVersion()
@@ -770,7 +769,9 @@ void ReportsBL::handleLitePositionConversionReply(const QString &sReply)
     // A reply without a leading number, the empty one included, counts as success.
     const int iCode = leadingInteger(sReply);
     if (iCode == C::C_V_SUCESS) {
-        DataManager::addResponse(kLitePositionConversionResult);
+        // A result without error text, as the socket would deliver it.
+        DataManager::addResponse(QString::number(C::C_V_TAG_MSGCODE) + C::C_S_NAMEVALUE_DELIMITER
+                                 + C::C_V_MSGCODES_POSITION_CONVERSION_RESPONSE);
         DataManager::handleResponse();
         return;
     }

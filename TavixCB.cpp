@@ -8,6 +8,7 @@
 #include "bl/trading/ApplicationLoginSections.h"
 #include "bl/user/ApplicationUser.h"
 #include "common/Constants.h"
+#include "common/NumberText.h"
 #include "common/DataManager.h"
 #include "common/LocalStore.h"
 #include "common/SessionUser.h"
@@ -658,7 +659,7 @@ void TavixCB::FetchNoticeDetails()
 
 void TavixCB::onNoticesReply(const QString &sReply)
 {
-    if (LinksList::isBareCode(sReply)) {
+    if (NumberText::isBareCode(sReply)) {
         // A reply code or HTTP status is never a notice; no notices popup is to open for it.
         Constants::C_V_USER_NOTICE_COUNT = 0;
         const int iCode = sReply.trimmed().toInt();

@@ -39,6 +39,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor textShadow READ textShadow CONSTANT)
     Q_PROPERTY(QColor textDark READ textDark CONSTANT)
     Q_PROPERTY(QColor textFall READ textFall CONSTANT)
+    Q_PROPERTY(QColor textGain READ textGain CONSTANT)
     Q_PROPERTY(QColor blueInk READ blueInk CONSTANT)
     Q_PROPERTY(QColor blueInkLight READ blueInkLight CONSTANT)
     // The brand header and primary button of the entry screens
@@ -110,6 +111,8 @@ public:
     static QColor textShadow() { return QColor(0, 0, 0); }
     static QColor textDark() { return QColor(0x1D, 0x1D, 0x1D); }
     static QColor textFall() { return QColor(0xFE, 0x0D, 0x0D); }
+    // Figures of zero or more on a dark panel.
+    static QColor textGain() { return QColor(0xFF, 0xD8, 0x00); }
     static QColor blueInk() { return QColor(0x18, 0x30, 0x7B); }
     static QColor blueInkLight() { return QColor(0xC6, 0xF0, 0xFF); }
 

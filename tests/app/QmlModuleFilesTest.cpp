@@ -51,6 +51,8 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
          [](QQuickItem *host) { return QVariantMap{{QStringLiteral("view"), QVariant::fromValue(new BaseViewCB(host))}}; }},
         {QStringLiteral("ui/renderers/ExchangeTimingsRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/MemberDetailsRenderer.qml"), &listRow},
+        {QStringLiteral("ui/renderers/FundsViewRenderer.qml"), &listRow},
+        {QStringLiteral("ui/renderers/HoldingsRenderer.qml"), &listRow},
         {QStringLiteral("ui/components/Alerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
         {QStringLiteral("ui/components/AlertsScrollable.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
         {QStringLiteral("ui/components/ConfirmationAlerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},

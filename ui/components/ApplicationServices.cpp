@@ -6,7 +6,10 @@
 #include <QScopeGuard>
 #include <QSysInfo>
 
+#include <stdexcept>
+
 #include "TavixCB.h"
+#include "bl/trading/ReportsBL.h"
 #include "common/Constants.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
@@ -93,26 +96,23 @@ void ApplicationServices::closeConnection(TavixCB &app)
 void ApplicationServices::sendLinksRequest(TavixCB &app, std::function<void(const QString &)> onReply,
                                            std::function<void()> onFailure)
 {
-    const std::shared_ptr<Communicator> oComm =
-        app.Comm ? app.Comm : Communicator::ensureApplicationCommunicator(Constants::C_S_WEBSERVER_URL);
-    if (!oComm) {
-        if (onFailure)
-            onFailure();
-        return;
-    }
     // The reply may come after the application object has gone (at exit).
     const QPointer<TavixCB> application(&app);
-    oComm->sendHTTPRequest(
-        QString::number(Constants::C_V_TAG_MSGCODE) + Constants::C_S_NAMEVALUE_DELIMITER + Constants::C_V_MSGCODES_LINKS
-            + Constants::C_S_FIELD_DELIMITER,
-        [application, onReply = std::move(onReply)](const QString &sReply) {
-            if (application && onReply)
-                onReply(sReply);
-        },
-        [application, onFailure = std::move(onFailure)] {
-            if (application && onFailure)
-                onFailure();
-        });
+    auto guardedReply = [application, onReply = std::move(onReply)](const QString &sReply) {
+        if (application && onReply)
+            onReply(sReply);
+    };
+    auto guardedFailure = [application, onFailure] {
+        if (application && onFailure)
+            onFailure();
+    };
+    try {
+        ReportsBL::getLinksValues(std::move(guardedReply), std::move(guardedFailure));
+    } catch (const std::logic_error &) {
+        // No application object to hold a communicator: the links stay as they are.
+        if (onFailure)
+            onFailure();
+    }
 }
 
 void ApplicationServices::sendKeepAliveRequest(TavixCB &app)

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "common/Constants.h"
+#include "common/NumberText.h"
 
 QVariantMap LinkRecord::toVariant() const
 {
@@ -24,22 +25,9 @@ QList<LinkRecord> LinksList::defaults()
     };
 }
 
-bool LinksList::isBareCode(QStringView sReply)
-{
-    const QStringView trimmed = sReply.trimmed();
-    const QStringView digits = trimmed.startsWith(QLatin1Char('-')) ? trimmed.mid(1) : trimmed;
-    if (digits.isEmpty())
-        return false;
-    for (QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
-
 std::optional<QList<LinkRecord>> LinksList::parseReply(const QString &sReply)
 {
-    if (sReply.size() <= 3 || isBareCode(sReply))
+    if (sReply.size() <= 3 || NumberText::isBareCode(sReply))
         return std::nullopt;
     const QList<QStringView> fields = QStringView(sReply).split(Constants::C_S_FIELD_DELIMITER);
     QList<LinkRecord> links;

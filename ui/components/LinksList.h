@@ -30,9 +30,6 @@ struct LinksList
     // is not a list: three characters or fewer, or a bare reply code or HTTP status.
     static std::optional<QList<LinkRecord>> parseReply(const QString &sReply);
 
-    // True for a whole reply that is only a (possibly negative) number: a reply code or status.
-    static bool isBareCode(QStringView sReply);
-
     // Only web pages go to the system browser.
     static bool isBrowsable(const QString &sUrl);
 };

@@ -11,7 +11,6 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/GuardedCallbacks.h"
-#include "ui/components/LinksList.h"
 
 namespace {
 const QString kClass = QStringLiteral("ExchangeTiimingsGCB");
@@ -71,7 +70,7 @@ void ExchangeTiimingsGCB::SuccessCallBack(const QString &sReply)
         return;
     }
     // A bare reply code or HTTP status holds no rows: no data, not an empty list.
-    if (sReply.isEmpty() || LinksList::isBareCode(sReply)) {
+    if (sReply.isEmpty() || NumberText::isBareCode(sReply)) {
         setState(false, true);
         return;
     }

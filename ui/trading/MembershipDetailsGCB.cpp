@@ -10,7 +10,6 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/GuardedCallbacks.h"
-#include "ui/components/LinksList.h"
 
 namespace {
 const QString kClass = QStringLiteral("MembershipDetailsGCB");
@@ -51,14 +50,14 @@ void MembershipDetailsGCB::SuccessCallBack(const QString &sReply)
     m_bBusy = false;
     TavixCB *app = TavixCB::getInstance();
     const qint64 iCode = NumberText::leadingWholeNumber(sReply).value_or(0);
-    if (iCode == Constants::C_V_SESSION_EXPIRE && LinksList::isBareCode(sReply)) {
+    if (iCode == Constants::C_V_SESSION_EXPIRE && NumberText::isBareCode(sReply)) {
         emit stateChanged();
         if (app)
             app->sessionExpired();
         return;
     }
     // A server failure, a missing network or an HTTP status: its popup and no data.
-    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION || LinksList::isBareCode(sReply)) {
+    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION || NumberText::isBareCode(sReply)) {
         if (app)
             app->handleHTTPException(int(iCode));
         setState(false, false, true);

@@ -10,6 +10,7 @@
 #include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
+#include "common/NumberText.h"
 #include "common/CustomEvent.h"
 #include "common/DataManager.h"
 #include "common/TraceCategories.h"
@@ -409,7 +410,7 @@ void MarketWatchCB::successHelpURL(const QString &sReply)
         return;
     }
     // A reply code or an HTTP status is no path; only web pages go to the browser.
-    if (LinksList::isBareCode(sReply)) {
+    if (NumberText::isBareCode(sReply)) {
         failHelpURL();
         return;
     }

@@ -429,9 +429,25 @@ void MarketWatchFeed::updateProfileList(CustomEvent &event)
     }
 }
 
+namespace {
+
+// The value of the message's first tag-64 field, read in place: a quote message is not split
+// into fields twice.
+QStringView messageCode(QStringView sMessage)
+{
+    for (QStringView sField : sMessage.tokenize(u'|')) {
+        const qsizetype iEquals = sField.indexOf(u'=');
+        if (iEquals >= 0 && sField.left(iEquals) == u"64")
+            return sField.mid(iEquals + 1).trimmed();
+    }
+    return QStringView();
+}
+
+} // namespace
+
 void MarketWatchFeed::processMessage(const QString &sMessage)
 {
-    const int iCode = leadingInteger(Utilities::FindValueInString(sMessage, C::C_V_TAG_MSGCODE));
+    const int iCode = leadingInteger(messageCode(sMessage));
     try {
         switch (iCode) {
         case 128: processBestFiveResponse(sMessage); break;

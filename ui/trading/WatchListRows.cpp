@@ -86,6 +86,20 @@ QStringView bestLevel(QStringView sRecord, QStringView sMarker, QStringView sOth
 }
 
 // Writes one record's fields into a row and notes the roles whose values changed.
+// "1" and D zeros: the multiplier text of D wire decimals.
+QString wireScale(int iDecimals)
+{
+    static const std::array<QString, 16> scales = [] {
+        std::array<QString, 16> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = QStringLiteral("1") + QString(qsizetype(i), u'0');
+        return texts;
+    }();
+    if (iDecimals >= 0 && std::size_t(iDecimals) < scales.size())
+        return scales[std::size_t(iDecimals)];
+    return QStringLiteral("1") + QString(std::max(0, iDecimals), u'0');
+}
+
 class RecordApplier
 {
 public:
@@ -154,7 +168,7 @@ private:
     void tick(QStringView sValue)
     {
         const double nNew = std::max(0, leadingInteger(sValue));
-        const QString sScale = QStringLiteral("1") + QString(iDecimals, u'0');
+        const QString sScale = wireScale(iDecimals);
         const QString sShown = row.sLTP();
         const double nPrevious = sShown.isEmpty() ? 0 : PriceConversions::convertToWholeNumber(sShown, sScale);
         const int iChange = nPrevious < nNew ? 1 : nPrevious > nNew ? -1 : 0;

@@ -1,7 +1,10 @@
 #include "ui/trading/WatchListRows.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "bl/trading/Profile.h"
@@ -65,9 +68,15 @@ QStringView fieldValue(QStringView sField, qsizetype iEquals)
 }
 
 // One depth level's tagged item ("12=<qty>$14=<price>$...").
-QString levelItem(QStringView sLevel, int iTag)
+struct Level
 {
-    return Utilities::FindValue(sLevel.split(C::C_S_RECORD_DELIMITER), iTag);
+    QString sQty;
+    QString sPrice;
+};
+Level levelItems(QStringView sLevel)
+{
+    const QList<QStringView> items = sLevel.split(u'$');
+    return {Utilities::FindValue(items, C::C_V_TAG_ORIGQTY), Utilities::FindValue(items, C::C_V_TAG_ORDPRICE)};
 }
 
 // The best level of one side: the text after the marker, up to the other marker when it follows,
@@ -86,8 +95,8 @@ QStringView bestLevel(QStringView sRecord, QStringView sMarker, QStringView sOth
 }
 
 // Writes one record's fields into a row and notes the roles whose values changed.
-// "1" and D zeros: the multiplier text of D wire decimals.
-QString wireScale(int iDecimals)
+// "1" and D zeros: the multiplier texts of 0 to 15 wire decimals.
+const std::array<QString, 16> &wireScales()
 {
     static const std::array<QString, 16> scales = [] {
         std::array<QString, 16> texts;
@@ -95,9 +104,7 @@ QString wireScale(int iDecimals)
             texts[i] = QStringLiteral("1") + QString(qsizetype(i), u'0');
         return texts;
     }();
-    if (iDecimals >= 0 && std::size_t(iDecimals) < scales.size())
-        return scales[std::size_t(iDecimals)];
-    return QStringLiteral("1") + QString(std::max(0, iDecimals), u'0');
+    return scales;
 }
 
 class RecordApplier
@@ -123,24 +130,38 @@ public:
         case C::C_V_TAG_HIGHPRICE: set(&MWRObject::sHigh, &MWRObject::setSHigh, scaledOrZero(sValue), R::HighRole); break;
         case C::C_V_TAG_LOWPRICE: set(&MWRObject::sLow, &MWRObject::setSLow, scaledOrZero(sValue), R::LowRole); break;
         case C::C_V_TAG_CLOSEPRICE: set(&MWRObject::sClose, &MWRObject::setSClose, scaledOrZero(sValue), R::CloseRole); break;
-        case C::C_V_TAG_BUYQTY: set(&MWRObject::sBuyQty, &MWRObject::setSBuyQty, sValue, R::BuyQtyRole); break;
+        case C::C_V_TAG_BUYQTY:
+            bBestLevelsApplied = false;
+            set(&MWRObject::sBuyQty, &MWRObject::setSBuyQty, sValue, R::BuyQtyRole);
+            break;
         case C::C_V_TAG_BUYPRICE:
+            bBestLevelsApplied = false;
             set(&MWRObject::sBuyPrice, &MWRObject::setSBuyPrice, scaledOrZero(sValue), R::BuyPriceRole);
             break;
-        case C::C_V_TAG_SELLQTY: set(&MWRObject::sSellQty, &MWRObject::setSSellQty, sValue, R::SellQtyRole); break;
+        case C::C_V_TAG_SELLQTY:
+            bBestLevelsApplied = false;
+            set(&MWRObject::sSellQty, &MWRObject::setSSellQty, sValue, R::SellQtyRole);
+            break;
         case C::C_V_TAG_SELLPRICE:
+            bBestLevelsApplied = false;
             set(&MWRObject::sSellPrice, &MWRObject::setSSellPrice, scaledOrZero(sValue), R::SellPriceRole);
             break;
         case C::C_V_TAG_ATP: set(&MWRObject::sATP, &MWRObject::setSATP, scaledOrZero(sValue), R::ATPRole); break;
         case C::C_V_TAG_VOLUME: set(&MWRObject::sVolume, &MWRObject::setSVolume, sValue, R::VolumeRole); break;
         case C::C_V_TAG_LTQ: set(&MWRObject::sLTQ, &MWRObject::setSLTQ, sValue, R::LTQRole); break;
-        case C::C_V_TAG_BUYORSELL: bestPrices(); break;
+        case C::C_V_TAG_BUYORSELL:
+            // Each marker field applies the best levels; a second one changes nothing unless a
+            // price or quantity field came between.
+            if (!bBestLevelsApplied)
+                bestPrices();
+            bBestLevelsApplied = true;
+            break;
         default: break;
         }
     }
 
 private:
-    using Getter = QString (MWRObject::*)() const;
+    using Getter = const QString &(MWRObject::*)() const;
     using Setter = void (MWRObject::*)(const QString &);
 
     void set(Getter get, Setter put, QStringView sValue, int iRole)
@@ -168,7 +189,9 @@ private:
     void tick(QStringView sValue)
     {
         const double nNew = std::max(0, leadingInteger(sValue));
-        const QString sScale = wireScale(iDecimals);
+        const bool bKnownScale = iDecimals >= 0 && std::size_t(iDecimals) < wireScales().size();
+        const QString sOtherScale = bKnownScale ? QString() : QStringLiteral("1") + QString(std::max(0, iDecimals), u'0');
+        const QString &sScale = bKnownScale ? wireScales()[std::size_t(iDecimals)] : sOtherScale;
         const QString sShown = row.sLTP();
         const double nPrevious = sShown.isEmpty() ? 0 : PriceConversions::convertToWholeNumber(sShown, sScale);
         const int iChange = nPrevious < nNew ? 1 : nPrevious > nNew ? -1 : 0;
@@ -182,12 +205,12 @@ private:
         using R = WatchListRows;
         const QStringView sBid = bestLevel(sRecord, u"|11=1|", u"|11=2|");
         const QStringView sAsk = bestLevel(sRecord, u"|11=2|", u"|11=1|");
-        set(&MWRObject::sBuyQty, &MWRObject::setSBuyQty, levelItem(sBid, C::C_V_TAG_ORIGQTY), R::BuyQtyRole);
-        set(&MWRObject::sBuyPrice, &MWRObject::setSBuyPrice, scaled(levelItem(sBid, C::C_V_TAG_ORDPRICE)),
-            R::BuyPriceRole);
-        set(&MWRObject::sSellQty, &MWRObject::setSSellQty, levelItem(sAsk, C::C_V_TAG_ORIGQTY), R::SellQtyRole);
-        set(&MWRObject::sSellPrice, &MWRObject::setSSellPrice, scaled(levelItem(sAsk, C::C_V_TAG_ORDPRICE)),
-            R::SellPriceRole);
+        const Level bid = levelItems(sBid);
+        const Level ask = levelItems(sAsk);
+        set(&MWRObject::sBuyQty, &MWRObject::setSBuyQty, bid.sQty, R::BuyQtyRole);
+        set(&MWRObject::sBuyPrice, &MWRObject::setSBuyPrice, scaled(bid.sPrice), R::BuyPriceRole);
+        set(&MWRObject::sSellQty, &MWRObject::setSSellQty, ask.sQty, R::SellQtyRole);
+        set(&MWRObject::sSellPrice, &MWRObject::setSSellPrice, scaled(ask.sPrice), R::SellPriceRole);
     }
 
     MWRObject &row;
@@ -195,6 +218,7 @@ private:
     int iDecimals;
     int iShown;
     quint32 changed = 0;
+    bool bBestLevelsApplied = false;
 };
 
 } // namespace
@@ -370,12 +394,16 @@ void WatchListRows::flushChanges()
     int iFirst = -1;
     quint32 runRoles = 0;
     const auto announce = [&](int iLast) {
-        QList<int> roles;
-        for (int role = RowRole; role <= AlertConditionRole; ++role) {
-            if (runRoles & bit(role))
-                roles.append(role);
+        // Runs of one frame mostly carry the same roles: their list is built once.
+        if (runRoles != m_announcedBits) {
+            m_announcedBits = runRoles;
+            m_announcedRoles.clear();
+            for (int role = RowRole; role <= AlertConditionRole; ++role) {
+                if (runRoles & bit(role))
+                    m_announcedRoles.append(role);
+            }
         }
-        emit dataChanged(index(iFirst), index(iLast), roles);
+        emit dataChanged(index(iFirst), index(iLast), m_announcedRoles);
         iFirst = -1;
         runRoles = 0;
     };
@@ -396,30 +424,42 @@ void WatchListRows::flushChanges()
 
 void WatchListRows::processMarketWatchResponse(const QString &sMessage)
 {
-    for (QStringView sRecord : QStringView(sMessage).split(u'#')) {
+    struct Field
+    {
+        int iTag;
+        QStringView sValue;
+    };
+    for (QStringView sRecord : QStringView(sMessage).tokenize(u'#')) {
         if (!sRecord.contains(u'|'))
             continue;
-        const QList<QStringView> fields = sRecord.split(u'|');
-        const int iSegment = leadingInteger(Utilities::FindValue(fields, C::C_V_TAG_MKTSEGID));
-        const int iToken = leadingInteger(Utilities::FindValue(fields, C::C_V_TAG_SCRIPTOKEN));
-        const auto found = oMWMap.constFind(rowKey(iSegment, iToken));
+        // One pass over the fields: their tags and values, and the first segment and token.
+        QVarLengthArray<Field, 48> fields;
+        std::optional<int> iSegment, iToken;
+        for (QStringView sField : sRecord.tokenize(u'|')) {
+            const qsizetype iEquals = sField.indexOf(u'=');
+            if (iEquals < 0)
+                continue;
+            const QStringView sTag = sField.left(iEquals);
+            if (!iSegment && sTag == u"1")
+                iSegment = leadingInteger(sField.mid(iEquals + 1));
+            if (!iToken && sTag == u"7")
+                iToken = leadingInteger(sField.mid(iEquals + 1));
+            bool bTag = false;
+            const int iTag = sTag.trimmed().toInt(&bTag);
+            if (bTag)
+                fields.append({iTag, fieldValue(sField, iEquals)});
+        }
+        const auto found = oMWMap.constFind(rowKey(iSegment.value_or(0), iToken.value_or(0)));
         if (found == oMWMap.cend())
             continue;
         for (int position : *found) {
             const std::shared_ptr<MWRObject> &row = *at(position);
             const Scrip &scrip = *row->oScrip();
             RecordApplier applier(*row, sRecord,
-                                  PriceConversions::getExchangeDecimalDetails(iSegment, scrip.getInstrumentId(),
+                                  PriceConversions::getExchangeDecimalDetails(iSegment.value_or(0), scrip.getInstrumentId(),
                                                                               scrip.getDecimalLocator()));
-            for (QStringView sField : fields) {
-                const qsizetype iEquals = sField.indexOf(u'=');
-                if (iEquals < 0)
-                    continue;
-                bool bTag = false;
-                const int iTag = sField.left(iEquals).trimmed().toInt(&bTag);
-                if (bTag)
-                    applier.apply(iTag, fieldValue(sField, iEquals));
-            }
+            for (const Field &field : fields)
+                applier.apply(field.iTag, field.sValue);
             markChanged(position, applier.changedRoles());
         }
     }

@@ -93,4 +93,7 @@ private:
     std::vector<quint32> m_pendingRoles;
     bool m_bPending = false;
     QTimer m_frameTimer;
+    // The role list of the last announcement, kept for the next run with the same roles.
+    quint32 m_announcedBits = 0;
+    QList<int> m_announcedRoles;
 };

@@ -77,6 +77,10 @@ public:
 //   `setPagerPane` so that a touchline reply can show the refresh control again.
 // - watch-list editing drops 209 with `DataManager::unsubscribe(&feed, "209")`.
 // - after any message `messageHandled` is raised: the screen clears `bReconnectStarted` there.
+//   The socket-login replies (102) and the no-network message (-102) stay the screen's own
+//   subscriptions; the feed takes 128, 155, 209, 222 and 301.
+// - `rowViewsClosing`: the row views close an open item menu and depth panel without their
+//   events (the feed sends the depth stop of the open panel itself).
 // The screen binds `ddlProfileList` to its drop-down and gives the drop-down with
 // `setProfileSelector`; `oMWList` is its instrument list's model.
 class MarketWatchFeed : public QObject, public ResponseListener

@@ -323,14 +323,24 @@ void MarketWatchFeed::withSendFailurePopup(const char *sMethod, const std::funct
     }
 }
 
+namespace {
+
+// The list less its closing "|": the entries joined by "|".
+QString withoutLastBar(const QString &sTokenList)
+{
+    return sTokenList.endsWith(u'|') ? sTokenList.chopped(1) : sTokenList;
+}
+
+} // namespace
+
 void MarketWatchFeed::sendTouchLineStartRequest(const QString &sTokenList)
 {
-    withSendFailurePopup("sendTouchLineStartRequest", [&] { oSession.startTouchline(sTokenList.chopped(sTokenList.isEmpty() ? 0 : 1)); });
+    withSendFailurePopup("sendTouchLineStartRequest", [&] { oSession.startTouchline(withoutLastBar(sTokenList)); });
 }
 
 void MarketWatchFeed::sendTouchLineStopRequest(const QString &sTokenList)
 {
-    withSendFailurePopup("sendTouchLineStopRequest", [&] { oSession.stopTouchline(sTokenList.chopped(sTokenList.isEmpty() ? 0 : 1)); });
+    withSendFailurePopup("sendTouchLineStopRequest", [&] { oSession.stopTouchline(withoutLastBar(sTokenList)); });
 }
 
 void MarketWatchFeed::stopTouchline()
@@ -608,7 +618,9 @@ void MarketWatchFeed::updateBestFiveData(const BestFiveRecord &record)
         const auto scaled = [&](QStringView sWire) {
             return PriceConversions::ConvertToDecimal(sWire, details.DecimalDigits, details.RoundOffDecimalDigits);
         };
-        const auto scaledOrDash = [&](const QString &sWire) { return sWire.isEmpty() ? QStringLiteral("-") : scaled(sWire); };
+        const auto scaledOrDash = [&](const QString &sWire) {
+            return sWire.isEmpty() ? QStringLiteral("-") : scaled(sWire);
+        };
 
         depth.setILTQ(leadingInteger(record.sLTQ));
         depth.setITBQ(leadingInteger(record.sTBQ));

@@ -452,11 +452,12 @@ void WatchListRows::processMarketWatchResponse(const QString &sMessage)
         const auto found = oMWMap.constFind(rowKey(iSegment.value_or(0), iToken.value_or(0)));
         if (found == oMWMap.cend())
             continue;
+        const int iRecordSegment = iSegment.value_or(0);
         for (int position : *found) {
             const std::shared_ptr<MWRObject> &row = *at(position);
             const Scrip &scrip = *row->oScrip();
             RecordApplier applier(*row, sRecord,
-                                  PriceConversions::getExchangeDecimalDetails(iSegment.value_or(0), scrip.getInstrumentId(),
+                                  PriceConversions::getExchangeDecimalDetails(iRecordSegment, scrip.getInstrumentId(),
                                                                               scrip.getDecimalLocator()));
             for (const Field &field : fields)
                 applier.apply(field.iTag, field.sValue);

@@ -56,33 +56,33 @@ public:
     const std::shared_ptr<Scrip> &oScrip() const { return m_oScrip; }
     Scrip *oScripItem() const { return m_oScrip.get(); }
     void setOScrip(std::shared_ptr<Scrip> value) { assign(m_oScrip, value, &MWRObject::oScripChanged); }
-    QString sLTP() const { return m_sLTP; }
+    const QString &sLTP() const { return m_sLTP; }
     void setSLTP(const QString &value) { assign(m_sLTP, value, &MWRObject::sLTPChanged); }
-    QString sLTQ() const { return m_sLTQ; }
+    const QString &sLTQ() const { return m_sLTQ; }
     void setSLTQ(const QString &value) { assign(m_sLTQ, value, &MWRObject::sLTQChanged); }
-    QString sNetChg() const { return m_sNetChg; }
+    const QString &sNetChg() const { return m_sNetChg; }
     void setSNetChg(const QString &value) { assign(m_sNetChg, value, &MWRObject::sNetChgChanged); }
-    QString sOpen() const { return m_sOpen; }
+    const QString &sOpen() const { return m_sOpen; }
     void setSOpen(const QString &value) { assign(m_sOpen, value, &MWRObject::sOpenChanged); }
-    QString sClose() const { return m_sClose; }
+    const QString &sClose() const { return m_sClose; }
     void setSClose(const QString &value) { assign(m_sClose, value, &MWRObject::sCloseChanged); }
-    QString sHigh() const { return m_sHigh; }
+    const QString &sHigh() const { return m_sHigh; }
     void setSHigh(const QString &value) { assign(m_sHigh, value, &MWRObject::sHighChanged); }
-    QString sLow() const { return m_sLow; }
+    const QString &sLow() const { return m_sLow; }
     void setSLow(const QString &value) { assign(m_sLow, value, &MWRObject::sLowChanged); }
     int iChange() const { return m_iChange; }
     void setIChange(int value) { assign(m_iChange, value, &MWRObject::iChangeChanged); }
-    QString sBuyQty() const { return m_sBuyQty; }
+    const QString &sBuyQty() const { return m_sBuyQty; }
     void setSBuyQty(const QString &value) { assign(m_sBuyQty, value, &MWRObject::sBuyQtyChanged); }
-    QString sBuyPrice() const { return m_sBuyPrice; }
+    const QString &sBuyPrice() const { return m_sBuyPrice; }
     void setSBuyPrice(const QString &value) { assign(m_sBuyPrice, value, &MWRObject::sBuyPriceChanged); }
-    QString sSellQty() const { return m_sSellQty; }
+    const QString &sSellQty() const { return m_sSellQty; }
     void setSSellQty(const QString &value) { assign(m_sSellQty, value, &MWRObject::sSellQtyChanged); }
-    QString sSellPrice() const { return m_sSellPrice; }
+    const QString &sSellPrice() const { return m_sSellPrice; }
     void setSSellPrice(const QString &value) { assign(m_sSellPrice, value, &MWRObject::sSellPriceChanged); }
-    QString sATP() const { return m_sATP; }
+    const QString &sATP() const { return m_sATP; }
     void setSATP(const QString &value) { assign(m_sATP, value, &MWRObject::sATPChanged); }
-    QString sVolume() const { return m_sVolume; }
+    const QString &sVolume() const { return m_sVolume; }
     void setSVolume(const QString &value) { assign(m_sVolume, value, &MWRObject::sVolumeChanged); }
     QString sLifeTimeHigh() const { return m_sLifeTimeHigh; }
     void setSLifeTimeHigh(const QString &value) { assign(m_sLifeTimeHigh, value, &MWRObject::sLifeTimeHighChanged); }

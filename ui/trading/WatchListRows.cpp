@@ -1,7 +1,11 @@
 #include "ui/trading/WatchListRows.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "bl/trading/Profile.h"
 #include "common/Constants.h"
@@ -13,12 +17,10 @@ namespace {
 
 using C = Constants;
 
-constexpr std::array kQuoteRoles = {
-    WatchListRows::LTPRole,      WatchListRows::LTQRole,       WatchListRows::NetChgRole,   WatchListRows::OpenRole,
-    WatchListRows::CloseRole,    WatchListRows::HighRole,      WatchListRows::LowRole,      WatchListRows::ChangeRole,
-    WatchListRows::BuyQtyRole,   WatchListRows::BuyPriceRole,  WatchListRows::SellQtyRole,  WatchListRows::SellPriceRole,
-    WatchListRows::ATPRole,      WatchListRows::VolumeRole,
-};
+constexpr quint32 bit(int iRole)
+{
+    return quint32(1) << (iRole - WatchListRows::RowRole);
+}
 
 // Prices of these instruments show four decimals before the first quote.
 bool showsFourDecimals(const Scrip &oScrip)
@@ -66,9 +68,15 @@ QStringView fieldValue(QStringView sField, qsizetype iEquals)
 }
 
 // One depth level's tagged item ("12=<qty>$14=<price>$...").
-QString levelItem(QStringView sLevel, int iTag)
+struct Level
 {
-    return Utilities::FindValue(sLevel.split(C::C_S_RECORD_DELIMITER), iTag);
+    QString sQty;
+    QString sPrice;
+};
+Level levelItems(QStringView sLevel)
+{
+    const QList<QStringView> items = sLevel.split(u'$');
+    return {Utilities::FindValue(items, C::C_V_TAG_ORIGQTY), Utilities::FindValue(items, C::C_V_TAG_ORDPRICE)};
 }
 
 // The best level of one side: the text after the marker, up to the other marker when it follows,
@@ -86,6 +94,19 @@ QStringView bestLevel(QStringView sRecord, QStringView sMarker, QStringView sOth
     return sPart;
 }
 
+// Writes one record's fields into a row and notes the roles whose values changed.
+// "1" and D zeros: the multiplier texts of 0 to 15 wire decimals.
+const std::array<QString, 16> &wireScales()
+{
+    static const std::array<QString, 16> scales = [] {
+        std::array<QString, 16> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = QStringLiteral("1") + QString(qsizetype(i), u'0');
+        return texts;
+    }();
+    return scales;
+}
+
 class RecordApplier
 {
 public:
@@ -94,31 +115,69 @@ public:
     {
     }
 
+    quint32 changedRoles() const { return changed; }
+
     void apply(int iTag, QStringView sValue)
     {
+        using R = WatchListRows;
         switch (iTag) {
         case C::C_V_TAG_LTP:
             tick(sValue);
-            row.setSLTP(scaled(sValue));
+            set(&MWRObject::sLTP, &MWRObject::setSLTP, scaled(sValue), R::LTPRole);
             break;
-        case C::C_V_TAG_NETCHANGEINRS: row.setSNetChg(sValue.toString()); break;
-        case C::C_V_TAG_OPENPRICE: row.setSOpen(scaledOrZero(sValue)); break;
-        case C::C_V_TAG_HIGHPRICE: row.setSHigh(scaledOrZero(sValue)); break;
-        case C::C_V_TAG_LOWPRICE: row.setSLow(scaledOrZero(sValue)); break;
-        case C::C_V_TAG_CLOSEPRICE: row.setSClose(scaledOrZero(sValue)); break;
-        case C::C_V_TAG_BUYQTY: row.setSBuyQty(sValue.toString()); break;
-        case C::C_V_TAG_BUYPRICE: row.setSBuyPrice(scaledOrZero(sValue)); break;
-        case C::C_V_TAG_SELLQTY: row.setSSellQty(sValue.toString()); break;
-        case C::C_V_TAG_SELLPRICE: row.setSSellPrice(scaledOrZero(sValue)); break;
-        case C::C_V_TAG_ATP: row.setSATP(scaledOrZero(sValue)); break;
-        case C::C_V_TAG_VOLUME: row.setSVolume(sValue.toString()); break;
-        case C::C_V_TAG_LTQ: row.setSLTQ(sValue.toString()); break;
-        case C::C_V_TAG_BUYORSELL: bestPrices(); break;
+        case C::C_V_TAG_NETCHANGEINRS: set(&MWRObject::sNetChg, &MWRObject::setSNetChg, sValue, R::NetChgRole); break;
+        case C::C_V_TAG_OPENPRICE: set(&MWRObject::sOpen, &MWRObject::setSOpen, scaledOrZero(sValue), R::OpenRole); break;
+        case C::C_V_TAG_HIGHPRICE: set(&MWRObject::sHigh, &MWRObject::setSHigh, scaledOrZero(sValue), R::HighRole); break;
+        case C::C_V_TAG_LOWPRICE: set(&MWRObject::sLow, &MWRObject::setSLow, scaledOrZero(sValue), R::LowRole); break;
+        case C::C_V_TAG_CLOSEPRICE: set(&MWRObject::sClose, &MWRObject::setSClose, scaledOrZero(sValue), R::CloseRole); break;
+        case C::C_V_TAG_BUYQTY:
+            bBestLevelsApplied = false;
+            set(&MWRObject::sBuyQty, &MWRObject::setSBuyQty, sValue, R::BuyQtyRole);
+            break;
+        case C::C_V_TAG_BUYPRICE:
+            bBestLevelsApplied = false;
+            set(&MWRObject::sBuyPrice, &MWRObject::setSBuyPrice, scaledOrZero(sValue), R::BuyPriceRole);
+            break;
+        case C::C_V_TAG_SELLQTY:
+            bBestLevelsApplied = false;
+            set(&MWRObject::sSellQty, &MWRObject::setSSellQty, sValue, R::SellQtyRole);
+            break;
+        case C::C_V_TAG_SELLPRICE:
+            bBestLevelsApplied = false;
+            set(&MWRObject::sSellPrice, &MWRObject::setSSellPrice, scaledOrZero(sValue), R::SellPriceRole);
+            break;
+        case C::C_V_TAG_ATP: set(&MWRObject::sATP, &MWRObject::setSATP, scaledOrZero(sValue), R::ATPRole); break;
+        case C::C_V_TAG_VOLUME: set(&MWRObject::sVolume, &MWRObject::setSVolume, sValue, R::VolumeRole); break;
+        case C::C_V_TAG_LTQ: set(&MWRObject::sLTQ, &MWRObject::setSLTQ, sValue, R::LTQRole); break;
+        case C::C_V_TAG_BUYORSELL:
+            // Each marker field applies the best levels; a second one changes nothing unless a
+            // price or quantity field came between.
+            if (!bBestLevelsApplied)
+                bestPrices();
+            bBestLevelsApplied = true;
+            break;
         default: break;
         }
     }
 
 private:
+    using Getter = const QString &(MWRObject::*)() const;
+    using Setter = void (MWRObject::*)(const QString &);
+
+    void set(Getter get, Setter put, QStringView sValue, int iRole)
+    {
+        if ((row.*get)() == sValue)
+            return;
+        (row.*put)(sValue.toString());
+        changed |= bit(iRole);
+    }
+    void set(Getter get, Setter put, const QString &sValue, int iRole)
+    {
+        if ((row.*get)() == sValue)
+            return;
+        (row.*put)(sValue);
+        changed |= bit(iRole);
+    }
     QString scaled(QStringView sValue) const
     {
         return PriceConversions::ConvertToDecimal(sValue, iDecimals, iShown);
@@ -130,37 +189,76 @@ private:
     void tick(QStringView sValue)
     {
         const double nNew = std::max(0, leadingInteger(sValue));
-        const QString sScale = QStringLiteral("1") + QString(iDecimals, u'0');
+        const bool bKnownScale = iDecimals >= 0 && std::size_t(iDecimals) < wireScales().size();
+        const QString sOtherScale = bKnownScale ? QString() : QStringLiteral("1") + QString(std::max(0, iDecimals), u'0');
+        const QString &sScale = bKnownScale ? wireScales()[std::size_t(iDecimals)] : sOtherScale;
         const QString sShown = row.sLTP();
         const double nPrevious = sShown.isEmpty() ? 0 : PriceConversions::convertToWholeNumber(sShown, sScale);
-        row.setIChange(nPrevious < nNew ? 1 : nPrevious > nNew ? -1 : 0);
+        const int iChange = nPrevious < nNew ? 1 : nPrevious > nNew ? -1 : 0;
+        if (row.iChange() != iChange) {
+            row.setIChange(iChange);
+            changed |= bit(WatchListRows::ChangeRole);
+        }
     }
     void bestPrices()
     {
+        using R = WatchListRows;
         const QStringView sBid = bestLevel(sRecord, u"|11=1|", u"|11=2|");
         const QStringView sAsk = bestLevel(sRecord, u"|11=2|", u"|11=1|");
-        row.setSBuyQty(levelItem(sBid, C::C_V_TAG_ORIGQTY));
-        row.setSBuyPrice(scaled(levelItem(sBid, C::C_V_TAG_ORDPRICE)));
-        row.setSSellQty(levelItem(sAsk, C::C_V_TAG_ORIGQTY));
-        row.setSSellPrice(scaled(levelItem(sAsk, C::C_V_TAG_ORDPRICE)));
+        const Level bid = levelItems(sBid);
+        const Level ask = levelItems(sAsk);
+        set(&MWRObject::sBuyQty, &MWRObject::setSBuyQty, bid.sQty, R::BuyQtyRole);
+        set(&MWRObject::sBuyPrice, &MWRObject::setSBuyPrice, scaled(bid.sPrice), R::BuyPriceRole);
+        set(&MWRObject::sSellQty, &MWRObject::setSSellQty, ask.sQty, R::SellQtyRole);
+        set(&MWRObject::sSellPrice, &MWRObject::setSSellPrice, scaled(ask.sPrice), R::SellPriceRole);
     }
 
     MWRObject &row;
     QStringView sRecord;
     int iDecimals;
     int iShown;
+    quint32 changed = 0;
+    bool bBestLevelsApplied = false;
 };
 
 } // namespace
 
+WatchListRows::WatchListRows(QObject *parent) : RowListModel(parent)
+{
+    m_frameTimer.setSingleShot(true);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    m_frameTimer.setInterval(16);
+    connect(&m_frameTimer, &QTimer::timeout, this, &WatchListRows::flushChanges);
+}
+
 QHash<int, QByteArray> WatchListRows::roleNames() const
 {
-    return {{RowRole, "row"},         {LTPRole, "sLTP"},         {LTQRole, "sLTQ"},
-            {NetChgRole, "sNetChg"},  {OpenRole, "sOpen"},       {CloseRole, "sClose"},
-            {HighRole, "sHigh"},      {LowRole, "sLow"},         {ChangeRole, "iChange"},
-            {BuyQtyRole, "sBuyQty"},  {BuyPriceRole, "sBuyPrice"}, {SellQtyRole, "sSellQty"},
-            {SellPriceRole, "sSellPrice"}, {ATPRole, "sATP"},    {VolumeRole, "sVolume"},
-            {IndexRole, "nIndex"}};
+    return {{RowRole, "row"},
+            {ScripRole, "oScrip"},
+            {LTPRole, "sLTP"},
+            {LTQRole, "sLTQ"},
+            {NetChgRole, "sNetChg"},
+            {OpenRole, "sOpen"},
+            {CloseRole, "sClose"},
+            {HighRole, "sHigh"},
+            {LowRole, "sLow"},
+            {ChangeRole, "iChange"},
+            {BuyQtyRole, "sBuyQty"},
+            {BuyPriceRole, "sBuyPrice"},
+            {SellQtyRole, "sSellQty"},
+            {SellPriceRole, "sSellPrice"},
+            {ATPRole, "sATP"},
+            {VolumeRole, "sVolume"},
+            {LifeTimeHighRole, "sLifeTimeHigh"},
+            {LifeTimeLowRole, "sLifeTimeLow"},
+            {PerChangeRole, "sPerChange"},
+            {IndexRole, "nIndex"},
+            {B5ObjRole, "oB5Obj"},
+            {ReorderScripsVisibleRole, "bReorderScripsVisible"},
+            {DeleteScripVisibleRole, "bDeleteScripVisible"},
+            {OrientationRole, "oOrientation"},
+            {NewsConditionRole, "sNewsCondition"},
+            {AlertConditionRole, "sAlertCondition"}};
 }
 
 QVariant WatchListRows::roleValue(const std::shared_ptr<MWRObject> &row, int role) const
@@ -169,6 +267,7 @@ QVariant WatchListRows::roleValue(const std::shared_ptr<MWRObject> &row, int rol
         return QVariant();
     switch (role) {
     case RowRole: return QVariant::fromValue(row.get());
+    case ScripRole: return QVariant::fromValue(row->oScripItem());
     case LTPRole: return row->sLTP();
     case LTQRole: return row->sLTQ();
     case NetChgRole: return row->sNetChg();
@@ -183,7 +282,16 @@ QVariant WatchListRows::roleValue(const std::shared_ptr<MWRObject> &row, int rol
     case SellPriceRole: return row->sSellPrice();
     case ATPRole: return row->sATP();
     case VolumeRole: return row->sVolume();
+    case LifeTimeHighRole: return row->sLifeTimeHigh();
+    case LifeTimeLowRole: return row->sLifeTimeLow();
+    case PerChangeRole: return row->sPerChange();
     case IndexRole: return row->nIndex();
+    case B5ObjRole: return QVariant::fromValue(row->oB5ObjItem());
+    case ReorderScripsVisibleRole: return row->bReorderScripsVisible();
+    case DeleteScripVisibleRole: return row->bDeleteScripVisible();
+    case OrientationRole: return row->oOrientation();
+    case NewsConditionRole: return row->sNewsCondition();
+    case AlertConditionRole: return row->sAlertCondition();
     default: return QVariant();
     }
 }
@@ -193,13 +301,34 @@ QString WatchListRows::rowKey(int iMarketSegmentId, int iTokenNo)
     return QString::number(iMarketSegmentId) + C::C_S_RECORD_DELIMITER + QString::number(iTokenNo);
 }
 
-QString WatchListRows::load(const Profile *oProfile)
+void WatchListRows::watchRecordFields(const std::shared_ptr<MWRObject> &row)
+{
+    // Fields that screens, the depth and news streams and row views write outside the touchline
+    // path: rare, so finding the row by a scan is cheap enough.
+    const MWRObject *oRow = row.get();
+    const auto follow = [this, oRow](void (MWRObject::*changed)(), int iRole) {
+        connect(oRow, changed, this, [this, oRow, iRole] { markChanged(oRow, iRole); });
+    };
+    follow(&MWRObject::oScripChanged, ScripRole);
+    follow(&MWRObject::sLifeTimeHighChanged, LifeTimeHighRole);
+    follow(&MWRObject::sLifeTimeLowChanged, LifeTimeLowRole);
+    follow(&MWRObject::sPerChangeChanged, PerChangeRole);
+    follow(&MWRObject::nIndexChanged, IndexRole);
+    follow(&MWRObject::oB5ObjChanged, B5ObjRole);
+    follow(&MWRObject::bReorderScripsVisibleChanged, ReorderScripsVisibleRole);
+    follow(&MWRObject::bDeleteScripVisibleChanged, DeleteScripVisibleRole);
+    follow(&MWRObject::oOrientationChanged, OrientationRole);
+    follow(&MWRObject::sNewsConditionChanged, NewsConditionRole);
+    follow(&MWRObject::sAlertConditionChanged, AlertConditionRole);
+}
+
+QString WatchListRows::load(const ProfileRecord *oProfile)
 {
     std::vector<std::shared_ptr<MWRObject>> rows;
     QHash<QString, QList<int>> map;
     QString sTouchline;
-    if (oProfile && oProfile->getScripList()) {
-        for (const auto &scrip : *oProfile->getScripList()) {
+    if (oProfile) {
+        for (const auto &scrip : oProfile->watchListScrips()) {
             if (!scrip)
                 continue;
             const int iIndex = int(rows.size());
@@ -212,15 +341,19 @@ QString WatchListRows::load(const Profile *oProfile)
                               .arg(scrip->getTokenNo());
         }
     }
+    for (const auto &row : rows)
+        watchRecordFields(row);
     oMWMap = std::move(map);
+    m_pendingRoles.assign(rows.size(), 0);
+    m_bPending = false;
+    m_frameTimer.stop();
     replaceAll(std::move(rows));
     return sTouchline;
 }
 
 void WatchListRows::clear()
 {
-    oMWMap.clear();
-    replaceAll({});
+    load(nullptr);
 }
 
 QList<std::shared_ptr<MWRObject>> WatchListRows::rowsOf(int iMarketSegmentId, int iTokenNo) const
@@ -231,44 +364,104 @@ QList<std::shared_ptr<MWRObject>> WatchListRows::rowsOf(int iMarketSegmentId, in
     return found;
 }
 
+void WatchListRows::markChanged(int iPosition, quint32 roleBits)
+{
+    if (roleBits == 0 || iPosition < 0 || std::size_t(iPosition) >= m_pendingRoles.size())
+        return;
+    m_pendingRoles[std::size_t(iPosition)] |= roleBits;
+    if (!m_bPending) {
+        m_bPending = true;
+        m_frameTimer.start();
+    }
+}
+
+void WatchListRows::markChanged(const MWRObject *oRow, int iRole)
+{
+    // Every row showing the record: a record is shown once, unless a screen put it in twice.
+    for (int i = 0; i < count(); ++i) {
+        if (at(i)->get() == oRow)
+            markChanged(i, bit(iRole));
+    }
+}
+
+void WatchListRows::flushChanges()
+{
+    m_frameTimer.stop();
+    if (!m_bPending)
+        return;
+    m_bPending = false;
+    const int iRows = std::min(count(), int(m_pendingRoles.size()));
+    int iFirst = -1;
+    quint32 runRoles = 0;
+    const auto announce = [&](int iLast) {
+        // Runs of one frame mostly carry the same roles: their list is built once.
+        if (runRoles != m_announcedBits) {
+            m_announcedBits = runRoles;
+            m_announcedRoles.clear();
+            for (int role = RowRole; role <= AlertConditionRole; ++role) {
+                if (runRoles & bit(role))
+                    m_announcedRoles.append(role);
+            }
+        }
+        emit dataChanged(index(iFirst), index(iLast), m_announcedRoles);
+        iFirst = -1;
+        runRoles = 0;
+    };
+    for (int i = 0; i < iRows; ++i) {
+        const quint32 roles = std::exchange(m_pendingRoles[std::size_t(i)], 0);
+        if (roles == 0) {
+            if (iFirst >= 0)
+                announce(i - 1);
+            continue;
+        }
+        if (iFirst < 0)
+            iFirst = i;
+        runRoles |= roles;
+    }
+    if (iFirst >= 0)
+        announce(iRows - 1);
+}
+
 void WatchListRows::processMarketWatchResponse(const QString &sMessage)
 {
-    for (QStringView sRecord : QStringView(sMessage).split(u'#')) {
+    struct Field
+    {
+        int iTag;
+        QStringView sValue;
+    };
+    for (QStringView sRecord : QStringView(sMessage).tokenize(u'#')) {
         if (!sRecord.contains(u'|'))
             continue;
-        const QList<QStringView> fields = sRecord.split(u'|');
-        const int iSegment = leadingInteger(Utilities::FindValue(fields, C::C_V_TAG_MKTSEGID));
-        const int iToken = leadingInteger(Utilities::FindValue(fields, C::C_V_TAG_SCRIPTOKEN));
-        const auto found = oMWMap.constFind(rowKey(iSegment, iToken));
+        // One pass over the fields: their tags and values, and the first segment and token.
+        QVarLengthArray<Field, 48> fields;
+        std::optional<int> iSegment, iToken;
+        for (QStringView sField : sRecord.tokenize(u'|')) {
+            const qsizetype iEquals = sField.indexOf(u'=');
+            if (iEquals < 0)
+                continue;
+            const QStringView sTag = sField.left(iEquals);
+            if (!iSegment && sTag == u"1")
+                iSegment = leadingInteger(sField.mid(iEquals + 1));
+            if (!iToken && sTag == u"7")
+                iToken = leadingInteger(sField.mid(iEquals + 1));
+            bool bTag = false;
+            const int iTag = sTag.trimmed().toInt(&bTag);
+            if (bTag)
+                fields.append({iTag, fieldValue(sField, iEquals)});
+        }
+        const auto found = oMWMap.constFind(rowKey(iSegment.value_or(0), iToken.value_or(0)));
         if (found == oMWMap.cend())
             continue;
+        const int iRecordSegment = iSegment.value_or(0);
         for (int position : *found) {
             const std::shared_ptr<MWRObject> &row = *at(position);
-            std::array<QVariant, kQuoteRoles.size()> before;
-            for (std::size_t i = 0; i < kQuoteRoles.size(); ++i)
-                before[i] = roleValue(row, kQuoteRoles[i]);
-
             const Scrip &scrip = *row->oScrip();
             RecordApplier applier(*row, sRecord,
-                                  PriceConversions::getExchangeDecimalDetails(iSegment, scrip.getInstrumentId(),
+                                  PriceConversions::getExchangeDecimalDetails(iRecordSegment, scrip.getInstrumentId(),
                                                                               scrip.getDecimalLocator()));
-            for (QStringView sField : fields) {
-                const qsizetype iEquals = sField.indexOf(u'=');
-                if (iEquals < 0)
-                    continue;
-                bool bTag = false;
-                const int iTag = sField.left(iEquals).trimmed().toInt(&bTag);
-                if (bTag)
-                    applier.apply(iTag, fieldValue(sField, iEquals));
-            }
-
-            QList<int> changed;
-            for (std::size_t i = 0; i < kQuoteRoles.size(); ++i) {
-                if (roleValue(row, kQuoteRoles[i]) != before[i])
-                    changed.append(kQuoteRoles[i]);
-            }
-            if (!changed.isEmpty())
-                emit dataChanged(index(position), index(position), changed);
+            for (const Field &field : fields)
+                applier.apply(field.iTag, field.sValue);
+            markChanged(position, applier.changedRoles());
         }
     }
 }

@@ -4,24 +4,31 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QTimer>
 
 #include <memory>
+#include <vector>
 
 #include "bl/trading/MWRObject.h"
 #include "ui/components/RowListModel.h"
 
 class Profile;
+class ProfileRecord;
 
 // The quote rows of the shown watch list, in profile order, with the table that finds the rows of
-// an instrument by one lookup. Touchline records change the rows in place and are announced as
-// dataChanged over the changed roles of the rows they reach; only a new profile resets the list.
+// an instrument by one lookup. Touchline records change the rows in place; the changed roles are
+// collected per row and announced once a frame as dataChanged over each run of adjacent changed
+// rows with the roles changed in it. Only a new profile resets the list.
 class WatchListRows : public RowListModel<std::shared_ptr<MWRObject>>
 {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
+    // One role per field of the row record; `row` is the record itself.
     enum Roles {
         RowRole = Qt::UserRole + 1,
+        ScripRole,
         LTPRole,
         LTQRole,
         NetChgRole,
@@ -36,10 +43,19 @@ public:
         SellPriceRole,
         ATPRole,
         VolumeRole,
+        LifeTimeHighRole,
+        LifeTimeLowRole,
+        PerChangeRole,
         IndexRole,
+        B5ObjRole,
+        ReorderScripsVisibleRole,
+        DeleteScripVisibleRole,
+        OrientationRole,
+        NewsConditionRole,
+        AlertConditionRole,
     };
 
-    using RowListModel::RowListModel;
+    explicit WatchListRows(QObject *parent = nullptr);
 
     QHash<int, QByteArray> roleNames() const override;
 
@@ -49,7 +65,7 @@ public:
     // Replaces the rows with one fresh row per instrument of the profile (none without a profile
     // or instruments) and gives the touchline list: "1=<segment>$7=<token>|" per instrument, in
     // profile order, a repeated instrument repeated.
-    QString load(const Profile *oProfile);
+    QString load(const ProfileRecord *oProfile);
     void clear();
     // Every row of the instrument, in list order; a repeated instrument has several.
     QList<std::shared_ptr<MWRObject>> rowsOf(int iMarketSegmentId, int iTokenNo) const;
@@ -57,10 +73,27 @@ public:
     // Applies a touchline reply (records separated by "#") to the rows of its instruments.
     void processMarketWatchResponse(const QString &sMessage);
 
+    // Announces the collected changes now; the frame timer calls it.
+    void flushChanges();
+    bool hasPendingChanges() const { return m_bPending; }
+    // The longest a change waits for its announcement, in milliseconds (one frame by default).
+    void setFrameInterval(int iMilliseconds) { m_frameTimer.setInterval(iMilliseconds); }
+
 protected:
     QVariant roleValue(const std::shared_ptr<MWRObject> &row, int role) const override;
 
 private:
+    void markChanged(int iPosition, quint32 roleBits);
+    void markChanged(const MWRObject *oRow, int iRole);
+    void watchRecordFields(const std::shared_ptr<MWRObject> &row);
+
     // Each key to the positions of its rows.
     QHash<QString, QList<int>> oMWMap;
+    // The changed roles of each row since the last announcement, one bit per role.
+    std::vector<quint32> m_pendingRoles;
+    bool m_bPending = false;
+    QTimer m_frameTimer;
+    // The role list of the last announcement, kept for the next run with the same roles.
+    quint32 m_announcedBits = 0;
+    QList<int> m_announcedRoles;
 };

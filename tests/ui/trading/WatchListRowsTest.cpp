@@ -125,16 +125,28 @@ TEST_F(WatchListRowsTest, RecordsReachTheirOwnRowsWithTheirOwnBestLevels)
     EXPECT_EQ(row(1).sSellQty(), QStringLiteral("5"));
     EXPECT_EQ(row(1).sLTP(), QStringLiteral("0.00"));
 
-    // One announcement per row reached, with the roles that changed only.
-    ASSERT_EQ(changes.size(), 3);
-    EXPECT_EQ(changes.at(2).at(0).toModelIndex().row(), 1);
-    const QList<int> second = changes.at(2).at(2).value<QList<int>>();
-    EXPECT_FALSE(second.contains(WatchListRows::LTPRole));
-    EXPECT_TRUE(second.contains(WatchListRows::BuyPriceRole));
+    // Announced once for the frame: one run over the three rows, with the roles changed in it.
+    EXPECT_TRUE(changes.isEmpty());
+    rows.flushChanges();
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(changes.at(0).at(1).toModelIndex().row(), 2);
+    const QList<int> roles = changes.at(0).at(2).value<QList<int>>();
+    EXPECT_TRUE(roles.contains(WatchListRows::LTPRole));
+    EXPECT_TRUE(roles.contains(WatchListRows::BuyPriceRole));
+    EXPECT_FALSE(roles.contains(WatchListRows::OpenRole));
 
     changes.clear();
-    rows.processMarketWatchResponse(QStringLiteral("1=3|7=500112|8=0|2=6"));
-    EXPECT_TRUE(changes.isEmpty()) << "nothing changed, nothing announced";
+    rows.processMarketWatchResponse(QStringLiteral("1=3|7=500112|2=8"));
+    rows.flushChanges();
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(changes.at(0).at(1).toModelIndex().row(), 1);
+    EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(), QList<int>({WatchListRows::BuyQtyRole}));
+
+    changes.clear();
+    rows.processMarketWatchResponse(QStringLiteral("1=3|7=500112|8=0|2=8"));
     rows.processMarketWatchResponse(QString());
-    EXPECT_TRUE(changes.isEmpty());
+    rows.flushChanges();
+    EXPECT_TRUE(changes.isEmpty()) << "nothing changed, nothing announced";
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ShellFixture.h"
+#include "bl/trading/MWRObject.h"
 #include "ui/components/BaseViewCB.h"
 
 using namespace shell_fixture;
@@ -49,6 +50,12 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
          [](QQuickItem *host) { return QVariantMap{{QStringLiteral("view"), QVariant::fromValue(new BaseViewCB(host))}}; }},
         {QStringLiteral("ui/renderers/ExchangeTimingsRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/MemberDetailsRenderer.qml"), &listRow},
+        {QStringLiteral("ui/renderers/MarketWatchRenderer.qml"),
+         [](QQuickItem *host) {
+             auto *row = new MWRObject;
+             row->setParent(host);
+             return QVariantMap{{QStringLiteral("row"), QVariant::fromValue(row)}, {QStringLiteral("index"), 0}};
+         }},
         {QStringLiteral("ui/components/Alerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
         {QStringLiteral("ui/components/AlertsScrollable.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
         {QStringLiteral("ui/components/ConfirmationAlerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},

@@ -218,7 +218,9 @@ TEST_F(EditRowsTest, ReleaseAnywhereRestoresTouchAtOnceAndTheScrollerAFrameLater
     ASSERT_TRUE(handle(row));
     EXPECT_TRUE(handle(row)->isVisible());
 
-    row.handleDragRegionMouseDown();
+    // A press on the handle itself.
+    const QPointF grip = handle(row)->mapToScene(QPointF(handle(row)->width() / 2, handle(row)->height() / 2));
+    QTest::mousePress(&window, Qt::LeftButton, {}, grip.toPoint());
     EXPECT_TRUE(row.isDragMode());
     EXPECT_FALSE(list->property("interactive").toBool());
     EXPECT_EQ(scroller(), "other");

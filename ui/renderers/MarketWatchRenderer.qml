@@ -85,9 +85,12 @@ MarketWatchRendererCB {
                 objectName: "newsIndicator"
                 visible: root.newsAllowed
                 anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.spacingSmall }
-                width: Theme.dp(4)
+                width: Theme.dp(5)
                 radius: width / 2
                 color: root.conditionColor
+                // A white indicator on the white row.
+                border.width: 1
+                border.color: Theme.divider
             }
             TapHandler {
                 onTapped: root.vGrpMainHolder_clickHandler()

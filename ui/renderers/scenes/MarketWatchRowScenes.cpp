@@ -1,5 +1,5 @@
 // Screenshot scenes of the watch-list rows: quotes that ticked up, down and not at all; a row's
-// item menu; a row's depth panel.
+// item menu, without and with news; a row's depth panel.
 #include "SceneRegistry.h"
 
 #include <QEventLoop>
@@ -130,6 +130,18 @@ void openItemMenu(WatchListRows &, QQuickItem *list)
         std::fprintf(stderr, "scene: no second row\n");
 }
 
+// A session that may receive news: two rows of three, and the news colours of the indicator.
+void openItemMenuWithNews(WatchListRows &rows, QQuickItem *list)
+{
+    const char *words[] = {"GREEN", "RED", "", "BLUE", "WHITE"};
+    for (int i = 0; i < rows.count(); ++i) {
+        (*rows.at(i))->setSNewsCondition(QString::fromLatin1(words[i % 5]));
+        if (auto *row = rowView(list, i))
+            row->setNewsAllowed(true);
+    }
+    openItemMenu(rows, list);
+}
+
 void openDepth(WatchListRows &rows, QQuickItem *list)
 {
     auto depth = std::make_shared<B5Object>();
@@ -154,6 +166,8 @@ TAVIX_SCENES(table)
                              {}, [](QQuickItem *root) { showRows(root, {}); }});
             table.push_back({QStringLiteral("marketwatch_itemmenu") + theme, scene, look, d.densityClass, d.dpi,
                              d.size, {}, [](QQuickItem *root) { showRows(root, &openItemMenu); }});
+            table.push_back({QStringLiteral("marketwatch_itemmenu_news") + theme, scene, look, d.densityClass, d.dpi,
+                             d.size, {}, [](QQuickItem *root) { showRows(root, &openItemMenuWithNews); }});
             table.push_back({QStringLiteral("marketwatch_depth") + theme, scene, look, d.densityClass, d.dpi, d.size,
                              {}, [](QQuickItem *root) { showRows(root, &openDepth); }});
         }

@@ -52,10 +52,12 @@ void MarketWatchRendererCB::setRow(MWRObject *value)
         disconnect(connection);
     m_rowConnections.clear();
     m_row = value;
+    // Each field by itself: a quote changes the tick many times a second, the depth record once.
     if (m_row) {
-        for (void (MWRObject::*changed)() :
-             {&MWRObject::iChangeChanged, &MWRObject::sNewsConditionChanged, &MWRObject::oB5ObjChanged})
-            m_rowConnections.append(connect(m_row, changed, this, &MarketWatchRendererCB::showRecord));
+        m_rowConnections.append(connect(m_row, &MWRObject::iChangeChanged, this, &MarketWatchRendererCB::showTick));
+        m_rowConnections.append(
+            connect(m_row, &MWRObject::sNewsConditionChanged, this, &MarketWatchRendererCB::showNewsCondition));
+        m_rowConnections.append(connect(m_row, &MWRObject::oB5ObjChanged, this, &MarketWatchRendererCB::b5DataChanged));
     }
     emit rowChanged();
     showRecord();
@@ -159,21 +161,33 @@ void MarketWatchRendererCB::hidden()
 
 void MarketWatchRendererCB::showRecord()
 {
+    showTick();
+    emit b5DataChanged();
+    showNewsCondition();
+}
+
+void MarketWatchRendererCB::showTick()
+{
     if (!isComponentComplete() || !m_row)
         return;
     const bool bRed = m_row->iChange() < 0;
     const bool bGreen = m_row->iChange() > 0;
-    if (bRed != m_bRed || bGreen != m_bGreen) {
-        m_bRed = bRed;
-        m_bGreen = bGreen;
-        emit tickChanged();
-    }
-    emit b5DataChanged();
+    if (bRed == m_bRed && bGreen == m_bGreen)
+        return;
+    m_bRed = bRed;
+    m_bGreen = bGreen;
+    emit tickChanged();
+}
+
+void MarketWatchRendererCB::showNewsCondition()
+{
+    if (!isComponentComplete() || !m_row)
+        return;
     const QColor colour = NewsIndicatorColours::colourOf(m_row->sNewsCondition());
-    if (colour != m_conditionColor) {
-        m_conditionColor = colour;
-        emit conditionColorChanged();
-    }
+    if (colour == m_conditionColor)
+        return;
+    m_conditionColor = colour;
+    emit conditionColorChanged();
 }
 
 QList<MarketWatchRendererCB *> MarketWatchRendererCB::rowViews() const

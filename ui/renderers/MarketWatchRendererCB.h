@@ -129,6 +129,8 @@ private:
     // The other rows of the list, in item order.
     QList<MarketWatchRendererCB *> rowViews() const;
     void showRecord();
+    void showTick();
+    void showNewsCondition();
     void measure();
     void hidden();
     // Whether the row's instrument is of the segment that refuses the action; shows the refusal.

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -182,6 +183,13 @@ protected:
         auto *bar = QQmlProperty(list, QStringLiteral("ScrollBar.vertical"), qmlContext(list)).read().value<QObject *>();
         return bar ? (bar->objectName().isEmpty() ? QStringLiteral("other") : bar->objectName()) : QStringLiteral("none");
     }
+    // Straight to the window, as the platform delivers it.
+    void mouse(QEvent::Type type, QPointF at)
+    {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, at, at, window.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
     QQuickItem *handle(MWEditRendererCB &row) const { return row.findChild<QQuickItem *>(QStringLiteral("imgDragItem")); }
 
     WatchListRows rows;
@@ -220,13 +228,13 @@ TEST_F(EditRowsTest, ReleaseAnywhereRestoresTouchAtOnceAndTheScrollerAFrameLater
 
     // A press on the handle itself.
     const QPointF grip = handle(row)->mapToScene(QPointF(handle(row)->width() / 2, handle(row)->height() / 2));
-    QTest::mousePress(&window, Qt::LeftButton, {}, grip.toPoint());
+    mouse(QEvent::MouseButtonPress, grip);
     EXPECT_TRUE(row.isDragMode());
     EXPECT_FALSE(list->property("interactive").toBool());
     EXPECT_EQ(scroller(), "other");
 
     // Below the list, where nothing of it is.
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(200, 500));
+    mouse(QEvent::MouseButtonRelease, QPointF(200, 500));
     EXPECT_FALSE(row.isDragMode());
     EXPECT_TRUE(list->property("interactive").toBool());
     EXPECT_EQ(scroller(), "other") << "the former scroller waits for the next frame";
@@ -234,6 +242,6 @@ TEST_F(EditRowsTest, ReleaseAnywhereRestoresTouchAtOnceAndTheScrollerAFrameLater
 
     // A later release is no longer the row's business.
     list->setProperty("interactive", false);
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(200, 500));
+    mouse(QEvent::MouseButtonRelease, QPointF(200, 500));
     EXPECT_FALSE(list->property("interactive").toBool());
 }

@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "ShellFixture.h"
+#include "bl/trading/MWRObject.h"
+#include "bl/trading/Profile.h"
 #include "ui/components/BaseViewCB.h"
 
 using namespace shell_fixture;
@@ -42,6 +44,14 @@ QVariantMap listRow(QQuickItem *)
     return {{QStringLiteral("rowData"), QStringList{QStringLiteral("NSE"), QStringLiteral("CASH")}},
             {QStringLiteral("index"), 0}};
 }
+// A row of the watch list, as the list view gives it.
+QVariantMap watchListRow(QQuickItem *host)
+{
+    auto *row = new MWRObject;
+    row->setParent(host);
+    return {{QStringLiteral("row"), QVariant::fromValue(row)}, {QStringLiteral("index"), 0}};
+}
+
 const std::map<QString, InitialProperties> &initialPropertiesTable()
 {
     static const std::map<QString, InitialProperties> table{
@@ -53,6 +63,15 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
         {QStringLiteral("ui/renderers/MemberDetailsRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/FundsViewRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/HoldingsRenderer.qml"), &listRow},
+        {QStringLiteral("ui/renderers/MarketWatchRenderer.qml"), &watchListRow},
+        {QStringLiteral("ui/renderers/MWEditRenderer.qml"), &watchListRow},
+        {QStringLiteral("ui/renderers/PrListRenderer.qml"),
+         [](QQuickItem *host) {
+             auto *profile = new Profile;
+             profile->setParent(host);
+             profile->setProfileName(QStringLiteral("Main"));
+             return QVariantMap{{QStringLiteral("profile"), QVariant::fromValue(profile)}, {QStringLiteral("index"), 0}};
+         }},
         {QStringLiteral("ui/components/Alerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
         {QStringLiteral("ui/components/AlertsScrollable.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
         {QStringLiteral("ui/components/ConfirmationAlerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},

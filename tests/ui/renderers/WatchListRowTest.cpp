@@ -231,8 +231,8 @@ TEST_F(WatchListRowTest, NewsClosesOtherPanelsAndMarksTheIndicatorRead)
     EXPECT_EQ(app.newsScrip, records[2]->oScrip());
     EXPECT_EQ(records[2]->sNewsCondition(), C::C_S_NEWS_COLOR_RED);
     EXPECT_EQ(view(2).conditionColor(), QColor(0xFF, 0x00, 0x00));
-    // The module has no news panel yet: the holder stays empty.
-    EXPECT_TRUE(view(2).newsPanelSource().isEmpty());
+    // The holder shows the module's news list.
+    EXPECT_TRUE(view(2).newsPanelSource().toString().endsWith(QStringLiteral("NewsMiniAS.qml")));
 
     // A second tap only closes the panel.
     heard.clear();

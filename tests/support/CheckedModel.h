@@ -3,6 +3,7 @@
 #include <QAbstractItemModelTester>
 #include <QLoggingCategory>
 #include <QStringList>
+#include <utility>
 #include <gtest/gtest.h>
 
 // Puts a model under QAbstractItemModelTester for the life of the object; create it before the
@@ -13,18 +14,21 @@ class CheckedModel
 public:
     explicit CheckedModel(QAbstractItemModel &model)
     {
-        s_reports = &m_reports;
-        m_previous = qInstallMessageHandler(&CheckedModel::collect);
-        s_previous = m_previous;
+        // Several models can be checked at once and released in any order: the collecting
+        // handler is installed by the first and removed by the last.
+        if (s_live++ == 0)
+            s_previous = qInstallMessageHandler(&CheckedModel::collect);
         m_tester = new QAbstractItemModelTester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
     }
     ~CheckedModel()
     {
         delete m_tester;
-        qInstallMessageHandler(m_previous);
-        s_reports = nullptr;
-        s_previous = nullptr;
-        for (const QString &report : std::as_const(m_reports))
+        if (--s_live == 0) {
+            qInstallMessageHandler(s_previous);
+            s_previous = nullptr;
+        }
+        const QStringList reports = std::exchange(s_reports, {});
+        for (const QString &report : reports)
             ADD_FAILURE() << "model contract: " << report.toStdString();
     }
     CheckedModel(const CheckedModel &) = delete;
@@ -33,9 +37,9 @@ public:
 private:
     static void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (s_reports && context.category && QLatin1String(context.category) == QLatin1String("qt.modeltest")) {
+        if (context.category && QLatin1String(context.category) == QLatin1String("qt.modeltest")) {
             if (type != QtDebugMsg && type != QtInfoMsg)
-                s_reports->append(message);
+                s_reports.append(message);
             return;
         }
         if (s_previous)
@@ -43,8 +47,7 @@ private:
     }
 
     QAbstractItemModelTester *m_tester = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    QStringList m_reports;
-    static inline QStringList *s_reports = nullptr;
+    static inline int s_live = 0;
+    static inline QStringList s_reports;
     static inline QtMessageHandler s_previous = nullptr;
 };

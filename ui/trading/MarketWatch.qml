@@ -100,6 +100,10 @@ MarketWatchCB {
                         id: watchListContent
                         anchors.fill: parent
                         visible: false
+                        Rectangle { // the list's page behind rows that do not fill the pane
+                            anchors.fill: parent
+                            color: Theme.pageBackground
+                        }
                         Rectangle { // the watch-list header: the profile selector
                             id: watchListHeader
                             width: parent.width

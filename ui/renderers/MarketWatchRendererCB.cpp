@@ -397,9 +397,10 @@ void MarketWatchRendererCB::btnNews_clickHandler()
 void MarketWatchRendererCB::openNews()
 {
     setB5Visible(false);
-    setNewsVisible(true);
+    // The panel's list takes its instrument when it is made, which showing it does.
     if (TavixCB *application = TavixCB::getInstance())
         application->newsScrip = m_row ? m_row->oScrip() : nullptr;
+    setNewsVisible(true);
     emit scrollRequested();
     if (NewsIndicatorColours::isMarked(m_conditionColor)) {
         m_conditionColor = NewsIndicatorColours::colourOf(C::C_V_NEWS_READ_INDICATOR_COLOUR);

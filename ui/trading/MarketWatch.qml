@@ -19,6 +19,7 @@ MarketWatchCB {
     grpReportsGroup: reportsGroup
     grpCharts: chartsGroup
     lstScrips: scripList
+    ddlProfile: ddlProfile
 
     // Every state but Charts shows the main group; the first one is the default.
     states: [
@@ -99,31 +100,35 @@ MarketWatchCB {
                         id: watchListContent
                         anchors.fill: parent
                         visible: false
+                        Rectangle { // the list's page behind rows that do not fill the pane
+                            anchors.fill: parent
+                            color: Theme.pageBackground
+                        }
+                        Rectangle { // the watch-list header: the profile selector
+                            id: watchListHeader
+                            width: parent.width
+                            height: root.oFeed.bProfileAvailable ? root.rowHeight : 0
+                            visible: root.oFeed.bProfileAvailable
+                            color: Theme.surface
+                            Dropdown {
+                                id: ddlProfile
+                                anchors { fill: parent; margins: Theme.spacingSmall }
+                                onChange: root.ddlProfile_changeHandler()
+                            }
+                        }
                         ListView {
                             id: scripList
-                            anchors.fill: parent
+                            anchors { left: parent.left; right: parent.right; top: watchListHeader.bottom; bottom: parent.bottom }
                             clip: true
                             model: root.oMWList
-                            delegate: Rectangle { // a plain row until the watch-list row is in place
-                                id: scripRow
-                                required property var row
-                                required property string sLTP
-                                required property int index
-                                width: scripList.width
-                                height: root.rowHeight
-                                color: scripRow.index % 2 === 0 ? Theme.surface : Theme.viewBackground
-                                StyledLabel {
-                                    anchors { left: parent.left; leftMargin: Theme.spacingMedium; verticalCenter: parent.verticalCenter }
-                                    width: parent.width * 0.6
-                                    elide: Text.ElideRight
-                                    styleName: "fs14"
-                                    text: scripRow.row && scripRow.row.oScrip ? scripRow.row.oScrip.sSymbol : ""
-                                }
-                                StyledLabel {
-                                    anchors { right: parent.right; rightMargin: Theme.spacingMedium; verticalCenter: parent.verticalCenter }
-                                    styleName: "txtbd fs14"
-                                    text: scripRow.sLTP
-                                }
+                            // Rows leaving the view are pooled for reuse; one pooled with an
+                            // open depth panel closes it with its stop, so no stream runs on
+                            // for a row nobody sees and the reused view shows no stale panel.
+                            reuseItems: true
+                            cacheBuffer: root.rowHeight * 4
+                            delegate: MarketWatchRenderer {
+                                id: rowView
+                                ListView.onPooled: rowView.closeIcon_clickHandler()
                             }
                         }
                         StyledLabel {

@@ -90,13 +90,10 @@ void MarketWatchCB::onActivateComplete(bool bByActivationEvent)
     }
     sNoProfile = kNoProfiles;
     emit noProfileChanged();
-    if (oUser->isNewAllowed())
-        DataManager::subscribe(this, C::C_V_MSGCODES_NEWS);
 
     if (bLoggedIntoMarketWatch) {
         app->sendKeepAliveRequest();
         loadProfileList(oUser->getDefaultProfileId(), true);
-        oUser->getProfileList().addEventListener(CustomEvent::MARKETWATCH_UPDATE, this, &MarketWatchCB::updateProfileList);
         const QPointer<TavixCB> application(app);
         app->displayPopup(oUser->getAuthMsg(), AlertsCB::ALERTYPE_INFO, [application](QObject *) {
             if (application)
@@ -104,8 +101,7 @@ void MarketWatchCB::onActivateComplete(bool bByActivationEvent)
         });
     } else {
         onActivateCallToWebSite();
-        loadProfileList(m_sShownProfileId, true);
-        oUser->getProfileList().addEventListener(CustomEvent::MARKETWATCH_UPDATE, this, &MarketWatchCB::updateProfileList);
+        loadProfileList(oFeed.selectedProfileId(), true);
     }
     bLoggedIntoMarketWatch = false;
 
@@ -122,15 +118,13 @@ void MarketWatchCB::viewActivate()
     TavixCB *app = application();
     if (!app)
         throw std::logic_error("no application object");
-    DataManager::subscribe(this, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
     DataManager::subscribe(this, C::C_V_HTTP_CONNECT_EXCEPTION);
-    DataManager::subscribe(this, C::C_V_MSGCODES_INDEXINFO);
-    if (QObject *stage = app->stage.data()) {
-        EventTarget::addEventListener(stage, CustomEvent::MARKETWATCH_UPDATE, this, &MarketWatchCB::updateProfileList);
-        EventTarget::addEventListener(stage, CustomEvent::BEST_FIVE_START, this, &MarketWatchCB::bestFiveStart);
-        EventTarget::addEventListener(stage, CustomEvent::BEST_FIVE_STOP, this, &MarketWatchCB::bestFiveStop);
+    // The feed takes the quotes, depth, trade range and news, and listens for the profile
+    // changes and the rows' depth events.
+    oFeed.activate();
+    oFeed.addListeners(app->stage.data());
+    if (QObject *stage = app->stage.data())
         EventTarget::addEventListener(stage, CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);
-    }
     bKeysListening = true;
     app->addEventListener(CustomEvent::FOCUS_CHANGE, this, &MarketWatchCB::onFocusChange);
     deactivateOrderBookPanel();
@@ -283,17 +277,6 @@ void MarketWatchCB::processMessage(const QString &sMessage)
     } else if (sCode == QString::number(C::C_V_HTTP_CONNECT_EXCEPTION)) {
         if (TavixCB *app = application())
             app->handleHTTPException(C::C_V_HTTP_CONNECT_EXCEPTION);
-    } else if (sCode == C::C_V_MSGCODES_MARKETWATCH_RESPONSE) {
-        // A lite-mode touchline reply ends a refresh.
-        if (!isStreaming() && m_bBusyRefresh) {
-            m_bBusyRefresh = false;
-            emit refreshChanged();
-            if (m_iPane == WatchListPane || m_iPane == BookPane || m_iPane == ReportPane)
-                setRefreshVisible(true);
-        }
-        processFeedMessage(sMessage);
-    } else if (sCode != C::C_V_MSGCODES_INDEXINFO) {
-        processFeedMessage(sMessage);
     }
     bReconnectStarted = false;
 }
@@ -337,9 +320,9 @@ void MarketWatchCB::reconnectTimer()
     TavixCB *app = application();
     if (!app || !isStreaming())
         return;
-    if (app->dataReceived < 2 && iAttempts == 0) {
+    if (oFeed.dataReceived() < 2 && iAttempts == 0) {
         iAttempts = 1;
-        sendTouchLineStartRequest(sScripToken);
+        sendTouchLineStartRequest();
         reConnect();
     }
     stopAndForget(reConnectTimer);
@@ -497,9 +480,7 @@ void MarketWatchCB::onDeActivateComplete()
     stopAndForget(reConnectTimer);
     if (bLoggedOn) {
         emit feedRequested(QStringLiteral("stopBroadcast"));
-        if (!m_sShownProfileId.isEmpty())
-            sendTouchLineStopRequest();
-        sScripToken.clear();
+        oFeed.stopTouchline();
     }
     deactivateOrderBookPanel();
     if (bLoggedOn && app && app->Comm && isStreaming()) {
@@ -507,25 +488,17 @@ void MarketWatchCB::onDeActivateComplete()
         app->Comm->closeSocket();
         app->stopKeepAliveTimer();
     }
-    DataManager::unsubscribe(this, C::C_V_MSGCODES_INDEXINFO);
     DataManager::unsubscribe(this, C::C_V_HTTP_CONNECT_EXCEPTION);
-    DataManager::unsubscribe(this, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+    oFeed.deactivate();
     removeListeners();
 }
 
 void MarketWatchCB::removeListeners()
 {
-    if (User *oUser = sessionUser())
-        EventTarget::removeEventListener(&oUser->getProfileList(), CustomEvent::MARKETWATCH_UPDATE, this,
-                                         &MarketWatchCB::updateProfileList);
+    oFeed.removeListeners();
     TavixCB *app = application();
-    if (app && app->stage) {
-        QObject *stage = app->stage.data();
-        EventTarget::removeEventListener(stage, CustomEvent::MARKETWATCH_UPDATE, this, &MarketWatchCB::updateProfileList);
-        EventTarget::removeEventListener(stage, CustomEvent::BEST_FIVE_START, this, &MarketWatchCB::bestFiveStart);
-        EventTarget::removeEventListener(stage, CustomEvent::BEST_FIVE_STOP, this, &MarketWatchCB::bestFiveStop);
-        EventTarget::removeEventListener(stage, CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);
-    }
+    if (app && app->stage)
+        EventTarget::removeEventListener(app->stage.data(), CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);
     removeNetworkHandlers();
     bKeysListening = false;
 }

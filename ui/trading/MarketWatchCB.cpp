@@ -17,7 +17,9 @@
 #include "common/Utilities.h"
 #include "ui/components/LinksList.h"
 #include "ui/components/MainMenuLayout.h"
+#include "ui/charts/ChartScripGCB.h"
 #include "ui/components/TimerSource.h"
+#include "ui/trading/NewsMainASCB.h"
 
 // Navigation: the pager, the view states, the main menu, the reports menu and report pane, the
 // book flip, the lite-mode refresh, charts and keys. Activation, resume and reconnection are in
@@ -65,6 +67,11 @@ MarketWatchCB::MarketWatchCB(QQuickItem *parent) : BaseViewCB(parent)
             (this->*handler)(QVariant());
     });
     connect(this, &BaseViewCB::activated, this, [this] { onActivateComplete(true); });
+    connect(&oFeed, &MarketWatchFeed::activationRequested, this, &MarketWatchCB::runActivationStep);
+    connect(&oFeed, &MarketWatchFeed::rowViewsClosing, this, &MarketWatchCB::closeRowViews);
+    connect(&oFeed, &MarketWatchFeed::messageHandled, this, [this] { bReconnectStarted = false; });
+    connect(&oFeed, &MarketWatchFeed::btnRefreshVisibleChanged, this, &MarketWatchCB::refreshChanged);
+    connect(&oFeed, &MarketWatchFeed::bBusyRefreshMarketWatchChanged, this, &MarketWatchCB::refreshChanged);
     connect(this, &BaseViewCB::deactivated, this, &MarketWatchCB::onDeActivateComplete);
 }
 
@@ -130,6 +137,7 @@ void MarketWatchCB::setPane(int iPane)
     if (iPane == m_iPane)
         return;
     m_iPane = iPane;
+    oFeed.setPagerPane(iPane);
     emit paneChanged();
 }
 
@@ -143,15 +151,12 @@ void MarketWatchCB::setState(const QString &sState)
 
 void MarketWatchCB::setRefreshVisible(bool bVisible)
 {
-    if (bVisible == m_bRefreshVisible)
-        return;
-    m_bRefreshVisible = bVisible;
-    emit refreshChanged();
+    oFeed.setRefreshVisible(bVisible);
 }
 
 void MarketWatchCB::showRefreshUnlessBusy()
 {
-    if (!isStreaming() && !m_bBusyRefresh)
+    if (!isStreaming() && !oFeed.isBusyRefresh())
         setRefreshVisible(true);
 }
 
@@ -538,8 +543,8 @@ void MarketWatchCB::btnNews_clickHandler(const QVariant &)
 {
     m_sReportsHeading = QStringLiteral("News");
     emit headingsChanged();
-    if (QQuickItem *screen =
-            m_screens.create(QStringLiteral("NewsMainAS"), grpReportsGroup, {{QStringLiteral("isSetAsPopup"), false}})) {
+    if (QQuickItem *screen = NewsMainASCB::createReportPane(grpReportsGroup)) {
+        screen->setProperty("paneScreenName", QStringLiteral("NewsMainAS"));
         aReportScreens.append(screen);
         grpReportDetails = screen;
     }
@@ -632,14 +637,13 @@ void MarketWatchCB::refresh()
     if (!app || !oUser)
         return;
     setRefreshVisible(false);
-    m_bBusyRefresh = true;
-    emit refreshChanged();
+    oFeed.setBusyRefresh(true);
     CustomEvent event(CustomEvent::REFRESH);
     app->dispatchEvent(event);
-    if (!sScripToken.isEmpty())
-        sendTouchLineStartRequest(sScripToken);
-    if (iCurrentBestFiveMarketSegmentId != 0 && iCurrentBestFiveScripToken != 0)
-        emit feedRequested(QStringLiteral("startBest5Broadcast"));
+    // The touchline of the shown rows and the depth of an open panel again.
+    oFeed.refresh();
+    if (ChartScripGCB *chart = getChart(); chart && chart->getChart())
+        chart->getChart()->Refresh();
     downloadBooks();
     const UserInfo &info = oUser->getUserInfo();
     try {
@@ -653,9 +657,8 @@ void MarketWatchCB::refresh()
 
 void MarketWatchCB::refreshtimerHandler()
 {
-    m_bBusyRefresh = false;
+    oFeed.setBusyRefresh(false);
     setRefreshVisible(true);
-    emit refreshChanged();
 }
 
 // ---------------------------------------------------------------- charts
@@ -673,6 +676,14 @@ void MarketWatchCB::btnCharts_clickHandler(EventBase &event)
     emit viewStateChanged();
     const QString sSource = event.oSource.toString();
     if (sSource == C::C_S_CHARTS_SCRIP_AREACHART) {
+        // The chart screen opens itself on the row (and turns the display); a screen maker set
+        // in place of the module's files makes it from the event's data.
+        auto *row = qobject_cast<MWRObject *>(event.oData.value<QObject *>());
+        if (ChartScripGCB *chart = row ? ChartScripGCB::open(grpCharts, row) : nullptr) {
+            chart->setProperty("paneScreenName", QStringLiteral("ChartScripG"));
+            grpChartScreen = chart;
+            return;
+        }
         grpChartScreen = m_screens.create(QStringLiteral("ChartScripG"), grpCharts,
                                           {{QStringLiteral("oScripSelected"), event.oData}});
     } else if (sSource == C::C_S_CHARTS_INDEX_AREACHART) {
@@ -691,6 +702,11 @@ void MarketWatchCB::btnCharts_clickHandler(EventBase &event)
     }
     if (grpChartScreen && app)
         app->setNewAspectRatio(TavixCB::ASPECT_RATIO_LANDSCAPE);
+}
+
+ChartScripGCB *MarketWatchCB::getChart() const
+{
+    return qobject_cast<ChartScripGCB *>(grpChartScreen.data());
 }
 
 void MarketWatchCB::btnChartsBack_clickHandler()

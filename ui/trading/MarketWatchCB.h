@@ -12,10 +12,13 @@
 #include "common/EventTarget.h"
 #include "common/ResponseListener.h"
 #include "ui/components/BaseViewCB.h"
+#include "ui/components/DropdownCB.h"
+#include "ui/trading/MarketWatchFeed.h"
 #include "ui/trading/MarketWatchWebRequests.h"
 #include "ui/trading/PaneScreens.h"
 #include "ui/trading/WatchListRows.h"
 
+class ChartScripGCB;
 class ShellTimer;
 class TavixCB;
 class User;
@@ -50,11 +53,15 @@ class MarketWatchCB : public BaseViewCB, public ResponseListener
     Q_PROPERTY(QString lblTitle READ bookTitle NOTIFY bookChanged)
     Q_PROPERTY(QString btnToggleOrdsLabel READ toggleOrdsLabel NOTIFY bookChanged)
     Q_PROPERTY(QAbstractItemModel *oMWList READ watchListModel CONSTANT)
+    // The watch-list feed: the profile selector's items and the rows with their streams.
+    Q_PROPERTY(MarketWatchFeed *oFeed READ feed CONSTANT)
     // Containers and controls of the layout that the logic places screens in or focuses.
     Q_PROPERTY(QQuickItem *grpPlaceHolder MEMBER grpPlaceHolder NOTIFY containersChanged)
     Q_PROPERTY(QQuickItem *grpReportsGroup MEMBER grpReportsGroup NOTIFY containersChanged)
     Q_PROPERTY(QQuickItem *grpCharts MEMBER grpCharts NOTIFY containersChanged)
     Q_PROPERTY(QQuickItem *lstScrips MEMBER lstScrips NOTIFY containersChanged)
+    // The profile selector above the list; the feed fills and reads it.
+    Q_PROPERTY(DropdownCB *ddlProfile READ profileSelector WRITE setProfileSelector NOTIFY containersChanged)
     // The order book panel of the book pane, once there is one.
     Q_PROPERTY(QQuickItem *grpOrderBookMain MEMBER grpOrderBookMain NOTIFY containersChanged)
 
@@ -78,8 +85,8 @@ public:
     int paneIndex() const { return m_iPane; }
     double pagerPosition() const;
     QString viewState() const { return m_sState; }
-    bool btnRefreshVisible() const { return m_bRefreshVisible; }
-    bool busyRefresh() const { return m_bBusyRefresh; }
+    bool btnRefreshVisible() const { return oFeed.isRefreshVisible(); }
+    bool busyRefresh() const { return oFeed.isBusyRefresh(); }
     bool chartsVisible() const { return m_bChartsVisible; }
     bool actionBarShown() const { return !m_bChartsVisible; }
     bool confirmerOpen() const { return bConfirmerOpen; }
@@ -93,8 +100,13 @@ public:
     bool tradeBookShown() const { return m_bTradeBookShown; }
     QString bookTitle() const;
     QString toggleOrdsLabel() const;
-    WatchListRows *watchList() { return &oMWList; }
-    QAbstractItemModel *watchListModel() { return &oMWList; }
+    WatchListRows *watchList() { return oFeed.rows(); }
+    QAbstractItemModel *watchListModel() { return oFeed.rows(); }
+    MarketWatchFeed *feed() { return &oFeed; }
+    DropdownCB *profileSelector() const { return m_ddlProfile; }
+    void setProfileSelector(DropdownCB *oSelector);
+    // The instrument chart of the Charts state; none outside it.
+    ChartScripGCB *getChart() const;
 
     // Where the screens of the panes come from; the module's QML files unless a test says else.
     void setScreenFactory(PaneScreens::Factory factory) { m_screens.setFactory(std::move(factory)); }
@@ -182,7 +194,9 @@ public:
     QStringList reportScreenNames() const;
     QString chartScreenName() const;
     bool isListeningForModifyOrder() const { return m_modifyOrder.isValid(); }
-    QString shownProfileId() const { return m_sShownProfileId; }
+    QString shownProfileId() const { return oFeed.selectedProfileId(); }
+    // The profile selector's change: the selected profile's rows and stream.
+    Q_INVOKABLE void ddlProfile_changeHandler();
 
 signals:
     void paneChanged();
@@ -194,8 +208,8 @@ signals:
     void messagesChanged();
     void bookChanged();
     void containersChanged();
-    // A call into the watch-list feed (loading, touchline, depth and news streams), by the
-    // feed's operation name; the feed class plugs in at the calls that announce it.
+    // A call into a stream that has no owner on this screen yet, by its operation name: the
+    // index strip's "stopBroadcast" and "restartBroadcast", the book's "modifyOrder".
     void feedRequested(const QString &sOperation);
 
 protected:
@@ -246,16 +260,13 @@ private:
     void handleSocketLogin(const QString &sMessage);
     void removeListeners();
 
-    // --- Watch-list feed: the calls that the feed class takes over (loading, touchline stream,
-    // depth and news). Until it is in place they keep the shown profile and its rows.
+    // --- Watch-list feed.
     void loadProfileList(const QString &sProfileId, bool bSelect);
     void loadProfile();
-    void sendTouchLineStartRequest(const QString &sTokenList);
-    void sendTouchLineStopRequest();
-    void updateProfileList(EventBase &event);
-    void bestFiveStart(EventBase &event);
-    void bestFiveStop(EventBase &event);
-    void processFeedMessage(const QString &sMessage);
+    void sendTouchLineStartRequest();
+    void runActivationStep();
+    // The feed's rowViewsClosing: item menus and panels close without their events.
+    void closeRowViews();
     // Whether a profile is being edited; the feed's edit mode.
     bool isProfileEditMode() const { return false; }
 
@@ -268,12 +279,10 @@ private:
 
     PaneScreens m_screens;
     MarketWatchWebRequests m_requests;
-    WatchListRows oMWList;
+    MarketWatchFeed oFeed;
 
     int m_iPane = WatchListPane;
     QString m_sState = StateMarketWatch;
-    bool m_bRefreshVisible = true;
-    bool m_bBusyRefresh = false;
     bool m_bChartsVisible = false;
     QString m_sPlaceHolderHeading;
     QString m_sReportsHeading;
@@ -286,6 +295,7 @@ private:
     QPointer<QQuickItem> grpReportsGroup;
     QPointer<QQuickItem> grpCharts;
     QPointer<QQuickItem> lstScrips;
+    QPointer<DropdownCB> m_ddlProfile;
     QPointer<QQuickItem> grpOrderBookMain;
     QPointer<QQuickItem> grpDetailScreen;
     QPointer<QQuickItem> grpReportDetails;
@@ -307,10 +317,6 @@ private:
     bool bConfirmerOpen = false;
     bool bKeysListening = false;
     QString sNoProfile = QStringLiteral("Loading");
-    QString sScripToken;
-    QString m_sShownProfileId;
-    int iCurrentBestFiveMarketSegmentId = 0;
-    int iCurrentBestFiveScripToken = 0;
     QPointer<ShellTimer> reConnectTimer;
     QPointer<ShellTimer> tHTTPcallTimer;
     QPointer<ShellTimer> refreshTimer;

@@ -113,6 +113,8 @@ public:
     bool isBusyRefresh() const { return bBusyRefreshMarketWatch; }
     void setBusyRefresh(bool bValue);
     const QString &touchlineList() const { return sScripToken; }
+    // The session's count of touchline replies since the last (re)connection, at most 2.
+    int dataReceived() const { return oSession.dataReceived(); }
     int currentBestFiveMarketSegmentId() const { return iCurrentBestFiveMarketSegmentId; }
     int currentBestFiveScripToken() const { return iCurrentBestFiveScripToken; }
 

@@ -4,11 +4,9 @@
 
 #include <functional>
 
-class User;
-
 // The two web-server requests that the market-watch screen sends itself: the periodicities
-// request (-19), its resume probe, and the help file's address (-63). Both are the report
-// library's requests; the screen sends them only through here, so a test can answer them by hand.
+// request (-19), its resume probe, and the help file's address (-63). The report library writes
+// both; the screen sends them only through here, so a test can answer them by hand.
 struct MarketWatchWebRequests
 {
     using ResultCallback = std::function<void(const QString &sReply)>;
@@ -21,8 +19,4 @@ struct MarketWatchWebRequests
 
     static void sendPeriodicities(ResultCallback onResult, FailureCallback onFailure);
     static void sendHelpFileUrl(ResultCallback onResult, FailureCallback onFailure);
-
-    // The request texts of the logged-on user, before the version trailer.
-    static QString periodicitiesRequest(const User &oUser);
-    static QString helpFileUrlRequest();
 };

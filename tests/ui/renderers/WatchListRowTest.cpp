@@ -220,9 +220,16 @@ TEST_F(WatchListRowTest, NewsClosesOtherPanelsAndMarksTheIndicatorRead)
     records[2]->setSNewsCondition(C::C_S_NEWS_COLOR_GREEN);
     EXPECT_EQ(view(2).conditionColor(), QColor(0x00, 0xFF, 0x00));
     heard.clear();
+    // The holder makes its news list as the panel shows: the instrument must be in place then.
+    std::shared_ptr<Scrip> shownWith;
+    QObject::connect(&view(2), &MarketWatchRendererCB::newsVisibleChanged, &view(2), [&] {
+        if (view(2).isNewsVisible())
+            shownWith = app.newsScrip;
+    });
 
     view(2).openItemMenu();
     view(2).btnNews_clickHandler();
+    EXPECT_EQ(shownWith, records[2]->oScrip()) << "not the instrument of the row shown before";
     EXPECT_EQ(types(), (QStringList{"10(BEL)"}));
     EXPECT_FALSE(view(0).isNewsVisible());
     EXPECT_FALSE(view(1).isBestFiveVisible());

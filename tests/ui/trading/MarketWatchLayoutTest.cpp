@@ -6,8 +6,14 @@
 
 #include "common/DataManager.h"
 #include "support/ScreenFixture.h"
+#include "bl/trading/MWRObject.h"
+#include "bl/trading/Scrip.h"
+#include "common/Constants.h"
+#include "common/CustomEvent.h"
+#include "ui/charts/ChartScripGCB.h"
 #include "ui/trading/FairValueGCB.h"
 #include "ui/trading/MarketWatchCB.h"
+#include "ui/trading/NewsMainASCB.h"
 #include "ui/trading/OptionCalculatorGCB.h"
 
 namespace {
@@ -59,6 +65,42 @@ TEST_F(MarketWatchLayout, AMissingReportScreenLeavesTheReportPaneEmpty)
     EXPECT_EQ(screen->paneIndex(), MarketWatchCB::ReportPane);
     EXPECT_EQ(screen->reportsHeading(), QStringLiteral("Stock View"));
     EXPECT_TRUE(screen->reportScreenNames().isEmpty());
+}
+
+TEST_F(MarketWatchLayout, NewsOpensTheNewsScreenInTheReportPane)
+{
+    ASSERT_TRUE(screen);
+    screen->btnReports_clickHandler();
+    screen->btnNews_clickHandler();
+    EXPECT_EQ(screen->paneIndex(), MarketWatchCB::ReportPane);
+    EXPECT_EQ(screen->reportsHeading(), QStringLiteral("News"));
+    auto *news = screen->findChild<NewsMainASCB *>();
+    ASSERT_NE(news, nullptr);
+    EXPECT_GT(news->width(), 0);
+    EXPECT_EQ(screen->reportScreenNames(), QStringList{QStringLiteral("NewsMainAS")});
+
+    screen->btnReportsBack_clickHandler();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screen->findChild<NewsMainASCB *>(), nullptr);
+}
+
+TEST_F(MarketWatchLayout, ARowsChartEventOpensTheInstrumentChartInTheChartsPane)
+{
+    ASSERT_TRUE(screen);
+    MWRObject row;
+    row.setOScrip(Scrip::createScrip(QStringLiteral("1=1$7=22$31=ACC$32=EQ"), QStringLiteral("$")));
+    CustomEvent chart(CustomEvent::CHARTS);
+    chart.oSource = Constants::C_S_CHARTS_SCRIP_AREACHART;
+    chart.oData = QVariant::fromValue<QObject *>(&row);
+    screen->btnCharts_clickHandler(chart);
+    EXPECT_EQ(screen->viewState(), MarketWatchCB::StateCharts);
+    ChartScripGCB *opened = screen->getChart();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->getScrip(), &row);
+    EXPECT_EQ(screen->chartScreenName(), QStringLiteral("ChartScripG"));
+
+    screen->btnChartsBack_clickHandler();
+    EXPECT_EQ(screen->getChart(), nullptr);
 }
 
 } // namespace

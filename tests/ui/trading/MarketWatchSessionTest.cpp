@@ -2,6 +2,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -13,6 +14,8 @@
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/components/PopupCB.h"
 #include "ui/components/ViewStack.h"
+#include "bl/trading/MWRObject.h"
+#include "bl/trading/Scrip.h"
 #include "ui/trading/MarketWatchCB.h"
 
 namespace {
@@ -141,6 +144,11 @@ protected:
     int socketRequests(standin::FrameSocketStandIn &server, const QString &sCode)
     {
         return int(standin::SessionBroker::socketRequests(server, sCode).size());
+    }
+    qsizetype starts() const
+    {
+        return std::count_if(broker.touchlineSubscriptions.cbegin(), broker.touchlineSubscriptions.cend(),
+                             [](const auto &subscription) { return subscription.iOperation == 1; });
     }
     bool loggedOut() const { return !currentUser() && app.viewStack()->activeViewName() == QStringLiteral("Login"); }
 
@@ -365,13 +373,16 @@ TEST_F(MarketWatchSession, TheNetworksReturnResumesUnlessAnActivationIsUnderWay)
 
 TEST_F(MarketWatchSession, TheReconnectCheckResendsTheTouchlineOnceAndReactivatesWithoutNetwork)
 {
+    broker.loginReply.profiles = {QStringLiteral("61=2|83=P1|84=Main|36=1|1=1$7=22")};
     MarketWatchCB &shown = loggedInScreen(true);
-    feedCalls.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return starts() == 1; }, 3000)) << "the default profile's touchline";
     app.dataReceived = 1;
     clock.advance(MarketWatchCB::ReconnectCheckMs - 1);
-    EXPECT_FALSE(feedCalls.contains(QStringLiteral("sendTouchLineStartRequest")));
+    QTest::qWait(30);
+    EXPECT_EQ(starts(), 1);
     clock.advance(1);
-    EXPECT_EQ(feedCalls.count(QStringLiteral("sendTouchLineStartRequest")), 1) << "also with an empty list";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return starts() == 2; }, 3000)) << "fewer than two replies: sent once more";
+    EXPECT_EQ(broker.touchlineSubscriptions.last().sTokenList, QStringLiteral("1=1$7=22"));
     EXPECT_FALSE(shown.isReconnectCheckArmed());
     EXPECT_TRUE(probes.empty()) << "the network is there: no new activation";
 
@@ -401,9 +412,9 @@ TEST_F(MarketWatchSession, LogoutSendsTheLogoffRequestAndNoSendsNothing)
     EXPECT_TRUE(loggedOut());
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("108")).size() == 1; }, 3000));
     EXPECT_TRUE(broker.webRequests(QStringLiteral("108")).first().contains(QStringLiteral("67=U1")));
-    EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("209"))) << "deactivated after the logout";
+    EXPECT_FALSE(DataManager::isSubscribed(shown.feed(), QStringLiteral("209"))) << "deactivated after the logout";
     EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("-102")));
-    EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("222")));
+    EXPECT_FALSE(DataManager::isSubscribed(shown.feed(), QStringLiteral("222")));
     EXPECT_FALSE(shown.isReconnectCheckArmed());
 }
 
@@ -417,17 +428,17 @@ TEST_F(MarketWatchSession, BackgroundClosesTheSocketsAndTheReturnLogsThemInAgain
     feedCalls.clear();
 
     app.viewStack()->moveToBackground();
-    EXPECT_EQ(feedCalls, (QStringList{QStringLiteral("stopBroadcast"), QStringLiteral("sendTouchLineStopRequest")}));
+    EXPECT_EQ(feedCalls, QStringList{QStringLiteral("stopBroadcast")});
     EXPECT_EQ(app.Comm->interactiveSocket(), nullptr);
     EXPECT_EQ(app.Comm->broadcastSocket(), nullptr);
     EXPECT_FALSE(currentUser()->isIntractivePortConnect());
     EXPECT_FALSE(app.isKeepAliveRunning());
-    EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("209")));
+    EXPECT_FALSE(DataManager::isSubscribed(shown.feed(), QStringLiteral("209")));
 
     const qsizetype iProbes = broker.webRequests(QStringLiteral("-19")).size();
     feedCalls.clear();
     app.viewStack()->returnToForeground();
-    EXPECT_TRUE(DataManager::isSubscribed(&shown, QStringLiteral("209")));
+    EXPECT_TRUE(DataManager::isSubscribed(shown.feed(), QStringLiteral("209")));
     EXPECT_TRUE(shown.isReconnectCheckArmed());
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-19")).size() == iProbes + 1; }, 3000));
     EXPECT_TRUE(broker.webRequests(QStringLiteral("-19")).last().startsWith(
@@ -438,8 +449,7 @@ TEST_F(MarketWatchSession, BackgroundClosesTheSocketsAndTheReturnLogsThemInAgain
     EXPECT_EQ(socketRequests(broker.interactive(), QStringLiteral("255")), 2);
     EXPECT_EQ(socketRequests(broker.broadcast(), QStringLiteral("101")), 2);
     EXPECT_TRUE(app.isKeepAliveRunning());
-    EXPECT_EQ(feedCalls.mid(0, 1), QStringList{QStringLiteral("loadProfileList")});
-    EXPECT_TRUE(feedCalls.contains(QStringLiteral("loadProfile"))) << "reloaded once both sockets are in";
+    EXPECT_EQ(shown.shownProfileId(), QStringLiteral("P1"));
     EXPECT_TRUE(feedCalls.contains(QStringLiteral("restartBroadcast")));
     EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("102")));
     EXPECT_EQ(app.openPopupCount(), 0);
@@ -479,13 +489,15 @@ TEST_F(MarketWatchSession, ALiteRefreshAsksForTheBooksAndTheMarketStatusUntilARe
 {
     MarketWatchCB &shown = loggedInScreen(false);
     ASSERT_TRUE(shown.btnRefreshVisible());
-    feedCalls.clear();
+    const qsizetype iStarts = broker.webRequests(QStringLiteral("206")).size();
     const qsizetype iOrders = broker.webRequests(QStringLiteral("-23")).size();
     const qsizetype iStatus = broker.webRequests(QStringLiteral("-13")).size();
     shown.btnRefresh_clickHandler();
     EXPECT_FALSE(shown.btnRefreshVisible());
     EXPECT_TRUE(shown.busyRefresh());
-    EXPECT_TRUE(feedCalls.isEmpty()) << "an empty list asks for no quotes, no depth panel for no depth";
+    QTest::qWait(30);
+    EXPECT_EQ(broker.webRequests(QStringLiteral("206")).size(), iStarts) << "an empty list asks for no quotes";
+    EXPECT_TRUE(broker.webRequests(QStringLiteral("127")).isEmpty()) << "no depth panel, no depth";
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return broker.webRequests(QStringLiteral("-23")).size() == iOrders + 1 &&
@@ -498,7 +510,7 @@ TEST_F(MarketWatchSession, ALiteRefreshAsksForTheBooksAndTheMarketStatusUntilARe
     EXPECT_FALSE(shown.busyRefresh());
 
     shown.btnRefresh_clickHandler();
-    shown.processMessage(QStringLiteral("64=209|1=1|7=22"));
+    shown.feed()->processMessage(QStringLiteral("64=209|1=1|7=22"));
     EXPECT_FALSE(shown.busyRefresh()) << "a touchline reply ends it";
     EXPECT_TRUE(shown.btnRefreshVisible()) << "the watch list is shown";
 }
@@ -525,5 +537,159 @@ TEST_F(MarketWatchSession, EveryDeliveredMessageEndsTheActivationUnderWay)
     standin::MarketWatchBrokerScript(broker).pushNews(QStringLiteral("1"), QStringLiteral("22"), QStringLiteral("Results"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isReconnectStarted(); }, 3000));
 }
+
+// The watch list of a real session: two profiles, the default (P2) with two instruments.
+class MarketWatchRows : public MarketWatchSession, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        MarketWatchSession::SetUp();
+        broker.loginReply.profiles = {QStringLiteral("83=P1|84=SECOND|36=1|1=2$7=35001"),
+                                      QStringLiteral("61=2|83=P2|84=MAIN|36=2|1=1$7=22|1=3$7=500112")};
+        broker.iStreamPeriod = 40;
+    }
+    bool streaming() const { return GetParam(); }
+    MWRObject &row(int i) { return **screen->watchList()->at(i); }
+    bool quoted() { return screen->watchList()->count() > 0 && row(0).sLTP() != QStringLiteral("0.00"); }
+    QStringList touchlinesSince(qsizetype iFrom) const
+    {
+        QStringList lists;
+        for (qsizetype i = iFrom; i < broker.touchlineSubscriptions.size(); ++i) {
+            const auto &subscription = broker.touchlineSubscriptions.at(i);
+            lists.append((subscription.iOperation == 1 ? QStringLiteral("start ") : QStringLiteral("stop ")) +
+                         subscription.sTokenList);
+        }
+        return lists;
+    }
+    // A 209 reaches the rows: in streaming the next tick moves the price, in lite the one reply
+    // of the start counts.
+    ::testing::AssertionResult rowsMove()
+    {
+        if (!QTest::qWaitFor([&] { return quoted(); }, 5000))
+            return ::testing::AssertionFailure() << "no quote reached the rows";
+        if (!streaming())
+            return QTest::qWaitFor([&] { return app.dataReceived >= 1; }, 3000)
+                       ? ::testing::AssertionSuccess()
+                       : ::testing::AssertionFailure() << "no touchline reply counted";
+        const QString sFirst = row(0).sLTP();
+        return QTest::qWaitFor([&] { return row(0).sLTP() != sFirst; }, 5000)
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << "the price stayed at " << sFirst.toStdString();
+    }
+    void loginAndOpen()
+    {
+        login(streaming());
+        openScreen(false);
+        closeAllPopups();
+    }
+};
+
+TEST_P(MarketWatchRows, ALoginShowsTheDefaultProfileAndAProfileChangeSwapsTheStreams)
+{
+    loginAndOpen();
+    EXPECT_EQ(screen->shownProfileId(), QStringLiteral("P2"));
+    ASSERT_EQ(screen->watchList()->count(), 2);
+    EXPECT_EQ(screen->feed()->profileItems()->count(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !touchlinesSince(0).isEmpty(); }, 5000));
+    EXPECT_EQ(touchlinesSince(0).first(), QStringLiteral("start 1=1$7=22|1=3$7=500112"));
+    if (streaming()) {
+        EXPECT_TRUE(broker.touchlineSubscriptions.first().bBroadcastSocket);
+    }
+    EXPECT_TRUE(rowsMove());
+
+    const qsizetype iBefore = broker.touchlineSubscriptions.size();
+    screen->feed()->profileSelector()->setSelectedItemByData(QStringLiteral("P1"));
+    screen->ddlProfile_changeHandler();
+    EXPECT_EQ(screen->shownProfileId(), QStringLiteral("P1"));
+    ASSERT_EQ(screen->watchList()->count(), 1);
+    EXPECT_EQ(row(0).oScrip()->getTokenNo(), 35001);
+    // Lite mode has no stream to stop: only the new list is asked for.
+    const QStringList expected = streaming() ? QStringList{QStringLiteral("stop 1=1$7=22|1=3$7=500112"),
+                                                           QStringLiteral("start 1=2$7=35001")}
+                                             : QStringList{QStringLiteral("start 1=2$7=35001")};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return touchlinesSince(iBefore).size() >= expected.size(); }, 5000));
+    EXPECT_EQ(touchlinesSince(iBefore).mid(0, expected.size()), expected);
+    if (streaming()) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return broker.subscribedEntries(broker.broadcast()) ==
+                                                 QStringList{QStringLiteral("1=2$7=35001")}; },
+                                    3000))
+            << "the old stream ended on the broker";
+    }
+    EXPECT_TRUE(rowsMove());
+}
+
+TEST_P(MarketWatchRows, BackgroundAndForegroundRunTheWholeReturn)
+{
+    loginAndOpen();
+    ASSERT_TRUE(rowsMove());
+    const qsizetype iBefore = broker.touchlineSubscriptions.size();
+    const qsizetype iProbes = broker.webRequests(QStringLiteral("-19")).size();
+
+    app.viewStack()->moveToBackground();
+    EXPECT_EQ(screen->watchList()->count(), 2) << "the rows stay while in the background";
+    if (streaming()) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !touchlinesSince(iBefore).isEmpty(); }, 3000));
+        EXPECT_EQ(touchlinesSince(iBefore).first(), QStringLiteral("stop 1=1$7=22|1=3$7=500112"));
+        EXPECT_EQ(app.Comm->interactiveSocket(), nullptr);
+        EXPECT_EQ(app.Comm->broadcastSocket(), nullptr);
+    }
+    EXPECT_FALSE(DataManager::isSubscribed(screen->feed(), QStringLiteral("209")));
+
+    const qsizetype iAfterStop = broker.touchlineSubscriptions.size();
+    app.viewStack()->returnToForeground();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-19")).size() == iProbes + 1; }, 3000));
+    if (streaming()) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return currentUser() && currentUser()->isBroadcastPortConnect(); }, 5000));
+        EXPECT_EQ(socketRequests(broker.interactive(), QStringLiteral("255")), 2);
+        EXPECT_EQ(socketRequests(broker.broadcast(), QStringLiteral("101")), 2);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::any_of(broker.touchlineSubscriptions.cbegin() + iAfterStop,
+                                   broker.touchlineSubscriptions.cend(), [](const auto &subscription) {
+                                       return subscription.iOperation == 1 && subscription.bBroadcastSocket;
+                                   });
+            },
+            5000))
+            << "206 on the new broadcast connection";
+        EXPECT_EQ(broker.broadcast().connectionCount(), 2);
+        EXPECT_EQ(broker.subscribedEntries(broker.broadcast()),
+                  (QStringList{QStringLiteral("1=1$7=22"), QStringLiteral("1=3$7=500112")}));
+    } else {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return touchlinesSince(iAfterStop).contains(
+                                                     QStringLiteral("start 1=1$7=22|1=3$7=500112")); },
+                                    5000));
+    }
+    EXPECT_EQ(screen->shownProfileId(), QStringLiteral("P2"));
+    app.dataReceived = 0;
+    EXPECT_TRUE(rowsMove());
+    EXPECT_EQ(app.openPopupCount(), 0);
+}
+
+TEST_P(MarketWatchRows, NetworkLossAndReturnRestartTheStream)
+{
+    if (!streaming())
+        GTEST_SKIP() << "lite mode keeps no socket to lose";
+    loginAndOpen();
+    ASSERT_TRUE(rowsMove());
+    raiseOnApplication(CustomEvent::NETWORK_NOT_AVAILABLE);
+    EXPECT_EQ(app.Comm->broadcastSocket(), nullptr);
+    EXPECT_EQ(app.dataReceived, 0);
+    closeAllPopups();
+
+    const qsizetype iBefore = broker.touchlineSubscriptions.size();
+    raiseOnApplication(CustomEvent::NETWORK_AVAILABLE);
+    EXPECT_EQ(shownMessage(), QStringLiteral("Connection available. Re-establishing connection."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentUser() && currentUser()->isBroadcastPortConnect(); }, 5000));
+    EXPECT_EQ(socketRequests(broker.broadcast(), QStringLiteral("101")), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return touchlinesSince(iBefore).contains(
+                                             QStringLiteral("start 1=1$7=22|1=3$7=500112")); },
+                                5000));
+    EXPECT_TRUE(broker.touchlineSubscriptions.last().bBroadcastSocket);
+    EXPECT_TRUE(rowsMove());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MarketWatchRows, ::testing::Values(true, false),
+                         [](const auto &info) { return info.param ? "Streaming" : "Lite"; });
 
 } // namespace

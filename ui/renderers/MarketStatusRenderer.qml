@@ -26,7 +26,7 @@ Rectangle {
             Text { objectName: "lblMarketDesc"; text: row.column(0); font.bold: true; font.pixelSize: Theme.dp(15); color: Theme.textPrimary; Layout.fillWidth: true; elide: Text.ElideRight }
             Text { objectName: "lblType"; text: row.column(1); font.pixelSize: Theme.dp(13); color: Theme.textSecondary; Layout.fillWidth: true; elide: Text.ElideRight }
         }
-        Text { objectName: "lblStatus"; text: row.column(2); font.bold: true; font.pixelSize: Theme.dp(14); color: row.column(2) === "Open" ? Theme.textGain : Theme.textSecondary; horizontalAlignment: Text.AlignRight }
+        Text { objectName: "lblStatus"; text: row.column(2); font.bold: true; font.pixelSize: Theme.dp(14); color: row.column(2) === "Open" ? Theme.blueInk : Theme.textSecondary; horizontalAlignment: Text.AlignRight }
     }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
 }

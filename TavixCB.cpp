@@ -630,7 +630,8 @@ void TavixCB::onLinksFailure()
 bool TavixCB::openLink(const QString &sUrl)
 {
     if (!LinksList::isBrowsable(sUrl)) {
-        Utilities::writeDebugTrace(lcApp(), kClass, QStringLiteral("openLink"), QStringLiteral("not a web page: ") + sUrl);
+        // Addresses carry session tokens: never into the trace, refused ones included.
+        Utilities::writeDebugTrace(lcApp(), kClass, QStringLiteral("openLink"), QStringLiteral("not a web page"));
         return false;
     }
     return m_services->openUrl(QUrl(sUrl.trimmed()));

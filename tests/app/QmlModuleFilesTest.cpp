@@ -44,6 +44,13 @@ QVariantMap listRow(QQuickItem *)
     return {{QStringLiteral("rowData"), QStringList{QStringLiteral("NSE"), QStringLiteral("CASH")}},
             {QStringLiteral("index"), 0}};
 }
+// An order-message row with the instrument its fields name.
+QVariantMap orderMessageRow(QQuickItem *host)
+{
+    QVariantMap row = listRow(host);
+    row.insert(QStringLiteral("scripDesc"), QStringLiteral("NSE RELIANCE EQ"));
+    return row;
+}
 // A row of the watch list, as the list view gives it.
 QVariantMap watchListRow(QQuickItem *host)
 {
@@ -61,6 +68,10 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
          [](QQuickItem *host) { return QVariantMap{{QStringLiteral("view"), QVariant::fromValue(new BaseViewCB(host))}}; }},
         {QStringLiteral("ui/renderers/ExchangeTimingsRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/MemberDetailsRenderer.qml"), &listRow},
+        {QStringLiteral("ui/renderers/MarketStatusRenderer.qml"), &listRow},
+        {QStringLiteral("ui/renderers/ReportsExchangeMsgesRenderer.qml"), &listRow},
+        {QStringLiteral("ui/renderers/ReportsBrokerMsgRenderer.qml"), &listRow},
+        {QStringLiteral("ui/renderers/ReportsOrderMessagesRenderer.qml"), &orderMessageRow},
         {QStringLiteral("ui/renderers/FundsViewRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/HoldingsRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/MarketWatchRenderer.qml"), &watchListRow},

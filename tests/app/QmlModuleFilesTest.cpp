@@ -59,6 +59,13 @@ QVariantMap watchListRow(QQuickItem *host)
     return {{QStringLiteral("row"), QVariant::fromValue(row)}, {QStringLiteral("index"), 0}};
 }
 
+// A row of an index list, as the list view gives it.
+QVariantMap indexRow(QQuickItem *)
+{
+    return {{QStringLiteral("aData"), QVariantMap{{QStringLiteral("Description"), QStringLiteral("NIFTY 50")}}},
+            {QStringLiteral("index"), 0}};
+}
+
 const std::map<QString, InitialProperties> &initialPropertiesTable()
 {
     static const std::map<QString, InitialProperties> table{
@@ -76,6 +83,22 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
         {QStringLiteral("ui/renderers/HoldingsRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/MarketWatchRenderer.qml"), &watchListRow},
         {QStringLiteral("ui/renderers/MWEditRenderer.qml"), &watchListRow},
+        {QStringLiteral("ui/renderers/IndexListSelectionRenderer.qml"), &indexRow},
+        {QStringLiteral("ui/renderers/IndexListEditRenderer.qml"), &indexRow},
+        {QStringLiteral("ui/renderers/ProfileListRenderer.qml"),
+         [](QQuickItem *host) {
+             auto *profile = new Profile;
+             profile->setParent(host);
+             profile->setProfileName(QStringLiteral("MAIN"));
+             return QVariantMap{{QStringLiteral("profile"), QVariant::fromValue(profile)}, {QStringLiteral("index"), 0}};
+         }},
+        {QStringLiteral("ui/renderers/ProfileScriptListRenderer.qml"),
+         [](QQuickItem *host) {
+             auto *scrip = new Scrip;
+             scrip->setParent(host);
+             scrip->setSymbol(QStringLiteral("ACC"));
+             return QVariantMap{{QStringLiteral("scrip"), QVariant::fromValue<QObject *>(scrip)}, {QStringLiteral("index"), 0}};
+         }},
         {QStringLiteral("ui/renderers/PrListRenderer.qml"),
          [](QQuickItem *host) {
              auto *profile = new Profile;

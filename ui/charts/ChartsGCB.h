@@ -89,6 +89,8 @@ public:
     Q_INVOKABLE void Refresh();
     Q_INVOKABLE void deActivate();
     Q_INVOKABLE void SwitchChartType();
+    // Empties the five data-tip texts.
+    void clearDataTip();
     // The expansion of one packed history payload.
     static QString fDecryptData(const QString &sPacked);
     // A touchline message of the bus: grows the live bar.
@@ -161,7 +163,6 @@ private:
     void endReply();
     void startTouchline(const User &oUser);
     void clearRows();
-    void clearDataTip();
     void setState(bool bBusy, bool bNoData, bool bChartVisible, bool bRefreshVisible);
     void redraw();
     void redrawLastRow(LiveBar::Change change);

@@ -8,8 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "bl/trading/MWRObject.h"
-
-class QQuickWindow;
+#include "ui/renderers/ListDragMode.h"
 
 // The watch-list row while the shown profile is edited: the instrument with a delete image in
 // delete mode and a drag handle in reorder mode. A press on the handle puts the list into drag
@@ -36,7 +35,7 @@ public:
     QQuickItem *list() const { return m_list; }
     void setList(QQuickItem *value);
     bool isDragEnabled() const { return m_row && m_row->bReorderScripsVisible(); }
-    bool isDragMode() const { return m_dragMode; }
+    bool isDragMode() const { return m_drag.isActive(); }
     QString look() const { return m_sLook; }
     void setLook(const QString &value);
 
@@ -48,7 +47,7 @@ public:
     Q_INVOKABLE void restoreTouchMode();
 
     // The scroller given to the list while a row is dragged.
-    static QUrl dragModeScrollerSkin();
+    static QUrl dragModeScrollerSkin() { return ListDragMode::dragModeScrollerSkin(); }
 
 signals:
     void rowChanged();
@@ -57,22 +56,10 @@ signals:
     void dragModeChanged();
     void lookChanged();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void swapScroller();
-    void restoreScroller();
-    void stopReleaseListening();
-
     QPointer<MWRObject> m_row;
     QMetaObject::Connection m_reorderConnection;
     QPointer<QQuickItem> m_list;
-    bool m_dragMode = false;
     QString m_sLook = QStringLiteral("normal");
-    QPointer<QQuickWindow> m_releaseWindow;
-    // The list's scroller before the drag, and the one without bars that stands in for it.
-    QPointer<QObject> m_initialScrollerSkin;
-    QPointer<QObject> m_dragScroller;
-    bool m_scrollerSwapped = false;
+    ListDragMode m_drag{this};
 };

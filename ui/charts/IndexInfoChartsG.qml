@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavix
+
+// The index chart screen: the index dropdown, the index's ticker and the period buttons on top,
+// the chart below.
+IndexInfoChartsGCB {
+    id: root
+    ddlExch: ddlExchControl
+    indexInfoTicker: ticker
+    chart: chartComponent
+
+    component PeriodButton: ToolButton {
+        id: control
+        property string role
+        display: AbstractButton.TextBesideIcon
+        icon.source: Skins.icon(control.role)
+        icon.color: "transparent"
+        icon.width: Theme.dp(24)
+        icon.height: Theme.dp(24)
+        font.pixelSize: Theme.dp(12)
+        palette.buttonText: Theme.actionBarText
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.viewBackground
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spacingSmall
+        spacing: Theme.spacingSmall
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacingSmall
+
+            Dropdown {
+                id: ddlExchControl
+                objectName: "ddlExch"
+                Layout.preferredWidth: Theme.dp(170)
+            }
+            IndexTickerObjG {
+                id: ticker
+                objectName: "IndexInfoTicker"
+                Layout.fillWidth: true
+                clip: true
+            }
+            // The button of the period not on show switches to it.
+            PeriodButton {
+                objectName: "btnIntraday"
+                role: "intraday"
+                text: "Intraday"
+                visible: chartComponent.isHistoric
+                onClicked: root.btnIntraday_clickHandler()
+            }
+            PeriodButton {
+                objectName: "btnHistoric"
+                role: "Historic"
+                text: "Historical"
+                visible: !chartComponent.isHistoric
+                onClicked: root.btnHistoric_clickHandler()
+            }
+        }
+
+        ChartsG {
+            id: chartComponent
+            objectName: "chart"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+}

@@ -18,6 +18,7 @@
 #include "ui/components/LinksList.h"
 #include "ui/components/MainMenuLayout.h"
 #include "ui/charts/ChartScripGCB.h"
+#include "ui/charts/IndexInfoChartsGCB.h"
 #include "ui/components/TimerSource.h"
 #include "ui/trading/NewsMainASCB.h"
 
@@ -687,18 +688,16 @@ void MarketWatchCB::btnCharts_clickHandler(EventBase &event)
         grpChartScreen = m_screens.create(QStringLiteral("ChartScripG"), grpCharts,
                                           {{QStringLiteral("oScripSelected"), event.oData}});
     } else if (sSource == C::C_S_CHARTS_INDEX_AREACHART) {
+        // The index chart screen takes the strip's instrument, dropdown text and selection in
+        // its own order and turns the display itself.
+        if (IndexInfoChartsGCB *chart = IndexInfoChartsGCB::open(grpCharts, event.oData.toMap())) {
+            chart->setProperty("paneScreenName", QStringLiteral("IndexInfoChartsG"));
+            grpChartScreen = chart;
+            return;
+        }
         const QVariantMap data = event.oData.toMap();
         grpChartScreen = m_screens.create(QStringLiteral("IndexInfoChartsG"), grpCharts,
                                           {{QStringLiteral("oIndexScrip"), data.value(QStringLiteral("oIndexScrip"))}});
-        if (grpChartScreen) {
-            const QObject *index = data.value(QStringLiteral("oIndexScrip")).value<QObject *>();
-            const QString sSegment = index ? index->property("iMktSegID").toString() : QString();
-            const QString sToken = index ? index->property("iToken").toString() : QString();
-            grpChartScreen->setProperty("ddlExchText", data.value(QStringLiteral("DropDownText")));
-            QMetaObject::invokeMethod(grpChartScreen, "SentChartRequestNew", Q_ARG(QString, sSegment),
-                                      Q_ARG(QString, sToken));
-            grpChartScreen->setProperty("ddlExchSelectedItem", data.value(QStringLiteral("DropDownSelectedItem")));
-        }
     }
     if (grpChartScreen && app)
         app->setNewAspectRatio(TavixCB::ASPECT_RATIO_LANDSCAPE);

@@ -513,6 +513,9 @@ TEST_F(MarketWatchSession, ALiteRefreshAsksForTheBooksAndTheMarketStatusUntilARe
     shown.feed()->processMessage(QStringLiteral("64=209|1=1|7=22"));
     EXPECT_FALSE(shown.busyRefresh()) << "a touchline reply ends it";
     EXPECT_TRUE(shown.btnRefreshVisible()) << "the watch list is shown";
+    // The second round's replies are read before the session ends, not after.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-13")).size() == iStatus + 2; }, 3000));
+    QTest::qWait(100);
 }
 
 TEST_F(MarketWatchSession, InStreamingModeTheRefreshNeverShowsAndTheBookFlipAsksNothing)

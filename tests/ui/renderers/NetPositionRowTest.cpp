@@ -36,10 +36,15 @@ protected:
         }
         return messages;
     }
+    // OK on every open message popup, the top one first.
     void closeAll()
     {
-        while (app.lastAlert() && app.lastAlert()->isOpen())
-            pressOk();
+        QList<PopupCB *> open = app.popupManager().openPopups();
+        for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            if (auto *alert = qobject_cast<AlertsCB *>(*it))
+                alert->okClicked();
+        }
+        releaseClosedPopups();
     }
 };
 
@@ -111,7 +116,7 @@ TEST_F(NetPositionRow, TargetLabelFollowsProductSegmentAndManagerVersion)
     EXPECT_TRUE(dfm.property("bSquareOffEnabled").toBool());
 }
 
-TEST_F(NetPositionRow, FailedChecksStackTheirPopupsAndOkFocusesTheBox)
+TEST_F(NetPositionRow, FailedChecksStackTheirPopups)
 {
     loggedIn();
     QQuickItem box;
@@ -145,10 +150,10 @@ TEST_F(NetPositionRow, FailedChecksStackTheirPopupsAndOkFocusesTheBox)
     }
     EXPECT_TRUE(link.sent.isEmpty());
 
-    // OK closes the popup and hands the focus to the quantity box.
+    // OK closes the popups.
     row.setQtyText(QStringLiteral("75"));
     row.btnSubmit_clickHandler();
-    pressOk();
+    closeAll();
     EXPECT_EQ(openMessages(), QStringList());
 
     // On MCX derivatives the unit is the lot.

@@ -102,20 +102,15 @@ StockViewRendererCB {
             id: expandState
             objectName: "expandState"
             Layout.fillWidth: true
-            Layout.preferredHeight: details.item ? details.item.implicitHeight : 0
+            Layout.preferredHeight: root.bStockViewDetailsVisible ? details.implicitHeight : 0
             visible: root.bStockViewDetailsVisible
-            Loader {
+            StockViewDetailsG {
                 id: details
                 anchors.fill: parent
-                active: root.bStockViewDetailsVisible
-                sourceComponent: StockViewDetailsG {
-                    id: view
-                    aStockViewData: root.aDetailsRecord
-                    opacity: 0
-                    Component.onCompleted: fadeIn.start()
-                    NumberAnimation { id: fadeIn; target: view; property: "opacity"; from: 0; to: 1; duration: 200 }
-                    onCloseRequested: root.closeDetails()
-                }
+                aStockViewData: root.aDetailsRecord
+                onCloseRequested: root.closeDetails()
+                onVisibleChanged: if (details.visible) fadeIn.restart()
+                NumberAnimation { id: fadeIn; target: details; property: "opacity"; from: 0; to: 1; duration: 200 }
             }
         }
     }

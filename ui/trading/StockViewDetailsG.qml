@@ -13,6 +13,9 @@ StockViewDetailsGCB {
     readonly property string iconFolder: "qrc:/Tavix/assets/icons/" + (Skins.blueTheme ? "blue" : "default") + "/"
                                          + Skins.iconBucket + "/"
 
+    // Read through the bound record, so the lines follow a new one.
+    function value(i) { return root.aStockViewData.length > i ? root.aStockViewData[i] : "" }
+
     component Line: RowLayout {
         property alias caption: lblCaption.text
         property alias value: lblValue.text
@@ -35,7 +38,7 @@ StockViewDetailsGCB {
         spacing: 2
         RowLayout {
             Layout.fillWidth: true
-            Text { objectName: "lblSource"; text: root.column(0); font.bold: true; font.pixelSize: Theme.dp(14); color: Theme.textPrimary; Layout.fillWidth: true; elide: Text.ElideRight }
+            Text { objectName: "lblSource"; text: root.value(0); font.bold: true; font.pixelSize: Theme.dp(14); color: Theme.textPrimary; Layout.fillWidth: true; elide: Text.ElideRight }
             ToolButton {
                 objectName: "btnClose"
                 Layout.preferredWidth: Theme.dp(32)
@@ -47,11 +50,11 @@ StockViewDetailsGCB {
                 onClicked: root.closeRequested()
             }
         }
-        Line { caption: qsTr("Exchange"); value: root.column(1); valueName: "lblExchange" }
-        Line { caption: qsTr("Instrument"); value: root.column(2); valueName: "lblInstrument" }
-        Line { caption: qsTr("Qty bought"); value: root.column(4); valueName: "lblBought" }
-        Line { caption: qsTr("Qty sold"); value: root.column(6); valueName: "lblSold" }
-        Line { caption: qsTr("Price"); value: root.column(5); valueName: "lblPrice" }
-        Line { caption: qsTr("Buy avg price"); value: root.column(7); valueName: "lblBuyAvgPrice"; visible: root.bBuyAvgPriceVisible && root.bCombined }
+        Line { caption: qsTr("Exchange"); value: root.value(1); valueName: "lblExchange" }
+        Line { caption: qsTr("Instrument"); value: root.value(2); valueName: "lblInstrument" }
+        Line { caption: qsTr("Qty bought"); value: root.value(4); valueName: "lblBought" }
+        Line { caption: qsTr("Qty sold"); value: root.value(6); valueName: "lblSold" }
+        Line { caption: qsTr("Price"); value: root.value(5); valueName: "lblPrice" }
+        Line { caption: qsTr("Buy avg price"); value: root.value(7); valueName: "lblBuyAvgPrice"; visible: root.bBuyAvgPriceVisible && root.bCombined }
     }
 }

@@ -47,6 +47,8 @@ class Theme : public QObject
     Q_PROPERTY(QColor brand READ brand CONSTANT)
     Q_PROPERTY(QColor primaryButton READ primaryButton CONSTANT)
     Q_PROPERTY(QColor primaryButtonDown READ primaryButtonDown CONSTANT)
+    // The source buttons of a stock-view row
+    Q_PROPERTY(QColor stockViewButton READ stockViewButton CONSTANT)
     // Popups
     Q_PROPERTY(QColor popupButtonText READ popupButtonText CONSTANT)
     Q_PROPERTY(QColor popupButtonDown READ popupButtonDown CONSTANT)
@@ -120,6 +122,7 @@ public:
     static QColor brand() { return QColor(0x1F, 0x4E, 0x8C); }
     static QColor primaryButton() { return QColor(0x1F, 0x5B, 0xA8); }
     static QColor primaryButtonDown() { return QColor(0x17, 0x43, 0x77); }
+    static QColor stockViewButton() { return QColor(0x43, 0x43, 0x43); }
 
     static QColor popupButtonText() { return QColor(0x15, 0x65, 0xC0); }
     static QColor popupButtonDown() { return QColor(0xE8, 0xEE, 0xF6); }

@@ -81,6 +81,12 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
         {QStringLiteral("ui/renderers/ReportsOrderMessagesRenderer.qml"), &orderMessageRow},
         {QStringLiteral("ui/renderers/FundsViewRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/HoldingsRenderer.qml"), &listRow},
+        {QStringLiteral("ui/renderers/NetPositionRenderer.qml"), &listRow},
+        {QStringLiteral("ui/renderers/StockViewRenderer.qml"),
+         [](QQuickItem *) {
+             return QVariantMap{{QStringLiteral("groupData"), QVariantList{QStringList{QStringLiteral("COMBINED")}}},
+                                {QStringLiteral("index"), 0}};
+         }},
         {QStringLiteral("ui/renderers/MarketWatchRenderer.qml"), &watchListRow},
         {QStringLiteral("ui/renderers/MWEditRenderer.qml"), &watchListRow},
         {QStringLiteral("ui/renderers/IndexListSelectionRenderer.qml"), &indexRow},

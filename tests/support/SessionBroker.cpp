@@ -99,6 +99,8 @@ bool SessionBroker::start()
     interactive().setResponder([this](const QString &sRequest) -> QStringList {
         if (orderDesk.takeSocketRequest(sRequest))
             return {};
+        if (std::optional<QStringList> answer = conversionDesk.answerSocket(sRequest))
+            return forServer(interactive(), *answer);
         if (hasCode(sRequest, QStringLiteral("255"))) {
             QTimer::singleShot(0, this, [this] { orderDesk.socketLoggedIn(); });
             return {socketLoginReply(
@@ -113,6 +115,7 @@ bool SessionBroker::start()
                                      broadcast())};
         return subscriptionAnswer(broadcast(), sRequest);
     });
+    conversionDesk.setPush([this](const QString &sMessage) { pushMarketStatus(sMessage); });
     newsPage.install(http());
     streamTimer.start(iStreamPeriod);
     return true;

@@ -11,6 +11,7 @@
 
 #include "support/BrokerStandIn.h"
 #include "support/ChartServerStandIn.h"
+#include "support/ConversionDesk.h"
 #include "support/LoginReplyFixture.h"
 #include "support/NewsPageStandIn.h"
 #include "support/OrderDesk.h"
@@ -113,6 +114,8 @@ public:
 
     // --- Orders: the 121 by either channel, its pushed events and the downloads -23 and -24.
     OrderDesk orderDesk;
+    // --- Position conversions 250 on the interactive socket, and trade pushes.
+    ConversionDesk conversionDesk;
 
 private:
     QString loginReplyText(LoginReplyFixture &reply);

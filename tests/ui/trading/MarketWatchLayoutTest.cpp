@@ -61,9 +61,9 @@ TEST_F(MarketWatchLayout, AMissingReportScreenLeavesTheReportPaneEmpty)
 {
     ASSERT_TRUE(screen);
     screen->btnReports_clickHandler();
-    screen->btnStockView_clickHandler();
+    screen->btnExchangeMaster_clickHandler();
     EXPECT_EQ(screen->paneIndex(), MarketWatchCB::ReportPane);
-    EXPECT_EQ(screen->reportsHeading(), QStringLiteral("Stock View"));
+    EXPECT_EQ(screen->reportsHeading(), QStringLiteral("Exchange Master"));
     EXPECT_TRUE(screen->reportScreenNames().isEmpty());
 }
 

@@ -65,7 +65,7 @@ ConfirmationOrderCB {
                             width: parent.width * 0.4
                             text: cell.modelData.caption
                             font.pixelSize: Theme.dp(15)
-                            color: Theme.textSecondary
+                            color: Theme.chromeCaption
                         }
                         Text {
                             id: valueText
@@ -76,7 +76,7 @@ ConfirmationOrderCB {
                             wrapMode: Text.Wrap
                             font.pixelSize: Theme.dp(15)
                             font.bold: true
-                            color: Theme.textPrimary
+                            color: Theme.chromeTitle
                         }
                     }
                 }

@@ -43,7 +43,7 @@ TradeBookRendererCB {
             columnSpacing: Theme.spacingSmall
             rowSpacing: 0
             BookCaption { objectName: "lblOrderNo"; text: "Order No" }
-            BookValue { objectName: "lbltxtOrderNo"; text: root.sOrderNo }
+            BookValue { objectName: "lbltxtOrderNo"; Layout.columnSpan: 3; text: root.sOrderNo }
             BookCaption { objectName: "lblTradeNo"; text: "Trade No" }
             BookValue { objectName: "lbltxtTradeNo"; text: root.sTradeNo }
             BookCaption { objectName: "lblPQty"; text: "Qty" }
@@ -53,7 +53,11 @@ TradeBookRendererCB {
             BookCaption { objectName: "lblProduct"; text: "Product" }
             BookValue { objectName: "lbltxtProduct"; text: root.sProduct }
             BookCaption { objectName: "lblTime"; text: "Time" }
-            BookValue { objectName: "lbltxtTime"; text: (root.strOrderTime + " " + root.strOrderDate).trim() }
+            BookValue {
+                objectName: "lbltxtTime"
+                Layout.columnSpan: 3
+                text: (root.strOrderDate + " " + root.strOrderTime).trim()
+            }
         }
     }
 }

@@ -23,6 +23,7 @@
 #include "ui/components/ProgessIndicatorCB.h"
 #include "ui/components/StartupSettings.h"
 #include "ui/components/TimeSelectorCB.h"
+#include "ui/components/ConfirmationOrderCB.h"
 #include "ui/components/TimerSource.h"
 #include "ui/components/ViewStack.h"
 #include "common/CustomEvent.h"
@@ -78,6 +79,7 @@ void TavixCB::construct()
     m_popups->registerForm(QStringLiteral("ConfirmationAlerts"), [] { return new ConfirmationAlertsCB; });
     m_popups->registerForm(QStringLiteral("ProgessIndicator"), [] { return new ProgessIndicatorCB; });
     m_popups->registerForm(QStringLiteral("TimeSelector"), [] { return new TimeSelectorCB; });
+    m_popups->registerForm(QStringLiteral("ConfirmationOrder"), [] { return new ConfirmationOrderCB; });
     oLoginReplySections = std::make_shared<ApplicationLoginSections>();
 
     // The vocabulary first: it touches nothing that holds the application object.

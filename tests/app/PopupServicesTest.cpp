@@ -213,12 +213,11 @@ TEST_F(PopupServices, NoticesOpenOnlyWithACountAndMissingFormsOpenNothing)
 
     // Forms that no part of the program provides yet: traced, nothing opened, nothing broken.
     standin::ExpectWarning traced(QStringLiteral("no form for popup"));
-    app.displayOrderConfirmation(QVariant(), [] {}, [] {});
     EXPECT_EQ(app.displayProfilePopup(), nullptr);
     EXPECT_EQ(app.displayChangePTNPopup(), nullptr);
     EXPECT_EQ(app.displayChangePWDPopup(), nullptr);
     EXPECT_EQ(app.openPopupCount(), 0);
-    EXPECT_EQ(traced.count(), 4);
+    EXPECT_EQ(traced.count(), 3);
 }
 
 TEST_F(PopupServices, PopupsTakeTheirSizesFromTheScreenDensity)

@@ -1,0 +1,127 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavix
+
+// An order book row: instrument, side, order number, pending quantity, price, status and time;
+// a long press shows the item menu (Modify, Cancel, Details); Details opens the panel below.
+OrderBookRendererCB {
+    id: root
+    signal itemMenuOpened()
+    implicitHeight: column.implicitHeight + 2 * Theme.spacingSmall
+    clip: true
+    onBItemMenuVisibleChanged: if (root.bItemMenuVisible) root.itemMenuOpened()
+
+    Rectangle { anchors.fill: parent; color: Theme.surface }
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
+
+    TapHandler {
+        longPressThreshold: 0.5
+        onLongPressed: root.toggleItemMenu()
+    }
+
+    ColumnLayout {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top
+                  topMargin: Theme.spacingSmall
+                  leftMargin: Theme.spacingMedium; rightMargin: Theme.spacingMedium }
+        spacing: Theme.spacingSmall / 2
+
+        ColumnLayout {
+            objectName: "collapseState"
+            Layout.fillWidth: true
+            spacing: Theme.spacingSmall / 2
+            RowLayout {
+                Layout.fillWidth: true
+                Text {
+                    objectName: "lblSscripDesc"
+                    Layout.fillWidth: true
+                    text: root.sScripDesc
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.dp(15)
+                    font.bold: true
+                    color: Theme.textPrimary
+                }
+                Text {
+                    objectName: "lbltxtSide"
+                    text: root.sSide
+                    font.pixelSize: Theme.dp(14)
+                    font.bold: true
+                    color: root.sSideColor !== "" ? root.sSideColor : Theme.textPrimary
+                }
+            }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 4
+                columnSpacing: Theme.spacingSmall
+                rowSpacing: 0
+                BookCaption { objectName: "lblOrderNo"; text: "Order No" }
+                BookValue { objectName: "lbltxtOrderNo"; text: root.sOrderNo }
+                BookCaption { objectName: "lblPQty"; text: "Pend Qty" }
+                BookValue { objectName: "lbltxtPQty"; text: root.sPendingQty }
+                BookCaption { objectName: "lblPrice"; text: "Price" }
+                BookValue { objectName: "lbltxtPrice"; text: root.sPrice }
+                BookCaption { objectName: "lblStatus"; text: "Status" }
+                BookValue { objectName: "lbltxtStatus"; text: root.sStatus }
+                BookCaption { objectName: "lblTime"; text: "Time" }
+                BookValue {
+                    objectName: "lbltxtTime"
+                    Layout.columnSpan: 3
+                    text: (root.strOrderTime + " " + root.strOrderDate).trim()
+                }
+            }
+        }
+
+        RowLayout {
+            id: itemMenu
+            objectName: "itemMenu"
+            Layout.fillWidth: true
+            visible: root.bItemMenuVisible
+            opacity: visible ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 150 } }
+            spacing: Theme.spacingSmall
+            Button { objectName: "btnModifyOrder"; text: "Modify"; Layout.fillWidth: true; onClicked: root.btnModifyOrder_clickHandler() }
+            Button { objectName: "btnCancelOrder"; text: "Cancel"; Layout.fillWidth: true; onClicked: root.btnCancelOrder_clickHandler() }
+            Button { objectName: "btnDetails"; text: "Details"; Layout.fillWidth: true; onClicked: root.btnDetails_clickHandler() }
+            Button { objectName: "btnCloseMenu"; text: "X"; onClicked: root.closeItemMenu() }
+        }
+
+        Rectangle {
+            objectName: "expandState"
+            Layout.fillWidth: true
+            visible: root.bOrdDetailsVisible
+            implicitHeight: details.implicitHeight + 2 * Theme.spacingSmall
+            color: Theme.pageBackground
+            radius: Theme.spacingSmall
+            GridLayout {
+                id: details
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingSmall }
+                columns: 2
+                rowSpacing: 0
+                BookCaption { objectName: "lblDays"; text: "Days" }
+                BookValue { text: root.sDays }
+                BookCaption { objectName: "lblValidity"; text: "Validity" }
+                BookValue { objectName: "lblValidityVal"; text: root.sValidityVal }
+                BookCaption { objectName: "lblFillType"; text: "Fill Type"; visible: root.sFillTypeVal !== "" }
+                BookValue { objectName: "lblFillTypeVal"; text: root.sFillTypeVal; visible: root.sFillTypeVal !== "" }
+                BookCaption { objectName: "lblCOL"; text: "COL"; visible: root.bCOLVisible }
+                BookValue { objectName: "lblCOLVal"; text: root.sCOLVal; visible: root.bCOLVisible }
+                BookCaption { objectName: "lblPrivateOrder"; text: "Private Order"; visible: root.bPrivateOrderVisible }
+                BookValue { objectName: "lblPrivateOrderVal"; text: root.sPrivateOrderVal; visible: root.bPrivateOrderVisible }
+                BookCaption { text: "Product" }
+                BookValue { text: root.sProduct }
+                BookCaption { text: "Reason"; visible: root.sReason !== "" }
+                BookValue { text: root.sReason; visible: root.sReason !== ""; wrapMode: Text.Wrap; elide: Text.ElideNone }
+            }
+            Text {
+                objectName: "imgCloseDetails"
+                anchors { right: parent.right; top: parent.top; margins: Theme.spacingSmall }
+                text: "\u2715"
+                font.pixelSize: Theme.dp(14)
+                color: Theme.textSecondary
+                TapHandler { onTapped: root.closeOrdDetails() }
+            }
+        }
+    }
+}

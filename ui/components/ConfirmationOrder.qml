@@ -20,7 +20,9 @@ ConfirmationOrderCB {
         Overlay.modal: Rectangle { color: Theme.scrim }
         background: PopupSkin {}
 
-        contentItem: ColumnLayout {
+        // A plain child, not a contentItem assignment: the rows' ids need an immediate object.
+        ColumnLayout {
+            width: popup.availableWidth
             spacing: 0
 
             StyledLabel {

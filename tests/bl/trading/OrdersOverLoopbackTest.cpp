@@ -20,6 +20,7 @@
 #include "support/FakeClock.h"
 #include "support/LogWatch.h"
 #include "support/LoginScreenStandIn.h"
+#include "support/LoopbackSessionTest.h"
 #include "support/NetworkProbeStandIn.h"
 #include "support/QuietServices.h"
 #include "support/SessionBroker.h"
@@ -39,53 +40,15 @@ enum class Channel { Http, Socket };
 
 // Whole sessions against the scripted broker, whose order desk answers and pushes the order
 // events; the books are compared with the desk's own at the end.
-class OrdersOverLoopback : public ::testing::Test
+class OrdersOverLoopback : public standin::LoopbackSessionTest<>
 {
 protected:
-    void SetUp() override
-    {
-        standin::resetLoginGlobals();
-        Clock::setTimeZone(QTimeZone::utc());
-        Clock::setNow(QDateTime(QDate(2014, 3, 5), QTime(9, 7, 3), QTimeZone::utc()));
-        ASSERT_TRUE(broker.start());
-        probe = std::make_unique<standin::NetworkProbeStandIn>(broker.http());
-        ASSERT_TRUE(probe->startReachable());
-        C::C_S_WEBSERVER_URL = broker.webServerUrl().toString();
-        C::IS_ENCRYPTION_ON = true;
-        app.setTimerSource(clock);
-        app.notifyCreationComplete(&area);
-        DataManager::Clear();
-        loginScreen = std::make_unique<standin::LoginScreenStandIn>();
-    }
-    void TearDown() override
-    {
-        loginScreen.reset();
-        app.ClearData();
-        DataManager::Clear();
-        standin::resetLoginGlobals();
-        Clock::reset();
-        probe.reset();
-        QTest::qWait(20);
-    }
-
-    User *currentUser() const { return ApplicationSessionLink::instance().currentUser(); }
     OrderListManager &book() const { return *app.oOrderList; }
 
     ::testing::AssertionResult login(int iMode, Channel channel)
     {
         broker.loginReply.settings[1] = channel == Channel::Socket ? QStringLiteral("Y") : QStringLiteral("N");
-        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(), iMode,
-                 iMode == C::C_V_MODE_STREAMING ? C::C_S_LOGIN_HALVO_MOBILE_STREAMING
-                                                : C::C_S_LOGIN_HALVO_MOBILE_REFRESH,
-                 true);
-        const bool bDone = QTest::qWaitFor(
-            [&] {
-                User *user = currentUser();
-                return user && user->isLogonSuccess() && app.oOrderList
-                       && (iMode != C::C_V_MODE_STREAMING || user->isIntractivePortConnect());
-            },
-            5000);
-        if (!bDone)
+        if (!logOn(iMode, Sockets::Interactive, [&] { return app.oOrderList != nullptr; }))
             return ::testing::AssertionFailure() << "the login did not complete";
         if (C::bORDER_VIA_SOCKET_FOR_TAVIX != (channel == Channel::Socket))
             return ::testing::AssertionFailure() << "the login reply did not set the order channel";
@@ -198,14 +161,6 @@ protected:
     }
     qsizetype downloads(const char *code) { return broker.webRequests(QLatin1StringView(code)).size(); }
 
-    standin::StoreDirectory stores;
-    standin::SessionBroker broker;
-    std::unique_ptr<standin::NetworkProbeStandIn> probe;
-    standin::QuietServices services;
-    FakeClock clock;
-    TavixCB app{services};
-    QQuickItem area;
-    std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
 };
 
 struct Sequence

@@ -19,6 +19,7 @@
 #include "support/FakeClock.h"
 #include "support/LogWatch.h"
 #include "support/LoginScreenStandIn.h"
+#include "support/LoopbackSessionTest.h"
 #include "support/NetworkProbeStandIn.h"
 #include "support/QuietServices.h"
 #include "support/ReportDesk.h"
@@ -44,38 +45,16 @@ public:
 
 // The report requests against the scripted broker on loopback, through the application's own
 // communicator, with the clock fixed for the request headers.
-class ReportsOverLoopback : public ::testing::Test
+class ReportsOverLoopback : public standin::LoopbackSessionTest<>
 {
 protected:
-    void SetUp() override
-    {
-        standin::resetLoginGlobals();
-        Clock::setTimeZone(QTimeZone::utc());
-        Clock::setNow(QDateTime(QDate(2014, 3, 5), QTime(9, 7, 3), QTimeZone::utc()));
-        ReportDesk::install(broker);
-        ASSERT_TRUE(broker.start());
-        probe = std::make_unique<standin::NetworkProbeStandIn>(broker.http());
-        ASSERT_TRUE(probe->startReachable());
-        C::C_S_WEBSERVER_URL = broker.webServerUrl().toString();
-        C::IS_ENCRYPTION_ON = true;
-        app.setTimerSource(clock);
-        app.notifyCreationComplete(&area);
-        DataManager::Clear();
-        loginScreen = std::make_unique<standin::LoginScreenStandIn>();
-    }
+    void beforeBrokerStart() override { ReportDesk::install(broker); }
     void TearDown() override
     {
-        loginScreen.reset();
         subscriber.reset();
-        app.ClearData();
-        DataManager::Clear();
-        standin::resetLoginGlobals();
-        Clock::reset();
-        probe.reset();
-        QTest::qWait(20);
+        LoopbackSessionTest::TearDown();
     }
 
-    User *currentUser() const { return ApplicationSessionLink::instance().currentUser(); }
     QString shownMessage() const
     {
         AlertsCB *alert = app.lastAlert();
@@ -84,17 +63,8 @@ protected:
 
     ::testing::AssertionResult login(int iMode)
     {
-        const bool bStreaming = iMode == C::C_V_MODE_STREAMING;
         broker.loginReply.endpoints[0] = QStringLiteral("0");
-        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(), iMode,
-                 bStreaming ? C::C_S_LOGIN_HALVO_MOBILE_STREAMING : C::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
-        const bool bDone = QTest::qWaitFor(
-            [&] {
-                User *user = currentUser();
-                return user && user->isLogonSuccess() && (!bStreaming || user->isIntractivePortConnect());
-            },
-            5000);
-        if (!bDone)
+        if (!logOn(iMode, Sockets::Interactive))
             return ::testing::AssertionFailure() << "login did not complete";
         QTest::qWait(20);
         subscriber = std::make_unique<ResultSubscriber>();
@@ -130,14 +100,6 @@ protected:
         return QTest::qWaitFor([&] { return broker.webRequests(sCode).size() >= count; }, 5000);
     }
 
-    standin::StoreDirectory stores;
-    standin::SessionBroker broker;
-    std::unique_ptr<standin::NetworkProbeStandIn> probe;
-    standin::QuietServices services;
-    FakeClock clock;
-    TavixCB app{services};
-    QQuickItem area;
-    std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
     std::unique_ptr<ResultSubscriber> subscriber;
 };
 

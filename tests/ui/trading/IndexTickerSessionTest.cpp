@@ -16,6 +16,7 @@
 #include "common/DataManager.h"
 #include "support/FakeClock.h"
 #include "support/LoginScreenStandIn.h"
+#include "support/LoopbackSessionTest.h"
 #include "support/NetworkProbeStandIn.h"
 #include "support/QuietServices.h"
 #include "support/SessionBroker.h"
@@ -36,61 +37,26 @@ struct Session
 
 // The ticker in a whole session against the scripted broker: login in the session's mode, the
 // broadcast socket apart from the interactive one.
-class IndexTickerSession : public ::testing::TestWithParam<Session>
+class IndexTickerSession : public standin::LoopbackSessionTest<::testing::TestWithParam<Session>>
 {
 protected:
-    void SetUp() override
+    void beforeBrokerStart() override
     {
-        standin::resetLoginGlobals();
-        Clock::setTimeZone(QTimeZone::utc());
-        Clock::setNow(QDateTime(QDate(2014, 3, 5), QTime(9, 7, 3), QTimeZone::utc()));
-        MWProcess::clearScripList();
-        savedCompression = C::bCompression;
-        C::bCompression = false;
+        usePlainMarketFrames();
         C::bEncryption = false;
-        broker.setSocketFormat(FrameFormat{false, false, false});
         broker.loginReply.settings[8] = QString::fromLatin1(GetParam().indexSubscriptionMode);
-        ASSERT_TRUE(broker.start());
-        probe = std::make_unique<standin::NetworkProbeStandIn>(broker.http());
-        ASSERT_TRUE(probe->startReachable());
-        C::C_S_WEBSERVER_URL = broker.webServerUrl().toString();
-        C::IS_ENCRYPTION_ON = true;
-        app.setTimerSource(clock);
-        app.notifyCreationComplete(&area);
-        DataManager::Clear();
-        loginScreen = std::make_unique<standin::LoginScreenStandIn>();
     }
     void TearDown() override
     {
         tickers.clear();
-        loginScreen.reset();
-        app.ClearData();
-        DataManager::Clear();
-        MWProcess::clearScripList();
-        standin::resetLoginGlobals();
-        C::bCompression = savedCompression;
-        Clock::reset();
-        probe.reset();
-        QTest::qWait(20);
+        LoopbackSessionTest::TearDown();
     }
 
     bool streaming() const { return GetParam().iMode == C::C_V_MODE_STREAMING; }
-    User *currentUser() const { return ApplicationSessionLink::instance().currentUser(); }
 
     ::testing::AssertionResult login()
     {
-        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
-                 GetParam().iMode,
-                 streaming() ? C::C_S_LOGIN_HALVO_MOBILE_STREAMING : C::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
-        const bool bDone = QTest::qWaitFor(
-            [&] {
-                User *user = currentUser();
-                if (!user || !user->isLogonSuccess())
-                    return false;
-                return !streaming() || (user->isIntractivePortConnect() && user->isBroadcastPortConnect());
-            },
-            5000);
-        if (!bDone)
+        if (!logOn(GetParam().iMode, Sockets::Both))
             return ::testing::AssertionFailure() << "login did not complete";
         QTest::qWait(20);
         return ::testing::AssertionSuccess();
@@ -113,16 +79,7 @@ protected:
         return all.filter(QStringLiteral("|230=%1|").arg(QLatin1StringView(operation)));
     }
 
-    standin::StoreDirectory stores;
-    standin::SessionBroker broker;
-    std::unique_ptr<standin::NetworkProbeStandIn> probe;
-    standin::QuietServices services;
-    FakeClock clock;
-    TavixCB app{services};
-    QQuickItem area;
-    std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
     std::vector<std::unique_ptr<IndexTickerObjGCB>> tickers;
-    bool savedCompression = true;
 };
 
 TEST_P(IndexTickerSession, ShowsTheIndexFromItsStream)

@@ -22,6 +22,7 @@
 #include "support/CheckedModel.h"
 #include "support/FakeClock.h"
 #include "support/LoginScreenStandIn.h"
+#include "support/LoopbackSessionTest.h"
 #include "support/NetworkProbeStandIn.h"
 #include "support/QuietServices.h"
 #include "support/SessionBroker.h"
@@ -54,63 +55,28 @@ struct Session
 
 // The feed of a logged-in session against the scripted broker: the default profile (two
 // instruments) and a second one (one instrument).
-class MarketWatchFeedSession : public ::testing::TestWithParam<Session>
+class MarketWatchFeedSession : public standin::LoopbackSessionTest<::testing::TestWithParam<Session>>
 {
 protected:
-    void SetUp() override
+    void beforeBrokerStart() override
     {
-        standin::resetLoginGlobals();
-        Clock::setTimeZone(QTimeZone::utc());
-        Clock::setNow(QDateTime(QDate(2014, 3, 5), QTime(9, 7, 3), QTimeZone::utc()));
-        MWProcess::clearScripList();
-        savedCompression = C::bCompression;
-        C::bCompression = false;
-        broker.setSocketFormat(FrameFormat{false, false, false});
+        usePlainMarketFrames();
         broker.loginReply.endpoints[0] = QStringLiteral("1");
         broker.loginReply.profiles = {QStringLiteral("83=P1|84=SECOND|36=1|1=2$7=35001"),
                                       QStringLiteral("61=2|83=P2|84=MAIN|36=2|1=1$7=22|1=3$7=500112")};
         broker.iStreamPeriod = 40;
-        ASSERT_TRUE(broker.start());
-        probe = std::make_unique<standin::NetworkProbeStandIn>(broker.http());
-        ASSERT_TRUE(probe->startReachable());
-        C::C_S_WEBSERVER_URL = broker.webServerUrl().toString();
-        C::IS_ENCRYPTION_ON = true;
-        app.setTimerSource(clock);
-        app.notifyCreationComplete(&area);
-        DataManager::Clear();
-        loginScreen = std::make_unique<standin::LoginScreenStandIn>();
     }
     void TearDown() override
     {
         feed.reset();
-        loginScreen.reset();
-        app.ClearData();
-        DataManager::Clear();
-        MWProcess::clearScripList();
-        standin::resetLoginGlobals();
-        C::bCompression = savedCompression;
-        Clock::reset();
-        probe.reset();
-        QTest::qWait(20);
+        LoopbackSessionTest::TearDown();
     }
 
     bool streaming() const { return GetParam().iMode == C::C_V_MODE_STREAMING; }
-    User *currentUser() const { return ApplicationSessionLink::instance().currentUser(); }
 
     ::testing::AssertionResult login()
     {
-        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
-                 GetParam().iMode,
-                 streaming() ? C::C_S_LOGIN_HALVO_MOBILE_STREAMING : C::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
-        const bool bDone = QTest::qWaitFor(
-            [&] {
-                User *user = currentUser();
-                if (!user || !user->isLogonSuccess())
-                    return false;
-                return !streaming() || (user->isIntractivePortConnect() && user->isBroadcastPortConnect());
-            },
-            5000);
-        if (!bDone)
+        if (!logOn(GetParam().iMode, Sockets::Both))
             return ::testing::AssertionFailure() << "login did not complete";
         QTest::qWait(20);
         // The screen's first activation.
@@ -139,17 +105,8 @@ protected:
     MWRObject &row(int i) { return **feed->rows()->at(i); }
     bool quoted(int i) { return row(i).sLTP() != QStringLiteral("0.00"); }
 
-    standin::StoreDirectory stores;
-    standin::SessionBroker broker;
-    std::unique_ptr<standin::NetworkProbeStandIn> probe;
-    standin::QuietServices services;
-    FakeClock clock;
-    TavixCB app{services};
-    QQuickItem area;
-    std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
     std::unique_ptr<MarketWatchFeed> feed;
     std::unique_ptr<CheckedModel> checked;
-    bool savedCompression = true;
 };
 
 } // namespace

@@ -397,61 +397,70 @@ void Market::successResponse(const QString &sResponse)
     setMarketStatusData(sResponse);
 }
 
+namespace {
+
+// The four status queries walk a segment's sessions in key order and stop at the first session
+// that decides; `none` answers a segment without sessions, `undecided` one where none decides.
+template <typename Judge>
+QString firstDecidingSession(int iMarketSegmentId, const QString &none, const QString &undecided, Judge judge)
+{
+    const Market::SessionTable *table = segmentTable(iMarketSegmentId);
+    if (!table)
+        return none;
+    for (const auto &entry : entriesInKeyOrder(*table)) {
+        if (!entry)
+            continue;
+        if (std::optional<QString> answer = judge(*entry, entry->GetMarketStatus()))
+            return *answer;
+    }
+    return undecided;
+}
+
+} // namespace
+
 QString Market::getMarketStatus(int iMarketSegmentId) const
 {
-    const SessionTable *table = segmentTable(iMarketSegmentId);
-    if (!table)
-        return C::C_S_OPEN_TEXT;
-    for (const auto &entry : entriesInKeyOrder(*table)) {
-        if (entry && named(*entry, C::C_S_AMO_TEXT) && entry->GetMarketStatus() == C::C_S_OPEN_TEXT)
-            return C::C_S_AMO_TEXT;
-    }
-    return C::C_S_OPEN_TEXT;
+    return firstDecidingSession(iMarketSegmentId, C::C_S_OPEN_TEXT, C::C_S_OPEN_TEXT,
+                                [](const Market &entry, const QString &sStatus) -> std::optional<QString> {
+                                    if (named(entry, C::C_S_AMO_TEXT) && sStatus == C::C_S_OPEN_TEXT)
+                                        return C::C_S_AMO_TEXT;
+                                    return std::nullopt;
+                                });
 }
 
 QString Market::getSPMarketStatus(int iMarketSegmentId) const
 {
-    const SessionTable *table = segmentTable(iMarketSegmentId);
-    if (!table)
-        return C::C_S_CLOSE_TEXT;
-    for (const auto &entry : entriesInKeyOrder(*table)) {
-        if (!entry)
-            continue;
-        const QString sStatus = entry->GetMarketStatus();
-        if (named(*entry, C::C_S_SPOS_PREOPEN_MARKET) && sStatus == C::C_S_OPEN_TEXT)
-            return C::C_S_OPEN_TEXT;
-        if ((named(*entry, C::C_S_SPOS_MATCHING_TEXT) || named(*entry, C::C_S_SPOS_CONTINUOS_TEXT))
-            && (sStatus == C::C_S_OPEN_TEXT || sStatus == C::C_S_CLOSE_TEXT))
-            return C::C_S_CLOSE_TEXT;
-    }
-    return QString();
+    return firstDecidingSession(
+        iMarketSegmentId, C::C_S_CLOSE_TEXT, QString(),
+        [](const Market &entry, const QString &sStatus) -> std::optional<QString> {
+            if (named(entry, C::C_S_SPOS_PREOPEN_MARKET) && sStatus == C::C_S_OPEN_TEXT)
+                return C::C_S_OPEN_TEXT;
+            if ((named(entry, C::C_S_SPOS_MATCHING_TEXT) || named(entry, C::C_S_SPOS_CONTINUOS_TEXT))
+                && (sStatus == C::C_S_OPEN_TEXT || sStatus == C::C_S_CLOSE_TEXT))
+                return C::C_S_CLOSE_TEXT;
+            return std::nullopt;
+        });
 }
 
 QString Market::getPCAMarketStatus(int iMarketSegmentId) const
 {
-    const SessionTable *table = segmentTable(iMarketSegmentId);
-    if (!table)
-        return C::C_S_CLOSE_TEXT;
-    for (const auto &entry : entriesInKeyOrder(*table)) {
-        if (!entry)
-            continue;
-        const QString sStatus = entry->GetMarketStatus();
-        if (named(*entry, C::C_S_PCA_MATCHING_TEXT) && (sStatus == C::C_S_OPEN_TEXT || sStatus == C::C_S_CLOSE_TEXT))
-            return C::C_S_CLOSE_TEXT;
-        if (named(*entry, C::C_S_PCA_TEXT) && sStatus == C::C_S_OPEN_TEXT)
-            return C::C_S_OPEN_TEXT;
-    }
-    return QString();
+    return firstDecidingSession(
+        iMarketSegmentId, C::C_S_CLOSE_TEXT, QString(),
+        [](const Market &entry, const QString &sStatus) -> std::optional<QString> {
+            if (named(entry, C::C_S_PCA_MATCHING_TEXT) && (sStatus == C::C_S_OPEN_TEXT || sStatus == C::C_S_CLOSE_TEXT))
+                return C::C_S_CLOSE_TEXT;
+            if (named(entry, C::C_S_PCA_TEXT) && sStatus == C::C_S_OPEN_TEXT)
+                return C::C_S_OPEN_TEXT;
+            return std::nullopt;
+        });
 }
 
 QString Market::getP0MarketStatus(int iMarketSegmentId) const
 {
-    const SessionTable *table = segmentTable(iMarketSegmentId);
-    if (!table)
-        return C::C_S_CLOSE_TEXT;
-    for (const auto &entry : entriesInKeyOrder(*table)) {
-        if (entry && named(*entry, C::C_S_NORMAL_MARKET) && entry->GetMarketStatus() == C::C_S_PREOPEN)
-            return C::C_S_OPEN_TEXT;
-    }
-    return QString();
+    return firstDecidingSession(iMarketSegmentId, C::C_S_CLOSE_TEXT, QString(),
+                                [](const Market &entry, const QString &sStatus) -> std::optional<QString> {
+                                    if (named(entry, C::C_S_NORMAL_MARKET) && sStatus == C::C_S_PREOPEN)
+                                        return C::C_S_OPEN_TEXT;
+                                    return std::nullopt;
+                                });
 }

@@ -14,15 +14,17 @@ Rectangle {
 
     function column(i) { return row.aData && row.aData.length > i ? row.aData[i] : "" }
 
-    implicitHeight: Theme.dp(52)
+    // Long segment names and registration numbers wrap rather than being cut.
+    implicitHeight: Math.max(Theme.dp(52), cells.implicitHeight + Theme.spacingMedium * 2)
     color: row.index % 2 === 0 ? Theme.surface : Theme.pageBackground
 
     RowLayout {
-        anchors { fill: parent; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
+        id: cells
+        anchors { verticalCenter: parent.verticalCenter; left: parent.left; right: parent.right; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
         spacing: Theme.spacingMedium
         Text { objectName: "lblExchange"; text: row.column(0); font.bold: true; font.pixelSize: Theme.dp(15); color: Theme.textPrimary; Layout.preferredWidth: parent.width * 0.22 }
-        Text { objectName: "lblSegment"; text: row.column(1); font.pixelSize: Theme.dp(14); color: Theme.textSecondary; Layout.preferredWidth: parent.width * 0.3; elide: Text.ElideRight }
-        Text { objectName: "lblNumber"; text: row.column(2); font.pixelSize: Theme.dp(14); color: Theme.textPrimary; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; elide: Text.ElideLeft }
+        Text { objectName: "lblSegment"; text: row.column(1); font.pixelSize: Theme.dp(14); color: Theme.textSecondary; Layout.preferredWidth: parent.width * 0.32; wrapMode: Text.Wrap }
+        Text { objectName: "lblNumber"; text: row.column(2); font.pixelSize: Theme.dp(14); color: Theme.textPrimary; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; wrapMode: Text.WrapAtWordBoundaryOrAnywhere }
     }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
 }

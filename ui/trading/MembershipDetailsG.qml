@@ -19,7 +19,7 @@ MembershipDetailsGCB {
                 anchors { fill: parent; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
                 spacing: Theme.spacingMedium
                 Text { objectName: "lblExchangeHeading"; text: qsTr("Exchange"); font.bold: true; font.pixelSize: Theme.dp(13); color: Theme.textLabel; Layout.preferredWidth: parent.width * 0.22 }
-                Text { objectName: "lblSegmentHeading"; text: qsTr("Segment"); font.bold: true; font.pixelSize: Theme.dp(13); color: Theme.textLabel; Layout.preferredWidth: parent.width * 0.3 }
+                Text { objectName: "lblSegmentHeading"; text: qsTr("Segment"); font.bold: true; font.pixelSize: Theme.dp(13); color: Theme.textLabel; Layout.preferredWidth: parent.width * 0.32 }
                 Text { objectName: "lblNumberHeading"; text: qsTr("Registration No."); font.bold: true; font.pixelSize: Theme.dp(13); color: Theme.textLabel; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight }
             }
         }

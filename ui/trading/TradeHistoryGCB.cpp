@@ -8,6 +8,7 @@
 #include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/RequestText.h"
 #include "bl/user/User.h"
+#include "common/Clock.h"
 #include "common/AllowedLists.h"
 #include "common/Constants.h"
 #include "common/NumberText.h"
@@ -53,7 +54,7 @@ const User *sessionUser()
 } // namespace
 
 TradeHistoryGCB::TradeHistoryGCB(QQuickItem *parent)
-    : QQuickItem(parent), m_toDate(QDate::currentDate()), m_fromDate(m_toDate)
+    : QQuickItem(parent), m_toDate(Clock::now().date()), m_fromDate(m_toDate)
 {
     m_pickers.setFactory(&PaneScreens::fromModule);
 }

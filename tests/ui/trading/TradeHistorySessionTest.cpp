@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "common/Clock.h"
 #include "support/BrokerScreenFixture.h"
 #include "support/LogWatch.h"
 #include "support/LoginScreenStandIn.h"
@@ -80,7 +81,7 @@ TEST_F(TradeHistorySession, OffersTheUsersSegmentsAndSendsTheChosenOnesMappedId)
     QObject *fromLabel = screen->findChild<QObject *>(QStringLiteral("lblFromDate"));
     ASSERT_TRUE(fromLabel);
     EXPECT_EQ(fromLabel->property("text").toString(),
-              TradeHistoryGCB::dateFormatter(QDate::currentDate().addDays(-15)));
+              TradeHistoryGCB::dateFormatter(Clock::now().date().addDays(-15)));
 
     struct Case
     {
@@ -114,7 +115,7 @@ TEST_F(TradeHistorySession, ThePickersDatesTravelAndAServerFailureKeepsTheRows)
     auto *picker = screen->findChild<DatePickerCB *>();
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->isShown());
-    EXPECT_EQ(picker->currentDate(), QDate::currentDate().addDays(-15));
+    EXPECT_EQ(picker->currentDate(), Clock::now().date().addDays(-15));
     picker->setCurrentDate(QDate(2014, 3, 5));
     picker->set();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -59,10 +59,10 @@ TEST_F(TradeHistory, OffersTheHistorySegmentsOfTheAllowedListInItsOrder)
 
 TEST_F(TradeHistory, OpensFifteenDaysBackWithEmptyRequestDatesAndWithoutASession)
 {
-    EXPECT_EQ(screen.toDate(), QDate::currentDate());
-    EXPECT_EQ(screen.fromDate(), QDate::currentDate().addDays(-15));
-    EXPECT_EQ(screen.fromDateLabel(), TradeHistoryGCB::dateFormatter(QDate::currentDate().addDays(-15)));
-    EXPECT_FALSE(screen.fromDateLabel().isEmpty());
+    // The fixture's clock reads 5 March 2014: fifteen days back cross into February.
+    EXPECT_EQ(screen.toDate(), QDate(2014, 3, 5));
+    EXPECT_EQ(screen.fromDate(), QDate(2014, 2, 18));
+    EXPECT_EQ(screen.fromDateLabel(), QStringLiteral("18 Feb 2014"));
     EXPECT_TRUE(screen.formattedFromDate().isEmpty());
     EXPECT_TRUE(screen.formattedToDate().isEmpty());
     // No user, no offered segment: the screen still opens, and a fetch sends nothing.
@@ -82,7 +82,7 @@ TEST_F(TradeHistory, APickedDateTravelsWithTheMonthFromZeroAndACancelChangesNoth
 
     pick(&TradeHistoryGCB::setToDate, QDate(2014, 12, 31), false);
     EXPECT_TRUE(screen.formattedToDate().isEmpty());
-    EXPECT_EQ(screen.toDate(), QDate::currentDate());
+    EXPECT_EQ(screen.toDate(), QDate(2014, 3, 5));
     pick(&TradeHistoryGCB::setToDate, QDate(2014, 12, 31), true);
     EXPECT_EQ(screen.formattedToDate(), QStringLiteral("31/11/2014"));
     EXPECT_EQ(screen.formattedFromDate(), QStringLiteral("5/2/2014"));

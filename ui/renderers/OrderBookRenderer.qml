@@ -9,9 +9,74 @@ import Tavix
 OrderBookRendererCB {
     id: root
     signal itemMenuOpened()
+    // The item menu's fade-in has ended: the list brings the whole row into view.
+    signal itemMenuShown()
     implicitHeight: column.implicitHeight + 2 * Theme.spacingSmall
     clip: true
-    onBItemMenuVisibleChanged: if (root.bItemMenuVisible) root.itemMenuOpened()
+    bClosingEffects: true
+
+    readonly property int effectMs: 120
+
+    function playItemMenu() {
+        if (root.bItemMenuVisible && !root.bItemMenuClosing) {
+            menuClose.stop()
+            menuOpen.restart()
+        } else if (root.bItemMenuClosing) {
+            menuOpen.stop()
+            menuClose.restart()
+        } else {
+            menuOpen.stop()
+            menuClose.stop()
+        }
+    }
+    function playOrdDetails() {
+        if (root.bOrdDetailsVisible && !root.bOrdDetailsClosing) {
+            detailsClose.stop()
+            expandState.shownHeight = 0
+            detailsOpen.restart()
+        } else if (root.bOrdDetailsClosing) {
+            detailsOpen.stop()
+            expandState.shownHeight = expandState.implicitHeight
+            detailsClose.restart()
+        } else {
+            detailsOpen.stop()
+            detailsClose.stop()
+        }
+    }
+    onBItemMenuVisibleChanged: {
+        root.playItemMenu()
+        if (root.bItemMenuVisible) root.itemMenuOpened()
+    }
+    onBItemMenuClosingChanged: root.playItemMenu()
+    onBOrdDetailsVisibleChanged: root.playOrdDetails()
+    onBOrdDetailsClosingChanged: root.playOrdDetails()
+
+    // The menu moves in while it fades in, and out while it fades out.
+    ParallelAnimation {
+        id: menuOpen
+        NumberAnimation { target: itemMenu; property: "opacity"; to: 1; duration: root.effectMs }
+        NumberAnimation { target: menuShift; property: "x"; from: root.width * 0.08; to: 0; duration: root.effectMs; easing.type: Easing.OutCubic }
+        onFinished: root.itemMenuShown()
+    }
+    ParallelAnimation {
+        id: menuClose
+        NumberAnimation { target: itemMenu; property: "opacity"; to: 0; duration: root.effectMs }
+        NumberAnimation { target: menuShift; property: "x"; to: -root.width * 0.08; duration: root.effectMs; easing.type: Easing.InCubic }
+        onFinished: root.itemMenuFadedOut()
+    }
+    // The panel grows while it fades in, and shrinks while it fades out.
+    ParallelAnimation {
+        id: detailsOpen
+        NumberAnimation { target: expandState; property: "opacity"; to: 1; duration: root.effectMs }
+        NumberAnimation { target: expandState; property: "shownHeight"; to: expandState.implicitHeight; duration: root.effectMs }
+        onFinished: expandState.shownHeight = Qt.binding(() => expandState.implicitHeight)
+    }
+    ParallelAnimation {
+        id: detailsClose
+        NumberAnimation { target: expandState; property: "opacity"; to: 0; duration: root.effectMs }
+        NumberAnimation { target: expandState; property: "shownHeight"; to: 0; duration: root.effectMs }
+        onFinished: root.ordDetailsFadedOut()
+    }
 
     Rectangle { anchors.fill: parent; color: Theme.surface }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
@@ -78,8 +143,8 @@ OrderBookRendererCB {
             objectName: "itemMenu"
             Layout.fillWidth: true
             visible: root.bItemMenuVisible
-            opacity: visible ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 150 } }
+            opacity: 0
+            transform: Translate { id: menuShift }
             spacing: Theme.spacingSmall
             Button { objectName: "btnModifyOrder"; text: "Modify"; Layout.fillWidth: true; onClicked: root.btnModifyOrder_clickHandler() }
             Button { objectName: "btnCancelOrder"; text: "Cancel"; Layout.fillWidth: true; onClicked: root.btnCancelOrder_clickHandler() }
@@ -88,9 +153,14 @@ OrderBookRendererCB {
         }
 
         Rectangle {
+            id: expandState
             objectName: "expandState"
             Layout.fillWidth: true
             visible: root.bOrdDetailsVisible
+            property real shownHeight: 0
+            Layout.preferredHeight: expandState.shownHeight
+            opacity: 0
+            clip: true
             implicitHeight: details.implicitHeight + 2 * Theme.spacingSmall
             color: Theme.pageBackground
             radius: Theme.spacingSmall

@@ -88,6 +88,11 @@ void OrderBookRendererCB::openItemMenu()
 {
     for (OrderBookRendererCB *row : siblingRows(this))
         row->closeItemMenu();
+    // A menu still fading out is shown again.
+    if (bItemMenuClosing) {
+        bItemMenuClosing = false;
+        emit itemMenuChanged();
+    }
     if (bItemMenuVisible)
         return;
     bItemMenuVisible = true;
@@ -96,8 +101,25 @@ void OrderBookRendererCB::openItemMenu()
 
 void OrderBookRendererCB::closeItemMenu()
 {
-    if (!bItemMenuVisible)
+    if (!bItemMenuVisible || bItemMenuClosing)
         return;
+    if (!bClosingEffects || !isVisible()) {
+        finishItemMenuClosing();
+        return;
+    }
+    bItemMenuClosing = true;
+    emit itemMenuChanged();
+}
+
+void OrderBookRendererCB::itemMenuFadedOut()
+{
+    if (bItemMenuClosing)
+        finishItemMenuClosing();
+}
+
+void OrderBookRendererCB::finishItemMenuClosing()
+{
+    bItemMenuClosing = false;
     bItemMenuVisible = false;
     emit itemMenuChanged();
 }
@@ -114,6 +136,10 @@ void OrderBookRendererCB::openOrdDetails()
 {
     for (OrderBookRendererCB *row : siblingRows(this))
         row->closeOrdDetails();
+    if (bOrdDetailsClosing) {
+        bOrdDetailsClosing = false;
+        emit ordDetailsChanged();
+    }
     if (bOrdDetailsVisible)
         return;
     bOrdDetailsVisible = true;
@@ -122,17 +148,37 @@ void OrderBookRendererCB::openOrdDetails()
 
 void OrderBookRendererCB::closeOrdDetails()
 {
-    if (!bOrdDetailsVisible)
+    if (!bOrdDetailsVisible || bOrdDetailsClosing)
         return;
+    if (!bClosingEffects || !isVisible()) {
+        finishOrdDetailsClosing();
+        return;
+    }
+    bOrdDetailsClosing = true;
+    emit ordDetailsChanged();
+}
+
+void OrderBookRendererCB::ordDetailsFadedOut()
+{
+    if (bOrdDetailsClosing)
+        finishOrdDetailsClosing();
+}
+
+void OrderBookRendererCB::finishOrdDetailsClosing()
+{
+    bOrdDetailsClosing = false;
     bOrdDetailsVisible = false;
     emit ordDetailsChanged();
 }
 
 void OrderBookRendererCB::itemChange(ItemChange change, const ItemChangeData &value)
 {
+    // A hidden row plays no effect: its menu and panel close at once.
     if (change == ItemVisibleHasChanged && !value.boolValue) {
-        closeOrdDetails();
-        closeItemMenu();
+        if (bOrdDetailsVisible)
+            finishOrdDetailsClosing();
+        if (bItemMenuVisible)
+            finishItemMenuClosing();
     }
     BookRowCB::itemChange(change, value);
 }
@@ -168,7 +214,8 @@ void OrderBookRendererCB::btnCancelOrder_clickHandler()
 void OrderBookRendererCB::btnDetails_clickHandler()
 {
     closeItemMenu();
-    if (bOrdDetailsVisible)
+    // A panel fading out counts as closed for the button: it opens again.
+    if (bOrdDetailsVisible && !bOrdDetailsClosing)
         closeOrdDetails();
     else
         openOrdDetails();

@@ -21,6 +21,11 @@ class OrderBookRendererCB : public BookRowCB
     Q_PROPERTY(QString sReason READ reason NOTIFY valuesChanged)
     Q_PROPERTY(bool bItemMenuVisible READ isItemMenuVisible NOTIFY itemMenuChanged)
     Q_PROPERTY(bool bOrdDetailsVisible READ isOrdDetails NOTIFY ordDetailsChanged)
+    // Set by a layout that plays the closing effects: a closing menu or panel then counts as
+    // shown until the layout reports its fade-out ended. Without it, closing is at once.
+    Q_PROPERTY(bool bClosingEffects MEMBER bClosingEffects NOTIFY closingEffectsChanged)
+    Q_PROPERTY(bool bItemMenuClosing READ isItemMenuClosing NOTIFY itemMenuChanged)
+    Q_PROPERTY(bool bOrdDetailsClosing READ isOrdDetailsClosing NOTIFY ordDetailsChanged)
 
 public:
     explicit OrderBookRendererCB(QQuickItem *parent = nullptr);
@@ -45,6 +50,11 @@ public:
     Q_INVOKABLE void openOrdDetails();
     Q_INVOKABLE void closeOrdDetails();
     Q_INVOKABLE bool isOrdDetails() const { return bOrdDetailsVisible; }
+    bool isItemMenuClosing() const { return bItemMenuClosing; }
+    bool isOrdDetailsClosing() const { return bOrdDetailsClosing; }
+    // The layout's fade-outs ended: the menu or panel is closed now.
+    Q_INVOKABLE void itemMenuFadedOut();
+    Q_INVOKABLE void ordDetailsFadedOut();
 
     // The item menu's buttons.
     Q_INVOKABLE void btnModifyOrder_clickHandler();
@@ -54,12 +64,15 @@ public:
 signals:
     void itemMenuChanged();
     void ordDetailsChanged();
+    void closingEffectsChanged();
 
 protected:
     void recompute() override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    void finishItemMenuClosing();
+    void finishOrdDetailsClosing();
     // Modify and Cancel act only on a pending or AMO-submitted order; otherwise the message.
     bool isPending(const QString &sRefusal) const;
     // MODIFY_ORDER or CANCEL_ORDER, bubbling to the screen with the row's record.
@@ -73,4 +86,7 @@ private:
     QString sPrivateOrderVal;
     bool bItemMenuVisible = false;
     bool bOrdDetailsVisible = false;
+    bool bClosingEffects = false;
+    bool bItemMenuClosing = false;
+    bool bOrdDetailsClosing = false;
 };

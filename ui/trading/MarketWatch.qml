@@ -172,6 +172,20 @@ MarketWatchCB {
                             origin.x: bookPanels.width / 2
                             axis { x: 0; y: 1; z: 0 }
                         }
+                        // Both books live as long as the screen; the flip shows one of them.
+                        OrderBookG {
+                            id: grpOrderBookMain
+                            objectName: "grpOrderBookMain"
+                            anchors.fill: parent
+                            visible: !root.bTradeBookShown
+                        }
+                        TraderBookG {
+                            id: grpTradeBookMain
+                            objectName: "grpTradeBookMain"
+                            anchors.fill: parent
+                            visible: root.bTradeBookShown
+                        }
+                        Binding { target: root; property: "grpOrderBookMain"; value: grpOrderBookMain }
                     }
                     SequentialAnimation {
                         id: bookFlip
@@ -238,7 +252,8 @@ MarketWatchCB {
                                     { caption: qsTr("Holdings"), handler: "btnHoldings_clickHandler" },
                                     { caption: qsTr("Exchange Master"), handler: "btnExchangeMaster_clickHandler" },
                                     { caption: qsTr("Purchase Power"), handler: "btnPurchasePower_clickHandler" },
-                                    { caption: qsTr("News"), handler: "btnNews_clickHandler" }
+                                    { caption: qsTr("News"), handler: "btnNews_clickHandler" },
+                                    { caption: qsTr("Trade History"), handler: "btnTradeHistory_clickHandler" }
                                 ]
                                 delegate: PrimaryButton {
                                     id: reportButton

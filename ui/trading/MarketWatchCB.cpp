@@ -270,14 +270,7 @@ void MarketWatchCB::MarketWatchDisplay()
 void MarketWatchCB::OrderBookDisplay()
 {
     setState(StateOrderBook);
-    // The order book panel's download: the session's order book asks for its rows again.
-    TavixCB *app = application();
-    User *oUser = sessionUser();
-    if (app && app->oOrderList && oUser) {
-        const UserInfo &info = oUser->getUserInfo();
-        app->oOrderList->downloadOrderDetails(oUser->getUserCode(), oUser->getQJToken(),
-                                              info.getQJProfileDBConString(), info.getQJTransactionDBConString());
-    }
+    sendOrderBookDownload();
     dropDetailScreen();
     showRefreshUnlessBusy();
     listenForModifyOrder();

@@ -153,6 +153,11 @@ public:
     // --- Book pane: the layout plays the flip and then swaps the books.
     Q_INVOKABLE void toggleShownBook();
 
+    // --- Books pane and trade history (MarketWatchBooks.cpp).
+    Q_INVOKABLE void btnTradeHistory_clickHandler(const QVariant &event = {});
+    // The menu entry's order book download, through the order book panel when there is one.
+    void sendOrderBookDownload();
+
     // --- Lite-mode refresh.
     Q_INVOKABLE void btnRefresh_clickHandler(const QVariant &event = {});
     Q_INVOKABLE void refresh();

@@ -47,6 +47,7 @@ OrderBookGCB {
                 width: lstOrders.width
                 record: row
                 onItemMenuOpened: root.selectedIndex = index
+                onItemMenuShown: lstOrders.positionViewAtIndex(index, ListView.Contain)
             }
         }
     }

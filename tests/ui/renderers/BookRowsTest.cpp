@@ -168,3 +168,44 @@ TEST_F(BookRows, ActionsNeedAPendingOrderAndOneMenuIsOpen)
     EXPECT_FALSE(first.isOrdDetails());
     EXPECT_EQ(raised, 1);
 }
+
+TEST_F(BookRows, WithClosingEffectsAMenuOrPanelCountsAsShownUntilItsFadeOutEnds)
+{
+    QQuickItem list;
+    OrderBookRendererCB first(&list);
+    OrderBookRendererCB second(&list);
+    for (OrderBookRendererCB *row : {&first, &second})
+        row->setProperty("bClosingEffects", true);
+
+    // Another row's menu opening starts this one's fade-out; it is shown until that ends.
+    first.openItemMenu();
+    second.openItemMenu();
+    EXPECT_TRUE(first.isItemMenuVisible());
+    EXPECT_TRUE(first.isItemMenuClosing());
+    first.itemMenuFadedOut();
+    EXPECT_FALSE(first.isItemMenuVisible());
+    EXPECT_FALSE(first.isItemMenuClosing());
+    // A fade-out that ends after the menu opened again changes nothing.
+    second.closeItemMenu();
+    second.openItemMenu();
+    second.itemMenuFadedOut();
+    EXPECT_TRUE(second.isItemMenuVisible());
+    EXPECT_FALSE(second.isItemMenuClosing());
+
+    // Details toggles a fading panel open again; the end of a fade-out closes it.
+    first.btnDetails_clickHandler();
+    first.btnDetails_clickHandler();
+    EXPECT_TRUE(first.isOrdDetailsClosing());
+    first.btnDetails_clickHandler();
+    EXPECT_TRUE(first.isOrdDetails());
+    EXPECT_FALSE(first.isOrdDetailsClosing());
+    first.closeOrdDetails();
+    first.ordDetailsFadedOut();
+    EXPECT_FALSE(first.isOrdDetails());
+
+    // A row that is hidden plays nothing: its menu and panel close at once.
+    second.openOrdDetails();
+    second.setVisible(false);
+    EXPECT_FALSE(second.isItemMenuVisible());
+    EXPECT_FALSE(second.isOrdDetails());
+}

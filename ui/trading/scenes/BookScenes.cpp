@@ -1,5 +1,6 @@
 // Screenshot scenes of the order book (with a row's item menu and another's details open) and
-// of the trade book, each over a session book holding rows of several segments.
+// of the trade book, each over a session book holding rows of several segments; and of the
+// market-watch screen's books pane showing either book.
 #include "SceneRegistry.h"
 
 #include <QUrl>
@@ -10,6 +11,7 @@
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"
 #include "ui/renderers/OrderBookRendererCB.h"
+#include "ui/trading/MarketWatchCB.h"
 
 namespace {
 
@@ -102,6 +104,30 @@ std::function<void(QQuickItem *)> showBook(const char *file, bool bOpenRowStates
     };
 }
 
+// The market-watch screen on its books pane, entered as the main menu's entry enters it; the
+// session's books are filled before the screen's panels take them.
+std::function<void(QQuickItem *)> showBooksPane(bool bTradeBook)
+{
+    const QString source = QStringLiteral("qrc:/Tavix/ui/trading/MarketWatch.qml");
+    return [source, bTradeBook](QQuickItem *root) {
+        withApplication([root, source, bTradeBook](TavixCB &app) {
+            fillBooks(app);
+            root->setProperty("view", QUrl(source));
+            root->setProperty("ready", true);
+            auto *screen = qobject_cast<MarketWatchCB *>(root->findChild<QQuickItem *>(QStringLiteral("view")));
+            if (!screen) {
+                std::fprintf(stderr, "scene: no market watch\n");
+                return;
+            }
+            screen->setScreenSize(screen->size().toSize());
+            screen->onCreationComplete();
+            screen->btnOrderBook_clickHandler();
+            if (bTradeBook)
+                screen->toggleShownBook();
+        })(root);
+    };
+}
+
 } // namespace
 
 TAVIX_SCENES(table)
@@ -114,6 +140,10 @@ TAVIX_SCENES(table)
                              d.size, {}, showBook("ui/trading/OrderBookG.qml", true)});
             table.push_back({QStringLiteral("tradebook") + theme, viewSceneFile(), look, d.densityClass, d.dpi,
                              d.size, {}, showBook("ui/trading/TraderBookG.qml", false)});
+            table.push_back({QStringLiteral("marketwatch_orderbook") + theme, viewSceneFile(), look, d.densityClass,
+                             d.dpi, d.size, {}, showBooksPane(false)});
+            table.push_back({QStringLiteral("marketwatch_tradebook") + theme, viewSceneFile(), look, d.densityClass,
+                             d.dpi, d.size, {}, showBooksPane(true)});
         }
     }
 }

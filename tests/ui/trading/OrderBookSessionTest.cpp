@@ -1,0 +1,82 @@
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "bl/user/ApplicationSessionLink.h"
+#include "common/ResponseListener.h"
+#include "support/BrokerScreenFixture.h"
+#include "ui/trading/OrderBookGCB.h"
+
+namespace {
+
+using C = Constants;
+
+// Takes the login reply and the two socket-login replies, as the login screen does.
+class LoginListener : public ResponseListener
+{
+public:
+    LoginListener() { DataManager::subscribe(this, C::C_V_MSGCODES_LOGON_RESPONSE); }
+    ~LoginListener() override { DataManager::unsubscribeAll(this); }
+    void processMessage(const QString &sMessage) override
+    {
+        User *user = ApplicationSessionLink::instance().currentUser();
+        if (!user)
+            return;
+        if (!user->isLogonSuccess())
+            user->processLoginResponse(sMessage);
+        else if (!user->isIntractivePortConnect())
+            user->processSocketLoginResponse(sMessage, false);
+        else if (!user->isBroadcastPortConnect())
+            user->processSocketLoginResponse(sMessage, true);
+    }
+};
+
+// The order book after a Streaming login against the broker on loopback.
+class OrderBookSession : public standin::BrokerScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        BrokerScreenTest::SetUp();
+        broker.loginReply.withoutSecondFactor();
+        LoginListener listener;
+        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
+                 C::C_V_MODE_STREAMING, C::C_S_LOGIN_HALVO_MOBILE_STREAMING, true);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const User *user = currentUser();
+                return user && user->isLogonSuccess() && user->isIntractivePortConnect() && user->isBroadcastPortConnect();
+            },
+            5000));
+        ASSERT_TRUE(app.oOrderList);
+    }
+
+    QStringList subscribedOrderEvents() const
+    {
+        QStringList codes;
+        for (const char *code : {"122", "123", "124", "150"})
+            if (DataManager::isSubscribed(app.oOrderList.get(), QString::fromLatin1(code)))
+                codes.append(QString::fromLatin1(code));
+        return codes;
+    }
+};
+
+TEST_F(OrderBookSession, DeactivationTakesTheSessionBookOffTheOrderEventsAndReactivationPutsItBack)
+{
+    OrderBookGCB book;
+    book.componentComplete();
+    app.oOrderList->subscribeOrderEvents();
+    const QStringList all{"122", "123", "124", "150"};
+    ASSERT_EQ(subscribedOrderEvents(), all);
+
+    book.deactivate();
+    EXPECT_TRUE(subscribedOrderEvents().isEmpty());
+    book.reactivate();
+    EXPECT_EQ(subscribedOrderEvents(), all);
+    // Reactivating twice registers nothing twice: one deactivation takes all off again.
+    book.reactivate();
+    book.deactivate();
+    EXPECT_TRUE(subscribedOrderEvents().isEmpty());
+    book.reactivate();
+}
+
+} // namespace

@@ -14,7 +14,8 @@ Item {
         source: scene.view
         onLoaded: {
             item.objectName = "view"
-            item.editionCode = sceneEdition // the header of the look pictured
+            if ("editionCode" in item)
+                item.editionCode = sceneEdition // the header of the look pictured; screens without one skip it
         }
     }
 }

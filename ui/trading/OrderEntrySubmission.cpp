@@ -117,13 +117,18 @@ QVariantMap OrderEntryGCB::orderConfirmationRecord() const
     const QString sType = m_ddlOrderType->text();
     const bool bMarket = isMarketOrderType(sType);
     const QString sPrice = txtPrice->text();
-    const BrokerageDetails table(submissionUser() ? submissionUser()->getBrokerageDetails() : QString());
+    // The table of this submission, or the user's when none was built yet.
+    const BrokerageDetails table = brokerageDetials ? *brokerageDetials
+                                                    : BrokerageDetails(submissionUser()
+                                                                           ? submissionUser()->getBrokerageDetails()
+                                                                           : QString());
 
     QVariantMap record;
     record.insert(QStringLiteral("Side"), m_ddlBuySell->text());
     record.insert(QStringLiteral("ScripDescription"), scrip ? scrip->getScripDesc() : QString());
     record.insert(QStringLiteral("Qty"), txtQty->text());
-    record.insert(QStringLiteral("Price"), bMarket ? kNoValue : Utilities::FormatDecimal(leadingDouble(sPrice), iDecimals));
+    record.insert(QStringLiteral("Price"),
+                  bMarket ? kNoValue : Utilities::FormatDecimal(leadingDouble(sPrice), iDecimals));
     // Without a brokerage record for the segment no value with brokerage can be given.
     QString sValue = kNoValue;
     if (!bMarket && table.hasSegment(iSegment))
@@ -190,7 +195,8 @@ void OrderEntryGCB::confirmSuccessCallback()
             const UserInfo &info = user->getUserInfo();
             Market::getMarketStatusServer(user->getQJToken(), info.getQJProfileDBConString(), info.getOFConString());
         } catch (const std::exception &e) {
-            Utilities::writeTrace(lcUi(), kClass, QStringLiteral("confirmSuccessCallback"), QString::fromUtf8(e.what()));
+            Utilities::writeTrace(lcUi(), kClass, QStringLiteral("confirmSuccessCallback"),
+                                  QString::fromUtf8(e.what()));
         }
     }
 
@@ -275,7 +281,9 @@ void OrderEntryGCB::submitOrder(int iQty, int iDiscQty, const QString &sPrice, c
             scrip->setStrikePrice(QString());
 
         const User *user = submissionUser();
-        auto userValue = [user](const QString &(User::*getter)() const) { return user ? (user->*getter)() : QString(); };
+        auto userValue = [user](const QString &(User::*getter)() const) {
+            return user ? (user->*getter)() : QString();
+        };
         const bool bKeepParticipant = isModify();
         switch (iSegment) {
         case Constants::C_V_BSE_CASH:

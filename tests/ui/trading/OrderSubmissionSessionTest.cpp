@@ -184,7 +184,7 @@ class OrderScreensInMode : public OrderScreensOverLoopback, public ::testing::Wi
 TEST_P(OrderScreensInMode, NewModifiedAndCancelledOrdersReachTheBrokerAndComeBackIntoTheBook)
 {
     ASSERT_TRUE(login(GetParam()));
-
+    broker.orderDesk.queueScript({DeskStep::ack(), DeskStep::respond(), DeskStep::trade(40)});
     ASSERT_TRUE(submitAndConfirm(openEntry(newOrder(), QStringLiteral("100"), QStringLiteral("100.05"))));
     EXPECT_EQ(openAlerts(), QStringList{QStringLiteral("New Order request sent")});
     EXPECT_EQ(finished, QStringList{QStringLiteral("1")});
@@ -216,6 +216,17 @@ TEST_P(OrderScreensInMode, NewModifiedAndCancelledOrdersReachTheBrokerAndComeBac
     EXPECT_TRUE(openAlerts().contains(QStringLiteral("Order cancellation request sent")));
     ASSERT_TRUE(booksFollow());
     EXPECT_EQ(book().orderRow(QStringLiteral("GW90001"))->iOrderStatus(), 6);
+
+    // The trade, pushed or not, is listed once however often the download repeats it.
+    const User &user = *currentUser();
+    const UserInfo &info = user.getUserInfo();
+    const qsizetype iBefore = broker.webRequests(QStringLiteral("-24")).size();
+    for (int download = 0; download < 2; ++download)
+        book().downloadTradeDetails(user.getUserCode(), user.getQJToken(), info.getQJProfileDBConString(),
+                                    info.getQJTransactionDBConString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-24")).size() == iBefore + 2; }, 5000));
+    QTest::qWait(150);
+    EXPECT_EQ(book().getTradeList()->count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OrderScreensInMode,

@@ -163,7 +163,8 @@ TEST(OrderSubmissionProtection, DecimalTextIsScaledExactlyThenCut)
         {"2.5", "250"}, {"2.55", "255"}, {"2.555", "255"}, {"", "0"}, {" 3 ", "300"}, {".5", "50"}, {"abc", "0"},
     };
     for (const auto &[text, expected] : cases)
-        EXPECT_EQ(OrderEntryGCB::protectionHundredths(QString::fromLatin1(text)), QString::fromLatin1(expected)) << text;
+        EXPECT_EQ(OrderEntryGCB::protectionHundredths(QString::fromLatin1(text)), QString::fromLatin1(expected))
+            << text;
 }
 
 TEST_F(OrderSubmission, TheOrderConfirmationShowsWhatTheOrderKindAllows)

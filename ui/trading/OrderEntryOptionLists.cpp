@@ -8,7 +8,6 @@
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/NumberText.h"
-#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/trading/OrderEntryGCB.h"

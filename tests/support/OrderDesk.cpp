@@ -73,6 +73,25 @@ bool OrderDesk::takeSocketRequest(const QString &sRequest)
 {
     if (!hasCode(sRequest, "121"))
         return false;
+    if (socketCloses.empty()) {
+        take(sRequest);
+        return true;
+    }
+    const bool bKept = socketCloses.front();
+    socketCloses.pop_front();
+    bClosePending = true;
+    if (!bKept) {
+        received.append(sRequest);
+        return true;
+    }
+    // Booked, but nothing reaches the client before it logs in again.
+    QList<DeskStep> steps = {DeskStep::ack(), DeskStep::respond()};
+    if (!scripts.empty()) {
+        steps = scripts.front();
+        scripts.pop_front();
+    }
+    steps.prepend(DeskStep::hold());
+    scripts.push_front(steps);
     take(sRequest);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "support/HttpStandIn.h"
 
@@ -90,6 +91,11 @@ public:
 
     // The script of the next order request; later requests take later scripts.
     void queueScript(const QList<DeskStep> &aSteps) { scripts.push_back(aSteps); }
+    // The next order request on the interactive socket is read, then the socket is closed; the
+    // desk books it (its messages wait for the next socket login) or loses it.
+    void queueSocketClose(bool bKept) { socketCloses.push_back(bKept); }
+    // True once after an order request that a queued close follows; the broker closes then.
+    bool takeCloseRequest() { return std::exchange(bClosePending, false); }
     // The web server's answer to the next order request that comes by HTTP.
     void queueWebAnswer(const WebAnswer &answer) { webAnswers.push_back(answer); }
     void queueWebAnswer(const QString &sText) { queueWebAnswer({ScriptedReply::enciphered(sText), false}); }
@@ -127,6 +133,8 @@ private:
     Push push;
     std::deque<QList<DeskStep>> scripts;
     std::deque<WebAnswer> webAnswers;
+    std::deque<bool> socketCloses;
+    bool bClosePending = false;
     QList<DeskOrder> book;
     QStringList received;
     QStringList sent;

@@ -97,8 +97,11 @@ bool SessionBroker::start()
         return true;
     });
     interactive().setResponder([this](const QString &sRequest) -> QStringList {
-        if (orderDesk.takeSocketRequest(sRequest))
+        if (orderDesk.takeSocketRequest(sRequest)) {
+            if (orderDesk.takeCloseRequest())
+                QTimer::singleShot(0, this, [this] { interactive().closeClient(); });
             return {};
+        }
         if (std::optional<QStringList> answer = conversionDesk.answerSocket(sRequest))
             return forServer(interactive(), *answer);
         if (hasCode(sRequest, QStringLiteral("255"))) {

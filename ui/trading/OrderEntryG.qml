@@ -284,9 +284,14 @@ OrderEntryGCB {
                 Layout.topMargin: root.gap
                 enabled: root.grpOrderEntryButtons.enabled
                 spacing: root.gap
-                FaceButton { objectName: "btnSubmit"; text: "Submit"; chromeColor: root.sideColor }
-                FaceButton { objectName: "btnClear"; text: "Clear" }
-                FaceButton { objectName: "btnCancel"; text: "Cancel" }
+                FaceButton {
+                    objectName: "btnSubmit"
+                    text: "Submit"
+                    chromeColor: root.sideColor
+                    onClicked: root.btnSubmit_clickHandler()
+                }
+                FaceButton { objectName: "btnClear"; text: "Clear"; onClicked: root.btnClear_clickHandler() }
+                FaceButton { objectName: "btnCancel"; text: "Cancel"; onClicked: root.btnCancel_clickHandler() }
             }
         }
     }

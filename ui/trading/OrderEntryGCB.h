@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
@@ -18,7 +19,10 @@
 #include "ui/trading/OrderEntryChecks.h"
 #include "ui/trading/OrderEntryControl.h"
 
+class BrokerageDetails;
 class OrderDetails;
+class PopupCB;
+class User;
 
 // What the order entry screen reads of the logged-in user and of the market-status table. By
 // default it follows the session's user and the shared table; tests give their own.
@@ -219,6 +223,45 @@ public:
     using RangeSender = std::function<void(const RangeRequest &, std::function<void(const QString &)>,
                                            std::function<void()>)>;
     void setRangeSender(RangeSender sender) { m_rangeSender = std::move(sender); }
+
+    // --- Submission: Submit, the two confirmations, the filling of the order, the second factor
+    // and the hand-over; Clear and Cancel.
+    Q_INVOKABLE void btnSubmit_clickHandler();
+    void confirmSuccessCallback();
+    void confirmFailCallback();
+    void submitOrder(int iQty, int iDiscQty, const QString &sPrice, const QString &sTriggerPrice,
+                     const QString &sDays, const QString &sProtection, const QString &sGTTTime,
+                     const DropdownCB *orderTypeSelector);
+    void show2FAScreen();
+    void AuthStatus();
+    void sendOrderRequest();
+    void MPRangeRetrieveSuccess(const QString &sReply);
+    void MPRangeRetrieveFail();
+    Q_INVOKABLE void btnClear_clickHandler();
+    Q_INVOKABLE void btnCancel_clickHandler();
+    // The eight texts of the ADX and DFM order confirmation.
+    QVariantMap orderConfirmationRecord() const;
+    // A protection percentage text in hundredths, cut toward zero ("2.55" gives "255").
+    static QString protectionHundredths(const QString &sText);
+    PopupCB *secondLevelAuthPopup() const;
+    // Who takes the filled order and answers code "|" message: ExchangeManager::SubmitOrder with
+    // the session's user by default, a stand-in in tests.
+    using OrderSender = std::function<QString(const OrderPtr &)>;
+    void setOrderSender(OrderSender sender) { m_orderSender = std::move(sender); }
+    // Whose identities, second factor and participant ids the submission uses: the session's
+    // user by default.
+    void setSubmissionUser(std::function<const User *()> user) { m_submissionUser = std::move(user); }
+
+private:
+    const User *submissionUser() const;
+    void raiseOrderSubmit(const QVariant &oData);
+    OrderSender m_orderSender;
+    std::function<const User *()> m_submissionUser;
+    // Shared so that the header needs no complete type.
+    std::shared_ptr<BrokerageDetails> brokerageDetials;
+    QPointer<PopupCB> oSecondLevelAuthPopup;
+
+public:
 
 signals:
     void nLTPChanged();

@@ -8,7 +8,6 @@
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/NumberText.h"
-#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/trading/OrderEntryGCB.h"
@@ -289,16 +288,15 @@ void OrderEntryGCB::sendMPPriceRange(bool bSubmit)
         const QString sTrigger = txtSecondLegTriggerPrice->text().trimmed();
         request.nTrigger = DecimalText::scaledRounded(sTrigger, iLocator).value_or(0);
     }
-    if (bSubmit)
-        Utilities::writeDebugTrace(lcUi(), "OrderEntryGCB", "sendMPPriceRange", QStringLiteral("submit range"));
     QPointer<OrderEntryGCB> self(this);
-    auto onReply = [self](const QString &sReply) {
+    // The range asked for at Submit goes on to the checks and the question.
+    auto onReply = [self, bSubmit](const QString &sReply) {
         if (self)
-            self->MPOrderSuccessCallback(sReply);
+            bSubmit ? self->MPRangeRetrieveSuccess(sReply) : self->MPOrderSuccessCallback(sReply);
     };
-    auto onFailure = [self] {
+    auto onFailure = [self, bSubmit] {
         if (self)
-            self->MPOrderFailCallback();
+            bSubmit ? self->MPRangeRetrieveFail() : self->MPOrderFailCallback();
     };
     setRangeRequestSent(true);
     if (m_rangeSender) {

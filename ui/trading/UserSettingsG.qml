@@ -26,8 +26,14 @@ UserSettingsGCB {
         Layout.preferredHeight: Math.max(Theme.dp(38), root.iDDHeight)
         Layout.minimumHeight: root.iDDHeight
         onChange: selector.chosen(selector.selectedIndex)
-        onShownIndexChanged: selector.setSelectedItemByIndex(selector.shownIndex)
-        Component.onCompleted: selector.setSelectedItemByIndex(selector.shownIndex)
+        // The logic refills the list and tells the shown item anew, whatever the order of creation.
+        function follow() { selector.setSelectedItemByIndex(selector.shownIndex) }
+        onShownIndexChanged: selector.follow()
+        Component.onCompleted: selector.follow()
+        Connections {
+            target: root
+            function onSelectionChanged() { selector.follow() }
+        }
     }
 
     Flickable {

@@ -261,10 +261,41 @@ TEST_F(SecurityNContractInfo, EmptyReplyAfterDataShowsNoDataFound)
     EXPECT_EQ(shownMessage(), QStringLiteral("(none)"));
 }
 
+TEST_F(SecurityNContractInfo, OtherActivitiesSendNothingAndATransportFailureLeavesThePaneWaiting)
+{
+    auto share = instrument(C::C_V_NSE_CASH, "RELIANCE", "", "", "", "EQUITIES");
+    screen->btnSearch_clickHandler();
+    ASSERT_TRUE(screen->symbolLookupPopup());
+    CustomEvent other(CustomEvent::SCRIP_ADD);
+    other.oData = QVariantMap{{QStringLiteral("Activity"), C::ScripLookup_Activity_OrderEntryChangeScrip},
+                              {QStringLiteral("Scrip"), QVariant::fromValue<QObject *>(share.get())}};
+    EventTarget::dispatchEvent(screen->symbolLookupPopup(), other);
+    QTest::qWait(100);
+    EXPECT_TRUE(broker.webRequests(QStringLiteral("-11")).isEmpty());
+    EXPECT_FALSE(screen->scrip());
+
+    // The network layer may send a request again once when its connection closes unanswered.
+    for (int i = 0; i < 2; ++i)
+        broker.queueWebReply(QStringLiteral("-11"), standin::ScriptedReply::dropped());
+    CustomEvent chosen(CustomEvent::SCRIP_ADD);
+    chosen.oData = QVariantMap{{QStringLiteral("Activity"), C::ScripLookup_Activity_SecurityNContractInfo},
+                               {QStringLiteral("Scrip"), QVariant::fromValue<QObject *>(share.get())}};
+    EventTarget::dispatchEvent(screen->symbolLookupPopup(), chosen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !broker.webRequests(QStringLiteral("-11")).isEmpty(); }, 5000));
+    QTest::qWait(300);
+    EXPECT_TRUE(screen->busy());
+    EXPECT_FALSE(screen->securityDetails());
+    EXPECT_EQ(shownMessage(), QStringLiteral("(none)"));
+
+    // A new search sends a new request.
+    choose(*share);
+    EXPECT_TRUE(screen->securityDetails());
+}
+
 TEST_F(SecurityNContractInfo, ServerFailuresAndBareCodesShowTheirPopupAndNoValues)
 {
     auto share = instrument(C::C_V_NSE_CASH, "RELIANCE", "", "", "", "EQUITIES");
-    for (const char *reply : {"-101", "404"}) {
+    for (const char *reply : {"-101", "404", "-102"}) {
         broker.queueWebReply(QStringLiteral("-11"), QString::fromUtf8(reply));
         choose(*share);
         EXPECT_FALSE(screen->securityDetails()) << reply;

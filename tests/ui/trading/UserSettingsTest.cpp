@@ -1,3 +1,5 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -80,6 +82,48 @@ TEST_F(UserSettings, SelectorsShowTheDefaultWhenListedElseTheFirstType)
     auto screen = open();
     EXPECT_EQ(labels(*screen->equityTypes()), (QStringList{"MARGIN", "DELIVERY"}));
     EXPECT_EQ(labels(*screen->derivativeTypes()), (QStringList{"NRML", "MIS"}));
+}
+
+TEST_F(UserSettings, LayoutShowsThePreselectedTypesAndOffersTheBannedSwitchByFeature)
+{
+    for (const char *bannedRow : {"1", ""}) {
+        app.user.reset();
+        standin::LoginReplyFixture reply;
+        reply.settings[5] = QStringLiteral("MARGIN$DELIVERY|NRML$MIS");
+        if (!*bannedRow)
+            reply.settings.resize(28);
+        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
+                 C::C_V_MODE_STREAMING, C::C_S_LOGIN_HALVO_MOBILE_STREAMING, true, link);
+        link.oUser->processLoginResponse(reply.text());
+        app.user = std::shared_ptr<User>(link.oUser.release());
+        C::C_S_DEFAULT_EQUITY_PRODUCT_TYPE = QStringLiteral("DELIVERY");
+        C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE.clear();
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import Tavix\nUserSettingsG { width: 360; height: 600 }",
+                          QUrl(QStringLiteral("qrc:/test/Scene.qml")));
+        std::unique_ptr<QObject> layout(component.create());
+        ASSERT_TRUE(layout) << component.errorString().toStdString();
+        auto *equity = layout->findChild<QObject *>(QStringLiteral("ddlEQProductType"));
+        auto *derivative = layout->findChild<QObject *>(QStringLiteral("ddlDERProductType"));
+        auto *banned = layout->findChild<QQuickItem *>(QStringLiteral("toggleSwitchBannedScripWarning"));
+        ASSERT_TRUE(equity && derivative && banned);
+        EXPECT_EQ(equity->property("text").toString(), QStringLiteral("DELIVERY"));
+        EXPECT_EQ(derivative->property("text").toString(), QStringLiteral("NRML"));
+        EXPECT_EQ(banned->parentItem()->isVisible(), *bannedRow != 0) << bannedRow;
+    }
+}
+
+TEST_F(UserSettings, SelectorHeightFollowsTheDensity)
+{
+    UserSettingsGCB screen;
+    const std::pair<int, int> cases[] = {{120, 35}, {160, 35}, {239, 35}, {240, 55}, {319, 55}, {320, 75}, {480, 75}};
+    for (const auto &[dpi, height] : cases) {
+        screen.setDDHeight(dpi);
+        EXPECT_EQ(screen.ddHeight(), height) << dpi;
+    }
 }
 
 TEST_F(UserSettings, ChoosingATypeMakesItTheDefaultAndKeepsTheOtherToolSettings)

@@ -76,6 +76,7 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
         {QStringLiteral("ui/renderers/ExchangeTimingsRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/MemberDetailsRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/MarketStatusRenderer.qml"), &listRow},
+        {QStringLiteral("ui/renderers/ExchangeMasterRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/ReportsExchangeMsgesRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/ReportsBrokerMsgRenderer.qml"), &listRow},
         {QStringLiteral("ui/renderers/ReportsOrderMessagesRenderer.qml"), &orderMessageRow},

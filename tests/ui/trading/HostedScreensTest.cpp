@@ -10,7 +10,10 @@
 #include "ui/trading/AboutGCB.h"
 #include "ui/trading/MarketStatusGCB.h"
 #include "ui/trading/MarketWatchCB.h"
+#include "ui/trading/ExchangeMasterGCB.h"
 #include "ui/trading/MembershipDetailsGCB.h"
+#include "ui/trading/SecurityNContractInfoGCB.h"
+#include "ui/trading/UserSettingsGCB.h"
 
 namespace {
 
@@ -70,6 +73,7 @@ TEST_F(HostedScreens, DetailEntriesCreateTheirScreens)
         {&MarketWatchCB::btnPG_clickHandler, "PGUI"},
         {&MarketWatchCB::btnDP_clickHandler, "DPGUI"},
         {&MarketWatchCB::btnMyAccounts_clickHandler, "MyAccounts"},
+        {&MarketWatchCB::btnUserSettings_clickHandler, "UserSettingsG"},
     };
     for (const Case &row : cases) {
         chooseFromMenu(row.entry);
@@ -104,6 +108,32 @@ TEST_F(HostedScreens, ReportButtonsCreateMarketStatusAndTheThreeMessageLists)
     screen.btnMessages_clickHandler();
     EXPECT_EQ(screen.reportScreenNames(),
               (QStringList{"MessagesExchangeMsgG", "MessagesOrderMsgG", "MessagesBrokerMsgG"}));
+}
+
+TEST_F(HostedScreens, UserSettingsShowUnderTheirHeading)
+{
+    chooseFromMenu(&MarketWatchCB::btnUserSettings_clickHandler);
+    EXPECT_EQ(screen.placeHolderHeading(), QStringLiteral("User Settings"));
+    EXPECT_TRUE(placeHolder.findChild<UserSettingsGCB *>());
+}
+
+TEST_F(HostedScreens, ReportButtonsCreateExchangeMasterAndSecurityDetails)
+{
+    chooseFromMenu(&MarketWatchCB::btnReports_clickHandler);
+    screen.btnExchangeMaster_clickHandler();
+    EXPECT_EQ(screen.reportScreenNames(), QStringList{"ExchangeMasterG"});
+    EXPECT_EQ(screen.reportsHeading(), QStringLiteral("Exchange Master"));
+    EXPECT_TRUE(reportsGroup.findChild<ExchangeMasterGCB *>());
+    screen.btnReportsBack_clickHandler();
+
+    screen.btnSecurityInfo_clickHandler();
+    EXPECT_EQ(screen.reportScreenNames(), QStringList{"SecurityNContractInfoG"});
+    EXPECT_EQ(screen.reportsHeading(), QStringLiteral("Security/Contract Details"));
+    auto *info = reportsGroup.findChild<SecurityNContractInfoGCB *>();
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->marginContainer());
+    screen.btnReportsBack_clickHandler();
+    EXPECT_TRUE(screen.reportScreenNames().isEmpty());
 }
 
 } // namespace

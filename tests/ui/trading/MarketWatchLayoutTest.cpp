@@ -60,6 +60,11 @@ TEST_F(MarketWatchLayout, TheCalculatorsOpenInTheReportPaneAndSendNothing)
 TEST_F(MarketWatchLayout, AMissingReportScreenLeavesTheReportPaneEmpty)
 {
     ASSERT_TRUE(screen);
+    // A module without the exchange master's file.
+    screen->setScreenFactory([](const QString &sName, QQuickItem *container, const QVariantMap &properties) {
+        return sName == QLatin1String("ExchangeMasterG") ? nullptr
+                                                         : PaneScreens::fromModule(sName, container, properties);
+    });
     screen->btnReports_clickHandler();
     screen->btnExchangeMaster_clickHandler();
     EXPECT_EQ(screen->paneIndex(), MarketWatchCB::ReportPane);

@@ -2,6 +2,7 @@
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "FirstFrameProbe.h"
 #include "TavixCB.h"
 
 Q_IMPORT_QML_PLUGIN(TavixPlugin)
@@ -22,5 +23,6 @@ int main(int argc, char *argv[])
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Tavix/Main.qml")));
+    quitAfterFirstFrameWhenAsked(engine);
     return app.exec();
 }

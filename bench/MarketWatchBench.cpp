@@ -36,6 +36,7 @@
 #include "bl/user/RequestText.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
+#include "common/MissingText.h"
 #include "common/PriceConversions.h"
 #include "common/Utilities.h"
 #include "communication/FrameReaders.h"
@@ -156,7 +157,7 @@ public:
                 roles.append(FirstRole + int(f));
             };
             const auto scaled = [&](QStringView v) {
-                return PriceConversions::ConvertToDecimal(v, details.DecimalDigits, details.RoundOffDecimalDigits);
+                return PriceConversions::ConvertToDecimal(MissingText::orEmpty(v), details.DecimalDigits, details.RoundOffDecimalDigits);
             };
             bool bLevels = false;
             for (QStringView sField : fields) {

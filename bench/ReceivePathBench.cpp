@@ -87,8 +87,23 @@ const Stream &streamOf(int perFrame)
     return stream;
 }
 
-// A watch-list row: reads the instrument token and the last traded price of every touchline.
+// A watch-list row: reads the instrument token and the last traded price of every touchline,
+// as views into the delivered text.
 class TouchlineListener : public ResponseListener
+{
+public:
+    void processMessage(const QString &sMessage) override
+    {
+        const QStringView token = Utilities::FindValueView(sMessage, Constants::C_V_TAG_SCRIPTOKEN);
+        const QStringView lastPrice = Utilities::FindValueView(sMessage, Constants::C_V_TAG_LTP);
+        benchmark::DoNotOptimize(token.size() + lastPrice.size());
+        ++received;
+    }
+    qsizetype received = 0;
+};
+
+// The same row reading its two tags from a list of the message's fields.
+class ListReadingListener : public ResponseListener
 {
 public:
     void processMessage(const QString &sMessage) override
@@ -114,11 +129,12 @@ void setCounters(benchmark::State &state, const Stream &stream)
 
 // Reader, bus and listener, fed as a socket would feed them: one chunk per data event and one
 // delivery after each chunk that queued something.
+template <typename Listener>
 void BM_ReceivePath(benchmark::State &state)
 {
     const Stream &stream = streamOf(static_cast<int>(state.range(0)));
     DataManager::Clear();
-    TouchlineListener listener;
+    Listener listener;
     DataManager::subscribe(&listener, Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
     CompressedFrameReader reader([](const QString &message) { DataManager::addResponse(message); });
     for (auto _ : state) {
@@ -180,10 +196,56 @@ void BM_InflateOnly(benchmark::State &state)
     setCounters(state, stream);
 }
 
+// One frame of `range(0)` bytes arriving a byte at a time: the time per byte stays flat when the
+// reader keeps its leftover instead of copying it at every chunk (the fitted complexity shows it).
+void BM_CompressedTrickle(benchmark::State &state)
+{
+    const qsizetype wanted = state.range(0);
+    // Incompressible text, so the frame on the wire is about as long as asked.
+    std::mt19937 random(7u);
+    QString text = QStringLiteral("63=QV3.0|64=%1|").arg(Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+    while (text.size() < wanted)
+        text += QChar(char16_t(u'a' + random() % 26));
+    const QByteArray frame = *FrameBuilder::buildFrame(text, FrameFormat{true, false, false}, {});
+    qsizetype received = 0;
+    CompressedFrameReader reader([&](const QString &message) { received += message.size() > 0; });
+    for (auto _ : state) {
+        for (qsizetype at = 0; at < frame.size(); ++at)
+            reader.feed(QByteArrayView(frame).sliced(at, 1));
+    }
+    if (received != state.iterations())
+        state.SkipWithError("the frame was lost");
+    state.SetComplexityN(frame.size());
+    state.SetBytesProcessed(state.iterations() * frame.size());
+}
+
+void BM_PlainTrickle(benchmark::State &state)
+{
+    const qsizetype wanted = state.range(0);
+    QByteArray message = "63=QV3.0|64=102|65=" + QByteArray::number(wanted) + "|";
+    while (message.size() < wanted)
+        message += 'x';
+    message.truncate(wanted);
+    qsizetype received = 0;
+    PlainFrameReader reader([&](const QString &text) { received += text.size() > 0; });
+    for (auto _ : state) {
+        for (qsizetype at = 0; at < message.size(); ++at)
+            reader.feed(QByteArrayView(message).sliced(at, 1));
+    }
+    if (received != state.iterations())
+        state.SkipWithError("the message was lost");
+    state.SetComplexityN(message.size());
+    state.SetBytesProcessed(state.iterations() * message.size());
+}
+
 } // namespace
 
-BENCHMARK(BM_ReceivePath)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceivePath<TouchlineListener>)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceivePath<ListReadingListener>)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReaderOnly)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateOnly)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_CompressedTrickle)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainTrickle)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -46,7 +46,7 @@ auto findRegistration(const SubscriptionObject &subscription)
 }
 
 // The first registration for the code placed after `after`, or null.
-const Registration *nextRegistration(const QString &sEvent, quint64 after)
+const Registration *nextRegistration(QStringView sEvent, quint64 after)
 {
     const auto &registry = bus().vEventRegister;
     auto it = std::upper_bound(registry.begin(), registry.end(), after,
@@ -58,7 +58,8 @@ const Registration *nextRegistration(const QString &sEvent, quint64 after)
     return nullptr;
 }
 
-void deliver(const QString &sMessage, const QString &sEvent)
+// The code is a view into the message: nothing is made per message to find its listeners.
+void deliver(const QString &sMessage, QStringView sEvent)
 {
     const quint64 clearCount = bus().clearCount;
     quint64 reached = 0;
@@ -153,12 +154,13 @@ bool DataManager::addHTTPResponse(const QString &sResponse)
 
 void DataManager::handleResponse()
 {
-    const QString codeTag = QString::number(Constants::C_V_TAG_MSGCODE);
+    static constexpr auto codeTag = Constants::fieldKey(Constants::C_V_TAG_MSGCODE);
+    const QLatin1StringView codeTagText(codeTag.chars, codeTag.size - 1); // without its "="
     while (!bus().vResponse.isEmpty()) {
         const QString message = Utilities::removeHTTPHeader(bus().vResponse.dequeue());
         if (message.isEmpty())
             continue;
-        const QString sEvent = Parser::FindValue(message, codeTag);
+        const QStringView sEvent = Parser::FindValueView(message, codeTagText);
         if (sEvent.isEmpty())
             continue;
         deliver(message, sEvent);

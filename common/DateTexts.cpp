@@ -7,6 +7,7 @@
 
 #include "common/Clock.h"
 #include "common/MessageText.h"
+#include "common/MissingText.h"
 #include "common/NumberText.h"
 
 namespace {
@@ -25,16 +26,19 @@ QDate normalisedDate(qint64 year, qint64 monthIndex, qint64 day)
 
 QString DateTexts::GetMonthNumeric(QStringView monthName)
 {
+    MissingText::require(monthName, "GetMonthNumeric");
     const int index = MessageText::sMonths.indexOf(monthName.toString().toUpper());
     return index < 0 ? QStringLiteral("00") : QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
 }
 
 QString DateTexts::getShortDate(QStringView date, bool bVeryShort)
 {
+    MissingText::require(date, "getShortDate");
     const QString text = date.toString().remove(u'-');
     const QStringView plain(text);
     const QStringView day = plain.mid(0, 2);
-    const QStringView month = plain.mid(2, 3);
+    // A text too short to hold a month name has an empty one, not a missing one.
+    const QStringView month = MissingText::orEmpty(plain.mid(2, 3));
     const QStringView year = plain.size() > 7 ? plain.mid(7) : QStringView();
     return day.toString() + (bVeryShort ? GetMonthNumeric(month) : month.toString()) + year.toString();
 }
@@ -66,7 +70,7 @@ int DateTexts::getMonthNosOfDays(int month, int year)
 
 QString DateTexts::FormatTime(QStringView time)
 {
-    const QStringView trimmed = time.trimmed();
+    const QStringView trimmed = MissingText::orEmpty(time).trimmed();
     QString result = trimmed.toString();
     if (trimmed.size() == 6) {
         result.insert(4, u':');

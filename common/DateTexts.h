@@ -13,14 +13,15 @@ struct DateTexts
 
     // Month names: MessageText::sMonths, shared with the request header's date formatter.
 
-    // "01" to "12" for a month name in any case; "00" for anything else.
+    // "01" to "12" for a month name in any case; "00" for anything else. GetMonthNumeric and
+    // getShortDate raise MissingTextError for a missing text.
     static QString GetMonthNumeric(QStringView monthName);
     // ddMMMyy from ddMMMyyyy (dashes ignored), or ddMMyy with bVeryShort. The parts are not checked.
     static QString getShortDate(QStringView date, bool bVeryShort);
     // A real calendar date of the form d[d]MMMyyyy; month names in any case.
     static bool validDate(QStringView date);
     static int getMonthNosOfDays(int month, int year);
-    // Six characters as HH:mm:ss, four as HH:mm, anything else trimmed.
+    // Six characters as HH:mm:ss, four as HH:mm, anything else trimmed; "" for a missing text.
     static QString FormatTime(QStringView time);
     // yyyy-MM-dd HHmmss in local time, or "" for a count of 0 or less.
     static QString getDateTimeFromNumber(qint32 secondsSince1980);

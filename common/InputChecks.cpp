@@ -1,5 +1,6 @@
 #include "common/InputChecks.h"
 
+#include "common/MissingText.h"
 #include "common/NumberText.h"
 
 namespace {
@@ -35,6 +36,7 @@ bool allOf(QStringView text, bool emptyAnswer, Predicate inClass)
 
 bool InputChecks::IsInteger(QStringView text)
 {
+    MissingText::require(text, "IsInteger");
     return allOf(text, true, isDigit);
 }
 

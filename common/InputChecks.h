@@ -9,6 +9,7 @@ struct InputChecks
     InputChecks() = delete;
 
     // Every character a digit; the empty text passes (callers guard it before reading a number).
+    // A missing text raises MissingTextError; every other check gives false for it.
     static bool IsInteger(QStringView text);
     // Every character a digit; the empty text fails.
     static bool IsNumeric(QStringView text);

@@ -1,10 +1,12 @@
 #include "common/MessageText.h"
 
 #include <QStringTokenizer>
+#include <iterator>
 #include <exception>
 
 #include "common/Clock.h"
 #include "common/Constants.h"
+#include "common/FieldScan.h"
 #include "common/TraceCategories.h"
 
 namespace {
@@ -158,6 +160,28 @@ QString MessageText::FindValueInString(QStringView message, int tag)
     return findValueIn(QStringTokenizer(message, QStringView(Constants::C_S_FIELD_DELIMITER)), tag);
 }
 
+QStringView MessageText::FindValueView(QStringView message, int tag)
+{
+    // The tag's digits on the stack: no text is made per call.
+    char16_t digits[12];
+    qsizetype used = 0;
+    unsigned magnitude = tag < 0 ? 0u - unsigned(tag) : unsigned(tag);
+    do {
+        digits[std::size(digits) - 1 - used++] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (tag < 0)
+        digits[std::size(digits) - 1 - used++] = u'-';
+    const QStringView tagText(digits + std::size(digits) - used, used);
+
+    const QStringView value = FieldScan::firstField(message, [tagText](QStringView name, QStringView) {
+        return name == tagText;
+    });
+    if (value.isNull())
+        return value;
+    return value.contains(u'=') ? value : trimProtocolSpace(value);
+}
+
 QString MessageText::replaceWithAlphaBetaChar(const QString &text)
 {
     QString result = text;
@@ -176,9 +200,14 @@ QString MessageText::replaceNamevalueDelimiter(const QString &text)
 
 QString MessageText::removeHTTPHeader(const QString &text)
 {
-    const qsizetype at = text.indexOf(QLatin1StringView("HTTP/1.1"));
-    if (at > 0)
-        return text.first(at);
+    // Every received message passes here: a search for the one letter runs far faster than a
+    // search for the whole word, and the word is only compared where the letter stands.
+    static constexpr QStringView header = u"HTTP/1.1";
+    const QStringView whole(text);
+    for (qsizetype at = whole.indexOf(header.front()); at >= 0; at = whole.indexOf(header.front(), at + 1)) {
+        if (whole.sliced(at).startsWith(header))
+            return at > 0 ? text.first(at) : text;
+    }
     return text;
 }
 

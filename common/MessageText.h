@@ -44,6 +44,9 @@ struct MessageText
     static QString FindValue(const QList<QStringView> &fields, int tag);
     // FindValue over the message cut at "|"; "" for an empty message.
     static QString FindValueInString(QStringView message, int tag);
+    // FindValueInString as a view into the message, read without building a list or a copy: a
+    // null view when no field matches (or the message is empty), else the value by the same rules.
+    static QStringView FindValueView(QStringView message, int tag);
 
     // Every "|" becomes character 17 and every "=" character 18, for passwords in fields.
     static QString replaceWithAlphaBetaChar(const QString &text);

@@ -1,13 +1,12 @@
 #include "common/Parser.h"
 
-#include <QStringTokenizer>
-
 #include "common/Constants.h"
+#include "common/FieldScan.h"
 
 namespace {
 
 template <typename Fields>
-QString findIn(const Fields &fields, QAnyStringView tag)
+QStringView findViewIn(const Fields &fields, QAnyStringView tag)
 {
     const QString &equals = Constants::C_S_NAMEVALUE_DELIMITER;
     for (const auto &entry : fields) {
@@ -17,23 +16,32 @@ QString findIn(const Fields &fields, QAnyStringView tag)
             continue;
         const QStringView rest = field.sliced(first + equals.size());
         const qsizetype second = rest.indexOf(equals);
-        return (second < 0 ? rest : rest.first(second)).toString();
+        return second < 0 ? rest : rest.first(second);
     }
-    return QString();
+    return QStringView();
 }
 
 } // namespace
 
-QString Parser::FindValue(QStringView message, QAnyStringView tag)
+QStringView Parser::FindValueView(QStringView message, QAnyStringView tag)
 {
     if (message.isNull())
-        return QString();
-    return findIn(QStringTokenizer(message, QStringView(Constants::C_S_FIELD_DELIMITER)), tag);
+        return QStringView();
+    const QStringView value = FieldScan::firstField(message, [tag](QStringView name, QStringView) {
+        return QAnyStringView::compare(name, tag) == 0;
+    });
+    const qsizetype second = value.indexOf(u'=');
+    return second < 0 ? value : value.first(second);
+}
+
+QString Parser::FindValue(QStringView message, QAnyStringView tag)
+{
+    return FindValueView(message, tag).toString();
 }
 
 QString Parser::FindArrayValue(const QStringList &fields, QAnyStringView tag)
 {
-    return findIn(fields, tag);
+    return findViewIn(fields, tag).toString();
 }
 
 QStringList Parser::Split(const QString &text, QAnyStringView delimiter)

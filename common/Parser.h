@@ -13,6 +13,8 @@ struct Parser
 
     // FindArrayValue over the message cut at "|".
     static QString FindValue(QStringView message, QAnyStringView tag);
+    // FindValue as a view into the message, without a copy: null when no field matches.
+    static QStringView FindValueView(QStringView message, QAnyStringView tag);
     // The text between the first and second "=" (or the end) of the first field whose text
     // before its first "=" is the tag; "" when none matches.
     static QString FindArrayValue(const QStringList &fields, QAnyStringView tag);

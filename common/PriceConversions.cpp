@@ -7,6 +7,7 @@
 #include "common/DecimalConstants.h"
 #include "common/InstrumentKinds.h"
 #include "common/MarketSegments.h"
+#include "common/MissingText.h"
 #include "common/NumberText.h"
 
 namespace {
@@ -110,6 +111,7 @@ DecimalDetails PriceConversions::getExchangeDecimalDetails(int iMarketSegmentId,
 
 QString PriceConversions::ConvertToDecimal(QStringView sWireValue, int iDecimals, int iKeepDecimals)
 {
+    MissingText::require(sWireValue, "ConvertToDecimal");
     QString sign;
     QString text;
     if (sWireValue.startsWith(u'-') || sWireValue.startsWith(u'+')) {
@@ -141,6 +143,8 @@ QString PriceConversions::ConvertToDecimal(QStringView sWireValue, int iDecimals
 
 QString PriceConversions::ConvertIndexToDecimal(QStringView sIndexValue)
 {
+    if (sIndexValue.isNull())
+        return QStringLiteral("");
     if (sIndexValue.isEmpty() || sIndexValue == u"0")
         return QStringLiteral("0.00");
     if (sIndexValue.size() == 1)
@@ -165,6 +169,7 @@ QString PriceConversions::RoundOff(QStringView sValue, int iDecimals)
 {
     if (iDecimals <= 0)
         return sValue.toString();
+    MissingText::require(sValue, "RoundOff");
     return padOrCutDecimals(sValue.toString(), iDecimals);
 }
 
@@ -175,6 +180,7 @@ QString PriceConversions::FormatDecimal(double nValue, int iDecimals)
 
 QString PriceConversions::FormatDecimalFromString(QStringView sValue, int iDecimals)
 {
+    MissingText::require(sValue, "FormatDecimalFromString");
     return padOrCutDecimals(sValue.toString(), iDecimals);
 }
 
@@ -226,6 +232,8 @@ QString PriceConversions::convertToWholeNumberWithoutDecimal(QStringView sValue,
 
 QString PriceConversions::ConvertToFloat(QStringView sValue, bool bDotted)
 {
+    if (sValue.isNull())
+        return QStringLiteral("0.00");
     const QString separator = bDotted ? QStringLiteral(".") : QString();
     const qsizetype dot = sValue.indexOf(u'.');
     if (dot < 0)

@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 
 #include <memory>
+#include <string>
 #include <stdexcept>
 
 namespace {
@@ -83,27 +84,62 @@ std::optional<QByteArray> parseHex(QStringView text)
     return bytes;
 }
 
-QByteArray configuredBytes(const QString &settingName, const char *builtIn, qsizetype length)
+// The configured key and vector, or why one of them is unusable.
+struct ConfiguredPair
 {
-    QByteArray bytes = ConfigSettings::value(settingName, QString::fromLatin1(builtIn)).toUtf8();
-    if (bytes.size() != length)
-        throw std::runtime_error(QStringLiteral("%1 must be %2 bytes long")
-                                     .arg(settingName)
-                                     .arg(length)
-                                     .toStdString());
-    return bytes;
+    QString sourcePath;
+    QByteArray key;
+    QByteArray iv;
+    std::string error;
+};
+
+std::string lengthError(const QString &settingName, qsizetype length)
+{
+    return QStringLiteral("%1 must be %2 bytes long").arg(settingName).arg(length).toStdString();
+}
+
+// Read from config.ini once per configuration file: every web reply is tried against the cipher,
+// and parsing the file for each of them would cost more than the deciphering.
+const ConfiguredPair &configuredPair()
+{
+    static ConfiguredPair pair;
+    const QString path = ConfigSettings::filePath();
+    if (!pair.sourcePath.isNull() && pair.sourcePath == path)
+        return pair;
+    pair = ConfiguredPair{path, {}, {}, {}};
+    pair.key = ConfigSettings::value(AES::C_V_MSGCODES_OPEN, QString::fromLatin1(BuiltInKey)).toUtf8();
+    pair.iv = ConfigSettings::value(AES::C_V_MSGCODES_OPEN_I, QString::fromLatin1(BuiltInVector)).toUtf8();
+    if (pair.key.size() != AES::KeyLength)
+        pair.error = lengthError(AES::C_V_MSGCODES_OPEN, AES::KeyLength);
+    else if (pair.iv.size() != AES::BlockLength)
+        pair.error = lengthError(AES::C_V_MSGCODES_OPEN_I, AES::BlockLength);
+    return pair;
+}
+
+const ConfiguredPair &usablePair()
+{
+    const ConfiguredPair &pair = configuredPair();
+    if (!pair.error.empty())
+        throw std::runtime_error(pair.error);
+    return pair;
 }
 
 } // namespace
 
 QByteArray AES::key()
 {
-    return configuredBytes(C_V_MSGCODES_OPEN, BuiltInKey, KeyLength);
+    const ConfiguredPair &pair = configuredPair();
+    if (pair.key.size() != KeyLength)
+        throw std::runtime_error(lengthError(C_V_MSGCODES_OPEN, KeyLength));
+    return pair.key;
 }
 
 QByteArray AES::initialisationVector()
 {
-    return configuredBytes(C_V_MSGCODES_OPEN_I, BuiltInVector, BlockLength);
+    const ConfiguredPair &pair = configuredPair();
+    if (pair.iv.size() != BlockLength)
+        throw std::runtime_error(lengthError(C_V_MSGCODES_OPEN_I, BlockLength));
+    return pair.iv;
 }
 
 std::optional<QByteArray> AES::encryptBytes(QByteArrayView data, QByteArrayView key, QByteArrayView iv,
@@ -120,7 +156,8 @@ std::optional<QByteArray> AES::decryptBytes(QByteArrayView data, QByteArrayView 
 
 QString AES::encryptString(QStringView sData)
 {
-    const std::optional<QByteArray> cipherText = encryptBytes(sData.toUtf8(), key(), initialisationVector());
+    const ConfiguredPair &pair = usablePair();
+    const std::optional<QByteArray> cipherText = encryptBytes(sData.toUtf8(), pair.key, pair.iv);
     if (!cipherText)
         throw std::runtime_error("AES encryption failed");
     return QString::fromLatin1(cipherText->toHex());
@@ -128,14 +165,13 @@ QString AES::encryptString(QStringView sData)
 
 std::optional<QString> AES::decryptString(QStringView sHexText)
 {
-    const QByteArray keyBytes = key();
-    const QByteArray ivBytes = initialisationVector();
+    const ConfiguredPair &pair = usablePair();
     if (sHexText.isEmpty())
         return QString();
     const std::optional<QByteArray> cipherText = parseHex(sHexText);
     if (!cipherText)
         return std::nullopt;
-    const std::optional<QByteArray> plainText = decryptBytes(*cipherText, keyBytes, ivBytes);
+    const std::optional<QByteArray> plainText = decryptBytes(*cipherText, pair.key, pair.iv);
     if (!plainText)
         return std::nullopt;
     return QString::fromUtf8(*plainText);

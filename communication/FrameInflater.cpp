@@ -33,6 +33,14 @@ FrameInflater::~FrameInflater()
 
 std::optional<QByteArray> FrameInflater::inflate(QByteArrayView data)
 {
+    const std::optional<QByteArrayView> inflated = inflateInPlace(data);
+    if (!inflated)
+        return std::nullopt;
+    return inflated->toByteArray();
+}
+
+std::optional<QByteArrayView> FrameInflater::inflateInPlace(QByteArrayView data)
+{
     if (!stream->valid || data.size() > std::numeric_limits<uInt>::max())
         return std::nullopt;
     z_stream &z = stream->z;
@@ -42,7 +50,8 @@ std::optional<QByteArray> FrameInflater::inflate(QByteArrayView data)
     z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.data()));
     z.avail_in = static_cast<uInt>(data.size());
 
-    QByteArray out;
+    QByteArray &out = buffer;
+    out.resize(0); // keeps its capacity
     for (;;) {
         // One byte beyond the cap tells a stream that reaches it from one that exceeds it.
         const qsizetype room = std::min(ChunkSize, maxInflatedSize - out.size() + 1);
@@ -55,7 +64,7 @@ std::optional<QByteArray> FrameInflater::inflate(QByteArrayView data)
         if (out.size() > maxInflatedSize)
             return std::nullopt;
         if (result == Z_STREAM_END)
-            return out;
+            return QByteArrayView(out);
         if (result != Z_OK)
             return std::nullopt;
         if (z.avail_in == 0 && z.avail_out != 0)

@@ -24,9 +24,13 @@ public:
     // hold a complete stream or it would inflate beyond the cap. Bytes after the stream's end
     // (the cipher's zero fill) are ignored.
     std::optional<QByteArray> inflate(QByteArrayView data);
+    // The same into the inflater's own buffer, which is reused from frame to frame: the view is
+    // valid until the next call.
+    std::optional<QByteArrayView> inflateInPlace(QByteArrayView data);
 
 private:
     struct Stream;
     std::unique_ptr<Stream> stream;
     qsizetype maxInflatedSize;
+    QByteArray buffer;
 };

@@ -13,17 +13,36 @@ bool beginsWithHttp(QByteArrayView chunk)
     return chunk.startsWith("HTTP");
 }
 
-// The leftover in front of the chunk, unless the chunk opens a new HTTP reply.
-QByteArray joinWithLeftover(QByteArray &leftover, QByteArrayView chunk)
+// The bytes to read: the chunk itself when nothing is left over (no copy), else the chunk
+// appended to the leftover, whose storage is reused from chunk to chunk. A chunk that opens a
+// new HTTP reply drops the leftover. Appending keeps a frame that trickles in linear in its size.
+QByteArrayView withLeftover(QByteArray &leftover, QByteArrayView chunk)
 {
-    QByteArray buffer;
-    if (!leftover.isEmpty() && !beginsWithHttp(chunk)) {
-        buffer.reserve(leftover.size() + chunk.size());
-        buffer = leftover;
+    if (beginsWithHttp(chunk))
+        leftover.clear();
+    if (leftover.isEmpty())
+        return chunk;
+    leftover.append(chunk);
+    return leftover;
+}
+
+// Keeps `rest`, a part of `bytes` (or empty), as the leftover. Copies only when the bytes were
+// the chunk; a part of the leftover itself is moved to its front in place.
+void keepLeftover(QByteArray &leftover, QByteArrayView bytes, QByteArrayView rest)
+{
+    if (rest.isEmpty()) {
+        leftover.resize(0);
+        return;
     }
-    buffer.append(chunk);
-    leftover.clear();
-    return buffer;
+    if (bytes.data() != leftover.constData()) {
+        leftover.resize(0);
+        leftover.append(rest);
+        return;
+    }
+    const qsizetype offset = rest.data() - leftover.constData();
+    if (offset > 0)
+        leftover.remove(0, offset);
+    leftover.truncate(rest.size());
 }
 
 QByteArrayView beforeFirstZero(QByteArrayView text)
@@ -95,31 +114,36 @@ qsizetype PlainFrameReader::feed(QByteArrayView chunk)
 {
     if (beginsWithHttp(chunk))
         bDiscarding = false;
-    const QByteArray buffer = joinWithLeftover(sOldData, chunk);
-    QByteArrayView text = beforeFirstZero(buffer);
+    // The leftover holds neither 0x00 nor 0x02: only the new bytes need searching for them.
+    const qsizetype searchFrom = beginsWithHttp(chunk) ? 0 : sOldData.size();
+    const QByteArrayView bytes = withLeftover(sOldData, chunk);
+    const qsizetype zero = bytes.sliced(searchFrom).indexOf(Constants::strChar0);
+    QByteArrayView text = zero < 0 ? bytes : bytes.first(searchFrom + zero);
     if (bDiscarding) {
         const qsizetype next = text.indexOf(Constants::strChar2);
-        if (next < 0)
+        if (next < 0) {
+            keepLeftover(sOldData, bytes, {});
             return 0;
+        }
         bDiscarding = false;
         text = text.sliced(next);
     }
     qsizetype count = 0;
-    const qsizetype lastSeparator = text.lastIndexOf(Constants::strChar2);
+    const qsizetype tail = text.size() < searchFrom ? 0 : text.sliced(searchFrom).lastIndexOf(Constants::strChar2);
+    const qsizetype lastSeparator = tail < 0 ? -1 : searchFrom + tail;
     if (lastSeparator >= 0) {
         count += deliverPieces(text.first(lastSeparator), sink);
         text = text.sliced(lastSeparator + 1);
     }
-    if (text.isEmpty())
-        return count;
-    if (isWholeMessage(text)) {
+    if (!text.isEmpty() && isWholeMessage(text)) {
         sink(QString::fromUtf8(text));
         ++count;
+        text = {};
     } else if (text.size() > maxLeftoverSize) {
         bDiscarding = true;
-    } else {
-        sOldData = text.toByteArray();
+        text = {};
     }
+    keepLeftover(sOldData, bytes, text);
     return count;
 }
 
@@ -147,7 +171,12 @@ bool PlainFrameReader::isWholeMessage(QByteArrayView piece) const
             // An empty length ("65=|", "65==4|") reads as no length at all: the piece waits.
             if (value.isEmpty())
                 return false;
-            return QString::fromUtf8(piece).size() >= leadingNumber(value);
+            // A character takes at least one byte: fewer bytes than the length cannot be whole,
+            // which spares a piece that trickles in from being counted again at every byte.
+            const qsizetype length = leadingNumber(value);
+            if (piece.size() < length)
+                return false;
+            return QString::fromUtf8(piece).size() >= length;
         }
         if (end < 0)
             break;
@@ -163,8 +192,7 @@ LengthFrameReader::LengthFrameReader(MessageSink sink)
 
 qsizetype LengthFrameReader::feed(QByteArrayView chunk)
 {
-    const QByteArray buffer = joinWithLeftover(baOldData, chunk);
-    const QByteArrayView bytes(buffer);
+    const QByteArrayView bytes = withLeftover(baOldData, chunk);
     const char frameMarker = marker();
     constexpr qsizetype headerSize = 1 + SocketFraming::LengthDigits;
     qsizetype count = 0;
@@ -185,7 +213,7 @@ qsizetype LengthFrameReader::feed(QByteArrayView chunk)
         }
         if (bytes.size() - (at + headerSize) < *length)
             break;
-        const std::optional<QByteArray> text = unpack(bytes.sliced(at + headerSize, *length));
+        const std::optional<QByteArrayView> text = unpack(bytes.sliced(at + headerSize, *length));
         if (!text) {
             position = at + 1;
             continue;
@@ -195,8 +223,7 @@ qsizetype LengthFrameReader::feed(QByteArrayView chunk)
     }
     // Keep the incomplete frame from its marker on; bytes before it would be skipped anyway.
     const qsizetype kept = bytes.indexOf(frameMarker, position);
-    if (kept >= 0)
-        baOldData = bytes.sliced(kept).toByteArray();
+    keepLeftover(baOldData, bytes, kept < 0 ? QByteArrayView() : bytes.sliced(kept));
     return count;
 }
 
@@ -211,9 +238,9 @@ char CompressedFrameReader::marker() const
     return Constants::strChar5;
 }
 
-std::optional<QByteArray> CompressedFrameReader::unpack(QByteArrayView body)
+std::optional<QByteArrayView> CompressedFrameReader::unpack(QByteArrayView body)
 {
-    return inflater.inflate(body);
+    return inflater.inflateInPlace(body);
 }
 
 EncryptedFrameReader::EncryptedFrameReader(MessageSink sink, qsizetype maxInflatedSize)
@@ -234,10 +261,13 @@ char EncryptedFrameReader::marker() const
     return FrameFormat{bCompression, true, bLoggedIn}.marker();
 }
 
-std::optional<QByteArray> EncryptedFrameReader::unpack(QByteArrayView body)
+std::optional<QByteArrayView> EncryptedFrameReader::unpack(QByteArrayView body)
 {
-    const std::optional<QByteArray> deciphered = SocketFraming::doDecryption(body, key);
-    if (!deciphered || !bCompression)
-        return deciphered;
-    return inflater.inflate(*deciphered);
+    std::optional<QByteArray> plain = SocketFraming::doDecryption(body, key);
+    if (!plain)
+        return std::nullopt;
+    deciphered = *std::move(plain);
+    if (!bCompression)
+        return QByteArrayView(deciphered);
+    return inflater.inflateInPlace(deciphered);
 }

@@ -70,8 +70,9 @@ protected:
     explicit LengthFrameReader(MessageSink sink);
 
     virtual char marker() const = 0;
-    // The frame's text, or nothing when the body does not unpack.
-    virtual std::optional<QByteArray> unpack(QByteArrayView body) = 0;
+    // The frame's text, or nothing when the body does not unpack. The view may point into the
+    // reader's own buffers and is read before the next unpack.
+    virtual std::optional<QByteArrayView> unpack(QByteArrayView body) = 0;
 
 private:
     MessageSink sink;
@@ -87,7 +88,7 @@ public:
 
 protected:
     char marker() const override;
-    std::optional<QByteArray> unpack(QByteArrayView body) override;
+    std::optional<QByteArrayView> unpack(QByteArrayView body) override;
 
 private:
     FrameInflater inflater;
@@ -107,10 +108,11 @@ public:
 
 protected:
     char marker() const override;
-    std::optional<QByteArray> unpack(QByteArrayView body) override;
+    std::optional<QByteArrayView> unpack(QByteArrayView body) override;
 
 private:
     FrameInflater inflater;
+    QByteArray deciphered; // the last body's plain bytes, which unpack's view may point into
     bool bCompression = true;
     bool bLoggedIn = false;
     QByteArray key;

@@ -4,12 +4,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include <exception>
 #include <utility>
 
 #include "common/ApplicationLink.h"
+#include "common/ConfigSettings.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
 #include "common/TraceCategories.h"
@@ -61,9 +63,34 @@ private:
 
 } // namespace
 
-HttpHandler::HttpHandler(QString sHttpUrl)
-    : sHttpUrl(std::move(sHttpUrl)), network(std::make_unique<QNetworkAccessManager>())
+int HttpHandler::configuredTimeoutMs()
 {
+    bool bNumber = false;
+    const int iMs = ConfigSettings::value(WebRequestTimeoutSetting, QString::number(DefaultWebRequestTimeoutMs))
+                        .trimmed()
+                        .toInt(&bNumber);
+    return bNumber && iMs > 0 ? iMs : DefaultWebRequestTimeoutMs;
+}
+
+HttpHandler::HttpHandler(QString sHttpUrl)
+    : sHttpUrl(std::move(sHttpUrl)), iTimeoutMs(configuredTimeoutMs()),
+      network(std::make_unique<QNetworkAccessManager>())
+{
+}
+
+QNetworkReply *HttpHandler::withDeadline(QNetworkReply *reply) const
+{
+    // The timer is the reply's child, so it ends with the reply. Aborting finishes the reply at
+    // once as a failure without a status; its finished handler then runs the failure path and
+    // the connection is dropped, so a late answer has nowhere to go.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply] {
+        if (!reply->isFinished())
+            reply->abort();
+    });
+    deadline->start(iTimeoutMs);
+    return reply;
 }
 
 HttpHandler::~HttpHandler()
@@ -104,7 +131,7 @@ void HttpHandler::sendHTTPRequest(const QString &aData, SuccessCallback successC
 {
     QNetworkReply *reply = requestMethod.toUpper() == QLatin1StringView("POST")
                                ? post(aData.toUtf8())
-                               : network->get(QNetworkRequest(QUrl(sHttpUrl + aData)));
+                               : withDeadline(network->get(QNetworkRequest(QUrl(sHttpUrl + aData))));
     whenFinished(reply, QStringLiteral("sendHTTPRequest"),
                  [successCallback = std::move(successCallback),
                   ioErrorCallback = std::move(ioErrorCallback), bResponseCompress](QNetworkReply *finished) {
@@ -150,7 +177,7 @@ QNetworkReply *HttpHandler::post(const QByteArray &body)
     // Both bodies (tagged text, or its hexadecimal cipher text) are plain text; naming the type
     // keeps the client from labelling them as form data.
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain; charset=utf-8"));
-    return network->post(request, body);
+    return withDeadline(network->post(request, body));
 }
 
 HttpHandler::Reply HttpHandler::readReply(QNetworkReply *reply, bool bResponseCompress)

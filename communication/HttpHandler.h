@@ -20,12 +20,19 @@ class QNetworkReply;
 //
 // Callbacks run from the reply's finished signal on the event-loop thread; an exception that
 // escapes one is traced and goes no further. Destroying the handler abandons the requests still
-// under way without calling their callbacks.
+// under way without calling their callbacks. A request without its whole answer after the
+// time-out (config.ini WebRequestTimeoutMs, 30,000 ms by default) is given up: it ends as a
+// failure without a status, and nothing that the server sends later reaches a callback.
 class HttpHandler : public ConnectHandler
 {
 public:
     using SuccessCallback = std::function<void(const QString &sResponse)>;
     using IOErrorCallback = std::function<void()>;
+
+    static inline const QString WebRequestTimeoutSetting = QStringLiteral("WebRequestTimeoutMs");
+    static constexpr int DefaultWebRequestTimeoutMs = 30000;
+    // The configured time-out; the default for a missing, non-numeric or non-positive value.
+    static int configuredTimeoutMs();
 
     explicit HttpHandler(QString sHttpUrl);
     ~HttpHandler() override;
@@ -79,6 +86,8 @@ private:
     };
 
     QNetworkReply *post(const QByteArray &body);
+    // Aborts the reply when it has not finished within the time-out.
+    QNetworkReply *withDeadline(QNetworkReply *reply) const;
     static Reply readReply(QNetworkReply *reply, bool bResponseCompress);
     // The reply text deciphered when it deciphers, switching IS_ENCRYPTION_ON from the outcome.
     static QString decipherReply(const QString &sReply);
@@ -88,5 +97,6 @@ private:
     static void onInteractiveReplyFinished(QNetworkReply *reply);
 
     QString sHttpUrl;
+    int iTimeoutMs;
     std::unique_ptr<QNetworkAccessManager> network;
 };

@@ -5,6 +5,7 @@
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"
 #include "common/InputChecks.h"
+#include "common/MissingText.h"
 #include "common/ValidationResult.h"
 
 namespace {
@@ -56,7 +57,7 @@ QString CashNSpotOrder::isValidEquityOrder()
         const QString lotText = scrip.getMarketLot();
         // A lot counts only when its text is all digits; anything else is a lot of 0, which no
         // quantity is a multiple of.
-        const QString lot = InputChecks::IsInteger(lotText) ? lotText : QStringLiteral("0");
+        const QString lot = InputChecks::IsInteger(MissingText::orEmpty(lotText)) ? lotText : QStringLiteral("0");
         const QString tick = scrip.getPriceTick();
         const double exponent = R::locatorExponent(scrip.getDecimalLocator());
         const int decimals = int(exponent);

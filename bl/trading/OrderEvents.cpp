@@ -6,6 +6,7 @@
 #include "bl/trading/Scrip.h"
 #include "bl/trading/TradingSession.h"
 #include "common/Constants.h"
+#include "common/MissingText.h"
 #include "common/NumberText.h"
 #include "common/Utilities.h"
 
@@ -330,7 +331,7 @@ void OrderListManager::showOrderAlert(const OrderDetails &row, int iMarketSegmen
     const ScripPtr scrip = order->getScripDetails();
     const DecimalDetails details = Utilities::getExchangeDecimalDetails(
         iMarketSegmentId, scrip ? scrip->getInstrumentId() : -1, scrip ? scrip->getDecimalLocator() : QString());
-    const QString price = Utilities::ConvertToDecimal(order->getPrice(), details.DecimalDigits,
+    const QString price = Utilities::ConvertToDecimal(MissingText::orEmpty(order->getPrice()), details.DecimalDigits,
                                                       details.RoundOffDecimalDigits);
     const QString text = u' ' + (scrip ? scrip->getScripDesc() : QString()) + u' '
                          + (scrip ? scrip->getSeries() : QString()) + u' ' + order->getOrderSide() + u' '

@@ -10,6 +10,7 @@
 #include "bl/trading/TradingSession.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
+#include "common/MissingText.h"
 #include "common/NumberText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
@@ -160,7 +161,7 @@ QString displayPrice(const QString &wirePrice, int segment, const ScripPtr &scri
 {
     const DecimalDetails details = Utilities::getExchangeDecimalDetails(
         segment, scrip ? scrip->getInstrumentId() : -1, scrip ? scrip->getDecimalLocator() : QString());
-    return Utilities::ConvertToDecimal(wirePrice, details.DecimalDigits, details.RoundOffDecimalDigits);
+    return Utilities::ConvertToDecimal(MissingText::orEmpty(wirePrice), details.DecimalDigits, details.RoundOffDecimalDigits);
 }
 
 } // namespace

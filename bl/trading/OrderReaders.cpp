@@ -6,6 +6,7 @@
 
 #include "bl/trading/IOrder.h"
 #include "common/Constants.h"
+#include "common/MissingText.h"
 #include "common/NumberText.h"
 #include "common/PriceConversions.h"
 
@@ -77,7 +78,7 @@ std::optional<double> OrderReaders::wireValueOrZero(QStringView text, int multip
 
 QString OrderReaders::tickText(QStringView tick, int decimals, int keep)
 {
-    return PriceConversions::ConvertToDecimal(tick, decimals, keep);
+    return PriceConversions::ConvertToDecimal(MissingText::orEmpty(tick), decimals, keep);
 }
 
 bool OrderReaders::isOneOf(const QString &text, std::initializer_list<QString> choices)

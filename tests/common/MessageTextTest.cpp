@@ -123,6 +123,13 @@ TEST(TagReaders, AgreeAndDifferAsDocumented)
         EXPECT_EQ(Utilities::FindValue(message.split(u'|'), c.tag), utilities) << c.message;
         EXPECT_EQ(Parser::FindValue(message, tag), QString::fromUtf8(c.parser)) << c.message;
         EXPECT_EQ(Parser::FindArrayValue(message.split(u'|'), tag), QString::fromUtf8(c.parser)) << c.message;
+        // The view readers give the same texts, and no field at all as a null view.
+        const QStringView view = Utilities::FindValueView(message, c.tag);
+        EXPECT_EQ(view, utilities) << c.message;
+        EXPECT_EQ(view.isNull(), Utilities::FindValueInString(message, c.tag).isNull()) << c.message;
+        const QStringView parserView = Parser::FindValueView(message, tag);
+        EXPECT_EQ(parserView, QString::fromUtf8(c.parser)) << c.message;
+        EXPECT_EQ(parserView.isNull(), Parser::FindValue(message, tag).isNull()) << c.message;
     }
 }
 
@@ -168,4 +175,6 @@ TEST(HttpHeaderCut, OnlyAfterTheStart)
     EXPECT_EQ(Utilities::removeHTTPHeader(QStringLiteral("HTTP/1.1|64=1|HTTP/1.1")), QStringLiteral("HTTP/1.1|64=1|HTTP/1.1"));
     EXPECT_EQ(Utilities::removeHTTPHeader(QStringLiteral("64=1|HTTP/1.0")), QStringLiteral("64=1|HTTP/1.0"));
     EXPECT_EQ(Utilities::removeHTTPHeader(QStringLiteral("64=1|a HTTP/1.1 b HTTP/1.1")), QStringLiteral("64=1|a "));
+    EXPECT_EQ(Utilities::removeHTTPHeader(QStringLiteral("64=1|HTTP|H=HTTP/1.|HHTTP/1.1 x")),
+              QStringLiteral("64=1|HTTP|H=HTTP/1.|H"));
 }

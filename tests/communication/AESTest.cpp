@@ -142,3 +142,13 @@ TEST_F(ConfiguredCipher, KeyOfWrongLengthIsAnErrorNotASilentFallback)
     EXPECT_THROW(AES::encryptString(u"x"), std::runtime_error);
     EXPECT_THROW(AES::decryptString(u"b7460cc6fc02377778a6b67cbe4a6c97"), std::runtime_error);
 }
+
+TEST_F(ConfiguredCipher, KeyIsReadOnceFromItsConfigurationFile)
+{
+    configure("C_V_MSGCODES_OPEN=abcdefghijklmnopqrstuvwx\n");
+    const QString hexText = AES::encryptString(u"64=101|");
+    // The file changing under a running process does not change the cipher in force.
+    configure("C_V_MSGCODES_OPEN=tooshort\n");
+    EXPECT_EQ(AES::key(), QByteArray("abcdefghijklmnopqrstuvwx"));
+    EXPECT_EQ(AES::decryptString(hexText), QStringLiteral("64=101|"));
+}

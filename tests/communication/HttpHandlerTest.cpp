@@ -1,4 +1,7 @@
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -465,5 +468,97 @@ TEST_F(HttpHandlerTest, InteractiveServerNotFoundReplyGoesToTheApplication)
     sendInteractive("64=101|");
     ASSERT_EQ(exceptions.count(), 1);
     EXPECT_EQ(exceptions.front().front().toInt(), -101);
+    EXPECT_EQ(DataManager::queuedCount(), 0);
+}
+
+// --- Requests that get no answer in time ---
+
+namespace {
+
+// A config.ini with a short web-request time-out for the handlers made while it is in force.
+class ShortWebTimeout
+{
+public:
+    explicit ShortWebTimeout(const QByteArray &value) : previous(qgetenv("TAVIX_CONFIG_DIR"))
+    {
+        QFile file(dir.filePath(QStringLiteral("config.ini")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nWebRequestTimeoutMs=" + value + "\n");
+        file.close();
+        qputenv("TAVIX_CONFIG_DIR", dir.path().toUtf8());
+    }
+    ~ShortWebTimeout()
+    {
+        if (previous.isEmpty())
+            qunsetenv("TAVIX_CONFIG_DIR");
+        else
+            qputenv("TAVIX_CONFIG_DIR", previous);
+    }
+
+private:
+    QTemporaryDir dir;
+    QByteArray previous;
+};
+
+} // namespace
+
+TEST_F(HttpHandlerTest, TimeOutComesFromTheSettingWithItsDefaultForAnythingElse)
+{
+    const std::pair<QByteArray, int> cases[] = {
+        {"250", 250}, {" 1200 ", 1200}, {"0", 30000}, {"-5", 30000}, {"soon", 30000}, {"", 30000},
+    };
+    for (const auto &[value, expected] : cases) {
+        const ShortWebTimeout config(value);
+        EXPECT_EQ(HttpHandler::configuredTimeoutMs(), expected) << value.toStdString();
+    }
+    EXPECT_EQ(HttpHandler::configuredTimeoutMs(), HttpHandler::DefaultWebRequestTimeoutMs);
+}
+
+TEST_F(HttpHandlerTest, RequestWithoutAnswerFailsAtItsTimeOutAndItsLateReplyGoesNowhere)
+{
+    const ShortWebTimeout config("200");
+    handler = std::make_unique<HttpHandler>(broker.webServerUrl().toString());
+    for (const char *method : {"POST", "GET"}) {
+        SCOPED_TRACE(method);
+        reply(ScriptedReply::plain(QStringLiteral("64=102|late")).delayed(900));
+        auto outcome = std::make_shared<Outcome>();
+        QElapsedTimer clock;
+        clock.start();
+        handler->sendHTTPRequest(
+            QStringLiteral("?64=-19|"), [outcome](const QString &text) { outcome->results << text; },
+            [outcome] { ++outcome->failures; }, QString::fromLatin1(method));
+        ASSERT_TRUE(QTest::qWaitFor([outcome] { return outcome->done(); }, 5000));
+        EXPECT_GE(clock.elapsed(), 190);
+        EXPECT_LT(clock.elapsed(), 850) << "failed at the time-out, not at the late answer";
+        QTest::qWait(1000); // past the moment the server answers
+        EXPECT_EQ(outcome->failures, 1);
+        EXPECT_TRUE(outcome->results.isEmpty());
+    }
+}
+
+TEST_F(HttpHandlerTest, AnswerWithinTheTimeOutIsNotCut)
+{
+    const ShortWebTimeout config("600");
+    handler = std::make_unique<HttpHandler>(broker.webServerUrl().toString());
+    reply(ScriptedReply::plain(QStringLiteral("64=102|")).delayed(150));
+    const Outcome outcome = request(QStringLiteral("64=-19|"));
+    EXPECT_EQ(outcome.results, QStringList{QStringLiteral("64=102|")});
+    EXPECT_EQ(outcome.failures, 0);
+}
+
+TEST_F(HttpHandlerTest, InteractiveSendWithoutAnswerReportsServerNotFoundAndQueuesNothing)
+{
+    const ShortWebTimeout config("200");
+    handler = std::make_unique<HttpHandler>(broker.webServerUrl().toString());
+    BusListener listener;
+    DataManager::subscribe(&listener, 102);
+    QSignalSpy exceptions(&application, &TavixCB::httpExceptionRaised);
+    reply(ScriptedReply::plain(QStringLiteral("64=102|")).delayed(900));
+    handler->sendRequest("64=101|");
+    ASSERT_TRUE(exceptions.wait(5000));
+    QTest::qWait(1000);
+    ASSERT_EQ(exceptions.count(), 1);
+    EXPECT_EQ(exceptions.front().front().toInt(), 404);
+    EXPECT_TRUE(listener.messages.isEmpty());
     EXPECT_EQ(DataManager::queuedCount(), 0);
 }

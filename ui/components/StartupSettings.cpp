@@ -5,6 +5,7 @@
 
 #include "common/Constants.h"
 #include "common/LocalStore.h"
+#include "common/MissingText.h"
 #include "common/Utilities.h"
 
 namespace {
@@ -43,7 +44,7 @@ public:
     void digits(const char *sKey, int &global) const
     {
         const std::optional<QString> stored = value(sKey);
-        if (stored && Utilities::IsInteger(*stored))
+        if (stored && Utilities::IsInteger(MissingText::orEmpty(*stored)))
             global = stored->isEmpty() ? 0 : stored->toInt();
     }
     // A number cut to an integer, anything else 0; absent leaves the global.

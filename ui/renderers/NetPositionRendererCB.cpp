@@ -14,6 +14,7 @@
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
+#include "common/MissingText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
@@ -68,7 +69,7 @@ void NetPositionRendererCB::setData(const QStringList &aData)
     m_sSellValue = value(SellValue);
     m_sBuyValue = value(BuyValue);
     const auto price = [this](int iField) {
-        return Utilities::ConvertToDecimal(field(iField).trimmed(), m_oDecimalDetails.DecimalDigits,
+        return Utilities::ConvertToDecimal(MissingText::orEmpty(field(iField).trimmed()), m_oDecimalDetails.DecimalDigits,
                                            m_oDecimalDetails.RoundOffDecimalDigits);
     };
     m_sNetAvg = price(NetAvg);

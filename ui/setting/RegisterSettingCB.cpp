@@ -9,6 +9,7 @@
 #include "common/InputChecks.h"
 #include "common/LocalStore.h"
 #include "bl/Registration.h"
+#include "common/MissingText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/NetworkMonitor.h"
@@ -231,7 +232,7 @@ bool RegisterSettingCB::isValidData(const QString &sHost, const QString &sCode)
         showFieldMessage(QStringLiteral("Enter Broker Code"), m_codeInput);
         return false;
     }
-    if (!InputChecks::IsInteger(sCode)) {
+    if (!InputChecks::IsInteger(MissingText::orEmpty(sCode))) {
         showFieldMessage(QStringLiteral("Broker code contains invalid characters"), m_codeInput);
         return false;
     }

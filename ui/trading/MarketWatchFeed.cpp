@@ -19,6 +19,7 @@
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "common/DataManager.h"
+#include "common/MissingText.h"
 #include "common/PriceConversions.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
@@ -616,7 +617,7 @@ void MarketWatchFeed::updateBestFiveData(const BestFiveRecord &record)
         const DecimalDetails details = PriceConversions::getExchangeDecimalDetails(
             record.iMarketSegmentId, scrip.getInstrumentId(), scrip.getDecimalLocator());
         const auto scaled = [&](QStringView sWire) {
-            return PriceConversions::ConvertToDecimal(sWire, details.DecimalDigits, details.RoundOffDecimalDigits);
+            return PriceConversions::ConvertToDecimal(MissingText::orEmpty(sWire), details.DecimalDigits, details.RoundOffDecimalDigits);
         };
         const auto scaledOrDash = [&](const QString &sWire) {
             return sWire.isEmpty() ? QStringLiteral("-") : scaled(sWire);

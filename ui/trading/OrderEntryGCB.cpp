@@ -9,6 +9,7 @@
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
+#include "common/MissingText.h"
 #include "common/NumberText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
@@ -307,7 +308,7 @@ int OrderEntryGCB::marketProtection() const
 
 QString OrderEntryGCB::displayPrice(const QString &sWire) const
 {
-    return Utilities::ConvertToDecimal(sWire, oDecimalDetails.DecimalDigits, oDecimalDetails.RoundOffDecimalDigits);
+    return Utilities::ConvertToDecimal(MissingText::orEmpty(sWire), oDecimalDetails.DecimalDigits, oDecimalDetails.RoundOffDecimalDigits);
 }
 
 void OrderEntryGCB::setColours(bool bBuy)

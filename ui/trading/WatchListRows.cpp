@@ -9,6 +9,7 @@
 
 #include "bl/trading/Profile.h"
 #include "common/Constants.h"
+#include "common/MissingText.h"
 #include "common/PriceConversions.h"
 #include "bl/user/RequestText.h"
 #include "common/Utilities.h"
@@ -180,11 +181,11 @@ private:
     }
     QString scaled(QStringView sValue) const
     {
-        return PriceConversions::ConvertToDecimal(sValue, iDecimals, iShown);
+        return PriceConversions::ConvertToDecimal(MissingText::orEmpty(sValue), iDecimals, iShown);
     }
     QString scaledOrZero(QStringView sValue) const
     {
-        return scaled(leadingInteger(sValue) < 0 ? QStringView() : sValue);
+        return scaled(leadingInteger(sValue) < 0 ? QStringView(u"") : sValue);
     }
     void tick(QStringView sValue)
     {

@@ -1,8 +1,10 @@
+#include <QFile>
 #include <QTcpServer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "communication/Communicator.h"
+#include "common/ConfigSettings.h"
 #include "support/BrokerScreenFixture.h"
 #include "support/LogWatch.h"
 #include "support/TestHelpers.h"
@@ -92,6 +94,22 @@ TEST_F(ChangePasswordSession, StatusWithoutReplyShowsTheCipherFailure)
     submit(false);
     ASSERT_TRUE(QTest::qWaitFor([this] { return shownMessage() == QStringLiteral("Failed to regenerate chiper."); },
                                 5000));
+    EXPECT_TRUE(broker.webRequests(QStringLiteral("101")).isEmpty());
+}
+
+TEST_F(ChangePasswordSession, StatusThatNeverComesShowsTheCipherFailureAtTheTimeOut)
+{
+    // The communicator is made at the submit and reads the deployment's time-out then.
+    QFile config(ConfigSettings::filePath());
+    ASSERT_TRUE(config.open(QIODevice::Append));
+    config.write("WebRequestTimeoutMs=300\n");
+    config.close();
+    for (int i = 0; i < 2; ++i)
+        broker.http().queueReply(standin::BrokerStandIn::WebServerPath,
+                                 standin::ScriptedReply::plain(QStringLiteral("64=-33|")).delayed(4000));
+    submit(false);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shownMessage() == QStringLiteral("Failed to regenerate chiper."); },
+                                3000));
     EXPECT_TRUE(broker.webRequests(QStringLiteral("101")).isEmpty());
 }
 

@@ -375,7 +375,7 @@ void OrderEntryGCB::setViewState(const QString &sState)
     emit viewStateChanged();
 }
 
-void OrderEntryGCB::loadScreen()
+void OrderEntryGCB::loadSteps()
 {
     const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
     if (!scrip)

@@ -216,7 +216,7 @@ public:
     bool ifDGCXGBOT() const;
     bool isListeningOnOrderEntry() const { return m_orderSubmitted.isValid(); }
     bool isListeningForChangeScrip() const { return m_changeScrip.isValid(); }
-    PopupCB *symbolLookupPopup() const { return oSymbolLookupPopup; }
+    PopupCB *symbolLookupPopup() const;
 
 signals:
     void paneChanged();
@@ -300,8 +300,9 @@ private:
     // --- Order entry helpers (MarketWatchOrderEntry.cpp).
     void listenForNewOrder(bool bListen);
     OrderPtr createCheckedOrder(QObject *oScripObject);
-    QQuickItem *openOrderEntry(const OrderPtr &oOrder, const QString &sHeading, const QVariantMap &oSquareOff,
-                               const std::optional<QString> &sPriceHint, bool bChangeScrip);
+    // The order entry screen with the order, a square-off's quantity and a price hint in the detail pane.
+    void openOrderEntry(const OrderPtr &oOrder, const QString &sHeading, const std::optional<QString> &sQuantity,
+                        const std::optional<QString> &sPriceHint, bool bChangeScrip);
     void stopListeningOnOrderEntry();
     void closeSymbolLookup();
     EventListenerToken m_newOrder;

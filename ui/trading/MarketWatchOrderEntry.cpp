@@ -45,6 +45,11 @@ QString MarketWatchCB::orderSide(int iMarketSegmentId, int iInstrumentId, const 
     return sAsked;
 }
 
+PopupCB *MarketWatchCB::symbolLookupPopup() const
+{
+    return oSymbolLookupPopup;
+}
+
 bool MarketWatchCB::ifADXDFM() const
 {
     return allowsAny(sessionUser(), {C::C_V_MAPPED_ADX_CASH, C::C_V_MAPPED_DFM_CASH});
@@ -119,19 +124,22 @@ void MarketWatchCB::btnOrderEntry_clickHandler(CustomEvent &event)
         oOrder->setOrderType(C::C_S_ORDER_REGULARLOT_TEXT);
         oOrder->setProductType(oSquareOff.value(QStringLiteral("ProductType")).toString());
     }
+    // A square-off gets its quantity and no price hint; every other order the hint.
     const QString sAdditional = event.oAdditionalData.toString();
-    openOrderEntry(oOrder, kOrderEntry, bSquareOff ? QVariantMap{{QStringLiteral("nQTY"), sAdditional}} : QVariantMap(),
-                   bSquareOff ? std::nullopt : std::optional<QString>(sAdditional), true);
+    if (bSquareOff)
+        openOrderEntry(oOrder, kOrderEntry, sAdditional, std::nullopt, true);
+    else
+        openOrderEntry(oOrder, kOrderEntry, std::nullopt, sAdditional, true);
 }
 
-QQuickItem *MarketWatchCB::openOrderEntry(const OrderPtr &oOrder, const QString &sHeading,
-                                          const QVariantMap &oSquareOff, const std::optional<QString> &sPriceHint,
-                                          bool bChangeScrip)
+void MarketWatchCB::openOrderEntry(const OrderPtr &oOrder, const QString &sHeading,
+                                   const std::optional<QString> &sQuantity, const std::optional<QString> &sPriceHint,
+                                   bool bChangeScrip)
 {
     TavixCB *app = application();
     const std::shared_ptr<OrderEntryOpener> opener = app ? app->oOrderEntryOpener : nullptr;
     if (!opener)
-        return nullptr;
+        return;
     setState(StateMarketWatch);
     dropDetailScreen();
     stopListeningForModifyOrder();
@@ -141,7 +149,7 @@ QQuickItem *MarketWatchCB::openOrderEntry(const OrderPtr &oOrder, const QString 
     if (!screen) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("openOrderEntry"), QStringLiteral("no screen"));
         app->displayPopup(kLoadFailed, AlertsCB::ALERTYPE_ERROR);
-        return nullptr;
+        return;
     }
     grpDetailScreen = screen;
     // Heard before the screen gets its order: a screen may end while it loads (no products).
@@ -150,17 +158,16 @@ QQuickItem *MarketWatchCB::openOrderEntry(const OrderPtr &oOrder, const QString 
     if (bChangeScrip)
         m_changeScrip = EventTarget::addEventListener(screen, CustomEvent::CHANGE_SCRIP_ORDERENTRY, this,
                                                       &MarketWatchCB::changeScripOrderEntry);
-    if (oSquareOff.contains(QStringLiteral("nQTY")))
-        opener->setQuantity(screen, oSquareOff.value(QStringLiteral("nQTY")).toString());
+    if (sQuantity)
+        opener->setQuantity(screen, *sQuantity);
     opener->setOrder(screen, oOrder);
     if (grpDetailScreen != screen)
-        return nullptr;
+        return;
     if (sPriceHint)
         opener->setPriceHint(screen, *sPriceHint);
     m_sPlaceHolderHeading = sHeading;
     emit headingsChanged();
     setPane(DetailPane);
-    return screen;
 }
 
 void MarketWatchCB::stopListeningOnOrderEntry()
@@ -204,7 +211,7 @@ void MarketWatchCB::onAddScripOrderEntry(CustomEvent &event)
         return;
     const QString sAsked = event.oSource.toInt() == C::C_V_ORDER_SELL ? C::C_S_ORDER_SELL_TEXT : C::C_S_ORDER_BUY_TEXT;
     oOrder->setOrderSide(orderSide(scrip->getMarketSegmentId(), scrip->getInstrumentId(), sAsked));
-    openOrderEntry(oOrder, kOrderEntry, {}, std::nullopt, true);
+    openOrderEntry(oOrder, kOrderEntry, std::nullopt, std::nullopt, true);
 }
 
 void MarketWatchCB::modifyOrder(CustomEvent &event)
@@ -214,7 +221,7 @@ void MarketWatchCB::modifyOrder(CustomEvent &event)
         Utilities::writeDebugTrace(lcUi(), kClass, QStringLiteral("modifyOrder"), QStringLiteral("no order"));
         return;
     }
-    openOrderEntry(oOrder, kModifyOrder, {}, oOrder->getPrice(), false);
+    openOrderEntry(oOrder, kModifyOrder, std::nullopt, oOrder->getPrice(), false);
 }
 
 void MarketWatchCB::newOrderSubmitHandler(CustomEvent &event)

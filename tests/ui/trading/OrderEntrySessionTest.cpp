@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "TavixCB.h"
+#include "bl/trading/Market.h"
 #include "bl/trading/OrderManager.h"
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"
@@ -42,6 +43,9 @@ protected:
         usePlainMarketFrames();
         broker.loginReply.profiles = {QStringLiteral("61=2|83=P1|84=MAIN|36=2|1=1$7=22|1=1$7=23$43=FUTSTK")};
         broker.iStreamPeriod = 40;
+        // MCX-SX cash may be traded, with products of its own.
+        broker.loginReply.settings[4] = QStringLiteral("1|8|512");
+        broker.loginReply.settings[10] = QStringLiteral("1:MARGIN$DELIVERY|15:MARGIN$DELIVERY");
     }
     void TearDown() override
     {
@@ -202,6 +206,67 @@ TEST_P(OrderEntrySession, AnExpiredSessionAnswerToTheBannedQueryEndsTheSession)
     EXPECT_EQ(shownMessage(), C::MsgSessionExpired);
     screen.reset();
     host.reset();
+}
+
+TEST_P(OrderEntrySession, ThePreOpenQueryOfMcxSxCashSetsTheFlagsBeforeLoading)
+{
+    ASSERT_TRUE(openMarketWatch());
+    // The special pre-open session of MCX-SX cash is open.
+    app.hMarketStatus.emplace();
+    (*app.hMarketStatus)[QString::number(C::C_V_MSX_CASH)].insert(
+        QStringLiteral("1"), std::make_shared<Market>(QStringLiteral("15"), C::C_S_SPOS_PREOPEN_MARKET, 1));
+    struct Case
+    {
+        const char *name;
+        standin::ScriptedReply reply;
+        int iSPOS;
+        int iPOS;
+    };
+    const Case cases[] = {
+        {"both", standin::ScriptedReply::enciphered(QStringLiteral("1|1")), 1, 1},
+        {"special only", standin::ScriptedReply::enciphered(QStringLiteral("1|0")), 1, 0},
+        {"normal only", standin::ScriptedReply::enciphered(QStringLiteral("0|1")), 0, 1},
+        {"one field", standin::ScriptedReply::enciphered(QStringLiteral("1")), 1, 0},
+        // A failed query leaves the flags as they were (both 1 here).
+        {"dropped", standin::ScriptedReply::dropped(), 1, 1},
+    };
+    int iToken = 500;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto scrip = std::make_shared<Scrip>();
+        scrip->setMarketSegmentId(C::C_V_MSX_CASH);
+        scrip->setMapMarketSegmentId(C::C_V_MAPPED_MSX_CASH);
+        scrip->setTokenNo(++iToken);
+        scrip->setInstrumentName(C::C_S_INSTRUMENT_EQUITIES_TEXT);
+        scrip->setInstrumentId(C::C_V_INSTRUMENT_EQUITIES);
+        scrip->setDecimalLocator(QStringLiteral("100"));
+        scrip->setSPOS(1);
+        scrip->setPOS(1);
+        broker.queueWebReply(QStringLiteral("-47"), c.reply);
+        // The web-server channel sends a dropped request once more.
+        if (c.reply.drop)
+            broker.queueWebReply(QStringLiteral("-47"), c.reply);
+        const qsizetype iBefore = broker.webRequests(QStringLiteral("-47")).size();
+        std::unique_ptr<standin::AllowWarning> quiet;
+        if (c.reply.drop)
+            quiet = std::make_unique<standin::AllowWarning>(QString());
+        // A lookup row's Buy: no price hint.
+        CustomEvent event(CustomEvent::NEW_ORDER);
+        event.oData = QVariant::fromValue<QObject *>(scrip.get());
+        event.oSource = C::C_S_ORDER_BUY_TEXT;
+        event.oAdditionalData = QString();
+        EventTarget::dispatchEvent(&rowItem, event);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OrderEntryGCB *entry = orderEntry();
+        ASSERT_TRUE(entry) << shownMessage().toStdString();
+        EXPECT_EQ(entry->ddlOrderType()->dataProvider()->count(), 0) << "loading waits for the reply";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entry->ddlOrderType()->dataProvider()->count() > 0; }, 5000));
+        EXPECT_EQ(broker.webRequests(QStringLiteral("-47")).size(), iBefore + (c.reply.drop ? 2 : 1));
+        EXPECT_EQ(scrip->getSPOS(), c.iSPOS);
+        EXPECT_EQ(scrip->getPOS(), c.iPOS);
+        EXPECT_TRUE(entry->isActive());
+        EXPECT_EQ(shownMessage(), QStringLiteral("(none)"));
+    }
 }
 
 TEST_P(OrderEntrySession, AChangeOfInstrumentReopensWithTheSideTheUserChose)

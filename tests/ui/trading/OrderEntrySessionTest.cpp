@@ -43,9 +43,10 @@ protected:
         usePlainMarketFrames();
         broker.loginReply.profiles = {QStringLiteral("61=2|83=P1|84=MAIN|36=2|1=1$7=22|1=1$7=23$43=FUTSTK")};
         broker.iStreamPeriod = 40;
-        // MCX-SX cash may be traded, with products of its own.
-        broker.loginReply.settings[4] = QStringLiteral("1|8|512");
-        broker.loginReply.settings[10] = QStringLiteral("1:MARGIN$DELIVERY|15:MARGIN$DELIVERY");
+        // MCX-SX cash and MCX futures may be traded, with products of their own.
+        broker.loginReply.settings[4] = QStringLiteral("1|8|512|16");
+        broker.loginReply.settings[10] =
+            QStringLiteral("1:MARGIN$DELIVERY|15:MARGIN$DELIVERY|5:MARGINPLUS$CARRYFORWARD");
     }
     void TearDown() override
     {
@@ -267,6 +268,72 @@ TEST_P(OrderEntrySession, ThePreOpenQueryOfMcxSxCashSetsTheFlagsBeforeLoading)
         EXPECT_TRUE(entry->isActive());
         EXPECT_EQ(shownMessage(), QStringLiteral("(none)"));
     }
+}
+
+TEST_P(OrderEntrySession, AMarginPlusOrderWaitsForItsRangesFromTheRangeQueue)
+{
+    ASSERT_TRUE(openMarketWatch());
+    const QString sSavedDefault = C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE;
+    C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE = C::C_S_PRODUCTTYPE_MP_TEXT;
+    struct Case
+    {
+        const char *name;
+        QList<standin::ScriptedReply> replies;
+        bool bSecondLeg;
+        QString sLPR;
+        QString sTPR;
+        QString sProduct;
+        QString sMessage;
+    };
+    const Case cases[] = {
+        {"ranges", {standin::ScriptedReply::enciphered(QStringLiteral("1|0|100.00|110.00|95.00|99.00"))}, true,
+         QStringLiteral("LPR: 100.00 - 110.00"), QStringLiteral("TPR: 95.00 - 99.00"), C::C_S_PRODUCTTYPE_MP_TEXT,
+         QStringLiteral("(none)")},
+        // The web-server channel sends a dropped request once more.
+        {"dropped", {standin::ScriptedReply::dropped(), standin::ScriptedReply::dropped()}, false, QString(), QString(),
+         QStringLiteral("CARRYFORWARD"), QStringLiteral("Margin Plus order not allowed . Please try after sometime.")},
+    };
+    int iToken = 700;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const standin::ScriptedReply &reply : c.replies)
+            broker.queueWebReply(QStringLiteral("-54"), reply);
+        const qsizetype iBefore = broker.webRequests(QStringLiteral("-54")).size();
+        std::unique_ptr<standin::AllowWarning> quiet;
+        if (c.replies.first().drop)
+            quiet = std::make_unique<standin::AllowWarning>(QString());
+        auto scrip = std::make_shared<Scrip>();
+        scrip->setMarketSegmentId(C::C_V_MCX_DERIVATIVES);
+        scrip->setMapMarketSegmentId(C::C_V_MAPPED_MCX_DERIVATIVES);
+        scrip->setTokenNo(++iToken);
+        scrip->setSymbol(QStringLiteral("GOLD"));
+        scrip->setInstrumentName(QStringLiteral("FUTCOM"));
+        scrip->setInstrumentId(C::C_V_INSTRUMENT_FUTCOM);
+        scrip->setDecimalLocator(QStringLiteral("100"));
+        CustomEvent event(CustomEvent::NEW_ORDER);
+        event.oData = QVariant::fromValue<QObject *>(scrip.get());
+        event.oSource = C::C_S_ORDER_BUY_TEXT;
+        event.oAdditionalData = QString();
+        EventTarget::dispatchEvent(&rowItem, event);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OrderEntryGCB *entry = orderEntry();
+        ASSERT_TRUE(entry) << shownMessage().toStdString();
+        EXPECT_TRUE(entry->isRangeRequestSent());
+        EXPECT_FALSE(entry->hGrpMainOrderEntryFields->isEnabled()) << "the fields wait for the ranges";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !entry->isRangeRequestSent(); }, 5000));
+        EXPECT_GT(broker.webRequests(QStringLiteral("-54")).size(), iBefore);
+        EXPECT_EQ(entry->grpSecondLegOrder->isVisible(), c.bSecondLeg);
+        if (c.bSecondLeg) {
+            EXPECT_EQ(entry->lblLPR->text(), c.sLPR);
+            EXPECT_EQ(entry->lblTPR->text(), c.sTPR);
+        }
+        EXPECT_EQ(entry->ddlProductType()->text(), c.sProduct);
+        EXPECT_TRUE(entry->hGrpMainOrderEntryFields->isEnabled());
+        EXPECT_EQ(shownMessage(), c.sMessage);
+        app.closeAllOpenPopup();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE = sSavedDefault;
 }
 
 TEST_P(OrderEntrySession, AChangeOfInstrumentReopensWithTheSideTheUserChose)

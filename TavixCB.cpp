@@ -15,6 +15,7 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsScrollableCB.h"
+#include "ui/trading/OrderEntryOpener.h"
 #include "ui/components/ForegroundWatch.h"
 #include "ui/components/ApplicationServices.h"
 #include "ui/components/PopupCB.h"
@@ -71,6 +72,7 @@ TavixCB::TavixCB(ApplicationServices &services, QObject *parent)
 
 void TavixCB::construct()
 {
+    oOrderEntryOpener = std::make_shared<OrderEntryOpener>();
     connect(m_popups, &PopupManager::countChanged, this, &TavixCB::openPopupCountChanged);
     m_popups->setDensitySource([this] { return m_services->runtimeDPI(); });
     // The kit's own forms without an engine (tests, a window made in C++).

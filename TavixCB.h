@@ -35,6 +35,7 @@ class LoginReplySections;
 class Market;
 class MessageManager;
 class OrderListManager;
+class OrderEntryOpener;
 class PopupCB;
 class PopupManager;
 class QQmlEngine;
@@ -183,6 +184,8 @@ public:
     std::shared_ptr<ApplicationUser> user;
     std::shared_ptr<Communicator> Comm;
     std::shared_ptr<OrderListManager> oOrderList;
+    // How the market-watch screen makes, checks and shows a new order; with none it opens nothing.
+    std::shared_ptr<OrderEntryOpener> oOrderEntryOpener;
     std::shared_ptr<MessageManager> MessageMgr;
     // The parsers that the watch-list, order-book and market-status parts provide for their
     // sections of the login reply; none until they are in place. Kept for the whole run.

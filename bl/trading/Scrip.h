@@ -12,8 +12,9 @@
 // The record of one instrument of one exchange segment. Records are shared by reference
 // (std::shared_ptr): a watch-list row, an order and the order's copies hold the same record, so a
 // setter changes it for all of them. Two records stand for the same instrument when segment id
-// and token are equal; no other field takes part.
-class Scrip : public QObject
+// and token are equal; no other field takes part. A holder handed only the record (an event's
+// payload) takes its share of it through weak_from_this().
+class Scrip : public QObject, public std::enable_shared_from_this<Scrip>
 {
     Q_OBJECT
     QML_ELEMENT

@@ -280,7 +280,9 @@ QString SessionBroker::touchlineRecord(const QString &sEntry, int iTick)
     const QString sSegment = entryValue(sEntry, QStringLiteral("1"));
     const QString sToken = entryValue(sEntry, QStringLiteral("7"));
     const int iPrice = 250000 + iTick;
-    return QStringLiteral("1=%1|7=%2|8=%3|9=10|79=%4|11=1|12=100$14=%5|12=90$14=%6|11=2|12=200$14=%7|12=80$14=%8")
+    // The best levels also as tags 2, 3, 5 and 6, as a quote that fills an order's price carries them.
+    return QStringLiteral("1=%1|7=%2|8=%3|9=10|79=%4|2=100|3=%5|5=200|6=%7|11=1|12=100$14=%5|12=90$14=%6|11=2|"
+                          "12=200$14=%7|12=80$14=%8")
         .arg(sSegment, sToken)
         .arg(iPrice)
         .arg(1000 + iTick)

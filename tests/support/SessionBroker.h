@@ -80,8 +80,8 @@ public:
     int iStreamPeriod = 60;
     // Entries subscribed now on one socket.
     QStringList subscribedEntries(const FrameSocketStandIn &server) const;
-    // One 209 record of an entry (quote, then the "11=1" bid and "11=2" ask levels); `iTick`
-    // moves the prices.
+    // One 209 record of an entry (quote with the best levels, then the "11=1" bid and "11=2" ask
+    // levels); `iTick` moves the prices.
     static QString touchlineRecord(const QString &sEntry, int iTick);
     static QString touchlineMessage(const QStringList &aEntries, int iTick);
     static QString bestFiveReply(const QString &sSegment, const QString &sToken);

@@ -125,6 +125,7 @@ void MarketWatchCB::viewActivate()
     oFeed.addListeners(app->stage.data());
     if (QObject *stage = app->stage.data())
         EventTarget::addEventListener(stage, CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);
+    listenForNewOrder(true);
     bKeysListening = true;
     app->addEventListener(CustomEvent::FOCUS_CHANGE, this, &MarketWatchCB::onFocusChange);
     deactivateOrderBookPanel();
@@ -499,6 +500,7 @@ void MarketWatchCB::removeListeners()
     TavixCB *app = application();
     if (app && app->stage)
         EventTarget::removeEventListener(app->stage.data(), CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);
+    listenForNewOrder(false);
     removeNetworkHandlers();
     bKeysListening = false;
 }

@@ -365,10 +365,9 @@ void MarketWatchCB::listenForModifyOrder()
 {
     if (m_modifyOrder.isValid())
         return;
-    // A modification from the order book opens in the detail pane; the order-entry openers take
-    // the event once order entry is in place.
+    // A modification from the order book opens in the detail pane.
     m_modifyOrder = EventTarget::addEventListener(this, CustomEvent::MODIFY_ORDER_NAVIGATION_HANDLER, this,
-                                                  [this](EventBase &) { emit feedRequested(QStringLiteral("modifyOrder")); });
+                                                  &MarketWatchCB::modifyOrder);
 }
 
 void MarketWatchCB::stopListeningForModifyOrder()

@@ -8,8 +8,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 #include "common/EventTarget.h"
+#include "bl/trading/IOrder.h"
 #include "common/ResponseListener.h"
 #include "ui/components/BaseViewCB.h"
 #include "ui/components/DropdownCB.h"
@@ -19,6 +21,8 @@
 #include "ui/trading/WatchListRows.h"
 
 class ChartScripGCB;
+class CustomEvent;
+class PopupCB;
 class ShellTimer;
 class TavixCB;
 class User;
@@ -203,6 +207,22 @@ public:
     // The profile selector's change: the selected profile's rows and stream.
     Q_INVOKABLE void ddlProfile_changeHandler();
 
+    // --- Order entry in the detail pane (MarketWatchOrderEntry.cpp).
+    void btnOrderEntry_clickHandler(CustomEvent &event);
+    void changeScripOrderEntry(CustomEvent &event);
+    void onAddScripOrderEntry(CustomEvent &event);
+    void modifyOrder(CustomEvent &event);
+    void newOrderSubmitHandler(CustomEvent &event);
+    // The side an order gets when `sAsked` ("BUY" or "SELL") is asked: the auction instruments
+    // of MCX and NSEL derivatives have a fixed side.
+    static QString orderSide(int iMarketSegmentId, int iInstrumentId, const QString &sAsked);
+    // Whether the user may trade ADX or DFM cash, and DGCX or GBOT.
+    bool ifADXDFM() const;
+    bool ifDGCXGBOT() const;
+    bool isListeningOnOrderEntry() const { return m_orderSubmitted.isValid(); }
+    bool isListeningForChangeScrip() const { return m_changeScrip.isValid(); }
+    PopupCB *symbolLookupPopup() const;
+
 signals:
     void paneChanged();
     void viewStateChanged();
@@ -214,7 +234,7 @@ signals:
     void bookChanged();
     void containersChanged();
     // A call into a stream that has no owner on this screen yet, by its operation name: the
-    // index strip's "stopBroadcast" and "restartBroadcast", the book's "modifyOrder".
+    // index strip's "stopBroadcast" and "restartBroadcast".
     void feedRequested(const QString &sOperation);
 
 protected:
@@ -281,6 +301,21 @@ private:
     void reactivateOrderBookPanel();
 
     TavixCB *application() const;
+
+    // --- Order entry helpers (MarketWatchOrderEntry.cpp).
+    void listenForNewOrder(bool bListen);
+    OrderPtr createCheckedOrder(QObject *oScripObject);
+    // The order entry screen with the order, a square-off's quantity and a price hint in the detail pane.
+    void openOrderEntry(const OrderPtr &oOrder, const QString &sHeading, const std::optional<QString> &sQuantity,
+                        const std::optional<QString> &sPriceHint, bool bChangeScrip);
+    void stopListeningOnOrderEntry();
+    void closeSymbolLookup();
+    EventListenerToken m_newOrder;
+    EventListenerToken m_orderSubmitted;
+    EventListenerToken m_changeScrip;
+    EventListenerToken m_lookupScripAdd;
+    // The last symbol lookup this screen opened.
+    QPointer<PopupCB> oSymbolLookupPopup;
 
     PaneScreens m_screens;
     MarketWatchWebRequests m_requests;

@@ -376,7 +376,7 @@ void OrderEntryGCB::setViewState(const QString &sState)
     emit viewStateChanged();
 }
 
-void OrderEntryGCB::loadScreen()
+void OrderEntryGCB::loadSteps()
 {
     const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
     if (!scrip)

@@ -276,6 +276,8 @@ signals:
     void selectorsChanged();
 
 private:
+    // The loading's steps; loadScreen shows their failure.
+    void loadSteps();
     OrderEntryControl *makeControl(int maxChars = 0, const QString &restrict = QString());
     void replaceSelector(QPointer<DropdownCB> &slot, DropdownCB *selector, SelectorItemModel *items);
     void connectSelectors();

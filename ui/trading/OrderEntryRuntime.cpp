@@ -20,6 +20,8 @@
 
 namespace {
 
+const QString kClass = QStringLiteral("OrderEntryGCB");
+
 const User *currentUser()
 {
     return ApplicationSessionLink::instance().currentUser();
@@ -76,21 +78,38 @@ void OrderEntryGCB::setDDHeight(int dpi)
 void OrderEntryGCB::sendQuery(const QString &sMessageCode, std::function<void(const QString &)> onResult,
                               std::function<void()> onFailure)
 {
-    if (m_querySender) {
-        m_querySender(sMessageCode, std::move(onResult), std::move(onFailure));
-        return;
+    // A query that cannot be sent (no communicator) has failed like one that was not answered.
+    try {
+        if (m_querySender) {
+            m_querySender(sMessageCode, onResult, onFailure);
+            return;
+        }
+        const ScripPtr scrip = oOrder->getScripDetails();
+        const User *user = currentUser();
+        const QString sToken = user ? user->getQJToken() : QString();
+        const QString sProfile = user ? user->getUserInfo().getQJProfileDBConString() : QString();
+        const QString sManager = user ? user->getUserInfo().getOMConString() : QString();
+        if (sMessageCode == Constants::C_V_MSGCODES_BANNED_SCRIP)
+            Scrip::getScripBannedStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(),
+                                        scrip->getTokenNo(), onResult, onFailure);
+        else
+            Scrip::getScripSPPreopenStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(),
+                                           scrip->getTokenNo(), onResult, onFailure);
+    } catch (const std::exception &e) {
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("sendQuery"), QString::fromUtf8(e.what()));
+        if (onFailure)
+            onFailure();
     }
-    const ScripPtr scrip = oOrder->getScripDetails();
-    const User *user = currentUser();
-    const QString sToken = user ? user->getQJToken() : QString();
-    const QString sProfile = user ? user->getUserInfo().getQJProfileDBConString() : QString();
-    const QString sManager = user ? user->getUserInfo().getOMConString() : QString();
-    if (sMessageCode == Constants::C_V_MSGCODES_BANNED_SCRIP)
-        Scrip::getScripBannedStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(), scrip->getTokenNo(),
-                                    std::move(onResult), std::move(onFailure));
-    else
-        Scrip::getScripSPPreopenStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(),
-                                       scrip->getTokenNo(), std::move(onResult), std::move(onFailure));
+}
+
+void OrderEntryGCB::loadScreen()
+{
+    try {
+        loadSteps();
+    } catch (const std::exception &e) {
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("loadScreen"), QString::fromUtf8(e.what()));
+        showPopup(QStringLiteral("Failed to load screen"), AlertsCB::ALERTYPE_ERROR);
+    }
 }
 
 void OrderEntryGCB::createCompleteHandler()
@@ -222,17 +241,23 @@ void OrderEntryGCB::viewActivate()
     if (!oOrder || !oOrder->getScripDetails())
         return;
     m_bActive = true;
-    DataManager::subscribe(this, Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
-    const User *user = currentUser();
-    if (quoteCodesExtra()) {
-        DataManager::subscribe(this, Constants::C_V_MSGCODES_BESTFIVE_RESPONSE);
-        if (user->getLoginMode() == Constants::VAL_MODE_STREAMING)
-            DataManager::subscribe(this, Constants::C_V_MSGCODES_TER_RESPONSE);
+    try {
+        DataManager::subscribe(this, Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+        const User *user = currentUser();
+        if (quoteCodesExtra()) {
+            DataManager::subscribe(this, Constants::C_V_MSGCODES_BESTFIVE_RESPONSE);
+            if (user->getLoginMode() == Constants::VAL_MODE_STREAMING)
+                DataManager::subscribe(this, Constants::C_V_MSGCODES_TER_RESPONSE);
+        }
+        for (auto setter : {&MWRObject::setSBuyPrice, &MWRObject::setSBuyQty, &MWRObject::setSSellPrice,
+                            &MWRObject::setSSellQty, &MWRObject::setSLTP})
+            (oMWR.get()->*setter)(QString());
+        bTouchlineRequestSent = sendTouchline(true);
+    } catch (const std::exception &e) {
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("viewActivate"), QString::fromUtf8(e.what()));
+        bTouchlineRequestSent = false;
+        showPopup(QStringLiteral("Failed to send MarketWatch request"), AlertsCB::ALERTYPE_INFO);
     }
-    for (auto setter : {&MWRObject::setSBuyPrice, &MWRObject::setSBuyQty, &MWRObject::setSSellPrice,
-                        &MWRObject::setSSellQty, &MWRObject::setSLTP})
-        (oMWR.get()->*setter)(QString());
-    bTouchlineRequestSent = sendTouchline(true);
 }
 
 void OrderEntryGCB::viewDeactivate()
@@ -249,7 +274,11 @@ void OrderEntryGCB::viewDeactivate()
     }
     if (bTouchlineRequestSent) {
         bTouchlineRequestSent = false;
-        sendTouchline(false);
+        try {
+            sendTouchline(false);
+        } catch (const std::exception &e) {
+            Utilities::writeDebugTrace(lcUi(), kClass, QStringLiteral("viewDeactivate"), QString::fromUtf8(e.what()));
+        }
     }
 }
 

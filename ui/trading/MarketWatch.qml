@@ -120,6 +120,7 @@ MarketWatchCB {
                                 anchors { left: parent.left; right: editTools.left; leftMargin: Theme.spacingMedium; verticalCenter: parent.verticalCenter }
                                 visible: root.bProfileEditMode
                                 styleName: "txtbd fs14"
+                                color: Theme.textPrimary
                                 elide: Text.ElideRight
                                 text: ddlProfile.text
                             }

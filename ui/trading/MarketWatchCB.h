@@ -288,7 +288,7 @@ public:
     void setProfileUpdateRequest(ProfileUpdateRequest request) { m_updateProfileRequest = std::move(request); }
     // The profile made in the management popup and not yet saved; none outside that time.
     const std::shared_ptr<Profile> &unsavedProfile() const { return newProfile; }
-    PopupCB *symbolLookupPopup() const { return oSymbolLookupPopup; }
+    PopupCB *symbolLookupPopup() const;
 
 signals:
     void editModeChanged();

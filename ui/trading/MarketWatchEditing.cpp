@@ -80,6 +80,11 @@ QString MarketWatchCB::selectedProfileLabel() const
     return selected ? selected->label : QString();
 }
 
+PopupCB *MarketWatchCB::symbolLookupPopup() const
+{
+    return oSymbolLookupPopup;
+}
+
 void MarketWatchCB::showInformation(const QString &sMessage)
 {
     if (TavixCB *app = application())

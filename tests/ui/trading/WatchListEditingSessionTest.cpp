@@ -306,6 +306,26 @@ TEST_F(WatchListEditing, EditsOfAnExistingProfileAloneAreSavedAndTheStoredListFo
     EXPECT_EQ(rowTokens(), QStringList({"26"}));
 }
 
+TEST_F(WatchListEditing, EditsOutlastABackgroundAndResume)
+{
+    screen->editProfile();
+    deleteRow(0);
+    screen->btnAddScrip_clickHandler();
+    lookupAdds(3045);
+    app.viewStack()->moveToBackground();
+    app.viewStack()->returnToForeground();
+    closeAllPopups();
+    EXPECT_TRUE(screen->isProfileEditMode());
+    EXPECT_EQ(rowTokens(), QStringList({"26", "3045"}));
+    EXPECT_TRUE((*rows().at(0))->bDeleteScripVisible());
+    const QString sFrozen = (*rows().at(0))->sLTP();
+    QTest::qWait(200);
+    EXPECT_EQ((*rows().at(0))->sLTP(), sFrozen) << "edit rows take no quotes after the resume either";
+    confirmSave();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Scrip added successfully.")));
+    EXPECT_EQ(tokensOf(*stored(QStringLiteral("101"))), QStringList({"26", "3045"}));
+}
+
 TEST_F(WatchListEditing, ARefusedOrFailedSaveKeepsTheStoredProfileAndReturnsToTheEdits)
 {
     const struct

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <stdexcept>
 
 #include "TavixCB.h"
 #include "bl/trading/MWRObject.h"

@@ -512,6 +512,14 @@ TEST_F(WatchListEditing, DirectAddsFromTheHeaderLookupBuildOnTheAddsOnTheirWay)
     EXPECT_TRUE(saves().last().contains(QStringLiteral("|36=5|"))) << saves().last().toStdString();
 }
 
+TEST_F(WatchListEditing, AnExpiredSessionEndsAtTheSaveReply)
+{
+    screen->btnMarketLookup_clickHandler();
+    broker.queueWebReply(QStringLiteral("-15"), QStringLiteral("-100"));
+    lookupAdds(3045);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentUser() == nullptr; }, 5000));
+}
+
 TEST_F(WatchListEditing, CancelOfANewProfileGoesBackToTheFirstProfile)
 {
     screen->btnProfileManagement();

@@ -104,16 +104,43 @@ MarketWatchCB {
                             anchors.fill: parent
                             color: Theme.pageBackground
                         }
-                        Rectangle { // the watch-list header: the profile selector
+                        Rectangle { // the watch-list header: the profile selector and the editing tools
                             id: watchListHeader
                             width: parent.width
-                            height: root.oFeed.bProfileAvailable ? root.rowHeight : 0
-                            visible: root.oFeed.bProfileAvailable
+                            height: root.rowHeight
                             color: Theme.surface
                             Dropdown {
                                 id: ddlProfile
-                                anchors { fill: parent; margins: Theme.spacingSmall }
+                                anchors { left: parent.left; right: viewTools.left; top: parent.top; bottom: parent.bottom; margins: Theme.spacingSmall }
+                                visible: root.oFeed.bProfileAvailable && !root.bProfileEditMode
                                 onChange: root.ddlProfile_changeHandler()
+                            }
+                            StyledLabel {
+                                objectName: "lblEditedProfile"
+                                anchors { left: parent.left; right: editTools.left; leftMargin: Theme.spacingMedium; verticalCenter: parent.verticalCenter }
+                                visible: root.bProfileEditMode
+                                styleName: "txtbd fs14"
+                                color: Theme.textPrimary
+                                elide: Text.ElideRight
+                                text: ddlProfile.text
+                            }
+                            Row { // outside edit mode: the header lookup, edit and profile management
+                                id: viewTools
+                                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                                visible: !root.bProfileEditMode
+                                HeaderTool { objectName: "btnMarketLookup"; role: "lookup"; shown: root.oFeed.bProfileAvailable; onClicked: root.btnMarketLookup_clickHandler() }
+                                HeaderTool { objectName: "btnEditProfile"; role: "edit_up"; shown: root.oFeed.bProfileAvailable; onClicked: root.editProfile() }
+                                HeaderTool { objectName: "btnProfileManagement"; role: "editProfile"; onClicked: root.btnProfileManagement() }
+                            }
+                            Row { // edit mode: add, the delete and reorder tools, save and cancel
+                                id: editTools
+                                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                                visible: root.bProfileEditMode
+                                HeaderTool { objectName: "btnAddScrip"; role: "add"; onClicked: root.btnAddScrip_clickHandler() }
+                                HeaderTool { objectName: "btnDeleteScrip"; role: "delete_up"; active: root.bScripDeleteMode; onClicked: root.DeleteScripToggle() }
+                                HeaderTool { objectName: "btnReorderScrip"; role: "expandCollapse"; active: root.bScripReOrderMode; onClicked: root.ReorderScripToggle() }
+                                HeaderTool { objectName: "btnSaveProfile"; role: "save"; onClicked: root.UpdateChangesToProfile() }
+                                HeaderTool { objectName: "btnCancelEdit"; role: "cancel"; onClicked: root.canceSaveProfileChanges() }
                             }
                         }
                         ListView {
@@ -126,9 +153,31 @@ MarketWatchCB {
                             // for a row nobody sees and the reused view shows no stale panel.
                             reuseItems: true
                             cacheBuffer: root.rowHeight * 4
-                            delegate: MarketWatchRenderer {
-                                id: rowView
-                                ListView.onPooled: rowView.closeIcon_clickHandler()
+                            delegate: root.bProfileEditMode ? editRow : quoteRow
+                            Component {
+                                id: quoteRow
+                                MarketWatchRenderer {
+                                    id: rowView
+                                    ListView.onPooled: rowView.closeIcon_clickHandler()
+                                }
+                            }
+                            Component {
+                                id: editRow
+                                MWEditRenderer {
+                                    id: editView
+                                    // Dropped where the drag left it: the row takes that place in the list.
+                                    property real dragStartY: 0
+                                    onDragModeChanged: {
+                                        if (editView.dragMode) {
+                                            editView.dragStartY = editView.y
+                                            return
+                                        }
+                                        const target = Math.max(0, Math.min(scripList.count - 1, Math.round(editView.y / Math.max(1, editView.height))))
+                                        editView.y = editView.dragStartY
+                                        if (target !== editView.index)
+                                            root.moveScrip(editView.index, target)
+                                    }
+                                }
                             }
                         }
                         StyledLabel {
@@ -340,6 +389,28 @@ MarketWatchCB {
             icon.height: Math.round(height * 0.6)
             background: Rectangle { color: btnChartsBack.down ? Theme.pressedShade : "transparent" }
             onClicked: root.btnChartsBack_clickHandler()
+        }
+    }
+
+    // A tool of the watch-list header: an icon button; `active` marks the edit tool in use.
+    component HeaderTool: ToolButton {
+        id: tool
+        property string role
+        property bool active: false
+        property bool shown: true
+        visible: tool.shown
+        width: tool.shown ? Theme.dp(44) : 0
+        height: Theme.dp(44)
+        icon.source: Skins.icon(tool.role)
+        // The default icons are drawn for dark backgrounds: tinted here.
+        icon.color: Skins.blueTheme ? "transparent" : Theme.textSecondary
+        icon.width: Theme.dp(26)
+        icon.height: Theme.dp(26)
+        background: Rectangle {
+            radius: 4
+            color: tool.down ? Theme.pressedShade : "transparent"
+            border.width: tool.active ? 2 : 0
+            border.color: Theme.brand
         }
     }
 

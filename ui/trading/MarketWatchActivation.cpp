@@ -101,7 +101,8 @@ void MarketWatchCB::onActivateComplete(bool bByActivationEvent)
         });
     } else {
         onActivateCallToWebSite();
-        loadProfileList(oFeed.selectedProfileId(), true);
+        if (!isProfileEditMode())  // the edits stay; saving or cancelling reloads
+            loadProfileList(oFeed.selectedProfileId(), true);
     }
     bLoggedIntoMarketWatch = false;
 
@@ -122,6 +123,8 @@ void MarketWatchCB::viewActivate()
     // The feed takes the quotes, depth, trade range and news, and listens for the profile
     // changes and the rows' depth events.
     oFeed.activate();
+    if (isProfileEditMode())  // edit rows take no quotes
+        DataManager::unsubscribe(&oFeed, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
     oFeed.addListeners(app->stage.data());
     if (QObject *stage = app->stage.data())
         EventTarget::addEventListener(stage, CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <memory>
 
 #include "common/EventTarget.h"
 #include "bl/trading/IOrder.h"
@@ -23,6 +25,8 @@
 class ChartScripGCB;
 class CustomEvent;
 class PopupCB;
+class Profile;
+class Scrip;
 class ShellTimer;
 class TavixCB;
 class User;
@@ -242,6 +246,113 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 
+    // --- Watch-list editing: choosing, creating and editing profiles, the header lookup's direct
+    // add, and the saves. Bodies in MarketWatchEditing.cpp.
+    Q_PROPERTY(bool bProfileEditMode READ isProfileEditMode NOTIFY editModeChanged)
+    Q_PROPERTY(bool bScripDeleteMode READ isScripDeleteMode NOTIFY editModeChanged)
+    Q_PROPERTY(bool bScripReOrderMode READ isScripReOrderMode NOTIFY editModeChanged)
+
+public:
+    static inline const QString MsgPleaseWait = QStringLiteral("Please Wait");
+    static inline const QString MsgDefaultAdd = QStringLiteral("Default profile selected, kindly save before adding scrips.");
+    static inline const QString MsgDefaultDelete =
+        QStringLiteral("Default profile selected, kindly save before deleting scrips.");
+    static inline const QString MsgDefaultReorder =
+        QStringLiteral("Default profile selected, kindly save before reordering scrips.");
+    static inline const QString MsgScripExists = QStringLiteral("Scrip already exists in profile.");
+    static inline const QString MsgMaxScrips = QStringLiteral("Max. no of scrips per profile reached : ");
+    static inline const QString MsgOneScripNeeded = QStringLiteral("Profile must contain atleast one Scrip.");
+    static inline const QString MsgAddScrip = QStringLiteral("Add at least one scrip to create a new Profile");
+    static inline const QString MsgSystemName = QStringLiteral("Profile name cannot be same as system defined profile.");
+    static inline const QString MsgProfileExists = QStringLiteral("Profile already exists.");
+    static inline const QString MsgSaveFailed = QStringLiteral("Failed to save Profile.");
+    static inline const QString MsgScripAdded = QStringLiteral("Scrip added successfully.");
+    static inline const QString MsgScripSaved = QStringLiteral("Scrip saved successfully.");
+    static inline const QString MsgSaveChanges = QStringLiteral("Save Changes ?");
+    static inline const QString MsgCancelChanges = QStringLiteral("Cancel without saving ?");
+
+    // Whether a profile is being edited; the feed then takes no touchline messages.
+    bool isProfileEditMode() const { return bProfileEditMode; }
+    bool isScripDeleteMode() const { return bScripDeleteMode; }
+    bool isScripReOrderMode() const { return bScripReOrderMode; }
+    Q_INVOKABLE void btnProfileManagement();
+    void createNewProfile(CustomEvent &event);
+    Q_INVOKABLE void editProfile();
+    Q_INVOKABLE void btnAddScrip_clickHandler();
+    void onAddScripMarketWatch(CustomEvent &event);
+    Q_INVOKABLE void DeleteScripToggle();
+    Q_INVOKABLE void ReorderScripToggle();
+    void deleteScrip(CustomEvent &event);
+    // The drop of a dragged edit row: the row at `iFrom` goes to `iTo`.
+    Q_INVOKABLE void moveScrip(int iFrom, int iTo);
+    Q_INVOKABLE void UpdateChangesToProfile();
+    Q_INVOKABLE void canceSaveProfileChanges();
+    Q_INVOKABLE void btnMarketLookup_clickHandler();
+    void onAddScripMarketWLookup(CustomEvent &event);
+
+    // One save on its way: a copy is sent, so the stored profile changes only when the reply
+    // says it was saved.
+    struct ProfileSave
+    {
+        std::shared_ptr<Profile> oSent;
+        std::shared_ptr<Profile> oStored;    // the user's profile; none for a new one
+        std::shared_ptr<Profile> oUnsaved;   // a new profile as it was before the send
+        bool bFromEditMode = false;
+        int iSequence = 0;                   // the order of sending
+    };
+    void successCallbackUpdateProfile(const ProfileSave &save, const QString &sReply);
+    void failCallbackUpdateProfile(const ProfileSave &save);
+
+    // The save request (-15); the profile record's own sender unless a test says else.
+    using ProfileUpdateRequest =
+        std::function<void(const QString &sSessionToken, const QString &sUserCode, Profile &oProfile,
+                           const QString &sProfileDBCon, std::function<void(const QString &)> onResult,
+                           std::function<void()> onFailure)>;
+    void setProfileUpdateRequest(ProfileUpdateRequest request) { m_updateProfileRequest = std::move(request); }
+    // The profile made in the management popup and not yet saved; none outside that time.
+    const std::shared_ptr<Profile> &unsavedProfile() const { return newProfile; }
+
+signals:
+    void editModeChanged();
+
+private:
+    std::shared_ptr<Profile> selectedProfile() const;
+    QString selectedProfileLabel() const;
+    void setEditTools(bool bEdit, bool bDelete, bool bReorder);
+    void enterEditMode(bool bNewStartsEmpty);
+    void leaveEditMode();
+    void listenForScripDelete(bool bListen);
+    void openScripLookup(int iActivity, int iMode, int iProfileId, bool bOrderEntryVisible,
+                         void (MarketWatchCB::*handler)(CustomEvent &));
+    void closeScripLookup();
+    void showInformation(const QString &sMessage);
+    void saveEditedProfile(const QString &sNewName);
+    void sendProfileSave(ProfileSave save);
+    void settlePendingAdd(const ProfileSave &save);
+    void raiseProfileUpdate(const QString &sProfileId);
+
+    bool bProfileEditMode = false;
+    bool bScripDeleteMode = false;
+    bool bScripReOrderMode = false;
+    std::shared_ptr<Profile> newProfile;
+    EventListenerToken m_newProfileListener;
+    EventListenerToken m_scripDeleteListener;
+    EventListenerToken m_lookupListener;
+    ProfileUpdateRequest m_updateProfileRequest;
+    // Per profile id: the instruments that the direct adds on their way carry, and how many
+    // are on their way; a next add builds on that list.
+    struct PendingAdds
+    {
+        QList<std::shared_ptr<Scrip>> aScrips;
+        int iInFlight = 0;
+    };
+    QHash<QString, PendingAdds> m_pendingAdds;
+    // Per profile id, the latest save whose instruments the stored profile took: an older reply
+    // coming late does not undo a newer one.
+    QHash<QString, int> m_appliedSaves;
+    int m_iSaveSequence = 0;
+    // --- End of watch-list editing.
+
 private:
     // --- Navigation helpers.
     void setPane(int iPane);
@@ -292,8 +403,6 @@ private:
     void runActivationStep();
     // The feed's rowViewsClosing: item menus and panels close without their events.
     void closeRowViews();
-    // Whether a profile is being edited; the feed's edit mode.
-    bool isProfileEditMode() const { return false; }
 
     // --- Order and trade books (the application's book manager; the panels when present).
     void downloadBooks();

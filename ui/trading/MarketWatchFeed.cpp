@@ -398,6 +398,18 @@ void MarketWatchFeed::loadProfile(const std::shared_ptr<ProfileRecord> &oProfile
         sendTouchLineStopRequest(sScripToken);
         sScripToken.clear();
     }
+    closeOpenDepthPanel("loadProfile");
+    sScripToken = oMWList.load(oProfile.get());
+    setScriptListAvailable(oMWList.count() > 0);
+    activate();
+    emit activationRequested();
+    if (!sScripToken.isEmpty())
+        sendTouchLineStartRequest(sScripToken);
+    oSession.closeIndicator();
+}
+
+void MarketWatchFeed::closeOpenDepthPanel(const char *sMethod)
+{
     emit rowViewsClosing();
     if (const std::shared_ptr<MWRObject> open = oOpenDepthRow.lock(); open && open->oScrip()) {
         // The panel closes without its stop event: the depth stream stops here.
@@ -406,17 +418,18 @@ void MarketWatchFeed::loadProfile(const std::shared_ptr<ProfileRecord> &oProfile
         try {
             oSession.stopBestFive(iSegment, iToken);
         } catch (const std::exception &error) {
-            Utilities::writeTrace(lcUi(), kClass, QStringLiteral("loadProfile"), QString::fromUtf8(error.what()));
+            Utilities::writeTrace(lcUi(), kClass, QLatin1String(sMethod), QString::fromUtf8(error.what()));
         }
     }
     oOpenDepthRow.reset();
-    sScripToken = oMWList.load(oProfile.get());
-    setScriptListAvailable(oMWList.count() > 0);
-    activate();
-    emit activationRequested();
-    if (!sScripToken.isEmpty())
-        sendTouchLineStartRequest(sScripToken);
-    oSession.closeIndicator();
+}
+
+void MarketWatchFeed::addUnsavedProfileItem(const QString &sName)
+{
+    setProfileAvailable(true);
+    setScriptListAvailable(true);
+    ddlProfileList.append(sName, QString());
+    profileSelector()->setSelectedItemByLabel(sName);
 }
 
 void MarketWatchFeed::updateProfileList(CustomEvent &event)

@@ -135,6 +135,11 @@ public:
     // --- Watch list and touchline.
     Q_INVOKABLE void loadProfileList(const QString &sProfileId, bool bReload = false);
     void loadProfile(const std::shared_ptr<ProfileRecord> &oProfile);
+    // Profile editing: a selector item for a profile not yet saved (its name, the empty id),
+    // selected by its name without a change; the screen then has a profile with rows.
+    void addUnsavedProfileItem(const QString &sName);
+    // Row views close their panels without events; the open depth stream is stopped here.
+    void closeOpenDepthPanel(const char *sMethod);
     void updateProfileList(CustomEvent &event);
     // A list of entries each ending with "|".
     void sendTouchLineStartRequest(const QString &sTokenList);

@@ -42,11 +42,6 @@ void MarketWatchCB::closeRowViews()
     }
 }
 
-void MarketWatchCB::ddlProfile_changeHandler()
-{
-    loadProfile();
-}
-
 void MarketWatchCB::sendTouchLineStartRequest()
 {
     oFeed.sendTouchLineStartRequest(oFeed.touchlineList());

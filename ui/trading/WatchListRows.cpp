@@ -357,6 +357,58 @@ void WatchListRows::clear()
     load(nullptr);
 }
 
+std::shared_ptr<MWRObject> WatchListRows::appendInstrument(const std::shared_ptr<Scrip> &oScrip)
+{
+    if (!oScrip)
+        return nullptr;
+    auto row = freshRow(oScrip, count());
+    watchRecordFields(row);
+    append(row);
+    reindex();
+    return row;
+}
+
+bool WatchListRows::removeInstrumentRow(int iPosition)
+{
+    if (!removeAt(iPosition))
+        return false;
+    reindex();
+    return true;
+}
+
+void WatchListRows::moveInstrumentRow(int iFrom, int iTo)
+{
+    if (iFrom == iTo || !at(iFrom) || !at(iTo))
+        return;
+    moveRow(iFrom, iTo);
+    reindex();
+}
+
+QList<std::shared_ptr<Scrip>> WatchListRows::instruments() const
+{
+    QList<std::shared_ptr<Scrip>> scrips;
+    for (const auto &row : rows()) {
+        if (row && row->oScrip())
+            scrips.append(row->oScrip());
+    }
+    return scrips;
+}
+
+void WatchListRows::reindex()
+{
+    // Announcements still pending belong to the old positions: made before they change.
+    flushChanges();
+    m_pendingRoles.assign(std::size_t(count()), 0);
+    QHash<QString, QList<int>> map;
+    for (int i = 0; i < count(); ++i) {
+        const std::shared_ptr<MWRObject> &row = *at(i);
+        row->setNIndex(i);  // announced with the next frame
+        if (const auto &scrip = row->oScrip())
+            map[rowKey(scrip->getMarketSegmentId(), scrip->getTokenNo())].append(i);
+    }
+    oMWMap = std::move(map);
+}
+
 QList<std::shared_ptr<MWRObject>> WatchListRows::rowsOf(int iMarketSegmentId, int iTokenNo) const
 {
     QList<std::shared_ptr<MWRObject>> found;

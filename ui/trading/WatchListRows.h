@@ -67,6 +67,13 @@ public:
     // profile order, a repeated instrument repeated.
     QString load(const ProfileRecord *oProfile);
     void clear();
+    // Edits of the shown list (profile editing): a fresh row for an instrument at the end, a row
+    // removed, a row moved to another place. The lookup table and row numbers follow.
+    std::shared_ptr<MWRObject> appendInstrument(const std::shared_ptr<Scrip> &oScrip);
+    bool removeInstrumentRow(int iPosition);
+    void moveInstrumentRow(int iFrom, int iTo);
+    // The instruments of the rows, in row order.
+    QList<std::shared_ptr<Scrip>> instruments() const;
     // Every row of the instrument, in list order; a repeated instrument has several.
     QList<std::shared_ptr<MWRObject>> rowsOf(int iMarketSegmentId, int iTokenNo) const;
 
@@ -86,6 +93,7 @@ private:
     void markChanged(int iPosition, quint32 roleBits);
     void markChanged(const MWRObject *oRow, int iRole);
     void watchRecordFields(const std::shared_ptr<MWRObject> &row);
+    void reindex();
 
     // Each key to the positions of its rows.
     QHash<QString, QList<int>> oMWMap;

@@ -1,0 +1,113 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "bl/trading/Profile.h"
+#include "bl/trading/Scrip.h"
+#include "support/ScreenFixture.h"
+#include "ui/renderers/MWEditRendererCB.h"
+#include "ui/renderers/MarketWatchRendererCB.h"
+#include "ui/trading/MarketWatchCB.h"
+
+namespace {
+
+// The market-watch screen of its QML file in a window, showing three rows of an unsaved profile.
+class WatchListEditLayout : public standin::ScreenTest
+{
+protected:
+    WatchListEditLayout()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavix/ui/trading/MarketWatch.qml")));
+        screen.reset(qobject_cast<MarketWatchCB *>(component.create()));
+        EXPECT_TRUE(screen) << qPrintable(component.errorString());
+        if (!screen)
+            return;
+        window.resize(360, 640);
+        screen->setSize(QSizeF(360, 640));
+        screen->setParentItem(window.contentItem());
+        window.show();
+        Profile::ScripList scrips;
+        for (int token : {3045, 2885, 1594})
+            scrips.append(Scrip::createScripFromDetails(1, token, QStringLiteral("S%1").arg(token), QStringLiteral("EQ"),
+                                                        QString(), QString(), QString(), QStringLiteral("EQUITIES")));
+        Profile profile;
+        profile.setScripList(scrips);
+        screen->watchList()->load(&profile);
+        screen->feed()->addUnsavedProfileItem(QStringLiteral("BANKS"));
+    }
+    ~WatchListEditLayout() override
+    {
+        if (screen)
+            screen->setParentItem(nullptr);
+    }
+
+    template <class Row>
+    QList<Row *> shownRows()
+    {
+        // Row views hang in the item tree of the list, not under the screen as QObjects.
+        QList<Row *> found;
+        QList<QQuickItem *> pending = screen->childItems();
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (auto *row = qobject_cast<Row *>(item); row && row->isVisible() && row->row())
+                found.append(row);
+            pending.append(item->childItems());
+        }
+        std::sort(found.begin(), found.end(), [](Row *a, Row *b) { return a->y() < b->y(); });
+        return found;
+    }
+    QStringList rowTokens()
+    {
+        QStringList tokens;
+        for (const auto &row : screen->watchList()->rows())
+            tokens << QString::number(row->oScrip()->getTokenNo());
+        return tokens;
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<MarketWatchCB> screen;
+};
+
+TEST_F(WatchListEditLayout, EditModeShowsEditRowsAndADroppedRowTakesItsNewPlace)
+{
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownRows<MarketWatchRendererCB>().size() == 3; }, 2000));
+    screen->editProfile();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownRows<MWEditRendererCB>().size() == 3; }, 2000));
+    EXPECT_TRUE(shownRows<MarketWatchRendererCB>().isEmpty());
+
+    // With the delete tool the handle starts no drag.
+    MWEditRendererCB *first = shownRows<MWEditRendererCB>().first();
+    first->handleDragRegionMouseDown();
+    EXPECT_FALSE(first->isDragMode());
+
+    // The first row dragged below the second and released: it moves one place down.
+    screen->ReorderScripToggle();
+    first->handleDragRegionMouseDown();
+    ASSERT_TRUE(first->isDragMode());
+    first->setY(first->y() + first->height() * 1.2);
+    first->restoreTouchMode();
+    EXPECT_EQ(rowTokens(), QStringList({"2885", "3045", "1594"}));
+    QTest::qWait(20);
+    const QList<MWEditRendererCB *> placed = shownRows<MWEditRendererCB>();
+    ASSERT_EQ(placed.size(), 3);
+    EXPECT_EQ(placed.at(1)->row()->oScrip()->getTokenNo(), 3045) << "the list lays the moved row out in its place";
+
+    // Dropped where it was picked up: nothing moves, the row goes back to its place.
+    MWEditRendererCB *last = placed.at(2);
+    const double y = last->y();
+    last->handleDragRegionMouseDown();
+    last->setY(y + last->height() * 0.3);
+    last->restoreTouchMode();
+    EXPECT_EQ(rowTokens(), QStringList({"2885", "3045", "1594"}));
+    EXPECT_EQ(last->y(), y);
+}
+
+} // namespace

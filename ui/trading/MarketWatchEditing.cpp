@@ -1,0 +1,547 @@
+// The market-watch screen's profile editing: the selector's change, new profiles from the
+// management popup, edit mode with its add, delete and reorder tools, the header lookup's direct
+// add, and the save and its reply.
+#include <QPointer>
+
+#include <exception>
+#include <stdexcept>
+
+#include "TavixCB.h"
+#include "bl/trading/MWRObject.h"
+#include "bl/trading/Profile.h"
+#include "bl/trading/Scrip.h"
+#include "bl/user/ApplicationSessionLink.h"
+#include "bl/user/ProfileList.h"
+#include "bl/user/RequestText.h"
+#include "bl/user/User.h"
+#include "common/Constants.h"
+#include "common/CustomEvent.h"
+#include "common/DataManager.h"
+#include "common/TraceCategories.h"
+#include "common/Utilities.h"
+#include "ui/components/AlertsCB.h"
+#include "ui/components/DropdownCB.h"
+#include "ui/components/PopupCB.h"
+#include "ui/trading/MarketWatchCB.h"
+
+namespace {
+
+using C = Constants;
+
+const QString kClass = QStringLiteral("MarketWatchCB");
+const QString kSystemProfileName = QStringLiteral("DEFAULT");
+
+User *currentUser()
+{
+    return ApplicationSessionLink::instance().currentUser();
+}
+
+void trace(const char *sMethod, const QString &sText)
+{
+    Utilities::writeTrace(lcUi(), kClass, QLatin1String(sMethod), sText);
+}
+
+// The lookup's records are its own: the watch list keeps a record of the instrument that
+// outlives the popup.
+std::shared_ptr<Scrip> ownCopy(const Scrip &oScrip)
+{
+    auto copy = Scrip::createScripFromDetails(oScrip.getMarketSegmentId(), oScrip.getTokenNo(), oScrip.getSymbol(),
+                                              oScrip.getSeries(), oScrip.getExpiryDate(), oScrip.getStrikePrice(),
+                                              oScrip.getOptionType(), oScrip.getInstrumentName(),
+                                              oScrip.getDecimalLocator(), oScrip.getMarketLot(), oScrip.getPriceTick());
+    copy->setMapMarketSegmentId(oScrip.getMapMarketSegmentId());
+    copy->setAssetTokenNo(oScrip.getAssetTokenNo());
+    copy->setScripDesc(oScrip.getScripDescText());
+    return copy;
+}
+
+Scrip *eventScrip(const CustomEvent &event)
+{
+    return qobject_cast<Scrip *>(event.oData.toMap().value(QStringLiteral("Scrip")).value<QObject *>());
+}
+
+int maxScrips()
+{
+    return C::VAL_MAX_NO_OF_SCRIPS_PER_PROFILES;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- helpers
+
+std::shared_ptr<Profile> MarketWatchCB::selectedProfile() const
+{
+    const User *oUser = currentUser();
+    return oUser ? std::dynamic_pointer_cast<Profile>(oUser->getProfile(oFeed.selectedProfileId())) : nullptr;
+}
+
+QString MarketWatchCB::selectedProfileLabel() const
+{
+    const std::optional<SelectorItem> &selected = oFeed.profileSelector()->selected();
+    return selected ? selected->label : QString();
+}
+
+void MarketWatchCB::showInformation(const QString &sMessage)
+{
+    if (TavixCB *app = application())
+        app->displayPopup(sMessage, AlertsCB::ALERTYPE_INFO);
+}
+
+void MarketWatchCB::setEditTools(bool bEdit, bool bDelete, bool bReorder)
+{
+    for (const auto &row : watchList()->rows()) {
+        row->setBDeleteScripVisible(bEdit && bDelete);
+        row->setBReorderScripsVisible(bEdit && bReorder);
+    }
+    if (bProfileEditMode == bEdit && bScripDeleteMode == bDelete && bScripReOrderMode == bReorder)
+        return;
+    bProfileEditMode = bEdit;
+    bScripDeleteMode = bDelete;
+    bScripReOrderMode = bReorder;
+    emit editModeChanged();
+}
+
+void MarketWatchCB::listenForScripDelete(bool bListen)
+{
+    EventTarget::removeEventListener(m_scripDeleteListener);
+    m_scripDeleteListener =
+        bListen ? EventTarget::addEventListener(this, CustomEvent::DELETE_SCRIP_MW, this, &MarketWatchCB::deleteScrip)
+                : EventListenerToken();
+}
+
+void MarketWatchCB::openScripLookup(int iActivity, int iMode, int iProfileId, bool bOrderEntryVisible,
+                                    void (MarketWatchCB::*handler)(CustomEvent &))
+{
+    TavixCB *app = application();
+    if (!app)
+        return;
+    EventTarget::removeEventListener(m_lookupListener);
+    m_lookupListener = EventListenerToken();
+    oSymbolLookupPopup = app->displaySymbolLookupPopup(iActivity, iMode, 0, iProfileId, bOrderEntryVisible);
+    if (oSymbolLookupPopup)
+        m_lookupListener = EventTarget::addEventListener(oSymbolLookupPopup, CustomEvent::SCRIP_ADD, this, handler);
+}
+
+void MarketWatchCB::closeScripLookup()
+{
+    if (oSymbolLookupPopup && oSymbolLookupPopup->isOpen())
+        oSymbolLookupPopup->closePopUp();
+}
+
+// ---------------------------------------------------------------- choosing a profile
+
+void MarketWatchCB::ddlProfile_changeHandler()
+{
+    try {
+        if (bProfileEditMode)
+            leaveEditMode();  // the selector is off in edit mode; a change from elsewhere drops the edits
+        newProfile.reset();
+        TavixCB *app = application();
+        if (lstScrips && app)
+            app->displayIndicator(MsgPleaseWait);
+        oFeed.profileSelector()->setText(selectedProfileLabel());
+        loadProfile();
+    } catch (const std::exception &error) {
+        trace("ddlProfile_changeHandler", QString::fromUtf8(error.what()));
+    }
+}
+
+// ---------------------------------------------------------------- new profile
+
+void MarketWatchCB::btnProfileManagement()
+{
+    TavixCB *app = application();
+    if (!app)
+        return;
+    app->displayProfilePopup();
+    EventTarget::removeEventListener(m_newProfileListener);
+    m_newProfileListener = app->stage ? EventTarget::addEventListener(app->stage.data(), CustomEvent::NEW_PROFILE, this,
+                                                                      &MarketWatchCB::createNewProfile)
+                                      : EventListenerToken();
+}
+
+void MarketWatchCB::createNewProfile(CustomEvent &event)
+{
+    EventTarget::removeEventListener(m_newProfileListener);
+    m_newProfileListener = EventListenerToken();
+    const auto *created = qobject_cast<Profile *>(event.oData.value<QObject *>());
+    if (!created)
+        return;  // the popup closed
+    // The screen keeps a record of its own: the popup's goes with the popup.
+    newProfile = Profile::copyProfile(*created);
+    newProfile->setProfileId(QString());
+    oFeed.addUnsavedProfileItem(newProfile->getProfileName());
+    enterEditMode(true);
+}
+
+// ---------------------------------------------------------------- edit mode
+
+void MarketWatchCB::editProfile()
+{
+    enterEditMode(true);
+}
+
+void MarketWatchCB::enterEditMode(bool bNewStartsEmpty)
+{
+    oFeed.closeOpenDepthPanel("editProfile");
+    // The rows keep their last values; the stream itself runs on.
+    DataManager::unsubscribe(&oFeed, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+    setEditTools(true, true, false);
+    listenForScripDelete(true);
+    if (bNewStartsEmpty && newProfile && newProfile->getProfileId().isEmpty()
+        && newProfile->getProfileName() == selectedProfileLabel()) {
+        watchList()->clear();
+    }
+}
+
+void MarketWatchCB::leaveEditMode()
+{
+    listenForScripDelete(false);
+    setEditTools(false, false, false);
+}
+
+void MarketWatchCB::btnAddScrip_clickHandler()
+{
+    const std::shared_ptr<Profile> selected = selectedProfile();
+    if (selected && selected->getIsSystemDefinedProfile()) {
+        showInformation(MsgDefaultAdd);
+        return;
+    }
+    // The stored list counts, not the edited rows: deletions must be saved first.
+    if (oFeed.selectedProfileId().isEmpty() || !selected || selected->watchListScrips().size() < maxScrips()) {
+        openScripLookup(C::ScripLookup_Activity_AddScripInMarketWatch, C::ScripLookup_Mode_Multi_Select, -1, false,
+                        &MarketWatchCB::onAddScripMarketWatch);
+        return;
+    }
+    showInformation(MsgMaxScrips + QString::number(maxScrips()));
+}
+
+void MarketWatchCB::onAddScripMarketWatch(CustomEvent &event)
+{
+    const Scrip *chosen = eventScrip(event);
+    if (!chosen || !bProfileEditMode)
+        return;
+    if (!watchList()->rowsOf(chosen->getMarketSegmentId(), chosen->getTokenNo()).isEmpty()) {
+        showInformation(MsgScripExists);
+        return;
+    }
+    if (watchList()->count() < maxScrips()) {
+        if (const std::shared_ptr<MWRObject> row = watchList()->appendInstrument(ownCopy(*chosen))) {
+            row->setBDeleteScripVisible(bScripDeleteMode);
+            row->setBReorderScripsVisible(bScripReOrderMode);
+        }
+        oFeed.rows()->flushChanges();
+        return;
+    }
+    closeScripLookup();
+    showInformation(MsgMaxScrips + QString::number(maxScrips()));
+}
+
+void MarketWatchCB::DeleteScripToggle()
+{
+    const std::shared_ptr<Profile> selected = selectedProfile();
+    if (selected && selected->getIsSystemDefinedProfile()) {
+        showInformation(MsgDefaultDelete);
+        return;
+    }
+    setEditTools(true, true, false);
+    listenForScripDelete(true);
+}
+
+void MarketWatchCB::ReorderScripToggle()
+{
+    const std::shared_ptr<Profile> selected = selectedProfile();
+    if (selected && selected->getIsSystemDefinedProfile()) {
+        showInformation(MsgDefaultReorder);
+        return;
+    }
+    setEditTools(true, false, true);
+    listenForScripDelete(false);
+}
+
+void MarketWatchCB::deleteScrip(CustomEvent &event)
+{
+    const std::shared_ptr<Profile> selected = selectedProfile();
+    if (selected && selected->getIsSystemDefinedProfile()) {
+        showInformation(MsgDefaultDelete);
+        return;
+    }
+    if (watchList()->count() <= 1) {
+        showInformation(MsgOneScripNeeded);
+        return;
+    }
+    const auto *doomed = qobject_cast<MWRObject *>(event.oData.value<QObject *>());
+    const int iRow = watchList()->indexWhere([doomed](const std::shared_ptr<MWRObject> &row) { return row.get() == doomed; });
+    watchList()->removeInstrumentRow(iRow);
+}
+
+void MarketWatchCB::moveScrip(int iFrom, int iTo)
+{
+    // Only the reorder tool moves rows; the system-defined profile never gets it.
+    if (!bProfileEditMode || !bScripReOrderMode)
+        return;
+    watchList()->moveInstrumentRow(iFrom, iTo);
+}
+
+// ---------------------------------------------------------------- save and cancel
+
+void MarketWatchCB::UpdateChangesToProfile()
+{
+    TavixCB *app = application();
+    if (!app)
+        return;
+    if (watchList()->count() == 0) {
+        showInformation(MsgAddScrip);
+        return;
+    }
+    const std::shared_ptr<Profile> selected = selectedProfile();
+    const QPointer<MarketWatchCB> self(this);
+    if (selected && selected->getIsSystemDefinedProfile()) {
+        app->displayProfileNameSelectorPopup([self](const QString &sEntered) {
+            if (!self)
+                return;
+            const QString sName = sEntered.toUpper();
+            if (sName.trimmed().isEmpty())
+                return;
+            if (sName == kSystemProfileName) {
+                self->showInformation(MsgSystemName);
+                return;
+            }
+            if (const User *oUser = currentUser()) {
+                for (const auto &record : oUser->getProfileList()) {
+                    const auto profile = std::dynamic_pointer_cast<Profile>(record);
+                    if (profile && profile->getProfileName() == sName) {
+                        self->showInformation(MsgProfileExists);
+                        return;
+                    }
+                }
+            }
+            self->saveEditedProfile(sName);
+        });
+        return;
+    }
+    app->displayConfirmation(MsgSaveChanges, [self] {
+        if (self)
+            self->saveEditedProfile(QString());
+    });
+}
+
+void MarketWatchCB::saveEditedProfile(const QString &sNewName)
+{
+    TavixCB *app = application();
+    if (!app)
+        return;
+    app->displayIndicator(MsgPleaseWait);
+    app->confirmSuccessCallback();
+    leaveEditMode();
+
+    ProfileSave save;
+    save.bFromEditMode = true;
+    if (!sNewName.isEmpty()) {
+        // The system-defined profile under a new name: a new profile of its instruments. It joins
+        // the user's list with the saved reply's record; until then it is this screen's.
+        const std::shared_ptr<Profile> system = selectedProfile();
+        newProfile = std::make_shared<Profile>();
+        newProfile->setProfileName(sNewName);
+        newProfile->setScripList(system ? system->watchListScrips() : Profile::ScripList());
+        oFeed.addUnsavedProfileItem(sNewName);
+    }
+    if (oFeed.selectedProfileId().isEmpty()) {
+        save.oUnsaved = newProfile;
+        save.oSent = newProfile ? Profile::copyProfile(*newProfile) : std::make_shared<Profile>();
+    } else {
+        save.oStored = selectedProfile();
+        save.oSent = save.oStored ? Profile::copyProfile(*save.oStored) : nullptr;
+    }
+    newProfile.reset();
+    if (!save.oSent) {
+        app->closeIndicator();
+        return;
+    }
+    save.oSent->setScripList(watchList()->instruments());
+    sendProfileSave(save);
+}
+
+void MarketWatchCB::sendProfileSave(ProfileSave save)
+{
+    save.iSequence = ++m_iSaveSequence;
+    User *oUser = currentUser();
+    try {
+        if (!oUser)
+            throw std::runtime_error("no user logged in");
+        const ProfileUpdateRequest &request =
+            m_updateProfileRequest ? m_updateProfileRequest : ProfileUpdateRequest(&Profile::updateProfileServer);
+        const QPointer<MarketWatchCB> self(this);
+        request(
+            oUser->getQJToken(), oUser->getUserCode(), *save.oSent, oUser->getUserInfo().getQJProfileDBConString(),
+            [self, save](const QString &sReply) {
+                if (self)
+                    self->successCallbackUpdateProfile(save, sReply);
+            },
+            [self, save] {
+                if (self)
+                    self->failCallbackUpdateProfile(save);
+            });
+    } catch (const std::exception &error) {
+        trace("sendProfileSave", QString::fromUtf8(error.what()));
+        failCallbackUpdateProfile(save);
+    }
+}
+
+void MarketWatchCB::raiseProfileUpdate(const QString &sProfileId)
+{
+    User *oUser = currentUser();
+    if (!oUser)
+        return;
+    CustomEvent event(CustomEvent::MARKETWATCH_UPDATE);
+    event.oData = QVariantMap{{QStringLiteral("ProfileId"), sProfileId},
+                              {QStringLiteral("Action"), MarketWatchFeed::ACTION_UPDATE}};
+    oUser->getProfileList().dispatchEvent(event);
+}
+
+void MarketWatchCB::settlePendingAdd(const ProfileSave &save)
+{
+    if (save.bFromEditMode || !save.oSent)
+        return;
+    const QString sId = save.oSent->getProfileId();
+    const auto pending = m_pendingAdds.find(sId);
+    if (pending != m_pendingAdds.end() && --pending->iInFlight <= 0)
+        m_pendingAdds.erase(pending);
+}
+
+void MarketWatchCB::successCallbackUpdateProfile(const ProfileSave &save, const QString &sReply)
+{
+    TavixCB *app = application();
+    if (!app)
+        return;
+    const Profile::SaveReply reply = Profile::readSaveReply(sReply);
+    if (reply.kind == Profile::SaveReply::Kind::Failed) {
+        failCallbackUpdateProfile(save);
+        return;
+    }
+    settlePendingAdd(save);
+    app->closeIndicator();
+    if (reply.kind == Profile::SaveReply::Kind::SessionExpired) {
+        app->sessionExpired();
+        return;
+    }
+    if (save.oStored) {
+        // The stored profile takes the instruments that the server now holds.
+        const QString sId = save.oStored->getProfileId();
+        if (save.iSequence > m_appliedSaves.value(sId, -1)) {
+            m_appliedSaves.insert(sId, save.iSequence);
+            save.oStored->setScripList(save.oSent->getScripList());
+        }
+        showInformation(MsgScripAdded);
+        raiseProfileUpdate(save.oStored->getProfileId());
+        return;
+    }
+    User *oUser = currentUser();
+    if (!oUser)
+        return;
+    const QString sSavedId = Profile::updateProfile(*oUser, reply.oSaved);
+    showInformation(MsgScripSaved);
+    raiseProfileUpdate(sSavedId);
+}
+
+void MarketWatchCB::failCallbackUpdateProfile(const ProfileSave &save)
+{
+    TavixCB *app = application();
+    if (!app)
+        return;
+    settlePendingAdd(save);
+    app->closeIndicator();
+    showInformation(MsgSaveFailed);
+    if (save.bFromEditMode) {
+        // Back to the edits as they were sent: nothing of them is lost.
+        if (save.oUnsaved)
+            newProfile = save.oUnsaved;
+        if (!bProfileEditMode)
+            enterEditMode(false);
+        return;
+    }
+    if (!bProfileEditMode)
+        DataManager::subscribe(&oFeed, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+}
+
+void MarketWatchCB::canceSaveProfileChanges()
+{
+    TavixCB *app = application();
+    if (!app)
+        return;
+    const QPointer<MarketWatchCB> self(this);
+    app->displayConfirmation(MsgCancelChanges, [self] {
+        TavixCB *shown = self ? self->application() : nullptr;
+        if (!shown)
+            return;
+        shown->displayIndicator(MsgPleaseWait);
+        shown->confirmSuccessCallback();
+        if (!self->bProfileEditMode) {
+            shown->closeIndicator();
+            return;
+        }
+        self->leaveEditMode();
+        self->newProfile.reset();
+        if (self->oFeed.selectedProfileId().isEmpty()) {
+            const User *oUser = currentUser();
+            const ProfileList *profiles = oUser ? &oUser->getProfileList() : nullptr;
+            if (profiles && !profiles->isEmpty()) {
+                self->oFeed.loadProfileList(profiles->at(0)->getProfileId(), true);
+            } else {
+                self->oFeed.loadProfileList(QString(), false);
+                shown->closeIndicator();
+            }
+            return;
+        }
+        self->oFeed.profileSelector()->setText(self->selectedProfileLabel());
+        self->loadProfile();
+    });
+}
+
+// ---------------------------------------------------------------- direct add
+
+void MarketWatchCB::btnMarketLookup_clickHandler()
+{
+    const std::shared_ptr<Profile> selected = selectedProfile();
+    if (!selected) {
+        trace("btnMarketLookup_clickHandler", QStringLiteral("no saved profile selected"));
+        return;
+    }
+    if (selected->getIsSystemDefinedProfile()) {
+        showInformation(MsgDefaultAdd);
+        return;
+    }
+    openScripLookup(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Single_Select,
+                    leadingInteger(oFeed.selectedProfileId()), true, &MarketWatchCB::onAddScripMarketWLookup);
+}
+
+void MarketWatchCB::onAddScripMarketWLookup(CustomEvent &event)
+{
+    const Scrip *chosen = eventScrip(event);
+    const std::shared_ptr<Profile> selected = selectedProfile();
+    if (!chosen || !selected)
+        return;
+    const QString sId = selected->getProfileId();
+    // Adds still on their way count: the next one carries them too.
+    const auto pending = m_pendingAdds.constFind(sId);
+    Profile::ScripList scrips = pending != m_pendingAdds.cend() ? pending->aScrips : selected->watchListScrips();
+    if (!watchList()->rowsOf(chosen->getMarketSegmentId(), chosen->getTokenNo()).isEmpty()
+        || Scrip::isScripExistsInList(scrips, *chosen)) {
+        showInformation(MsgScripExists);
+        return;
+    }
+    if (std::max<qsizetype>(watchList()->count(), scrips.size()) >= maxScrips()) {
+        closeScripLookup();
+        showInformation(MsgMaxScrips + QString::number(maxScrips()));
+        return;
+    }
+    scrips.append(ownCopy(*chosen));
+    ProfileSave save;
+    save.oStored = selected;
+    save.oSent = Profile::copyProfile(*selected);
+    save.oSent->setScripList(scrips);
+    PendingAdds &adds = m_pendingAdds[sId];
+    adds.aScrips = scrips;
+    ++adds.iInFlight;
+    sendProfileSave(save);
+}

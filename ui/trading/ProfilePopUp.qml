@@ -19,7 +19,7 @@ ProfilePopUpCB {
         Overlay.modal: Rectangle { color: Theme.scrim }
         background: Rectangle { radius: Theme.popupRadius; color: Theme.surface; border.color: Theme.popupBorder }
 
-        contentItem: ProfileG {
+        ProfileG {
             id: grpProfile
             objectName: "grpProfile"
             width: popup.width

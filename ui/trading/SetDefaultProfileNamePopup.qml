@@ -20,7 +20,8 @@ SetDefaultProfileNamePopupCB {
         Overlay.modal: Rectangle { color: Theme.scrim }
         background: Rectangle { radius: Theme.popupRadius; color: Theme.surface; border.color: Theme.popupBorder }
 
-        contentItem: ColumnLayout {
+        ColumnLayout {
+            width: popup.availableWidth
             spacing: Theme.spacingMedium
 
             Text {

@@ -471,8 +471,9 @@ PopupCB *TavixCB::displaySymbolLookupPopup(int iActivity, int iMode, int iSide, 
 void TavixCB::displayProfileNameSelectorPopup(std::function<void(const QString &)> callback)
 {
     try {
-        m_popups->open<ProfileNameForm>(QStringLiteral("SetDefaultProfileNamePopup"), {}, {false, false},
-                                        [&](ProfileNameForm &form) { form.setCallback(std::move(callback)); });
+        if (!m_popups->open<ProfileNameForm>(QStringLiteral("SetDefaultProfileNamePopup"), {}, kStacked,
+                                             [&](ProfileNameForm &form) { form.setCallback(std::move(callback)); }))
+            displayPopup(m_popups->lastError(), AlertsCB::ALERTYPE_INFO);
     } catch (const std::exception &e) {
         displayPopup(QString::fromUtf8(e.what()), AlertsCB::ALERTYPE_INFO);
     }

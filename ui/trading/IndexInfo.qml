@@ -26,26 +26,41 @@ IndexInfoCB {
 
     RowLayout {
         anchors { fill: parent; leftMargin: Theme.spacingSmall; rightMargin: Theme.dp(2) }
-        spacing: Theme.spacingSmall
+        spacing: Theme.dp(6)
         opacity: root.enabled ? 1 : 0.5
 
+        // The value line keeps its whole width while it can; the drop-down gives way first.
         IndexDropDownG {
             id: ddlExchControl
             objectName: "ddlExch"
-            Layout.preferredWidth: Math.round(root.width * 0.42)
+            Layout.fillWidth: true
+            Layout.minimumWidth: Theme.dp(90)
+            Layout.maximumWidth: Math.round(root.width * 0.42)
+            Layout.preferredWidth: Layout.maximumWidth
             Layout.preferredHeight: Theme.dp(34)
         }
         IndexTickerObjG {
             id: ticker
             objectName: "IndexInfoTicker"
-            Layout.fillWidth: true
+            Layout.preferredWidth: valueWidth.advanceWidth + Theme.dp(16) + Theme.spacingSmall + Theme.dp(2)
+            Layout.minimumWidth: Math.min(ticker.Layout.preferredWidth, Theme.dp(200))
             clip: true
+        }
+        // The width of the value line as the ticker draws it.
+        TextMetrics {
+            id: valueWidth
+            text: ticker.lblIndexDataText
+            font.pixelSize: Theme.dp(14)
+            font.bold: true
+        }
+        Item {
+            Layout.fillWidth: true
         }
         ToolButton {
             id: btnCharts
             objectName: "btnCharts"
-            Layout.preferredHeight: Theme.dp(40)
-            Layout.preferredWidth: Theme.dp(40)
+            Layout.preferredHeight: Theme.dp(36)
+            Layout.preferredWidth: Theme.dp(36)
             icon.source: Skins.icon("charts")
             icon.color: "transparent"
             icon.width: Theme.dp(26)

@@ -21,6 +21,11 @@ IndexSelectionSettingsGCB {
             implicitHeight: Math.max(Theme.dp(44), lblHeader.implicitHeight + 2 * Theme.spacingSmall)
             color: Theme.brandDark
             radius: Theme.popupRadius
+            Rectangle { // square lower corners against the list
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: parent.radius
+                color: parent.color
+            }
             Text {
                 id: lblHeader
                 objectName: "lblHeader"
@@ -56,7 +61,7 @@ IndexSelectionSettingsGCB {
                 visible: lstIndex.visible
                 TapHandler {
                     gesturePolicy: TapHandler.DragThreshold
-                    onTapped: Qt.callLater(root.lstIndex_clickHandler)
+                    onTapped: root.lstIndex_tapped()
                 }
             }
 
@@ -95,6 +100,8 @@ IndexSelectionSettingsGCB {
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.divider }
         RowLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: false
+            Layout.preferredHeight: Theme.buttonHeight
             spacing: 0
             PopupButton {
                 objectName: "btnSelection"

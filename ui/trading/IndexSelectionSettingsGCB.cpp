@@ -109,6 +109,11 @@ void IndexSelectionSettingsGCB::lstIndex_clickHandler()
     }
 }
 
+void IndexSelectionSettingsGCB::lstIndex_tapped()
+{
+    QMetaObject::invokeMethod(this, &IndexSelectionSettingsGCB::lstIndex_clickHandler, Qt::QueuedConnection);
+}
+
 void IndexSelectionSettingsGCB::btnReOrder()
 {
     if (aIndexListCollection.selectedCount() < 2) {

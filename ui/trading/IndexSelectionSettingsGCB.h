@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE void SelectedIndexList_CreationComplete();
     // Any tap on the selection list, after a tick box has applied its change.
     Q_INVOKABLE void lstIndex_clickHandler();
+    // A tap seen by the list; the check runs once the tap has reached the tick box.
+    Q_INVOKABLE void lstIndex_tapped();
     Q_INVOKABLE void btnReOrder();
     Q_INVOKABLE void btnSave();
     Q_INVOKABLE void btnClose();

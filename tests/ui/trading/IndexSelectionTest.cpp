@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -193,7 +194,10 @@ TEST_F(IndexSelection, TickingUpToTheLimitTurnsTheHeaderRedAndWarns)
         fresh.SelectedIndexList_CreationComplete();
         for (int i = 0; i < c.iTicked; ++i)
             fresh.collection()->setSelected(i, 1);
-        fresh.lstIndex_clickHandler();
+        // A tap on the list is checked once the tap has reached the tick box.
+        fresh.lstIndex_tapped();
+        EXPECT_FALSE(fresh.isHeaderLimitReached());
+        QCoreApplication::sendPostedEvents(&fresh, QEvent::MetaCall);
         EXPECT_EQ(fresh.isHeaderLimitReached(), c.bRed);
         EXPECT_EQ(shownMessage(), c.bRed ? QStringLiteral("Only %1 selections are allowed").arg(c.iLimit)
                                          : QStringLiteral("(none)"));

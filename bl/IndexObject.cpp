@@ -12,17 +12,20 @@ const QString kSelected = QStringLiteral("Selected");
 
 } // namespace
 
-IndexObject IndexObject::fromRecord(const QVariantMap &record)
+IndexObject::IndexObject(const QVariantMap &source)
+    : MarketSegmentId(source.value(kMarketSegmentId).toString()), Token(source.value(kToken).toString()),
+      Symbol(source.value(kSymbol).toString()), Description(source.value(kDescription).toString()),
+      ExchangeName(source.value(kExchangeName).toString()), IsDefault(source.value(kIsDefault).toString()),
+      Selected(source.value(kSelected).toInt())
 {
-    IndexObject index;
-    index.MarketSegmentId = record.value(kMarketSegmentId).toString();
-    index.Token = record.value(kToken).toString();
-    index.Symbol = record.value(kSymbol).toString();
-    index.Description = record.value(kDescription).toString();
-    index.ExchangeName = record.value(kExchangeName).toString();
-    index.IsDefault = record.value(kIsDefault).toString();
-    index.Selected = record.value(kSelected).toInt();
-    return index;
+}
+
+IndexObject::IndexObject(QString sMarketSegmentId, QString sToken, QString sSymbol, QString sDescription,
+                         QString sExchangeName, QString sIsDefault, int iSelected)
+    : MarketSegmentId(std::move(sMarketSegmentId)), Token(std::move(sToken)), Symbol(std::move(sSymbol)),
+      Description(std::move(sDescription)), ExchangeName(std::move(sExchangeName)), IsDefault(std::move(sIsDefault)),
+      Selected(iSelected)
+{
 }
 
 QVariantMap IndexObject::toRecord() const

@@ -27,6 +27,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor divider READ divider CONSTANT)
     Q_PROPERTY(QColor scrim READ scrim CONSTANT)
     Q_PROPERTY(QColor scrimDark READ scrimDark CONSTANT)
+    Q_PROPERTY(QColor scrimBlack READ scrimBlack CONSTANT)
     Q_PROPERTY(QColor lineDark READ lineDark CONSTANT)
     Q_PROPERTY(QColor lineLight READ lineLight CONSTANT)
     // Text
@@ -101,6 +102,8 @@ public:
     // Grey #A1A1A1 at opacity 0.3 behind most popups; black at 0.3 behind the message popup.
     static QColor scrim() { return QColor(0xA1, 0xA1, 0xA1, 0x4D); }
     static QColor scrimDark() { return QColor(0, 0, 0, 0x4D); }
+    // Black at half opacity: the backdrop of the index selection.
+    static QColor scrimBlack() { return QColor(0, 0, 0, 0x80); }
     static QColor lineDark() { return QColor(0, 0, 0); }
     static QColor lineLight() { return QColor(0xFF, 0xFF, 0xFF); }
 

@@ -216,8 +216,10 @@ QStringList SessionBroker::subscriptionAnswer(FrameSocketStandIn &server, const 
         const QString sToken = valueOf(sRequest, QStringLiteral("7"));
         return forServer(server, {bestFiveReply(sSegment, sToken), tradeExecutionRange(sSegment, sToken)});
     }
-    if (hasCode(sRequest, QStringLiteral("1002")) && bStart)
-        return forServer(server, {indexValue(valueOf(sRequest, QStringLiteral("Index")))});
+    if (hasCode(sRequest, QStringLiteral("1002"))) {
+        const QString sAnswer = indexDesk.answer(sRequest, false);
+        return sAnswer.isEmpty() ? QStringList() : forServer(server, {sAnswer});
+    }
     return {};
 }
 
@@ -233,7 +235,7 @@ std::optional<QString> SessionBroker::webAnswer(const QString &sRequest)
         return bStart ? bestFiveReply(valueOf(sRequest, QStringLiteral("1")), valueOf(sRequest, QStringLiteral("7")))
                       : QString();
     if (hasCode(sRequest, QStringLiteral("1002")))
-        return bStart ? indexValue(valueOf(sRequest, QStringLiteral("Index"))) : QString();
+        return indexDesk.answer(sRequest, true);
     if (hasCode(sRequest, QStringLiteral("125")))
         return lookupPage(lookupRecords, iLookupPageSize, valueOf(sRequest, QStringLiteral("39")).toInt());
     if (hasCode(sRequest, QStringLiteral("-15")))

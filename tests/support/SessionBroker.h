@@ -12,6 +12,7 @@
 #include "support/BrokerStandIn.h"
 #include "support/ChartServerStandIn.h"
 #include "support/ConversionDesk.h"
+#include "support/IndexDesk.h"
 #include "support/LoginReplyFixture.h"
 #include "support/NewsPageStandIn.h"
 #include "support/OrderDesk.h"
@@ -116,6 +117,8 @@ public:
     OrderDesk orderDesk;
     // --- Position conversions 250 on the interactive socket, and trade pushes.
     ConversionDesk conversionDesk;
+    // --- Index subscriptions 1002 of either channel and their 222 answers.
+    IndexDesk indexDesk;
 
 private:
     QString loginReplyText(LoginReplyFixture &reply);

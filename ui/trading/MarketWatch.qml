@@ -20,6 +20,7 @@ MarketWatchCB {
     grpCharts: chartsGroup
     lstScrips: scripList
     ddlProfile: ddlProfile
+    grpIndexInfo: indexStrip
 
     // Every state but Charts shows the main group; the first one is the default.
     states: [
@@ -81,9 +82,15 @@ MarketWatchCB {
         enabled: !root.moveMenuVisible
         clip: true
 
+        IndexInfo { // the index strip above the pager
+            id: indexStrip
+            objectName: "grpIndexInfo"
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+        }
+
         Flickable {
             id: hgrpScroller
-            anchors.fill: parent
+            anchors { left: parent.left; right: parent.right; top: indexStrip.bottom; bottom: parent.bottom }
             interactive: false
             contentWidth: root.paneWidth * 6
             contentHeight: height

@@ -72,8 +72,14 @@ class MarketWatchCB : public BaseViewCB, public ResponseListener
     Q_PROPERTY(DropdownCB *ddlProfile READ profileSelector WRITE setProfileSelector NOTIFY containersChanged)
     // The order book panel of the book pane, once there is one.
     Q_PROPERTY(QQuickItem *grpOrderBookMain MEMBER grpOrderBookMain NOTIFY containersChanged)
+    // The index strip above the pager (an IndexInfoCB); its ticker stops at deactivation and
+    // restarts after a re-login (MarketWatchIndexStrip.cpp).
+    Q_PROPERTY(QQuickItem *grpIndexInfo READ indexInfoStrip WRITE setIndexInfoStrip NOTIFY containersChanged)
 
 public:
+    QQuickItem *indexInfoStrip() const { return grpIndexInfo; }
+    void setIndexInfoStrip(QQuickItem *strip);
+
     // The panes of the pager.
     enum Pane { WatchListPane = 0, BookPane = 1, ProfilesPane = 2, DetailPane = 3, ReportsMenuPane = 4, ReportPane = 5 };
     Q_ENUM(Pane)
@@ -446,6 +452,8 @@ private:
     QPointer<QQuickItem> lstScrips;
     QPointer<DropdownCB> m_ddlProfile;
     QPointer<QQuickItem> grpOrderBookMain;
+    QPointer<QQuickItem> grpIndexInfo;
+    QMetaObject::Connection m_indexStripFeed;
     QPointer<QQuickItem> grpDetailScreen;
     QPointer<QQuickItem> grpReportDetails;
     QList<QPointer<QQuickItem>> aReportScreens;

@@ -228,6 +228,10 @@ MarketWatchCB {
                             origin.x: bookPanels.width / 2
                             axis { x: 0; y: 1; z: 0 }
                         }
+                        Rectangle { // the book's page behind rows that do not fill the pane
+                            anchors.fill: parent
+                            color: Theme.pageBackground
+                        }
                         // Both books live as long as the screen; the flip shows one of them.
                         OrderBookG {
                             id: grpOrderBookMain

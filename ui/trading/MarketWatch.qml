@@ -264,6 +264,9 @@ MarketWatchCB {
                         id: profileListContent
                         anchors.fill: parent
                         visible: false
+                        ProfileListG { // the panel of the Profiles state, which the screen never enters
+                            anchors.fill: parent
+                        }
                     }
                 }
 

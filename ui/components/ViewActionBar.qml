@@ -33,8 +33,13 @@ ToolBar {
         visible: bar.view.headerLogo !== ""
     }
 
-    StyledLabel {
+    StyledLabel { // centred, and kept clear of the logo and the menu toggle on either side
+        readonly property real sideRoom: Math.max(logo.visible ? logo.x + logo.width : 0,
+                                                  menuToggle.visible ? bar.width - menuToggle.x : 0) + Theme.spacingSmall
         anchors.centerIn: parent
+        width: Math.max(0, Math.min(implicitWidth, bar.width - 2 * sideRoom))
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
         styleName: "txtbd fs16"
         color: Theme.actionBarText
         text: bar.title

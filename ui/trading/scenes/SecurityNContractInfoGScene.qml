@@ -6,7 +6,7 @@ BaseView {
     id: view
     screenSize: sceneSize
     editionCode: sceneEdition
-    title: "Security/Contract"
+    title: "Security/Contract Details"
 
     SecurityNContractInfoG { anchors.fill: parent }
 }

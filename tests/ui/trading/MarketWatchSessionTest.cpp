@@ -10,6 +10,7 @@
 #include "communication/Communicator.h"
 #include "communication/NetworkMonitor.h"
 #include "support/BrokerScreenFixture.h"
+#include "support/LoginScreenStandIn.h"
 #include "support/MarketWatchBrokerScript.h"
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/components/PopupCB.h"
@@ -21,27 +22,6 @@
 namespace {
 
 using C = Constants;
-
-// Takes the login reply and, in streaming mode, the two socket-login replies, as the login
-// screen does before it pushes the market-watch screen.
-class LoginListener : public ResponseListener
-{
-public:
-    LoginListener() { DataManager::subscribe(this, C::C_V_MSGCODES_LOGON_RESPONSE); }
-    ~LoginListener() override { DataManager::unsubscribeAll(this); }
-    void processMessage(const QString &sMessage) override
-    {
-        User *user = ApplicationSessionLink::instance().currentUser();
-        if (!user)
-            return;
-        if (!user->isLogonSuccess())
-            user->processLoginResponse(sMessage);
-        else if (!user->isIntractivePortConnect())
-            user->processSocketLoginResponse(sMessage, false);
-        else if (!user->isBroadcastPortConnect())
-            user->processSocketLoginResponse(sMessage, true);
-    }
-};
 
 // A notices popup that only counts its openings.
 class CountedPopup : public PopupCB
@@ -73,7 +53,7 @@ protected:
 
     void login(bool bStreaming)
     {
-        LoginListener listener;
+        standin::LoginScreenStandIn listener;
         new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
                  bStreaming ? C::C_V_MODE_STREAMING : C::C_V_MODE_LITE,
                  bStreaming ? C::C_S_LOGIN_HALVO_MOBILE_STREAMING : C::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);

@@ -4,31 +4,12 @@
 #include "bl/user/ApplicationSessionLink.h"
 #include "common/ResponseListener.h"
 #include "support/BrokerScreenFixture.h"
+#include "support/LoginScreenStandIn.h"
 #include "ui/trading/OrderBookGCB.h"
 
 namespace {
 
 using C = Constants;
-
-// Takes the login reply and the two socket-login replies, as the login screen does.
-class LoginListener : public ResponseListener
-{
-public:
-    LoginListener() { DataManager::subscribe(this, C::C_V_MSGCODES_LOGON_RESPONSE); }
-    ~LoginListener() override { DataManager::unsubscribeAll(this); }
-    void processMessage(const QString &sMessage) override
-    {
-        User *user = ApplicationSessionLink::instance().currentUser();
-        if (!user)
-            return;
-        if (!user->isLogonSuccess())
-            user->processLoginResponse(sMessage);
-        else if (!user->isIntractivePortConnect())
-            user->processSocketLoginResponse(sMessage, false);
-        else if (!user->isBroadcastPortConnect())
-            user->processSocketLoginResponse(sMessage, true);
-    }
-};
 
 // The order book after a Streaming login against the broker on loopback.
 class OrderBookSession : public standin::BrokerScreenTest
@@ -38,7 +19,7 @@ protected:
     {
         BrokerScreenTest::SetUp();
         broker.loginReply.withoutSecondFactor();
-        LoginListener listener;
+        standin::LoginScreenStandIn listener;
         new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
                  C::C_V_MODE_STREAMING, C::C_S_LOGIN_HALVO_MOBILE_STREAMING, true);
         ASSERT_TRUE(QTest::qWaitFor(

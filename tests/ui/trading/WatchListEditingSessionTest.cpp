@@ -17,6 +17,7 @@
 #include "common/DataManager.h"
 #include "common/EventTarget.h"
 #include "support/BrokerScreenFixture.h"
+#include "support/LoginScreenStandIn.h"
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/components/DropdownCB.h"
 #include "ui/components/PopupCB.h"
@@ -28,26 +29,6 @@
 namespace {
 
 using C = Constants;
-
-// Takes the login reply and the two socket-login replies, as the login screen does.
-class LoginListener : public ResponseListener
-{
-public:
-    LoginListener() { DataManager::subscribe(this, C::C_V_MSGCODES_LOGON_RESPONSE); }
-    ~LoginListener() override { DataManager::unsubscribeAll(this); }
-    void processMessage(const QString &sMessage) override
-    {
-        User *user = ApplicationSessionLink::instance().currentUser();
-        if (!user)
-            return;
-        if (!user->isLogonSuccess())
-            user->processLoginResponse(sMessage);
-        else if (!user->isIntractivePortConnect())
-            user->processSocketLoginResponse(sMessage, false);
-        else if (!user->isBroadcastPortConnect())
-            user->processSocketLoginResponse(sMessage, true);
-    }
-};
 
 // The name prompt: the test types the name through the callback the screen handed over.
 class NamePromptStandIn : public PopupCB, public ProfileNameForm
@@ -86,7 +67,7 @@ protected:
         app.registerPopupForm(QStringLiteral("ProfilePopUp"), [] { return new PopupCB; });
         app.registerPopupForm(QStringLiteral("SetDefaultProfileNamePopup"), [] { return new NamePromptStandIn; });
         app.stage = &stage;
-        LoginListener listener;
+        standin::LoginScreenStandIn listener;
         new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
                  C::C_V_MODE_STREAMING, C::C_S_LOGIN_HALVO_MOBILE_STREAMING, true);
         ASSERT_TRUE(QTest::qWaitFor(

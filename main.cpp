@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "FirstFrameProbe.h"
 #include "TavixCB.h"
+#include "ui/components/ApplicationServices.h"
 
 Q_IMPORT_QML_PLUGIN(TavixPlugin)
 
@@ -14,8 +16,11 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Tavix"));
     QApplication::setApplicationName(QStringLiteral("Tavix"));
 
+    // Start-up work that nothing shows (the network probe) waits for the first frame.
+    ApplicationServices &services = ApplicationServices::platform();
+    services.holdUntilFirstFrame();
     // Before the window: the application object is the singleton that every view reaches.
-    TavixMobile application;
+    TavixMobile application(services);
 
     QQmlApplicationEngine engine;
     // The module's qmldir lies at qrc:/Tavix: QML files then see the module's QML types of every folder.
@@ -23,6 +28,9 @@ int main(int argc, char *argv[])
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Tavix/Main.qml")));
+    // The benchmark's report first: the frame has been swapped before the held work runs.
     quitAfterFirstFrameWhenAsked(engine);
+    const QList<QObject *> roots = engine.rootObjects();
+    services.releaseOnFirstFrame(roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst()));
     return app.exec();
 }

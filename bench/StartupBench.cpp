@@ -3,7 +3,10 @@
 // same run. Both quit after their first frame (TAVIX_QUIT_AFTER_FIRST_FRAME); the figures are
 // the medians of the runs and their ratio.
 //
-//   build-release/bench/bench_startup [runs]
+//   build-release/bench/bench_startup [runs] [earlier-build-of-the-application]
+//
+// An earlier build, when named, is timed in the same turns: before and after figures of a change
+// then come from the same run.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -68,24 +71,39 @@ int main(int argc, char *argv[])
 
     const QString application = QStringLiteral(TAVIX_APPLICATION_PATH);
     const QString minimal = QStringLiteral(MINIMAL_QUICK_PATH);
+    const QString earlier = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     std::vector<double> applicationTimes;
     std::vector<double> minimalTimes;
-    // One warm-up each, so that neither pays alone for a cold file cache.
+    std::vector<double> earlierTimes;
+    // One warm-up each, so that none pays alone for a cold file cache.
     timeToFirstFrame(application, environment);
     timeToFirstFrame(minimal, environment);
+    if (!earlier.isEmpty())
+        timeToFirstFrame(earlier, environment);
     for (int run = 0; run < runs; ++run) {
         const std::optional<double> a = timeToFirstFrame(application, environment);
         const std::optional<double> m = timeToFirstFrame(minimal, environment);
-        if (!a || !m) {
-            std::fprintf(stderr, "run %d: %s showed no first frame\n", run, !a ? "the application" : "the minimal application");
+        const std::optional<double> e =
+            earlier.isEmpty() ? std::optional<double>(0) : timeToFirstFrame(earlier, environment);
+        if (!a || !m || !e) {
+            std::fprintf(stderr, "run %d: %s showed no first frame\n", run,
+                         !a ? "the application" : !m ? "the minimal application" : "the earlier build");
             return 1;
         }
         applicationTimes.push_back(*a);
         minimalTimes.push_back(*m);
-        std::printf("run %2d  application %8.1f ms  minimal %8.1f ms\n", run + 1, *a, *m);
+        earlierTimes.push_back(*e);
+        std::printf("run %2d  application %8.1f ms  minimal %8.1f ms", run + 1, *a, *m);
+        if (!earlier.isEmpty())
+            std::printf("  earlier build %8.1f ms", *e);
+        std::printf("\n");
     }
     const double a = median(applicationTimes);
     const double m = median(minimalTimes);
     std::printf("median  application %8.1f ms  minimal %8.1f ms  ratio %.2f\n", a, m, a / m);
+    if (!earlier.isEmpty()) {
+        const double e = median(earlierTimes);
+        std::printf("median  earlier build %8.1f ms  ratio %.2f\n", e, e / m);
+    }
     return 0;
 }

@@ -52,7 +52,9 @@ void ApplicationServices::setCustomizationImages114()
 
 void ApplicationServices::startHttpMonitor()
 {
-    Communicator::startHttpMonitor();
+    // Its first answer comes over the network, long after the first frame: the probe's set-up
+    // (TLS back-end, proxy and name look-up) need not delay that frame.
+    runAfterFirstFrame([] { Communicator::startHttpMonitor(); });
 }
 
 QString ApplicationServices::runtimeVersion() const

@@ -3,8 +3,11 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
+class QQuickWindow;
 class TavixCB;
+class StartupDeferral;
 
 struct EditionDetails;
 
@@ -46,5 +49,14 @@ public:
                                   std::function<void()> onFailure);
     virtual void sendKeepAliveRequest(TavixCB &app);
 
+    // Start-up work that nothing reads before the first frame (the network monitor's first probe)
+    // waits, once held, until the window has shown its first frame; unheld, it runs at once.
+    void holdUntilFirstFrame();
+    void releaseOnFirstFrame(QQuickWindow *window);
+    void runAfterFirstFrame(std::function<void()> work);
+
     static ApplicationServices &platform();
+
+private:
+    std::shared_ptr<StartupDeferral> oDeferral;
 };

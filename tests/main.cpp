@@ -39,5 +39,12 @@ int main(int argc, char **argv)
     // From here on a warning fails the test that caused it.
     standin::installLogWatch();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What the product's event loop does on leaving: run the deletions that are still queued
+    // (a deletion may queue the next one), so they are not reported as leaks.
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents(&app, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return result;
 }

@@ -28,7 +28,9 @@ class DropdownTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Owned by the window's root item too: a parent item alone does not delete its children.
         screen = new ScreenStandIn;
+        screen->setParent(window.contentItem());
         screen->setParentItem(window.contentItem());
         screen->setFlag(QQuickItem::ItemIsFocusScope);
         screen->forceActiveFocus();

@@ -48,7 +48,13 @@ PopupCB *PopupManager::createFromQml(const QString &sKind, const QVariantMap &pr
         return nullptr;
     bTried = true;
     QQmlComponent component(context->engine(), source);
-    QObject *object = component.createWithInitialProperties(properties, context);
+    // Made in steps rather than by createWithInitialProperties, which drops (and leaks) an object
+    // whose required property is missing instead of handing it back to be deleted.
+    QObject *object = component.beginCreate(context);
+    if (object) {
+        component.setInitialProperties(object, properties);
+        component.completeCreate();
+    }
     auto *popup = qobject_cast<PopupCB *>(object);
     // A property the form does not have is an error too, even when nothing required is missing.
     if (!popup || component.isError()) {

@@ -13,6 +13,7 @@
 #include "common/DataManager.h"
 #include "common/EditionTable.h"
 #include "support/FakeClock.h"
+#include "support/LoginScreenStandIn.h"
 #include "support/NetworkProbeStandIn.h"
 #include "support/SessionBroker.h"
 #include "support/SessionFixture.h"
@@ -56,6 +57,7 @@ protected:
     }
     void TearDown() override
     {
+        loginScreen.reset();
         app.ClearData();
         DataManager::Clear();
         resetLoginGlobals();
@@ -65,6 +67,18 @@ protected:
     }
 
     User *currentUser() const { return ApplicationSessionLink::instance().currentUser(); }
+    // A Lite login as the login screen makes it, taken by a login-screen stand-in that stays until
+    // TearDown; true once the logon has succeeded.
+    bool logOnLite()
+    {
+        loginScreen = std::make_unique<LoginScreenStandIn>();
+        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
+                 Constants::C_V_MODE_LITE, Constants::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
+        if (!QTest::qWaitFor([&] { return currentUser() && currentUser()->isLogonSuccess(); }, 5000))
+            return false;
+        QTest::qWait(20);
+        return true;
+    }
     QString shownMessage() const
     {
         AlertsCB *alert = app.lastAlert();
@@ -78,6 +92,7 @@ protected:
     FakeClock clock;
     TavixCB app{services};
     QQuickItem area;
+    std::unique_ptr<LoginScreenStandIn> loginScreen;
 };
 
 } // namespace standin

@@ -45,7 +45,9 @@ protected:
         Constants::C_S_WEBSERVER_URL = broker.webServerUrl().toString();
         Constants::IS_ENCRYPTION_ON = true;
         app.setTimerSource(clock);
-        app.notifyCreationComplete(&area);
+        QQuickItem *stage = stageItem();
+        ASSERT_TRUE(stage);
+        app.notifyCreationComplete(stage);
         DataManager::Clear();
         loginScreen = std::make_unique<LoginScreenStandIn>();
     }
@@ -65,6 +67,8 @@ protected:
     }
     // What a fixture sets on the broker and the globals before the broker starts.
     virtual void beforeBrokerStart() {}
+    // The item the application puts its screens and popups on; a test with a window gives its own.
+    virtual QQuickItem *stageItem() { return &area; }
     // For market data tests, from beforeBrokerStart: an empty scrip list and frames neither compressed
     // nor encrypted; the scrip list and the compression flag are put back at the end.
     void usePlainMarketFrames()

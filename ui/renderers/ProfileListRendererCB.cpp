@@ -11,7 +11,9 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
+#include "ui/components/ItemTree.h"
 #include "ui/components/PopupCB.h"
+#include "ui/trading/ProfileEdits.h"
 
 namespace {
 
@@ -138,18 +140,9 @@ void ProfileListRendererCB::btnEdit_clickHandler()
 
 void ProfileListRendererCB::openProfile()
 {
-    if (m_list) {
-        // Rows hang in the list's item tree (under its content item), not as its children.
-        QList<QQuickItem *> pending = m_list->childItems();
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeFirst();
-            if (auto *row = qobject_cast<ProfileListRendererCB *>(item)) {
-                if (row != this && row->isScripListVisible())
-                    row->closeProfile();
-                continue;
-            }
-            pending.append(item->childItems());
-        }
+    for (ProfileListRendererCB *row : itemsBelow<ProfileListRendererCB>(m_list)) {
+        if (row != this && row->isScripListVisible())
+            row->closeProfile();
     }
     setScripListVisible(true);
     emit openEffectRequested();
@@ -389,9 +382,7 @@ void ProfileListRendererCB::successCallbackUpdateProfile(const QString &sReply)
     emit flagsChanged();
     takeProfile(reply.oSaved);
     showMessage(MsgSaved);
-    CustomEvent event(CustomEvent::MARKETWATCH_UPDATE);
-    event.oData = QVariantMap{{QStringLiteral("ProfileId"), sId}, {QStringLiteral("Action"), QStringLiteral("UPDATE")}};
-    user->getProfileList().dispatchEvent(event);
+    ProfileEdits::announce(*user, sId, QStringLiteral("UPDATE"));
 }
 
 QString ProfileListRendererCB::updateProfile(const QString &sReply)

@@ -11,6 +11,7 @@
 #include "bl/trading/Profile.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
+#include "ui/trading/ProfileEdits.h"
 #include "ui/trading/ProfileRows.h"
 #include "ui/renderers/ProfileScripRows.h"
 
@@ -49,9 +50,7 @@ public:
     static inline const QString MsgSaved = QStringLiteral("Scrip saved successfully.");
 
     // The save request's sender; Profile::updateProfileServer unless a test gives another.
-    using UpdateRequest = std::function<void(const QString &sSessionToken, const QString &sUserCode, Profile &oProfile,
-                                             const QString &sProfileDBCon, Profile::ResultCallback onResult,
-                                             Profile::FailureCallback onFailure)>;
+    using UpdateRequest = ProfileEdits::UpdateRequest;
 
     explicit ProfileListRendererCB(QQuickItem *parent = nullptr);
     // The session whose user the panel serves; the application's unless a test gives another.

@@ -2,53 +2,25 @@
 
 #include <exception>
 
-#include <QList>
-
 #include "TavixCB.h"
 #include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
+#include "ui/components/ItemTree.h"
 #include "ui/renderers/PrListRendererCB.h"
+#include "ui/trading/ProfileEdits.h"
 
 namespace {
 
 using C = Constants;
-
-std::shared_ptr<Profile> asProfile(const std::shared_ptr<ProfileRecord> &record)
-{
-    return std::dynamic_pointer_cast<Profile>(record);
-}
+using ProfileEdits::asProfile;
 
 QObject *stageObject()
 {
     TavixCB *app = TavixCB::getInstance();
     return app ? app->stage.data() : nullptr;
-}
-
-void announce(User &oUser, const QString &sProfileId, const QString &sAction)
-{
-    CustomEvent event(CustomEvent::MARKETWATCH_UPDATE);
-    event.oData = QVariantMap{{QStringLiteral("ProfileId"), sProfileId}, {QStringLiteral("Action"), sAction}};
-    oUser.getProfileList().dispatchEvent(event);
-}
-
-// The rows the list has made; delegates hang under its content item, not as its children.
-QList<PrListRendererCB *> rowsOf(QQuickItem *list)
-{
-    QList<PrListRendererCB *> rows;
-    if (!list)
-        return rows;
-    QList<QQuickItem *> pending = list->childItems();
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (auto *row = qobject_cast<PrListRendererCB *>(item))
-            rows.append(row);
-        else
-            pending.append(item->childItems());
-    }
-    return rows;
 }
 
 const QString kClass = QStringLiteral("ProfileGCB");
@@ -79,15 +51,7 @@ void ProfileGCB::componentComplete()
 void ProfileGCB::fillProfiles()
 {
     removeEventListeners();
-    std::vector<std::shared_ptr<Profile>> rows;
-    if (const User *user = currentUser()) {
-        for (const auto &record : user->getProfileList()) {
-            const auto profile = asProfile(record);
-            if (profile && !profile->getIsSystemDefinedProfile())
-                rows.push_back(profile);
-        }
-    }
-    m_alProfiles.replaceAll(std::move(rows));
+    m_alProfiles.replaceAll(ProfileEdits::ownProfiles(currentUser()));
     updateProfileListFlag();
     QObject *stage = stageObject();
     if (m_bProfileList && stage) {
@@ -239,7 +203,7 @@ void ProfileGCB::btnAddNewProfile()
 
 void ProfileGCB::clearRowDefaults()
 {
-    for (PrListRendererCB *row : rowsOf(m_list))
+    for (PrListRendererCB *row : itemsBelow<PrListRendererCB>(m_list))
         row->setRBtnDefaultProfile(false);
 }
 
@@ -289,7 +253,7 @@ void ProfileGCB::failCallbackUpdateProfile()
 {
     setBusy(false);
     // The radio buttons show the default marks again.
-    for (PrListRendererCB *row : rowsOf(m_list))
+    for (PrListRendererCB *row : itemsBelow<PrListRendererCB>(m_list))
         row->setRBtnDefaultProfile(row->isDefault());
 }
 
@@ -315,7 +279,7 @@ void ProfileGCB::successCallbackUpdateProfile(const QString &sReply)
             if (merged && iRow >= 0)
                 m_alProfiles.updateRows({{iRow, merged}});
             setMessage(MsgSaved);
-            announce(*user, sId, QStringLiteral("UPDATE"));
+            ProfileEdits::announce(*user, sId, QStringLiteral("UPDATE"));
         }
         break;
     }
@@ -376,18 +340,11 @@ void ProfileGCB::removeDeletedProfile()
     const std::shared_ptr<Profile> deleted = std::move(m_oSelectedProfile);
     if (!user || !deleted)
         return;
-    const int iRow = m_alProfiles.positionOf(deleted.get());
-    if (iRow >= 0)
-        m_alProfiles.removeAt(iRow);
-    ProfileList &list = user->getProfileList();
-    list.removeIf([&deleted](const std::shared_ptr<ProfileRecord> &record) {
-        return ProfileRows::sameProfile(asProfile(record).get(), deleted.get());
-    });
-    user->setDefaultProfileId(Profile::getDefaultProfileId(list.records()));
+    ProfileEdits::dropDeleted(*user, m_alProfiles, *deleted);
     if (m_alProfiles.count() == 0) {
         user->setPrevNosofProfile(0);
         updateProfileListFlag();
     }
     setMessage(MsgDeleted);
-    announce(*user, deleted->getProfileId(), QStringLiteral("DELETE"));
+    ProfileEdits::announce(*user, deleted->getProfileId(), QStringLiteral("DELETE"));
 }

@@ -12,6 +12,7 @@
 #include "bl/trading/Profile.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
+#include "ui/trading/ProfileEdits.h"
 #include "ui/trading/ProfileRows.h"
 
 class SessionLink;
@@ -50,12 +51,8 @@ public:
     static inline const QString MsgDeleteFailed = QStringLiteral("Failed to delete Profile.");
 
     // The two requests' senders; Profile's own unless a test gives others.
-    using UpdateRequest = std::function<void(const QString &sSessionToken, const QString &sUserCode, Profile &oProfile,
-                                             const QString &sProfileDBCon, Profile::ResultCallback onResult,
-                                             Profile::FailureCallback onFailure)>;
-    using RemoveRequest = std::function<void(const QString &sSessionToken, const QString &sUserCode,
-                                             const QString &sProfileDBCon, const Profile &oProfile,
-                                             Profile::ResultCallback onResult, Profile::FailureCallback onFailure)>;
+    using UpdateRequest = ProfileEdits::UpdateRequest;
+    using RemoveRequest = ProfileEdits::RemoveRequest;
 
     explicit ProfileGCB(QQuickItem *parent = nullptr);
     ~ProfileGCB() override;

@@ -12,22 +12,12 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
+#include "ui/trading/ProfileEdits.h"
 
 namespace {
 
 using C = Constants;
-
-std::shared_ptr<Profile> asProfile(const std::shared_ptr<ProfileRecord> &record)
-{
-    return std::dynamic_pointer_cast<Profile>(record);
-}
-
-void announceDeletion(User &oUser, const QString &sProfileId)
-{
-    CustomEvent event(CustomEvent::MARKETWATCH_UPDATE);
-    event.oData = QVariantMap{{QStringLiteral("ProfileId"), sProfileId}, {QStringLiteral("Action"), QStringLiteral("DELETE")}};
-    oUser.getProfileList().dispatchEvent(event);
-}
+using ProfileEdits::asProfile;
 
 } // namespace
 
@@ -56,15 +46,7 @@ void ProfileListGCB::componentComplete()
 
 void ProfileListGCB::buildRows()
 {
-    std::vector<std::shared_ptr<Profile>> rows;
-    if (const User *user = currentUser()) {
-        for (const auto &record : user->getProfileList()) {
-            const auto profile = asProfile(record);
-            if (profile && !profile->getIsSystemDefinedProfile())
-                rows.push_back(profile);
-        }
-    }
-    m_alProfiles.replaceAll(std::move(rows));
+    m_alProfiles.replaceAll(ProfileEdits::ownProfiles(currentUser()));
     updateProfileListFlag();
 }
 
@@ -253,16 +235,8 @@ void ProfileListGCB::removeDeletedProfile()
     const std::shared_ptr<Profile> deleted = std::move(m_oSelectedProfile);
     if (!user || !deleted)
         return;
-    const int iRow = m_alProfiles.positionOf(deleted.get());
-    if (iRow >= 0)
-        m_alProfiles.removeAt(iRow);
-    ProfileList &list = user->getProfileList();
-    list.removeIf([&deleted](const std::shared_ptr<ProfileRecord> &record) {
-        return ProfileRows::sameProfile(asProfile(record).get(), deleted.get());
-    });
-    const QString sDefaultId = Profile::getDefaultProfileId(list.records());
-    user->setDefaultProfileId(sDefaultId);
-    if (!list.isEmpty()) {
+    const QString sDefaultId = ProfileEdits::dropDeleted(*user, m_alProfiles, *deleted);
+    if (!user->getProfileList().isEmpty()) {
         if (const auto profile = user->getProfile(sDefaultId))
             user->updateProfilelist(profile);
     }
@@ -270,7 +244,7 @@ void ProfileListGCB::removeDeletedProfile()
         user->setPrevNosofProfile(0);
     updateProfileListFlag();
     refuse(MsgDeleted, false);
-    announceDeletion(*user, deleted->getProfileId());
+    ProfileEdits::announce(*user, deleted->getProfileId(), QStringLiteral("DELETE"));
 }
 
 void ProfileListGCB::deleteNewProfile(CustomEvent &event)

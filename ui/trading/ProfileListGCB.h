@@ -10,6 +10,7 @@
 
 #include "bl/trading/Profile.h"
 #include "common/CustomEvent.h"
+#include "ui/trading/ProfileEdits.h"
 #include "ui/trading/ProfileRows.h"
 
 class SessionLink;
@@ -43,9 +44,7 @@ public:
     static inline const QString MsgDeleteFailed = QStringLiteral("Failed to delete Profile.");
 
     // The delete request's sender; Profile::removeProfileServer unless a test gives another.
-    using RemoveRequest = std::function<void(const QString &sSessionToken, const QString &sUserCode,
-                                             const QString &sProfileDBCon, const Profile &oProfile,
-                                             Profile::ResultCallback onResult, Profile::FailureCallback onFailure)>;
+    using RemoveRequest = ProfileEdits::RemoveRequest;
 
     explicit ProfileListGCB(QQuickItem *parent = nullptr);
     // The session whose user the panel serves; the application's unless a test gives another.

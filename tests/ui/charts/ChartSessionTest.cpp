@@ -70,7 +70,6 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
     std::unique_ptr<ChartsGCB> chart;
     std::shared_ptr<Scrip> scrip;
 };

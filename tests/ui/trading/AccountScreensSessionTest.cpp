@@ -23,19 +23,8 @@ protected:
     {
         ReportDesk::install(broker);
         BrokerScreenTest::SetUp();
-        loginScreen = std::make_unique<standin::LoginScreenStandIn>();
-        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
-                 C::C_V_MODE_LITE, C::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return currentUser() && currentUser()->isLogonSuccess(); }, 5000));
-        QTest::qWait(20);
+        ASSERT_TRUE(logOnLite());
     }
-    void TearDown() override
-    {
-        loginScreen.reset();
-        BrokerScreenTest::TearDown();
-    }
-
-    std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
 };
 
 TEST_F(AccountScreensSession, FundsViewAsksForPeriodicitiesThenForTheChosenOne)

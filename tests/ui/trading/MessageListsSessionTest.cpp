@@ -26,17 +26,12 @@ protected:
     {
         MessageDesk::install(broker);
         BrokerScreenTest::SetUp();
-        loginScreen = std::make_unique<standin::LoginScreenStandIn>();
-        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
-                 C::C_V_MODE_LITE, C::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return currentUser() && currentUser()->isLogonSuccess(); }, 5000));
-        QTest::qWait(20);
+        ASSERT_TRUE(logOnLite());
         engine.addImportPath(QStringLiteral("qrc:/"));
     }
     void TearDown() override
     {
         screens.clear();
-        loginScreen.reset();
         BrokerScreenTest::TearDown();
     }
 
@@ -55,7 +50,6 @@ protected:
 
     QQmlEngine engine;
     std::vector<std::unique_ptr<QObject>> screens;
-    std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
 };
 
 TEST_F(MessageListsSession, OpeningAsksOnceForOrderAndBrokerMessagesAndNotForExchangeMessages)

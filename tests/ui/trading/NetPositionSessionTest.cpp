@@ -67,7 +67,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
 };
 
 TEST_P(NetPositionSession, AsksOnlyOnSubmitWithTheCurrentSelections)

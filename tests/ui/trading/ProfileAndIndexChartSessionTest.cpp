@@ -1,8 +1,6 @@
-#include <QDateTime>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QTimeZone>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -10,7 +8,6 @@
 
 #include "TavixCB.h"
 #include "bl/IndexObject.h"
-#include "bl/trading/MWProcess.h"
 #include "bl/trading/Profile.h"
 #include "bl/trading/Scrip.h"
 #include "bl/user/ApplicationSessionLink.h"
@@ -18,17 +15,10 @@
 #include "common/Clock.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
-#include "common/DataManager.h"
 #include "common/EventTarget.h"
 #include "common/LocalStore.h"
 #include "common/Utilities.h"
-#include "support/FakeClock.h"
-#include "support/LoginScreenStandIn.h"
-#include "support/NetworkProbeStandIn.h"
-#include "support/QuietServices.h"
-#include "support/SessionBroker.h"
-#include "support/SessionFixture.h"
-#include "support/StoreDirectory.h"
+#include "support/LoopbackSessionTest.h"
 #include "ui/charts/ChartsGCB.h"
 #include "ui/charts/IndexInfoChartsGCB.h"
 #include "ui/components/ConfirmationAlertsCB.h"
@@ -51,32 +41,20 @@ struct Session
 
 // The profile panel and the index chart in a whole session against the scripted broker: the
 // login reply carries two own profiles and a system one.
-class ProfileAndIndexChartSession : public ::testing::TestWithParam<Session>
+class ProfileAndIndexChartSession : public standin::LoopbackSessionTest<::testing::TestWithParam<Session>>
 {
 protected:
-    void SetUp() override
+    void beforeBrokerStart() override
     {
-        standin::resetLoginGlobals();
-        Clock::setTimeZone(QTimeZone::utc());
-        Clock::setNow(QDateTime(QDate(2014, 3, 5), QTime(9, 7, 3), QTimeZone::utc()));
-        MWProcess::clearScripList();
-        savedCompression = C::bCompression;
-        C::bCompression = false;
-        C::bEncryption = false;
-        broker.setSocketFormat(FrameFormat{false, false, false});
+        usePlainMarketFrames();
         broker.loginReply.settings[8] = QString::fromLatin1(GetParam().indexSubscriptionMode);
         broker.loginReply.profiles = {QStringLiteral("61=2|83=P1|84=MAIN|36=1|1=1$7=22"),
                                       QStringLiteral("83=P2|84=BANKS|36=1|1=1$7=26"),
                                       QStringLiteral("83=P3|84=NIFTY|-84=1|36=1|1=1$7=22")};
-        ASSERT_TRUE(broker.start());
-        probe = std::make_unique<standin::NetworkProbeStandIn>(broker.http());
-        ASSERT_TRUE(probe->startReachable());
-        C::C_S_WEBSERVER_URL = broker.webServerUrl().toString();
-        C::IS_ENCRYPTION_ON = true;
-        app.setTimerSource(clock);
-        app.notifyCreationComplete(&area);
-        DataManager::Clear();
-        loginScreen = std::make_unique<standin::LoginScreenStandIn>();
+    }
+    void SetUp() override
+    {
+        LoopbackSessionTest::SetUp();
         engine.addImportPath(QStringLiteral("qrc:/"));
     }
     void TearDown() override
@@ -84,34 +62,14 @@ protected:
         panel.reset();
         screen.reset();
         host.reset();
-        loginScreen.reset();
-        app.ClearData();
-        DataManager::Clear();
-        MWProcess::clearScripList();
-        standin::resetLoginGlobals();
-        C::bCompression = savedCompression;
-        Clock::reset();
-        probe.reset();
-        QTest::qWait(20);
+        LoopbackSessionTest::TearDown();
     }
 
     bool streaming() const { return GetParam().iMode == C::C_V_MODE_STREAMING; }
-    User *currentUser() const { return ApplicationSessionLink::instance().currentUser(); }
 
     ::testing::AssertionResult login()
     {
-        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
-                 GetParam().iMode,
-                 streaming() ? C::C_S_LOGIN_HALVO_MOBILE_STREAMING : C::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
-        const bool bDone = QTest::qWaitFor(
-            [&] {
-                User *user = currentUser();
-                if (!user || !user->isLogonSuccess())
-                    return false;
-                return !streaming() || (user->isIntractivePortConnect() && user->isBroadcastPortConnect());
-            },
-            5000);
-        if (!bDone)
+        if (!logOn(GetParam().iMode, Sockets::Both))
             return ::testing::AssertionFailure() << "login did not complete";
         QTest::qWait(20);
         return ::testing::AssertionSuccess();
@@ -147,19 +105,10 @@ protected:
         return seen;
     }
 
-    standin::StoreDirectory stores;
-    standin::SessionBroker broker;
-    std::unique_ptr<standin::NetworkProbeStandIn> probe;
-    standin::QuietServices services;
-    FakeClock clock;
-    TavixCB app{services};
-    QQuickItem area;
-    std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
     QQmlEngine engine;
     std::unique_ptr<ProfileListGCB> panel;
     std::unique_ptr<QQuickItem> host;
     std::unique_ptr<MarketWatchCB> screen;
-    bool savedCompression = true;
 };
 
 TEST_P(ProfileAndIndexChartSession, PanelShowsOwnProfilesAndSavesAndDeletesThroughTheBroker)

@@ -1,11 +1,9 @@
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimeZone>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -13,22 +11,13 @@
 #include <memory>
 
 #include "TavixCB.h"
-#include "bl/trading/MWProcess.h"
 #include "bl/trading/Profile.h"
-#include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/User.h"
-#include "common/Clock.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
-#include "common/DataManager.h"
 #include "common/EventTarget.h"
-#include "support/FakeClock.h"
-#include "support/LoginScreenStandIn.h"
-#include "support/NetworkProbeStandIn.h"
-#include "support/QuietServices.h"
-#include "support/SessionBroker.h"
-#include "support/SessionFixture.h"
-#include "support/StoreDirectory.h"
+#include "support/LoopbackSessionTest.h"
+#include "ui/components/ItemTree.h"
 #include "ui/components/PopupManager.h"
 #include "ui/renderers/PrListRendererCB.h"
 #include "ui/trading/ProfileGCB.h"
@@ -38,54 +27,36 @@ namespace {
 
 using C = Constants;
 
-// The rows a list has made: delegates hang in the item tree, not among the QObject children.
-QList<PrListRendererCB *> rowItems(QQuickItem *item)
-{
-    QList<PrListRendererCB *> found;
-    for (QQuickItem *child : item->childItems()) {
-        if (auto *row = qobject_cast<PrListRendererCB *>(child))
-            found << row;
-        else
-            found << rowItems(child);
-    }
-    return found;
-}
-
 // The profile-management popup of a streaming session against the scripted broker, opened by the
 // application object on a window's popup layer: the login reply carries MAIN (the default),
 // BANKS and the system profile NIFTY. The announcements "17" and "30" are recorded.
-class ProfilePopupSession : public ::testing::Test
+class ProfilePopupSession : public standin::LoopbackSessionTest<>
 {
 protected:
-    void SetUp() override
+    void beforeBrokerStart() override
     {
-        standin::resetLoginGlobals();
-        Clock::setTimeZone(QTimeZone::utc());
-        Clock::setNow(QDateTime(QDate(2014, 3, 5), QTime(9, 7, 3), QTimeZone::utc()));
-        MWProcess::clearScripList();
-        savedCompression = C::bCompression;
-        C::bCompression = false;
-        C::bEncryption = false;
-        broker.setSocketFormat(FrameFormat{false, false, false});
+        usePlainMarketFrames();
         broker.loginReply.profiles = {QStringLiteral("61=2|83=P1|84=MAIN|36=1|1=1$7=22"),
                                       QStringLiteral("83=P2|84=BANKS|36=1|1=1$7=26"),
                                       QStringLiteral("83=P3|84=NIFTY|-84=1|36=1|1=1$7=22")};
-        ASSERT_TRUE(broker.start());
-        probe = std::make_unique<standin::NetworkProbeStandIn>(broker.http());
-        ASSERT_TRUE(probe->startReachable());
-        C::C_S_WEBSERVER_URL = broker.webServerUrl().toString();
-        C::IS_ENCRYPTION_ON = true;
+    }
+    QQuickItem *stageItem() override
+    {
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nItem { width: 360; height: 640 }", QUrl(QStringLiteral("qrc:/test/Layer.qml")));
         layer.reset(qobject_cast<QQuickItem *>(component.create()));
-        ASSERT_TRUE(layer);
+        if (!layer)
+            return nullptr;
         window.resize(360, 640);
         layer->setParentItem(window.contentItem());
-        app.setTimerSource(clock);
-        app.notifyCreationComplete(layer.get());
-        DataManager::Clear();
-        loginScreen = std::make_unique<standin::LoginScreenStandIn>();
+        return layer.get();
+    }
+    void SetUp() override
+    {
+        LoopbackSessionTest::SetUp();
+        if (HasFatalFailure())
+            return;
         EventTarget::addEventListener(app.stage.data(), CustomEvent::NEW_PROFILE, [this](CustomEvent &event) {
             announced << (event.oData.value<QObject *>() ? QStringLiteral("30 profile") : QStringLiteral("30 empty"));
         });
@@ -95,31 +66,12 @@ protected:
     {
         app.closeAllOpenPopup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        loginScreen.reset();
-        app.ClearData();
-        DataManager::Clear();
-        MWProcess::clearScripList();
-        standin::resetLoginGlobals();
-        C::bCompression = savedCompression;
-        Clock::reset();
-        probe.reset();
-        QTest::qWait(20);
+        LoopbackSessionTest::TearDown();
     }
-
-    User *currentUser() const { return ApplicationSessionLink::instance().currentUser(); }
 
     ::testing::AssertionResult login()
     {
-        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
-                 C::C_V_MODE_STREAMING, C::C_S_LOGIN_HALVO_MOBILE_STREAMING, true);
-        const bool bDone = QTest::qWaitFor(
-            [&] {
-                User *user = currentUser();
-                return user && user->isLogonSuccess() && user->isIntractivePortConnect()
-                       && user->isBroadcastPortConnect();
-            },
-            5000);
-        if (!bDone)
+        if (!logOn(C::C_V_MODE_STREAMING, Sockets::Both))
             return ::testing::AssertionFailure() << "login did not complete";
         QTest::qWait(20);
         currentUser()->getProfileList().addEventListener(CustomEvent::MARKETWATCH_UPDATE, [this](CustomEvent &event) {
@@ -136,7 +88,7 @@ protected:
         PrListRendererCB *found = nullptr;
         (void)QTest::qWaitFor(
             [&] {
-                for (PrListRendererCB *candidate : rowItems(form)) {
+                for (PrListRendererCB *candidate : itemsBelow<PrListRendererCB>(form)) {
                     if (candidate->isVisible() && candidate->profileName() == sName)
                         found = candidate;
                 }
@@ -168,19 +120,11 @@ protected:
                && QTest::qWaitFor([&] { return !form->isBusy(); }, 5000);
     }
 
-    standin::StoreDirectory stores;
-    standin::SessionBroker broker;
-    std::unique_ptr<standin::NetworkProbeStandIn> probe;
-    standin::QuietServices services;
-    FakeClock clock;
-    TavixCB app{services};
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> layer;
-    std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
     QPointer<ProfileGCB> form;
     QStringList announced;
-    bool savedCompression = true;
 };
 
 TEST_F(ProfilePopupSession, RowsSetTheDefaultAndDeleteThroughTheBroker)

@@ -101,11 +101,7 @@ protected:
         InstrumentInfoDesk::install(broker);
         BrokerScreenTest::SetUp();
         app.registerPopupForm(QStringLiteral("SymbolLookupPopup"), [] { return new PopupCB; });
-        loginScreen = std::make_unique<standin::LoginScreenStandIn>();
-        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
-                 C::C_V_MODE_LITE, C::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return currentUser() && currentUser()->isLogonSuccess(); }, 5000));
-        QTest::qWait(20);
+        ASSERT_TRUE(logOnLite());
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
         component.setData("import Tavix\nSecurityNContractInfoG { width: 360; height: 600 }",
@@ -118,7 +114,6 @@ protected:
     void TearDown() override
     {
         layout.reset();
-        loginScreen.reset();
         BrokerScreenTest::TearDown();
     }
 
@@ -153,7 +148,6 @@ protected:
     QQmlEngine engine;
     std::unique_ptr<QObject> layout;
     SecurityNContractInfoGCB *screen = nullptr;
-    std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
 };
 
 TEST_F(SecurityNContractInfo, StartsWaitingForAChoice)

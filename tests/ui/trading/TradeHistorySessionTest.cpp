@@ -29,11 +29,7 @@ protected:
         TradeHistoryDesk::install(broker);
         broker.loginReply.exchangesAllowed = QStringLiteral("1|2|2048|268435456");
         BrokerScreenTest::SetUp();
-        loginScreen = std::make_unique<standin::LoginScreenStandIn>();
-        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
-                 C::C_V_MODE_LITE, C::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return currentUser() && currentUser()->isLogonSuccess(); }, 5000));
-        QTest::qWait(20);
+        ASSERT_TRUE(logOnLite());
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
         component.setData("import Tavix\nTradeHistoryG { width: 360; height: 600 }",
@@ -44,7 +40,6 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        loginScreen.reset();
         BrokerScreenTest::TearDown();
     }
 
@@ -70,7 +65,6 @@ protected:
 
     QQmlEngine engine;
     std::unique_ptr<TradeHistoryGCB> screen;
-    std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
 };
 
 TEST_F(TradeHistorySession, OffersTheUsersSegmentsAndSendsTheChosenOnesMappedId)

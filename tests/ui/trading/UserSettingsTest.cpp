@@ -237,16 +237,11 @@ protected:
     {
         standin::MessageDesk::install(broker);
         BrokerScreenTest::SetUp();
-        loginScreen = std::make_unique<standin::LoginScreenStandIn>();
-        new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
-                 C::C_V_MODE_LITE, C::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return currentUser() && currentUser()->isLogonSuccess(); }, 5000));
-        QTest::qWait(20);
+        ASSERT_TRUE(logOnLite());
     }
     void TearDown() override
     {
         screen.reset();
-        loginScreen.reset();
         BrokerScreenTest::TearDown();
     }
     bool saved(int iRequests)
@@ -254,7 +249,6 @@ protected:
         return QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-57")).size() >= iRequests; }, 5000);
     }
 
-    std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
     std::unique_ptr<UserSettingsGCB> screen;
 };
 

@@ -402,12 +402,20 @@ void initialise()
 
 std::span<const Entry> entries()
 {
-    static constexpr std::array<Entry, 5> all{{
+    static constexpr std::array<Entry, 13> all{{
         {"plain_reader", &plainFrameReader},
         {"compressed_reader", &compressedFrameReader},
         {"encrypted_reader", &encryptedFrameReader},
         {"aes_decrypt", &aesDecryptString},
         {"field_readers", &fieldReaders},
+        {"login_reply", &loginReply},
+        {"broker_settings", &brokerSettings},
+        {"chart_history", &chartHistory},
+        {"news_reply", &newsReply},
+        {"index_update", &indexUpdate},
+        {"report_tables", &reportTables},
+        {"order_book", &orderBook},
+        {"depth", &depth},
     }};
     return all;
 }

@@ -31,6 +31,17 @@ int aesDecryptString(const std::uint8_t *data, std::size_t size);
 // documented reading rules.
 int fieldReaders(const std::uint8_t *data, std::size_t size);
 
+// The parsers of the servers' replies (ParserEntries.cpp); their input layouts are described
+// there. Each uses the application object of FuzzSession and puts back what an input left.
+int loginReply(const std::uint8_t *data, std::size_t size);
+int brokerSettings(const std::uint8_t *data, std::size_t size);
+int chartHistory(const std::uint8_t *data, std::size_t size);
+int newsReply(const std::uint8_t *data, std::size_t size);
+int indexUpdate(const std::uint8_t *data, std::size_t size);
+int reportTables(const std::uint8_t *data, std::size_t size);
+int orderBook(const std::uint8_t *data, std::size_t size);
+int depth(const std::uint8_t *data, std::size_t size);
+
 // Makes the environment of the bodies independent of the machine (the AES key and vector come
 // from built-in defaults, not a user's config.ini). Called once before the first input.
 void initialise();

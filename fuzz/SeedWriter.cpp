@@ -1,7 +1,9 @@
 // Writes the seed corpora of the fuzz targets: valid frames of each format, split and joined in
-// several ways, typical messages and hexadecimal texts. Run once when the input layouts of
+// several ways, typical messages and hexadecimal texts, and the scripted broker's replies for the
+// parser bodies (ParserSeeds.cpp). Run once when the input layouts of
 // FuzzEntries change; the files are committed.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -11,6 +13,7 @@
 #include <optional>
 
 #include "FuzzEntries.h"
+#include "ParserSeeds.h"
 #include "common/Constants.h"
 #include "common/Utilities.h"
 #include "communication/AES.h"
@@ -175,9 +178,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
         return 2;
     }
+    QCoreApplication application(argc, argv);
     FuzzEntries::initialise();
     Writer out(QString::fromLocal8Bit(argv[1]));
     writeReaderSeeds(out);
+    FuzzSeeds::writeParserSeeds(
+        [&out](const char *target, const QString &name, const QByteArray &bytes) { out.write(target, name, bytes); });
     std::printf("%d seeds written\n", out.count);
     return 0;
 }

@@ -348,12 +348,23 @@ void OrderListManager::reKey(const QString &sOldKey, const QString &sNewKey)
     oOrderList.insert(sNewKey, row);
 }
 
+namespace {
+
+// A running total of traded quantities; quantities off the wire can be as large as an int holds,
+// so the sum saturates instead of overflowing.
+void addQuantity(int &total, qint64 iQuantity)
+{
+    total = int(std::clamp<qint64>(qint64(total) + iQuantity, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
 void OrderListManager::addTradeRow(const QString &sKey, const OrderRow &row)
 {
     const auto found = oTradeList.constFind(sKey);
     const int earlier = found == oTradeList.cend() ? -1 : alTradedOrdList.positionOf(found->get());
     if (earlier >= 0) {
-        tradedByOrder[(*found)->oIOrder()->getGatewayOrderId()] -= (*found)->iTradedQty();
+        addQuantity(tradedByOrder[(*found)->oIOrder()->getGatewayOrderId()], -qint64((*found)->iTradedQty()));
         oTradeList.insert(sKey, row);
         alTradedOrdList.replaceAt(earlier, row);
         alTradedOrdList.placeByTime(row.get());
@@ -361,7 +372,7 @@ void OrderListManager::addTradeRow(const QString &sKey, const OrderRow &row)
         oTradeList.insert(sKey, row);
         alTradedOrdList.insert(alTradedOrdList.insertionPointFor(row->sTime()), row);
     }
-    tradedByOrder[row->oIOrder()->getGatewayOrderId()] += row->iTradedQty();
+    addQuantity(tradedByOrder[row->oIOrder()->getGatewayOrderId()], row->iTradedQty());
 }
 
 void OrderListManager::processOrderDownloadResponse(const QString &sResponse)

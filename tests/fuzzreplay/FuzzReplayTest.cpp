@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "FuzzEntries.h"
+#include "support/LogWatch.h"
 
 // Every committed seed and regression input, whole and cut short at every length, through the
 // fuzz body it belongs to. A broken property aborts the program with its description.
@@ -34,6 +35,8 @@ qsizetype strideFor(qsizetype size)
 
 void replay(const FuzzEntries::Entry &entry, const QString &path)
 {
+    // Cut-short inputs are what the parsers must reject, and they trace each rejection.
+    const standin::AllowWarning rejections{QString()};
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     const QByteArray bytes = file.readAll();

@@ -27,6 +27,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool bInstrumented = true;
+#else
+constexpr bool bInstrumented = false;
+#endif
+
 using C = Constants;
 using standin::DeskOrder;
 using standin::DeskStep;
@@ -373,11 +379,14 @@ TEST_F(SessionFaults, AQuoteBurstWithRepeatedOrderUpdatesIsAppliedOnceAndLeavesN
                 placeOrder(QStringLiteral("200"));
         });
         closeAllPopups();
-        // No backlog: the last quote shows soon after the burst and the bus is empty.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.contains(shown(iLast)); }, 2000))
+        // No backlog: the last quote shows soon after the burst and the bus is empty. An
+        // instrumented build is several times slower, so there only the end state is checked.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.contains(shown(iLast)); }, bInstrumented ? 30000 : 2000))
             << "last shown " << row().sLTP().toStdString() << ", wanted " << shown(iLast).toStdString();
         EXPECT_EQ(DataManager::queuedCount(), 0);
-        EXPECT_LT(burst.longestGapMs(), 500) << "the event loop kept up with the burst";
+        if (!bInstrumented) {
+            EXPECT_LT(burst.longestGapMs(), 500) << "the event loop kept up with the burst";
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return bookAsTheDeskHasIt(); }, 5000));
         if (bOrders) {
             const DeskOrder &filled = broker.orderDesk.orders().last();

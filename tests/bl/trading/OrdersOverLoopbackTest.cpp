@@ -32,6 +32,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int iQuietMs = 1500;
+#else
+constexpr int iQuietMs = 150;
+#endif
+
 using C = Constants;
 using standin::DeskOrder;
 using standin::DeskStep;
@@ -113,14 +119,11 @@ protected:
     {
         if (!QTest::qWaitFor([this] { return inStepWithDesk(); }, 5000))
             return ::testing::AssertionFailure() << describeBook();
-#if !defined(__SANITIZE_ADDRESS__)
-        // Instrumented builds are slow enough for a book download's reply to arrive after a later
-        // streamed trade and put the row back; that race is known and left open, so only the
-        // uninstrumented build checks that the book stays in step.
-        QTest::qWait(150);
+        // The desk's next step may still be on its way: an instrumented build takes longer to
+        // deliver it, so it gets longer to show that nothing more comes.
+        QTest::qWait(iQuietMs);
         if (!inStepWithDesk())
             return ::testing::AssertionFailure() << "left the desk's state later: " << describeBook();
-#endif
         return ::testing::AssertionSuccess();
     }
     std::string describeBook() const

@@ -351,6 +351,8 @@ QString SessionBroker::loginReplyText(LoginReplyFixture &reply)
 std::optional<ScriptedReply> SessionBroker::queuedFor(const QString &sText)
 {
     const QString sCode = codeOf(sText);
+    if (droppedWebCodes.contains(sCode))
+        return ScriptedReply::dropped();
     if (auto logins = queuedLogins.find(sCode); logins != queuedLogins.end() && !logins->empty()) {
         LoginReplyFixture reply = logins->front();
         logins->pop_front();

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -54,6 +55,9 @@ public:
     void queueWebReply(const QString &sCode, const ScriptedReply &reply) { queuedReplies[sCode].push_back(reply); }
     // Enciphered text, as the web server answers.
     void queueWebReply(const QString &sCode, const QString &sText) { queueWebReply(sCode, ScriptedReply::enciphered(sText)); }
+    // Every web-server request with one of these codes is dropped unanswered, however often the
+    // network layer sends it again (how often it does depends on its connections' state).
+    QSet<QString> droppedWebCodes;
 
     // The web-server requests with the message code, as deciphered texts.
     QStringList webRequests(const QString &sCode);

@@ -135,18 +135,17 @@ TEST_F(ReportsOverLoopback, LitePositionConversionRepliesAsTheSubscribersOf252An
         {"I/O failure", ScriptedReply::dropped(), false, "(none)"},
     };
     ASSERT_TRUE(login(C::C_V_MODE_LITE));
-    qsizetype iSent = 0;
     for (const Case &row : cases) {
+        const qsizetype iSent = broker.webRequests(QStringLiteral("250")).size();
         subscriber->received.clear();
         if (AlertsCB *alert = app.lastAlert())
             alert->closePopUp();
-        broker.queueWebReply(QStringLiteral("250"), row.reply);
-        // The network layer tries a dropped request a second time.
         if (row.reply.drop)
+            broker.droppedWebCodes.insert(QStringLiteral("250"));
+        else
             broker.queueWebReply(QStringLiteral("250"), row.reply);
         ReportsBL::sentPositionConversionRequest(conversion());
-        iSent += row.reply.drop ? 2 : 1;
-        ASSERT_TRUE(waitForWebRequests(QStringLiteral("250"), iSent)) << row.name;
+        ASSERT_TRUE(waitForWebRequests(QStringLiteral("250"), iSent + 1)) << row.name;
         // Wait for what the answer should do; an answer that does nothing gets a moment to show it.
         const QString sExpected = QString::fromUtf8(row.message);
         const bool bActs = row.bResult || sExpected != QStringLiteral("(none)");

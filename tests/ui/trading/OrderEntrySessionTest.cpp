@@ -243,9 +243,9 @@ TEST_P(OrderEntrySession, ThePreOpenQueryOfMcxSxCashSetsTheFlagsBeforeLoading)
         scrip->setDecimalLocator(QStringLiteral("100"));
         scrip->setSPOS(1);
         scrip->setPOS(1);
-        broker.queueWebReply(QStringLiteral("-47"), c.reply);
-        // The web-server channel sends a dropped request once more.
         if (c.reply.drop)
+            broker.droppedWebCodes.insert(QStringLiteral("-47"));
+        else
             broker.queueWebReply(QStringLiteral("-47"), c.reply);
         const qsizetype iBefore = broker.webRequests(QStringLiteral("-47")).size();
         std::unique_ptr<standin::AllowWarning> quiet;
@@ -262,7 +262,11 @@ TEST_P(OrderEntrySession, ThePreOpenQueryOfMcxSxCashSetsTheFlagsBeforeLoading)
         ASSERT_TRUE(entry) << shownMessage().toStdString();
         EXPECT_EQ(entry->ddlOrderType()->dataProvider()->count(), 0) << "loading waits for the reply";
         ASSERT_TRUE(QTest::qWaitFor([&] { return entry->ddlOrderType()->dataProvider()->count() > 0; }, 5000));
-        EXPECT_EQ(broker.webRequests(QStringLiteral("-47")).size(), iBefore + (c.reply.drop ? 2 : 1));
+        if (c.reply.drop)
+            EXPECT_GT(broker.webRequests(QStringLiteral("-47")).size(), iBefore);
+        else
+            EXPECT_EQ(broker.webRequests(QStringLiteral("-47")).size(), iBefore + 1);
+        broker.droppedWebCodes.clear();
         EXPECT_EQ(scrip->getSPOS(), c.iSPOS);
         EXPECT_EQ(scrip->getPOS(), c.iPOS);
         EXPECT_TRUE(entry->isActive());
@@ -289,15 +293,18 @@ TEST_P(OrderEntrySession, AMarginPlusOrderWaitsForItsRangesFromTheRangeQueue)
         {"ranges", {standin::ScriptedReply::enciphered(QStringLiteral("1|0|100.00|110.00|95.00|99.00"))}, true,
          QStringLiteral("LPR: 100.00 - 110.00"), QStringLiteral("TPR: 95.00 - 99.00"), C::C_S_PRODUCTTYPE_MP_TEXT,
          QStringLiteral("(none)")},
-        // The web-server channel sends a dropped request once more.
-        {"dropped", {standin::ScriptedReply::dropped(), standin::ScriptedReply::dropped()}, false, QString(), QString(),
+        {"dropped", {standin::ScriptedReply::dropped()}, false, QString(), QString(),
          QStringLiteral("CARRYFORWARD"), QStringLiteral("Margin Plus order not allowed . Please try after sometime.")},
     };
     int iToken = 700;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        for (const standin::ScriptedReply &reply : c.replies)
-            broker.queueWebReply(QStringLiteral("-54"), reply);
+        for (const standin::ScriptedReply &reply : c.replies) {
+            if (reply.drop)
+                broker.droppedWebCodes.insert(QStringLiteral("-54"));
+            else
+                broker.queueWebReply(QStringLiteral("-54"), reply);
+        }
         const qsizetype iBefore = broker.webRequests(QStringLiteral("-54")).size();
         std::unique_ptr<standin::AllowWarning> quiet;
         if (c.replies.first().drop)
@@ -330,6 +337,7 @@ TEST_P(OrderEntrySession, AMarginPlusOrderWaitsForItsRangesFromTheRangeQueue)
         EXPECT_EQ(entry->ddlProductType()->text(), c.sProduct);
         EXPECT_TRUE(entry->hGrpMainOrderEntryFields->isEnabled());
         EXPECT_EQ(shownMessage(), c.sMessage);
+        broker.droppedWebCodes.clear();
         app.closeAllOpenPopup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

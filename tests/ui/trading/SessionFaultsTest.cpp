@@ -32,6 +32,9 @@ constexpr bool bInstrumented = true;
 #else
 constexpr bool bInstrumented = false;
 #endif
+// An instrumented build reads a few hundred messages a second: there the quote burst carries the
+// same order script over a slower stream, and only its end state is checked.
+constexpr int iBurstRate = bInstrumented ? 500 : 10000;
 
 using C = Constants;
 using standin::DeskOrder;
@@ -373,14 +376,14 @@ TEST_F(SessionFaults, AQuoteBurstWithRepeatedOrderUpdatesIsAppliedOnceAndLeavesN
         standin::QuoteBurst burst(server, broker.subscribedEntries(server));
         burst.iFirstTick = 1000000;
         burst.iDurationMs = iSeconds * 1000;
+        burst.iRatePerSecond = iBurstRate;
         seen.clear();
         const int iLast = burst.run([&] {
             if (bOrders)
                 placeOrder(QStringLiteral("200"));
         });
         closeAllPopups();
-        // No backlog: the last quote shows soon after the burst and the bus is empty. An
-        // instrumented build is several times slower, so there only the end state is checked.
+        // No backlog: the last quote shows soon after the burst and the bus is empty.
         ASSERT_TRUE(QTest::qWaitFor([&] { return seen.contains(shown(iLast)); }, bInstrumented ? 30000 : 2000))
             << "last shown " << row().sLTP().toStdString() << ", wanted " << shown(iLast).toStdString();
         EXPECT_EQ(DataManager::queuedCount(), 0);
@@ -407,7 +410,7 @@ TEST_F(SessionFaults, AQuoteBurstWithRepeatedOrderUpdatesIsAppliedOnceAndLeavesN
         EXPECT_LE(double(aHeap[1]), double(aHeap[0]) * 1.05)
             << "heap in use after a quote burst " << aHeap[0] << ", after the same once more " << aHeap[1];
     }
-    std::printf("[ burst    ] %d s at 10000/s; heap in use %lld then %lld bytes\n", iSeconds,
+    std::printf("[ burst    ] %d s at %d/s; heap in use %lld then %lld bytes\n", iSeconds, iBurstRate,
                 static_cast<long long>(aHeap[0]), static_cast<long long>(aHeap[1]));
 }
 

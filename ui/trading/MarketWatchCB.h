@@ -328,8 +328,10 @@ private:
     void enterEditMode(bool bNewStartsEmpty);
     void leaveEditMode();
     void listenForScripDelete(bool bListen);
-    void openScripLookup(int iActivity, int iMode, int iProfileId, bool bOrderEntryVisible,
+    // The one symbol lookup of the screen, for editing and for order entry alike.
+    void openScripLookup(int iActivity, int iMode, int iSide, int iProfileId, bool bOrderEntryVisible,
                          void (MarketWatchCB::*handler)(CustomEvent &));
+    void stopListeningOnScripLookup();
     void closeScripLookup();
     void showInformation(const QString &sMessage);
     void saveEditedProfile(const QString &sNewName);
@@ -424,11 +426,9 @@ private:
     void openOrderEntry(const OrderPtr &oOrder, const QString &sHeading, const std::optional<QString> &sQuantity,
                         const std::optional<QString> &sPriceHint, bool bChangeScrip);
     void stopListeningOnOrderEntry();
-    void closeSymbolLookup();
     EventListenerToken m_newOrder;
     EventListenerToken m_orderSubmitted;
     EventListenerToken m_changeScrip;
-    EventListenerToken m_lookupScripAdd;
     // The last symbol lookup this screen opened.
     QPointer<PopupCB> oSymbolLookupPopup;
 

@@ -109,23 +109,32 @@ void MarketWatchCB::listenForScripDelete(bool bListen)
                 : EventListenerToken();
 }
 
-void MarketWatchCB::openScripLookup(int iActivity, int iMode, int iProfileId, bool bOrderEntryVisible,
+void MarketWatchCB::openScripLookup(int iActivity, int iMode, int iSide, int iProfileId, bool bOrderEntryVisible,
                                     void (MarketWatchCB::*handler)(CustomEvent &))
 {
     TavixCB *app = application();
     if (!app)
         return;
-    EventTarget::removeEventListener(m_lookupListener);
-    m_lookupListener = EventListenerToken();
-    oSymbolLookupPopup = app->displaySymbolLookupPopup(iActivity, iMode, 0, iProfileId, bOrderEntryVisible);
+    // One lookup at a time, for whichever opener asked last.
+    closeScripLookup();
+    oSymbolLookupPopup = app->displaySymbolLookupPopup(iActivity, iMode, iSide, iProfileId, bOrderEntryVisible);
     if (oSymbolLookupPopup)
         m_lookupListener = EventTarget::addEventListener(oSymbolLookupPopup, CustomEvent::SCRIP_ADD, this, handler);
 }
 
+void MarketWatchCB::stopListeningOnScripLookup()
+{
+    if (m_lookupListener.isValid())
+        EventTarget::removeEventListener(m_lookupListener);
+    m_lookupListener = {};
+}
+
 void MarketWatchCB::closeScripLookup()
 {
+    stopListeningOnScripLookup();
     if (oSymbolLookupPopup && oSymbolLookupPopup->isOpen())
         oSymbolLookupPopup->closePopUp();
+    oSymbolLookupPopup.clear();
 }
 
 // ---------------------------------------------------------------- choosing a profile
@@ -209,7 +218,7 @@ void MarketWatchCB::btnAddScrip_clickHandler()
     }
     // The stored list counts, not the edited rows: deletions must be saved first.
     if (oFeed.selectedProfileId().isEmpty() || !selected || selected->watchListScrips().size() < maxScrips()) {
-        openScripLookup(C::ScripLookup_Activity_AddScripInMarketWatch, C::ScripLookup_Mode_Multi_Select, -1, false,
+        openScripLookup(C::ScripLookup_Activity_AddScripInMarketWatch, C::ScripLookup_Mode_Multi_Select, 0, -1, false,
                         &MarketWatchCB::onAddScripMarketWatch);
         return;
     }
@@ -511,7 +520,7 @@ void MarketWatchCB::btnMarketLookup_clickHandler()
         showInformation(MsgDefaultAdd);
         return;
     }
-    openScripLookup(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Single_Select,
+    openScripLookup(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Single_Select, 0,
                     leadingInteger(oFeed.selectedProfileId()), true, &MarketWatchCB::onAddScripMarketWLookup);
 }
 

@@ -72,16 +72,6 @@ void MarketWatchCB::listenForNewOrder(bool bListen)
                                                    &MarketWatchCB::btnOrderEntry_clickHandler);
 }
 
-void MarketWatchCB::closeSymbolLookup()
-{
-    if (m_lookupScripAdd.isValid())
-        EventTarget::removeEventListener(m_lookupScripAdd);
-    m_lookupScripAdd = {};
-    if (oSymbolLookupPopup)
-        oSymbolLookupPopup->closePopUp();
-    oSymbolLookupPopup.clear();
-}
-
 OrderPtr MarketWatchCB::createCheckedOrder(QObject *oScripObject)
 {
     TavixCB *app = application();
@@ -109,7 +99,7 @@ void MarketWatchCB::btnOrderEntry_clickHandler(CustomEvent &event)
     // The record is taken before the lookup that shows it closes.
     auto *scrip = qobject_cast<Scrip *>(event.oData.value<QObject *>());
     const ScripPtr oHeld = scrip ? scrip->weak_from_this().lock() : nullptr;
-    closeSymbolLookup();
+    closeScripLookup();
     const OrderPtr oOrder = createCheckedOrder(oHeld.get());
     if (!oOrder)
         return;
@@ -188,22 +178,13 @@ void MarketWatchCB::changeScripOrderEntry(CustomEvent &event)
     setPane(WatchListPane);
     if (event.oData.toInt() != C::ScripLookup_Activity_OrderEntryChangeScrip)
         return;
-    TavixCB *app = application();
-    if (!app)
-        return;
-    closeSymbolLookup();
-    oSymbolLookupPopup = app->displaySymbolLookupPopup(C::ScripLookup_Activity_OrderEntryChangeScrip,
-                                                       C::ScripLookup_Mode_Single_Select, event.oSource.toInt());
-    if (oSymbolLookupPopup)
-        m_lookupScripAdd = EventTarget::addEventListener(oSymbolLookupPopup, CustomEvent::SCRIP_ADD, this,
-                                                         &MarketWatchCB::onAddScripOrderEntry);
+    openScripLookup(C::ScripLookup_Activity_OrderEntryChangeScrip, C::ScripLookup_Mode_Single_Select,
+                    event.oSource.toInt(), -1, false, &MarketWatchCB::onAddScripOrderEntry);
 }
 
 void MarketWatchCB::onAddScripOrderEntry(CustomEvent &event)
 {
-    if (m_lookupScripAdd.isValid())
-        EventTarget::removeEventListener(m_lookupScripAdd);
-    m_lookupScripAdd = {};
+    stopListeningOnScripLookup();
     const QVariantMap oData = event.oData.toMap();
     auto *scrip = qobject_cast<Scrip *>(oData.value(QStringLiteral("Scrip")).value<QObject *>());
     const OrderPtr oOrder = createCheckedOrder(scrip);

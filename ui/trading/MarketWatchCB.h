@@ -20,6 +20,7 @@
 #include "ui/trading/MarketWatchFeed.h"
 #include "ui/trading/MarketWatchWebRequests.h"
 #include "ui/trading/PaneScreens.h"
+#include "ui/trading/ProfileEdits.h"
 #include "ui/trading/WatchListRows.h"
 
 class ChartScripGCB;
@@ -310,10 +311,7 @@ public:
     void failCallbackUpdateProfile(const ProfileSave &save);
 
     // The save request (-15); the profile record's own sender unless a test says else.
-    using ProfileUpdateRequest =
-        std::function<void(const QString &sSessionToken, const QString &sUserCode, Profile &oProfile,
-                           const QString &sProfileDBCon, std::function<void(const QString &)> onResult,
-                           std::function<void()> onFailure)>;
+    using ProfileUpdateRequest = ProfileEdits::UpdateRequest;
     void setProfileUpdateRequest(ProfileUpdateRequest request) { m_updateProfileRequest = std::move(request); }
     // The profile made in the management popup and not yet saved; none outside that time.
     const std::shared_ptr<Profile> &unsavedProfile() const { return newProfile; }

@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.listen());
-        probe = std::make_unique<NetworkProbeStandIn>(server);
+        probe = std::make_unique<NetworkProbeStandIn>(server, NetworkProbeStandIn::shortTimings());
         for (const QString &type : {CustomEvent::NETWORK_AVAILABLE, CustomEvent::NETWORK_NOT_AVAILABLE}) {
             application.addEventListener(type, [this](CustomEvent &event) {
                 heard.append({event.type(), probe->probeCount(), event.bubbles(), event.cancelable()});

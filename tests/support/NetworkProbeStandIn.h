@@ -11,14 +11,16 @@
 namespace standin {
 
 // Points the reachability monitor at a HEAD route of a stand-in for the life of the object
-// (through config.ini in a temporary configuration folder), with short periods, and stops the
-// monitor at the end. By default the route answers 200; queue replies on ProbePath to script it.
+// (through config.ini in a temporary configuration folder) and stops the monitor at the end. By
+// default the route answers 200; queue replies on ProbePath to script it. The default timings
+// probe once and then rarely, with a long time-out: a loaded machine (a sanitized build) must not
+// see a slow probe as a lost network. The monitor's own tests pass the short ones.
 class NetworkProbeStandIn
 {
 public:
     static inline const QString ProbePath = QStringLiteral("/probe");
 
-    explicit NetworkProbeStandIn(HttpStandIn &server, const NetworkMonitorTimings &timings = shortTimings())
+    explicit NetworkProbeStandIn(HttpStandIn &server, const NetworkMonitorTimings &timings = steadyTimings())
         : server(server), previousConfigDir(qgetenv("TAVIX_CONFIG_DIR")), previousTimings(NetworkMonitor::timings())
     {
         server.setReply(ProbePath, ScriptedReply::plain(QString()));
@@ -41,6 +43,7 @@ public:
     NetworkProbeStandIn &operator=(const NetworkProbeStandIn &) = delete;
 
     static NetworkMonitorTimings shortTimings() { return {50, 200, 1000}; }
+    static NetworkMonitorTimings steadyTimings() { return {50, 60000, 10000}; }
 
     // Starts the monitor and waits until it reports the network available.
     bool startReachable(int timeoutMs = 5000)

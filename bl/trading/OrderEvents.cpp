@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "bl/trading/OrderListManager.h"
+#include "bl/trading/QuantitySum.h"
 #include "bl/trading/Scrip.h"
 #include "bl/trading/TradingSession.h"
 #include "common/Constants.h"
@@ -363,8 +364,8 @@ void OrderListManager::processTradeResponse(const QString &sMessage)
     if (!newTrade || row->iTradedQty() >= tradedQuantityOf(gatewayKey))
         return;
     const OrderPtr order = row->oIOrder();
-    row->set_iTradedQty(row->iTradedQty() + quantity);
-    row->set_iPendingQty(std::max(0, row->iPendingQty() - quantity));
+    row->set_iTradedQty(saturatedQuantity(qint64(row->iTradedQty()) + quantity));
+    row->set_iPendingQty(std::max(0, saturatedQuantity(qint64(row->iPendingQty()) - quantity)));
     if (row->iPendingQty() < order->getDisclosedQty())
         order->setDisclosedQty(row->iPendingQty());
     order->setOrderTime(orderTime);

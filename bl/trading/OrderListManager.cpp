@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "TavixCB.h"
+#include "bl/trading/QuantitySum.h"
 #include "bl/trading/Scrip.h"
 #include "bl/trading/TradingSession.h"
 #include "common/Constants.h"
@@ -350,11 +351,10 @@ void OrderListManager::reKey(const QString &sOldKey, const QString &sNewKey)
 
 namespace {
 
-// A running total of traded quantities; quantities off the wire can be as large as an int holds,
-// so the sum saturates instead of overflowing.
+// A running total of traded quantities.
 void addQuantity(int &total, qint64 iQuantity)
 {
-    total = int(std::clamp<qint64>(qint64(total) + iQuantity, INT_MIN, INT_MAX));
+    total = saturatedQuantity(qint64(total) + iQuantity);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <limits>
+#include <optional>
+
 #include "bl/trading/OrderListManager.h"
 #include "bl/trading/OrderManager.h"
 #include "bl/trading/Scrip.h"
@@ -291,6 +294,16 @@ TEST_F(OrderEventsTest, TradesFillThePendingQuantityOnce)
     EXPECT_EQ(book().getTradeList()->count(), 2);
     EXPECT_EQ(session.alerts.size(), 2);
     EXPECT_TRUE(session.http.empty());
+}
+
+TEST_F(OrderEventsTest, ATradeAsLargeAsAnIntHoldsStopsTheTotalsAtTheLimit)
+{
+    OrderDetails &r = pendingOrder();
+    book().processMessage(trade(QStringLiteral("G1"), QStringLiteral("T1"), 40));
+    book().processMessage(trade(QStringLiteral("G1"), QStringLiteral("T2"), std::numeric_limits<int>::max()));
+    EXPECT_EQ(r.iTradedQty(), std::numeric_limits<int>::max());
+    EXPECT_EQ(r.iPendingQty(), 0);
+    EXPECT_EQ(r.iOrderStatus(), C::C_V_ORDERSTATUS_EXECUTED);
 }
 
 TEST_F(OrderEventsTest, ATradeAndItsResponseCountOnceInEitherOrder)

@@ -258,7 +258,7 @@ void OrderListManager::processOrderResponse(const QString &sMessage)
     int traded = m.digits(C::C_V_TAG_TRADEDQTY).value_or(0);
     int pending = m.digits(C::C_V_TAG_PENDINGQTY).value_or(0);
     const int disclosed = m.integer(C::C_V_TAG_DISCLOSEDQTY);
-    const int quantity = traded + pending;
+    const int quantity = saturatedQuantity(qint64(traded) + pending);
     // A trade counts once: trades this book already holds may be ahead of the response.
     if (const int tradedInBook = tradedQuantityOf(gatewayKey); tradedInBook > traded) {
         traded = tradedInBook;

@@ -296,7 +296,7 @@ TEST_F(OrderEventsTest, TradesFillThePendingQuantityOnce)
     EXPECT_TRUE(session.http.empty());
 }
 
-TEST_F(OrderEventsTest, ATradeAsLargeAsAnIntHoldsStopsTheTotalsAtTheLimit)
+TEST_F(OrderEventsTest, QuantitiesAsLargeAsAnIntHoldsStopTheTotalsAtTheLimit)
 {
     OrderDetails &r = pendingOrder();
     book().processMessage(trade(QStringLiteral("G1"), QStringLiteral("T1"), 40));
@@ -304,6 +304,13 @@ TEST_F(OrderEventsTest, ATradeAsLargeAsAnIntHoldsStopsTheTotalsAtTheLimit)
     EXPECT_EQ(r.iTradedQty(), std::numeric_limits<int>::max());
     EXPECT_EQ(r.iPendingQty(), 0);
     EXPECT_EQ(r.iOrderStatus(), C::C_V_ORDERSTATUS_EXECUTED);
+
+    // A response whose traded and pending quantities add up past the limit: the order's
+    // quantity stops there too.
+    OrderDetails &other = pendingOrder();
+    book().processMessage(response(QStringLiteral("G1"), 1, 5, std::numeric_limits<int>::max(), 10));
+    EXPECT_EQ(other.oIOrder()->getQuantity(), std::numeric_limits<int>::max());
+    EXPECT_EQ(other.iPendingQty(), 10);
 }
 
 TEST_F(OrderEventsTest, ATradeAndItsResponseCountOnceInEitherOrder)

@@ -93,7 +93,7 @@ OrderRowValues orderValuesOf(QStringView recordText)
     v.iQuantity = r.integer(C::C_V_TAG_ORIGQTY);
     v.iPendingQty = r.integer(C::C_V_TAG_PENDINGQTY);
     const QString traded = r.text(C::C_V_TAG_TRADEDQTY);
-    v.iTradedQty = traded.isEmpty() ? v.iQuantity - v.iPendingQty : integerOf(traded);
+    v.iTradedQty = traded.isEmpty() ? saturatedQuantity(qint64(v.iQuantity) - v.iPendingQty) : integerOf(traded);
     v.iDisclosedQty = std::min(r.integer(C::C_V_TAG_DISCLOSEDQTY), v.iPendingQty);
     v.sPrice = r.text(C::C_V_TAG_ORDPRICE);
     v.sTriggerPrice = r.text(C::C_V_TAG_TRIGPRICE);

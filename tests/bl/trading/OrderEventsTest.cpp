@@ -311,6 +311,12 @@ TEST_F(OrderEventsTest, QuantitiesAsLargeAsAnIntHoldsStopTheTotalsAtTheLimit)
     book().processMessage(response(QStringLiteral("G1"), 1, 5, std::numeric_limits<int>::max(), 10));
     EXPECT_EQ(other.oIOrder()->getQuantity(), std::numeric_limits<int>::max());
     EXPECT_EQ(other.iPendingQty(), 10);
+
+    // A downloaded record without its traded quantity reads it as the quantity less the pending one.
+    book().processOrderDownloadResponse(kInstrument
+                                        + QStringLiteral("|28=G2|10=4|12=0|250=-2147483648|13=0|368=M|72=1|11=1|14=10005|16=1|21=|20=1"));
+    ASSERT_NE(row(QStringLiteral("G2")), nullptr);
+    EXPECT_EQ(row(QStringLiteral("G2"))->iTradedQty(), std::numeric_limits<int>::max());
 }
 
 TEST_F(OrderEventsTest, ATradeAndItsResponseCountOnceInEitherOrder)

@@ -6,7 +6,7 @@ set(TAVIX_FUZZ_CORPUS_DIR ${CMAKE_CURRENT_LIST_DIR}/corpus)
 set(TAVIX_FUZZ_REGRESSION_DIR ${CMAKE_CURRENT_LIST_DIR}/regressions)
 if(NOT TARGET tavix_fuzz_entries)
   add_library(tavix_fuzz_entries STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/FuzzEntries.cpp ${CMAKE_CURRENT_LIST_DIR}/FuzzEntries.h
+    ${CMAKE_CURRENT_LIST_DIR}/FuzzEntries.cpp ${CMAKE_CURRENT_LIST_DIR}/FuzzEntries.h ${CMAKE_CURRENT_LIST_DIR}/FuzzChecks.h
     ${CMAKE_CURRENT_LIST_DIR}/ParserEntries.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FuzzSession.cpp ${CMAKE_CURRENT_LIST_DIR}/FuzzSession.h)
   target_include_directories(tavix_fuzz_entries PUBLIC ${CMAKE_CURRENT_LIST_DIR})

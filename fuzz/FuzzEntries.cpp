@@ -1,4 +1,5 @@
 #include "FuzzEntries.h"
+#include "FuzzChecks.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -25,21 +26,9 @@
 
 namespace FuzzEntries {
 
+using namespace FuzzChecks;
+
 namespace {
-
-void check(bool holds, const char *what)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "fuzz property broken: %s\n", what);
-    std::fflush(stderr);
-    std::abort();
-}
-
-QByteArrayView bytesOf(const std::uint8_t *data, std::size_t size)
-{
-    return QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-}
 
 // ---- frame readers ------------------------------------------------------------------------
 

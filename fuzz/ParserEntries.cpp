@@ -2,6 +2,7 @@
 // download, the chart server's bars, the news table, the index updates, the report tables, the
 // order book's records and updates, and the depth.
 #include "FuzzEntries.h"
+#include "FuzzChecks.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -46,21 +47,9 @@
 
 namespace FuzzEntries {
 
+using namespace FuzzChecks;
+
 namespace {
-
-void check(bool holds, const char *what)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "fuzz property broken: %s\n", what);
-    std::fflush(stderr);
-    std::abort();
-}
-
-QString textOf(const std::uint8_t *data, std::size_t size)
-{
-    return QString::fromUtf8(QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
-}
 
 // Puts back what the input left in the application whatever way the body ends.
 struct TidyUp

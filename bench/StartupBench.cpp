@@ -1,12 +1,14 @@
 // Start-up: the time from starting the application process offscreen to the first frame of its
 // first view, against a minimal Qt Quick application (one window, one text), run in turns in the
-// same run. Both quit after their first frame (TAVIX_QUIT_AFTER_FIRST_FRAME); the figures are
-// the medians of the runs and their ratio.
+// same run. Every program quits after its first frame (TAVIX_QUIT_AFTER_FIRST_FRAME); the
+// figures are the medians of the runs and their ratio to the minimal application.
 //
 //   build-release/bench/bench_startup [runs] [earlier-build-of-the-application]
 //
-// An earlier build, when named, is timed in the same turns: before and after figures of a change
-// then come from the same run.
+// A second yardstick, a Qt Quick Controls window whose view stack shows one text, is the least
+// the application's window is made of: the distance between the two yardsticks is what the
+// controls library costs before any view of ours exists. An earlier build, when named, is timed
+// in the same turns: before and after figures of a change then come from the same run.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -69,41 +71,38 @@ int main(int argc, char *argv[])
     environment.insert(QStringLiteral("TAVIX_STORE_DIR"), stores.path());
     environment.insert(QStringLiteral("TAVIX_CONFIG_DIR"), config.path());
 
-    const QString application = QStringLiteral(TAVIX_APPLICATION_PATH);
-    const QString minimal = QStringLiteral(MINIMAL_QUICK_PATH);
-    const QString earlier = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    std::vector<double> applicationTimes;
-    std::vector<double> minimalTimes;
-    std::vector<double> earlierTimes;
+    struct Contender {
+        const char *name;
+        QString program;
+        std::vector<double> times;
+    };
+    // The minimal application comes second: every ratio is taken to it.
+    std::vector<Contender> contenders{{"application", QStringLiteral(TAVIX_APPLICATION_PATH), {}},
+                                      {"minimal", QStringLiteral(MINIMAL_QUICK_PATH), {}},
+                                      {"view stack", QStringLiteral(MINIMAL_VIEW_STACK_PATH), {}}};
+    if (argc > 2)
+        contenders.push_back({"earlier build", QString::fromLocal8Bit(argv[2]), {}});
+
     // One warm-up each, so that none pays alone for a cold file cache.
-    timeToFirstFrame(application, environment);
-    timeToFirstFrame(minimal, environment);
-    if (!earlier.isEmpty())
-        timeToFirstFrame(earlier, environment);
+    for (const Contender &contender : contenders)
+        timeToFirstFrame(contender.program, environment);
     for (int run = 0; run < runs; ++run) {
-        const std::optional<double> a = timeToFirstFrame(application, environment);
-        const std::optional<double> m = timeToFirstFrame(minimal, environment);
-        const std::optional<double> e =
-            earlier.isEmpty() ? std::optional<double>(0) : timeToFirstFrame(earlier, environment);
-        if (!a || !m || !e) {
-            std::fprintf(stderr, "run %d: %s showed no first frame\n", run,
-                         !a ? "the application" : !m ? "the minimal application" : "the earlier build");
-            return 1;
+        std::printf("run %2d", run + 1);
+        for (Contender &contender : contenders) {
+            const std::optional<double> elapsed = timeToFirstFrame(contender.program, environment);
+            if (!elapsed) {
+                std::fprintf(stderr, "\nrun %d: the %s showed no first frame\n", run + 1, contender.name);
+                return 1;
+            }
+            contender.times.push_back(*elapsed);
+            std::printf("  %s %7.1f ms", contender.name, *elapsed);
         }
-        applicationTimes.push_back(*a);
-        minimalTimes.push_back(*m);
-        earlierTimes.push_back(*e);
-        std::printf("run %2d  application %8.1f ms  minimal %8.1f ms", run + 1, *a, *m);
-        if (!earlier.isEmpty())
-            std::printf("  earlier build %8.1f ms", *e);
         std::printf("\n");
     }
-    const double a = median(applicationTimes);
-    const double m = median(minimalTimes);
-    std::printf("median  application %8.1f ms  minimal %8.1f ms  ratio %.2f\n", a, m, a / m);
-    if (!earlier.isEmpty()) {
-        const double e = median(earlierTimes);
-        std::printf("median  earlier build %8.1f ms  ratio %.2f\n", e, e / m);
+    const double minimal = median(contenders[1].times);
+    for (const Contender &contender : contenders) {
+        const double m = median(contender.times);
+        std::printf("median  %-14s %7.1f ms  ratio %.2f\n", contender.name, m, m / minimal);
     }
     return 0;
 }

@@ -29,8 +29,8 @@ int main(int argc, char *argv[])
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Tavix/Main.qml")));
     // The benchmark's report first: the frame has been swapped before the held work runs.
-    quitAfterFirstFrameWhenAsked(engine);
-    const QList<QObject *> roots = engine.rootObjects();
-    services.releaseOnFirstFrame(roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst()));
+    QQuickWindow *window = loadedWindow(engine);
+    quitAfterFirstFrameWhenAsked(window);
+    services.releaseOnFirstFrame(window);
     return app.exec();
 }

@@ -18,6 +18,6 @@ int main(int argc, char *argv[])
     engine.loadData("import QtQuick\n"
                     "Window { visible: true; width: 360; height: 640; Text { text: \"Tavix\" } }");
 #endif
-    quitAfterFirstFrameWhenAsked(engine);
+    quitAfterFirstFrameWhenAsked(loadedWindow(engine));
     return app.exec();
 }

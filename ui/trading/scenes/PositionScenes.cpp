@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <cstdio>
 
+#include "ui/components/ItemTree.h"
 #include "ui/renderers/NetPositionRendererCB.h"
 #include "ui/renderers/StockViewRendererCB.h"
 #include "ui/trading/NetPositionGCB.h"
@@ -30,22 +31,6 @@ QQuickItem *laidOutList(QQuickItem *root, const char *name)
     return list;
 }
 
-// Delegates hang in the list's item tree (under its content item), not as its QObject children.
-template <typename Row>
-QList<Row *> rowsOf(QQuickItem *list)
-{
-    QList<Row *> rows;
-    QList<QQuickItem *> pending = list->childItems();
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (auto *row = qobject_cast<Row *>(item))
-            rows.append(row);
-        else
-            pending.append(item->childItems());
-    }
-    return rows;
-}
-
 void showNetPosition(QQuickItem *root)
 {
     auto *pane = itemOf<NetPositionGCB>(root);
@@ -60,7 +45,7 @@ void showNetPosition(QQuickItem *root)
         return;
     list->setProperty("currentIndex", 0);
     list->ensurePolished();
-    for (auto *row : rowsOf<NetPositionRendererCB>(list)) {
+    for (auto *row : itemsBelow<NetPositionRendererCB>(list)) {
         if (row->rowData().value(3) != QStringLiteral("NIFTY"))
             continue;
         row->btnConvert_clickHandler();
@@ -83,7 +68,7 @@ void showStockView(QQuickItem *root)
     QQuickItem *list = laidOutList(root, "lstStockView");
     if (!list)
         return;
-    for (auto *row : rowsOf<StockViewRendererCB>(list)) {
+    for (auto *row : itemsBelow<StockViewRendererCB>(list)) {
         if (row->group().value(0).value(3) != QStringLiteral("RELIANCE"))
             continue;
         row->btnButtonsDisplay();

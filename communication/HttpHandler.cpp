@@ -1,4 +1,5 @@
 #include "communication/HttpHandler.h"
+#include "communication/OneShotBody.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -177,7 +178,13 @@ QNetworkReply *HttpHandler::post(const QByteArray &body)
     // Both bodies (tagged text, or its hexadecimal cipher text) are plain text; naming the type
     // keeps the client from labelling them as form data.
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain; charset=utf-8"));
-    return withDeadline(network->post(request, body));
+    // Sent once at most: unbuffered, the client has only the one-shot body to send from.
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *upload = new OneShotBody(body);
+    QNetworkReply *reply = network->post(request, upload);
+    upload->setParent(reply);
+    return withDeadline(reply);
 }
 
 HttpHandler::Reply HttpHandler::readReply(QNetworkReply *reply, bool bResponseCompress)

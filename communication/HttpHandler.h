@@ -22,7 +22,9 @@ class QNetworkReply;
 // escapes one is traced and goes no further. Destroying the handler abandons the requests still
 // under way without calling their callbacks. A request without its whole answer after the
 // time-out (config.ini WebRequestTimeoutMs, 30,000 ms by default) is given up: it ends as a
-// failure without a status, and nothing that the server sends later reaches a callback.
+// failure without a status, and nothing that the server sends later reaches a callback. A POST
+// goes out at most once: a connection that breaks after it was sent ends it as a failure without
+// a status, never as a second copy (an order could be carried out twice).
 class HttpHandler : public ConnectHandler
 {
 public:

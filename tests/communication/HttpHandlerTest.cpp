@@ -195,6 +195,34 @@ TEST_F(HttpHandlerTest, ConnectionClosedWithoutAnswerCallsTheFailureCallback)
     EXPECT_TRUE(outcome.results.isEmpty());
 }
 
+// A request whose connection breaks after it went out may have been carried out: a second copy
+// could be a second order. It fails once, to the caller, and the server sees it once; a GET may
+// be sent again.
+TEST_F(HttpHandlerTest, APostWhoseConnectionBreaksIsNeverSentAgain)
+{
+    reply(ScriptedReply::dropped());
+    const Outcome outcome = request(QStringLiteral("64=-19|"));
+    EXPECT_EQ(outcome.failures, 1);
+    QTest::qWait(200);
+    EXPECT_EQ(broker.http().requests().size(), 1);
+
+    const qsizetype before = broker.http().requests().size();
+    handler->sendRequest(QByteArrayLiteral("64=1|"));
+    ASSERT_TRUE(broker.http().waitForRequests(before + 1));
+    QTest::qWait(300);
+    EXPECT_EQ(broker.http().requests().size(), before + 1);
+}
+
+TEST_F(HttpHandlerTest, APostAfterABrokenOneGoesOutOnANewConnectionAndIsAnswered)
+{
+    reply(ScriptedReply::dropped());
+    EXPECT_EQ(request(QStringLiteral("64=-19|")).failures, 1);
+    reply(ScriptedReply::plain(QStringLiteral("64=-19|65=OK|")));
+    const Outcome outcome = request(QStringLiteral("64=-19|"));
+    EXPECT_EQ(outcome.failures, 0);
+    EXPECT_EQ(outcome.results, QStringList{QStringLiteral("64=-19|65=OK|")});
+}
+
 TEST_F(HttpHandlerTest, FailureWithoutFailureCallbackReportsNothing)
 {
     handler = std::make_unique<HttpHandler>(refusingUrl());

@@ -88,9 +88,7 @@ TEST_F(ChangePasswordSession, UnreachableSocketGivesTheLitePopupAndTheMarketWatc
 
 TEST_F(ChangePasswordSession, StatusWithoutReplyShowsTheCipherFailure)
 {
-    // The network layer may send a request again once when its connection closes unanswered.
-    for (int i = 0; i < 2; ++i)
-        broker.http().queueReply(standin::BrokerStandIn::WebServerPath, standin::ScriptedReply::dropped());
+    broker.http().queueReply(standin::BrokerStandIn::WebServerPath, standin::ScriptedReply::dropped());
     submit(false);
     ASSERT_TRUE(QTest::qWaitFor([this] { return shownMessage() == QStringLiteral("Failed to regenerate chiper."); },
                                 5000));

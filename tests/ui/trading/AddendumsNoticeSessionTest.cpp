@@ -92,8 +92,7 @@ TEST_F(AddendumsNoticeSession, FailedAnswerLeavesTheNoticeAndSaysSo)
     ASSERT_TRUE(QTest::qWaitFor([this] { return app.alAddendumsNotice.size() == 2; }, 5000));
     app.ShowAddendumsNotice();
     AddendumsNoticeGCB *pager = app.popupManager().top<AddendumsNoticePopupCB>()->pager();
-    for (int i = 0; i < 2; ++i)
-        broker.http().queueReply(standin::BrokerStandIn::WebServerPath, standin::ScriptedReply::dropped());
+    broker.http().queueReply(standin::BrokerStandIn::WebServerPath, standin::ScriptedReply::dropped());
     pager->btnAccept_clickHandler();
     ASSERT_TRUE(QTest::qWaitFor([this] { return shownMessage() == QStringLiteral("Failed to update Addendums Notice status"); }, 5000));
     EXPECT_EQ(app.alAddendumsNotice.size(), 2);

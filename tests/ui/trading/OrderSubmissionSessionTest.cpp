@@ -280,10 +280,8 @@ class BrokerDropsAfterReadingTheOrder : public OrderScreensOverLoopback, public 
 TEST_P(BrokerDropsAfterReadingTheOrder, TheBookShowsWhatTheBrokerHolds)
 {
     ASSERT_TRUE(login({"StreamingHttp", C::C_V_MODE_STREAMING, false}));
-    // The network layer sends an unanswered request once more; the desk drops both, and books the
-    // first or not.
+    // The desk drops the connection after reading the order, and books it or not.
     broker.orderDesk.queueWebAnswer({standin::ScriptedReply::dropped(), GetParam().bKept});
-    broker.orderDesk.queueWebAnswer({standin::ScriptedReply::dropped(), false});
     const qsizetype iDownloads = broker.webRequests(QStringLiteral("-23")).size();
 
     ASSERT_TRUE(submitAndConfirm(openEntry(newOrder(), QStringLiteral("100"), QStringLiteral("100.05"))));
@@ -293,6 +291,7 @@ TEST_P(BrokerDropsAfterReadingTheOrder, TheBookShowsWhatTheBrokerHolds)
     QTest::qWait(150);
     EXPECT_TRUE(bookAsTheDeskHasIt());
     EXPECT_EQ(book().getOrderList()->count(), GetParam().bKept ? 1 : 0);
+    EXPECT_EQ(broker.orderDesk.requests().size(), 1) << "a dropped order is never sent a second time";
     EXPECT_FALSE(openAlerts().contains(QStringLiteral("Failed to send order request.")))
         << "nothing says refused on a guess";
 }

@@ -268,15 +268,14 @@ TEST_F(SecurityNContractInfo, OtherActivitiesSendNothingAndATransportFailureLeav
     EXPECT_TRUE(broker.webRequests(QStringLiteral("-11")).isEmpty());
     EXPECT_FALSE(screen->scrip());
 
-    // The network layer may send a request again once when its connection closes unanswered.
-    for (int i = 0; i < 2; ++i)
-        broker.queueWebReply(QStringLiteral("-11"), standin::ScriptedReply::dropped());
+    broker.queueWebReply(QStringLiteral("-11"), standin::ScriptedReply::dropped());
     CustomEvent chosen(CustomEvent::SCRIP_ADD);
     chosen.oData = QVariantMap{{QStringLiteral("Activity"), C::ScripLookup_Activity_SecurityNContractInfo},
                                {QStringLiteral("Scrip"), QVariant::fromValue<QObject *>(share.get())}};
     EventTarget::dispatchEvent(screen->symbolLookupPopup(), chosen);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !broker.webRequests(QStringLiteral("-11")).isEmpty(); }, 5000));
     QTest::qWait(300);
+    EXPECT_EQ(broker.webRequests(QStringLiteral("-11")).size(), 1) << "a broken request is not sent again";
     EXPECT_TRUE(screen->busy());
     EXPECT_FALSE(screen->securityDetails());
     EXPECT_EQ(shownMessage(), QStringLiteral("(none)"));

@@ -289,9 +289,7 @@ TEST_F(UserSettingsSession, NoReplyShowsTheFailureAndKeepsTheStatus)
     currentUser()->setBannedScripStatusUserConfig(false);
     screen = std::make_unique<UserSettingsGCB>();
     screen->userSettings_CreationCompleteHandler();
-    // The network layer may send a request again once when its connection closes unanswered.
-    for (int i = 0; i < 2; ++i)
-        broker.queueWebReply(QStringLiteral("-57"), standin::ScriptedReply::dropped());
+    broker.queueWebReply(QStringLiteral("-57"), standin::ScriptedReply::dropped());
     screen->SaveBannedScripUserConfig(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage() != QStringLiteral("(none)"); }, 5000));
     EXPECT_EQ(shownMessage(), QStringLiteral("Unable to Set Banned Scrip Warning Setting"));

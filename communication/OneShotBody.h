@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+
+// A request body that can be read once and never rewound. When a connection breaks after a
+// request went out, the HTTP client sends it again by itself if it can rewind the body; for a
+// POST that may have been carried out (an order), a second copy is no harmless repeat. With this
+// body the client reports the break as a failure instead (QNetworkReply::ContentReSendError).
+class OneShotBody : public QIODevice
+{
+public:
+    explicit OneShotBody(QByteArray body, QObject *parent = nullptr);
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray body;
+    qint64 iRead = 0;
+};

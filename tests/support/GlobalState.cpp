@@ -12,6 +12,7 @@ GlobalState::GlobalState()
       bEncryptionOn(Constants::IS_ENCRYPTION_ON), bInitialRequest(Constants::IS_INITIAL_REQ),
       bCompression(Constants::bCompression), bEncryption(Constants::bEncryption),
       iKeepAliveTimer(Constants::KeepAliveTimer), iUserNoticeCount(Constants::C_V_USER_NOTICE_COUNT),
+      sAcceptCaption(Constants::C_S_ACCEPT_BUTTON_CAPTION), sRejectCaption(Constants::C_S_REJECT_BUTTON_CAPTION),
       fixedNow(Clock::fixedNow()), fixedZone(Clock::fixedZone()), look(Customization::writtenLook())
 {
 }
@@ -27,6 +28,8 @@ GlobalState::~GlobalState()
     Constants::KeepAliveTimer = iKeepAliveTimer;
     Constants::C_V_USER_NOTICE_COUNT = iUserNoticeCount;
     Constants::resetSessionGlobals();
+    Constants::C_S_ACCEPT_BUTTON_CAPTION = sAcceptCaption;
+    Constants::C_S_REJECT_BUTTON_CAPTION = sRejectCaption;
     Clock::reset();
     if (fixedNow)
         Clock::setNow(*fixedNow);

@@ -33,6 +33,9 @@ private:
     bool bEncryption;
     int iKeepAliveTimer;
     int iUserNoticeCount;
+    // The session end empties the notice captions; a fresh start has their built-in wording.
+    QString sAcceptCaption;
+    QString sRejectCaption;
     std::optional<QDateTime> fixedNow;
     std::optional<QTimeZone> fixedZone;
     ThemeLook look;

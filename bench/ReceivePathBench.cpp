@@ -238,6 +238,28 @@ void BM_PlainTrickle(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * message.size());
 }
 
+// A message without its length field waits for the next separator: each byte read must not
+// make the reader look through the whole waiting piece again.
+void BM_PlainTrickleWithoutLength(benchmark::State &state)
+{
+    const qsizetype wanted = state.range(0);
+    QByteArray message = "63=QV3.0|64=102|";
+    while (message.size() < wanted - 1)
+        message += "1=a|";
+    message.truncate(wanted - 1);
+    message += '\x02';
+    qsizetype received = 0;
+    PlainFrameReader reader([&](const QString &text) { received += text.size() > 0; });
+    for (auto _ : state) {
+        for (qsizetype at = 0; at < message.size(); ++at)
+            reader.feed(QByteArrayView(message).sliced(at, 1));
+    }
+    if (received != state.iterations())
+        state.SkipWithError("the message was lost");
+    state.SetComplexityN(message.size());
+    state.SetBytesProcessed(state.iterations() * message.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_ReceivePath<TouchlineListener>)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
@@ -247,5 +269,6 @@ BENCHMARK(BM_InflateOnly)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->U
 
 BENCHMARK(BM_CompressedTrickle)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainTrickle)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainTrickleWithoutLength)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

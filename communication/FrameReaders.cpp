@@ -1,5 +1,6 @@
 #include "communication/FrameReaders.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "common/Constants.h"
@@ -122,6 +123,7 @@ qsizetype PlainFrameReader::feed(QByteArrayView chunk)
     if (bDiscarding) {
         const qsizetype next = text.indexOf(Constants::strChar2);
         if (next < 0) {
+            iScannedFields = 0;
             keepLeftover(sOldData, bytes, {});
             return 0;
         }
@@ -135,7 +137,10 @@ qsizetype PlainFrameReader::feed(QByteArrayView chunk)
         count += deliverPieces(text.first(lastSeparator), sink);
         text = text.sliced(lastSeparator + 1);
     }
-    if (!text.isEmpty() && isWholeMessage(text)) {
+    // The same waiting piece, grown by this chunk: its fields read before need no second look.
+    const bool bSamePiece = searchFrom > 0 && lastSeparator < 0 && text.data() == bytes.data();
+    qsizetype scanFrom = bSamePiece ? iScannedFields : 0;
+    if (!text.isEmpty() && isWholeMessage(text, scanFrom)) {
         sink(QString::fromUtf8(text));
         ++count;
         text = {};
@@ -143,6 +148,7 @@ qsizetype PlainFrameReader::feed(QByteArrayView chunk)
         bDiscarding = true;
         text = {};
     }
+    iScannedFields = text.isEmpty() ? 0 : scanFrom;
     keepLeftover(sOldData, bytes, text);
     return count;
 }
@@ -150,17 +156,19 @@ qsizetype PlainFrameReader::feed(QByteArrayView chunk)
 // The length field is trusted only once a "|" closes it: "65=4" may be the start of "65=40|".
 // The message is counted in characters, as the sender counted it, and only once no character is
 // cut off at its end.
-bool PlainFrameReader::isWholeMessage(QByteArrayView piece) const
+bool PlainFrameReader::isWholeMessage(QByteArrayView piece, qsizetype &scanFrom) const
 {
     if (endsInsideCharacter(piece))
         return false;
     static constexpr auto lengthKey = Constants::fieldKey(Constants::C_V_TAG_MSGLENGTH);
     const QByteArrayView key(lengthKey.chars, lengthKey.size);
     const char fieldDelimiter = '|';
-    qsizetype start = 0;
+    qsizetype start = std::min(scanFrom, piece.size());
     while (start <= piece.size()) {
         const qsizetype end = piece.indexOf(fieldDelimiter, start);
         const QByteArrayView field = piece.sliced(start, (end < 0 ? piece.size() : end) - start);
+        // An open field may still become the length field; a closed one that is not stays so.
+        scanFrom = start;
         if (field.startsWith(key)) {
             if (end < 0)
                 return false;

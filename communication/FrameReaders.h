@@ -38,13 +38,21 @@ public:
 
     // The incomplete last message, as received bytes.
     const QByteArray &leftover() const { return sOldData; }
-    void clear() { sOldData.clear(); }
+    void clear()
+    {
+        sOldData.clear();
+        iScannedFields = 0;
+    }
 
 private:
-    bool isWholeMessage(QByteArrayView piece) const;
+    // `scanFrom` is where the look for the length field starts (the start of a field); it is
+    // left at the piece's last, still open, field, so a growing piece is not read again.
+    bool isWholeMessage(QByteArrayView piece, qsizetype &scanFrom) const;
 
     MessageSink sink;
     QByteArray sOldData;
+    // Where the waiting leftover's fields were read up to without finding a closed length field.
+    qsizetype iScannedFields = 0;
     qsizetype maxLeftoverSize;
     bool bDiscarding = false; // the bytes up to the next 0x02 belong to a dropped piece
 };

@@ -285,6 +285,32 @@ TEST(PlainFrameReader, StreamOfMessagesCutAnywhereArrivesInOrderExactlyOnce)
     }
 }
 
+// Byte by byte, the reader reads each waiting piece's fields once; the length field may come
+// late, be cut inside its key, or be missing until the next separator ends the piece.
+TEST(PlainFrameReader, MessagesTrickledInByteByByteArriveEachAtItsLastByte)
+{
+    const QString early = measuredMessage(QStringLiteral("209"));
+    const QString late =
+        Utilities::setMessageLength(QStringLiteral("63=QV3.0|64=122|18=Zürich €|6=x|66=10:15:00|65=#|19=café"));
+    ASSERT_EQ(Utilities::FindValueInString(late, 65).toInt(), late.size());
+    const QString unmeasured = QStringLiteral("63=QV3.0|64=124|6=5|18=x");
+    const QByteArray stream = '\x02' + early.toUtf8() + '\x02' + late.toUtf8() + '\x02' + unmeasured.toUtf8() + '\x02';
+    const qsizetype lastByteOfEarly = 1 + early.toUtf8().size() - 1;
+    const qsizetype lastByteOfLate = lastByteOfEarly + 1 + late.toUtf8().size();
+    const qsizetype closingSeparator = stream.size() - 1;
+
+    Collector collected;
+    PlainFrameReader reader(collected.sink());
+    QList<qsizetype> deliveredAt;
+    for (qsizetype at = 0; at < stream.size(); ++at) {
+        if (reader.feed(QByteArrayView(stream).sliced(at, 1)) > 0)
+            deliveredAt.append(at);
+    }
+    EXPECT_EQ(collected.messages, (QStringList{early, late, unmeasured}));
+    EXPECT_EQ(deliveredAt, (QList<qsizetype>{lastByteOfEarly, lastByteOfLate, closingSeparator}));
+    EXPECT_TRUE(reader.leftover().isEmpty());
+}
+
 TEST(PlainFrameReader, LastPieceWaitsUntilItsClosedLengthIsReached)
 {
     struct Case

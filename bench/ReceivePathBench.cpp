@@ -196,6 +196,22 @@ void BM_InflateOnly(benchmark::State &state)
     setCounters(state, stream);
 }
 
+// Feeds the bytes one at a time, once an iteration; they must come out as one message each time.
+template <typename Reader>
+void trickleByteByByte(benchmark::State &state, QByteArrayView bytes)
+{
+    qsizetype received = 0;
+    Reader reader([&](const QString &message) { received += message.size() > 0; });
+    for (auto _ : state) {
+        for (qsizetype at = 0; at < bytes.size(); ++at)
+            reader.feed(bytes.sliced(at, 1));
+    }
+    if (received != state.iterations())
+        state.SkipWithError("the message was lost");
+    state.SetComplexityN(bytes.size());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 // One frame of `range(0)` bytes arriving a byte at a time: the time per byte stays flat when the
 // reader keeps its leftover instead of copying it at every chunk (the fitted complexity shows it).
 void BM_CompressedTrickle(benchmark::State &state)
@@ -207,16 +223,7 @@ void BM_CompressedTrickle(benchmark::State &state)
     while (text.size() < wanted)
         text += QChar(char16_t(u'a' + random() % 26));
     const QByteArray frame = *FrameBuilder::buildFrame(text, FrameFormat{true, false, false}, {});
-    qsizetype received = 0;
-    CompressedFrameReader reader([&](const QString &message) { received += message.size() > 0; });
-    for (auto _ : state) {
-        for (qsizetype at = 0; at < frame.size(); ++at)
-            reader.feed(QByteArrayView(frame).sliced(at, 1));
-    }
-    if (received != state.iterations())
-        state.SkipWithError("the frame was lost");
-    state.SetComplexityN(frame.size());
-    state.SetBytesProcessed(state.iterations() * frame.size());
+    trickleByteByByte<CompressedFrameReader>(state, frame);
 }
 
 void BM_PlainTrickle(benchmark::State &state)
@@ -226,16 +233,7 @@ void BM_PlainTrickle(benchmark::State &state)
     while (message.size() < wanted)
         message += 'x';
     message.truncate(wanted);
-    qsizetype received = 0;
-    PlainFrameReader reader([&](const QString &text) { received += text.size() > 0; });
-    for (auto _ : state) {
-        for (qsizetype at = 0; at < message.size(); ++at)
-            reader.feed(QByteArrayView(message).sliced(at, 1));
-    }
-    if (received != state.iterations())
-        state.SkipWithError("the message was lost");
-    state.SetComplexityN(message.size());
-    state.SetBytesProcessed(state.iterations() * message.size());
+    trickleByteByByte<PlainFrameReader>(state, message);
 }
 
 // A message without its length field waits for the next separator: each byte read must not
@@ -248,16 +246,7 @@ void BM_PlainTrickleWithoutLength(benchmark::State &state)
         message += "1=a|";
     message.truncate(wanted - 1);
     message += '\x02';
-    qsizetype received = 0;
-    PlainFrameReader reader([&](const QString &text) { received += text.size() > 0; });
-    for (auto _ : state) {
-        for (qsizetype at = 0; at < message.size(); ++at)
-            reader.feed(QByteArrayView(message).sliced(at, 1));
-    }
-    if (received != state.iterations())
-        state.SkipWithError("the message was lost");
-    state.SetComplexityN(message.size());
-    state.SetBytesProcessed(state.iterations() * message.size());
+    trickleByteByByte<PlainFrameReader>(state, message);
 }
 
 } // namespace

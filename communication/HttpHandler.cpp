@@ -184,6 +184,13 @@ QNetworkReply *HttpHandler::post(const QByteArray &body)
     auto *upload = new OneShotBody(body);
     QNetworkReply *reply = network->post(request, upload);
     upload->setParent(reply);
+    // A 307 or 308 asks for the same request at another address, which Qt follows (never from
+    // https to http): its answer comes in before the client rewinds the body for it.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, upload, [reply, upload] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status == 307 || status == 308)
+            upload->allowRewindForRedirect();
+    });
     return withDeadline(reply);
 }
 

@@ -23,8 +23,9 @@ class QNetworkReply;
 // under way without calling their callbacks. A request without its whole answer after the
 // time-out (config.ini WebRequestTimeoutMs, 30,000 ms by default) is given up: it ends as a
 // failure without a status, and nothing that the server sends later reaches a callback. A POST
-// goes out at most once: a connection that breaks after it was sent ends it as a failure without
-// a status, never as a second copy (an order could be carried out twice).
+// goes out at most once: a connection that breaks after it was sent (also one that the server was
+// just closing as idle) ends it as a failure without a status, never as a second copy (an order
+// could be carried out twice). Only a 307 or 308 redirect sends it again, to the new address.
 class HttpHandler : public ConnectHandler
 {
 public:

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 OneShotBody::OneShotBody(QByteArray body, QObject *parent) : QIODevice(parent), body(std::move(body))
 {
-    open(QIODevice::ReadOnly);
+    // Unbuffered: a rewind then has no read-ahead of the device's own to forget.
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool OneShotBody::reset()
+{
+    if (!std::exchange(bRewindAllowed, false))
+        return false;
+    iRead = 0;
+    return true;
 }
 
 qint64 OneShotBody::bytesAvailable() const

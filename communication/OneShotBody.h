@@ -3,17 +3,23 @@
 #include <QByteArray>
 #include <QIODevice>
 
-// A request body that can be read once and never rewound. When a connection breaks after a
-// request went out, the HTTP client sends it again by itself if it can rewind the body; for a
-// POST that may have been carried out (an order), a second copy is no harmless repeat. With this
-// body the client reports the break as a failure instead (QNetworkReply::ContentReSendError).
+// A request body that can be read once and not rewound, except for a redirect. When a connection
+// breaks after a request went out, the HTTP client sends it again by itself if it can rewind the
+// body; for a POST that may have been carried out (an order), a second copy is no harmless
+// repeat. With this body the client reports the break as a failure instead
+// (QNetworkReply::ContentReSendError). A redirect is the server's word that the request was not
+// carried out where it was sent, so the body may be read from its start once more for each one.
 class OneShotBody : public QIODevice
 {
 public:
     explicit OneShotBody(QByteArray body, QObject *parent = nullptr);
 
+    // The next rewind succeeds, once: called when a redirect's answer has come in, before the
+    // client rewinds the body to send it to the new address.
+    void allowRewindForRedirect() { bRewindAllowed = true; }
+
     bool isSequential() const override { return true; }
-    bool reset() override { return false; }
+    bool reset() override;
     qint64 bytesAvailable() const override;
 
 protected:
@@ -23,4 +29,5 @@ protected:
 private:
     QByteArray body;
     qint64 iRead = 0;
+    bool bRewindAllowed = false;
 };

@@ -196,8 +196,7 @@ TEST_F(HttpHandlerTest, ConnectionClosedWithoutAnswerCallsTheFailureCallback)
 }
 
 // A request whose connection breaks after it went out may have been carried out: a second copy
-// could be a second order. It fails once, to the caller, and the server sees it once; a GET may
-// be sent again.
+// could be a second order. It fails once, to the caller, and the server sees it once.
 TEST_F(HttpHandlerTest, APostWhoseConnectionBreaksIsNeverSentAgain)
 {
     reply(ScriptedReply::dropped());
@@ -221,6 +220,26 @@ TEST_F(HttpHandlerTest, APostAfterABrokenOneGoesOutOnANewConnectionAndIsAnswered
     const Outcome outcome = request(QStringLiteral("64=-19|"));
     EXPECT_EQ(outcome.failures, 0);
     EXPECT_EQ(outcome.results, QStringList{QStringLiteral("64=-19|65=OK|")});
+}
+
+// A redirect says the request was not carried out where it was sent: the POST follows it with its
+// body, once per redirect, and its answer is the reply.
+TEST_F(HttpHandlerTest, APostFollowsARedirectWithItsBody)
+{
+    for (const QByteArray status : {"307", "308"}) {
+        broker.http().clearRequests();
+        broker.http().queueReply(BrokerStandIn::WebServerPath,
+                                 ScriptedReply::withStatus(status.toInt())
+                                     .header("Location", broker.http().url(QStringLiteral("/moved")).toEncoded()));
+        broker.http().setReply(QStringLiteral("/moved"), ScriptedReply::plain(QStringLiteral("64=-19|65=OK|")));
+        const Outcome outcome = request(QStringLiteral("64=-19|"));
+        EXPECT_EQ(outcome.failures, 0) << status.constData();
+        EXPECT_EQ(outcome.results, QStringList{QStringLiteral("64=-19|65=OK|")}) << status.constData();
+        const QList<standin::RecordedRequest> moved = broker.http().requestsTo(QStringLiteral("/moved"));
+        ASSERT_EQ(moved.size(), 1) << status.constData();
+        EXPECT_EQ(moved.front().method, "POST");
+        EXPECT_EQ(moved.front().body, "64=-19|");
+    }
 }
 
 TEST_F(HttpHandlerTest, FailureWithoutFailureCallbackReportsNothing)

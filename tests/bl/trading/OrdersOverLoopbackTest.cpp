@@ -362,15 +362,14 @@ TEST_F(OrdersOverLoopback, RefusedOrDroppedHttpModificationRollsBackAndADropDown
     // Dropped after it reached the desk: rolled back, then the download brings the desk's values.
     const qsizetype downloadsBefore = downloads("-23");
     broker.orderDesk.queueScript({DeskStep::ack(), DeskStep::hold(), DeskStep::respond()});
-    // The network layer sends a request once more when its connection closes unanswered: the
-    // desk takes the first and drops both.
     broker.orderDesk.queueWebAnswer({standin::ScriptedReply::dropped(), true});
-    broker.orderDesk.queueWebAnswer({standin::ScriptedReply::dropped(), false});
+    const qsizetype requestsBefore = broker.orderDesk.requests().size();
     ASSERT_EQ(submit(modification(*row, 60, QStringLiteral("100.20"))), "0|Order Submitted");
     ASSERT_TRUE(QTest::qWaitFor([&] { return downloads("-23") == downloadsBefore + 1; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return row->oIOrder()->getQuantity() == 60 && row->iPendingQty() == 60; },
                                 5000));
     EXPECT_EQ(row->oIOrder()->getPrice(), "10020");
+    EXPECT_EQ(broker.orderDesk.requests().size(), requestsBefore + 1) << "the dropped modification went out once";
     ASSERT_TRUE(settlesInStep());
     expectMapAndListInStep();
 }

@@ -313,21 +313,19 @@ TEST_F(WatchListEditing, ARefusedOrFailedSaveKeepsTheStoredProfileAndReturnsToTh
     {
         const char *name;
         standin::ScriptedReply reply;
-        int iTimes;  // the network layer sends a request once more on a dropped connection
     } cases[] = {
-        {"refused", standin::ScriptedReply::enciphered(QStringLiteral("1")), 1},
-        {"transport code", standin::ScriptedReply::enciphered(QStringLiteral("-102")), 1},
-        {"no record", standin::ScriptedReply::enciphered(QStringLiteral("0")), 1},
-        {"status", standin::ScriptedReply::withStatus(500), 1},
-        {"dropped", standin::ScriptedReply::dropped(), 2},
+        {"refused", standin::ScriptedReply::enciphered(QStringLiteral("1"))},
+        {"transport code", standin::ScriptedReply::enciphered(QStringLiteral("-102"))},
+        {"no record", standin::ScriptedReply::enciphered(QStringLiteral("0"))},
+        {"status", standin::ScriptedReply::withStatus(500)},
+        {"dropped", standin::ScriptedReply::dropped()},
     };
     for (const auto &failure : cases) {
         SCOPED_TRACE(failure.name);
         screen->editProfile();
         deleteRow(0);
         ASSERT_EQ(rowTokens(), QStringList({"26"}));
-        for (int i = 0; i < failure.iTimes; ++i)
-            broker.queueWebReply(QStringLiteral("-15"), failure.reply);
+        broker.queueWebReply(QStringLiteral("-15"), failure.reply);
         confirmSave();
         ASSERT_TRUE(waitForMessage(QStringLiteral("Failed to save Profile.")))
             << (app.lastAlert() ? app.lastAlert()->message().toStdString() : "none") << " popups "

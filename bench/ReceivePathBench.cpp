@@ -237,13 +237,14 @@ void BM_PlainTrickle(benchmark::State &state)
 }
 
 // A message without its length field waits for the next separator: each byte read must not
-// make the reader look through the whole waiting piece again.
+// make the reader look through the whole waiting piece again, whether it holds many short
+// fields (range(1) 0) or one long one (1).
 void BM_PlainTrickleWithoutLength(benchmark::State &state)
 {
     const qsizetype wanted = state.range(0);
     QByteArray message = "63=QV3.0|64=102|";
     while (message.size() < wanted - 1)
-        message += "1=a|";
+        message += state.range(1) ? "aaaa" : "1=a|";
     message.truncate(wanted - 1);
     message += '\x02';
     trickleByteByByte<PlainFrameReader>(state, message);
@@ -258,6 +259,9 @@ BENCHMARK(BM_InflateOnly)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->U
 
 BENCHMARK(BM_CompressedTrickle)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainTrickle)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainTrickleWithoutLength)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainTrickleWithoutLength)
+    ->ArgNames({"bytes", "one_long_field"})
+    ->ArgsProduct({benchmark::CreateRange(1 << 10, 1 << 16, 4), {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -123,7 +123,7 @@ qsizetype PlainFrameReader::feed(QByteArrayView chunk)
     if (bDiscarding) {
         const qsizetype next = text.indexOf(Constants::strChar2);
         if (next < 0) {
-            iScannedFields = 0;
+            waitingScan = {};
             keepLeftover(sOldData, bytes, {});
             return 0;
         }
@@ -137,10 +137,10 @@ qsizetype PlainFrameReader::feed(QByteArrayView chunk)
         count += deliverPieces(text.first(lastSeparator), sink);
         text = text.sliced(lastSeparator + 1);
     }
-    // The same waiting piece, grown by this chunk: its fields read before need no second look.
-    const bool bSamePiece = searchFrom > 0 && lastSeparator < 0 && text.data() == bytes.data();
-    qsizetype scanFrom = bSamePiece ? iScannedFields : 0;
-    if (!text.isEmpty() && isWholeMessage(text, scanFrom)) {
+    // The same waiting piece, grown by this chunk: what was read of it needs no second look.
+    const bool bSamePiece = searchFrom > 0 && text.data() == bytes.data();
+    LengthScan scan = bSamePiece ? waitingScan : LengthScan{};
+    if (!text.isEmpty() && isWholeMessage(text, scan)) {
         sink(QString::fromUtf8(text));
         ++count;
         text = {};
@@ -148,7 +148,7 @@ qsizetype PlainFrameReader::feed(QByteArrayView chunk)
         bDiscarding = true;
         text = {};
     }
-    iScannedFields = text.isEmpty() ? 0 : scanFrom;
+    waitingScan = text.isEmpty() ? LengthScan{} : scan;
     keepLeftover(sOldData, bytes, text);
     return count;
 }
@@ -156,19 +156,21 @@ qsizetype PlainFrameReader::feed(QByteArrayView chunk)
 // The length field is trusted only once a "|" closes it: "65=4" may be the start of "65=40|".
 // The message is counted in characters, as the sender counted it, and only once no character is
 // cut off at its end.
-bool PlainFrameReader::isWholeMessage(QByteArrayView piece, qsizetype &scanFrom) const
+bool PlainFrameReader::isWholeMessage(QByteArrayView piece, LengthScan &scan) const
 {
     if (endsInsideCharacter(piece))
         return false;
     static constexpr auto lengthKey = Constants::fieldKey(Constants::C_V_TAG_MSGLENGTH);
     const QByteArrayView key(lengthKey.chars, lengthKey.size);
     const char fieldDelimiter = '|';
-    qsizetype start = std::min(scanFrom, piece.size());
+    qsizetype start = std::min(scan.fieldStart, piece.size());
     while (start <= piece.size()) {
-        const qsizetype end = piece.indexOf(fieldDelimiter, start);
+        // Bytes already searched hold no "|": only what came since is searched again.
+        const qsizetype end = piece.indexOf(fieldDelimiter, std::max(start, std::min(scan.searchedTo, piece.size())));
         const QByteArrayView field = piece.sliced(start, (end < 0 ? piece.size() : end) - start);
         // An open field may still become the length field; a closed one that is not stays so.
-        scanFrom = start;
+        scan.fieldStart = start;
+        scan.searchedTo = end < 0 ? piece.size() : end;
         if (field.startsWith(key)) {
             if (end < 0)
                 return false;

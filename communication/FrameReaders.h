@@ -41,18 +41,23 @@ public:
     void clear()
     {
         sOldData.clear();
-        iScannedFields = 0;
+        waitingScan = {};
     }
 
 private:
-    // `scanFrom` is where the look for the length field starts (the start of a field); it is
-    // left at the piece's last, still open, field, so a growing piece is not read again.
-    bool isWholeMessage(QByteArrayView piece, qsizetype &scanFrom) const;
+    // How far the look for the length field got in the waiting piece, so that a piece growing a
+    // chunk at a time is not read again from its start.
+    struct LengthScan
+    {
+        qsizetype fieldStart = 0; // the length field, or else the piece's last, still open, field
+        qsizetype searchedTo = 0; // no "|" lies between fieldStart and here
+    };
+    bool isWholeMessage(QByteArrayView piece, LengthScan &scan) const;
 
     MessageSink sink;
     QByteArray sOldData;
-    // Where the waiting leftover's fields were read up to without finding a closed length field.
-    qsizetype iScannedFields = 0;
+    LengthScan waitingScan; // of the leftover
+
     qsizetype maxLeftoverSize;
     bool bDiscarding = false; // the bytes up to the next 0x02 belong to a dropped piece
 };

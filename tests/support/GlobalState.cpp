@@ -19,6 +19,8 @@ GlobalState::GlobalState()
 
 GlobalState::~GlobalState()
 {
+    // The session reset first: it also sets some of the values kept here, which then win.
+    Constants::resetSessionGlobals();
     broker.applyToGlobals();
     Constants::C_S_WEBSERVER_URL = sWebServerUrl;
     Constants::IS_ENCRYPTION_ON = bEncryptionOn;
@@ -27,7 +29,6 @@ GlobalState::~GlobalState()
     Constants::bEncryption = bEncryption;
     Constants::KeepAliveTimer = iKeepAliveTimer;
     Constants::C_V_USER_NOTICE_COUNT = iUserNoticeCount;
-    Constants::resetSessionGlobals();
     Constants::C_S_ACCEPT_BUTTON_CAPTION = sAcceptCaption;
     Constants::C_S_REJECT_BUTTON_CAPTION = sRejectCaption;
     Clock::reset();

@@ -14,9 +14,9 @@ namespace standin {
 
 // Keeps what a test changes of the process-wide state from reaching the next test. Taken when
 // constructed and put back when destroyed, also after a failed assertion: the broker settings
-// and the switches the tests set among the configuration globals (the session globals go back to
-// their start values), the fixed clock, the density overrides (tests begin without any) and the
-// theme that was written.
+// and the switches the tests set among the configuration globals (the other session globals go
+// back to their start values), the fixed clock, the density overrides (tests begin without any)
+// and the theme that was written.
 class GlobalState
 {
 public:
@@ -33,7 +33,6 @@ private:
     bool bEncryption;
     int iKeepAliveTimer;
     int iUserNoticeCount;
-    // The session end empties the notice captions; a fresh start has their built-in wording.
     QString sAcceptCaption;
     QString sRejectCaption;
     std::optional<QDateTime> fixedNow;

@@ -12,11 +12,11 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
 #ifdef MINIMAL_VIEW_STACK
     engine.loadData("import QtQuick\nimport QtQuick.Controls\n"
-                    "ApplicationWindow { visible: true; width: 360; height: 640\n"
+                    "ApplicationWindow { visible: true; width: 480; height: 800\n"
                     "  StackView { anchors.fill: parent; initialItem: Text { text: \"Tavix\" } } }");
 #else
     engine.loadData("import QtQuick\n"
-                    "Window { visible: true; width: 360; height: 640; Text { text: \"Tavix\" } }");
+                    "Window { visible: true; width: 480; height: 800; Text { text: \"Tavix\" } }");
 #endif
     quitAfterFirstFrameWhenAsked(loadedWindow(engine));
     return app.exec();

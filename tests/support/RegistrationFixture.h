@@ -6,6 +6,7 @@
 #include "common/BrokerSettings.h"
 #include "common/Constants.h"
 #include "support/GlobalState.h"
+#include "support/OfflineServices.h"
 
 namespace registration_fixture {
 
@@ -95,10 +96,12 @@ inline QStringList fullReply()
 // Keeps the globals of one test from reaching the next.
 using GlobalsGuard = standin::GlobalState;
 
-// The application object, counting the links refreshes it is asked for.
+// The application object, counting the links refreshes it is asked for. Offline, like every
+// test's application: a network probe still under way at exit leaves Qt's request behind.
 class LinksSpy : public TavixCB
 {
 public:
+    LinksSpy() : TavixCB(standin::offlineServices()) {}
     void downloadLinks() override { ++iLinkDownloads; }
     int iLinkDownloads = 0;
 };

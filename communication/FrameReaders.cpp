@@ -123,7 +123,6 @@ qsizetype PlainFrameReader::feed(QByteArrayView chunk)
     if (bDiscarding) {
         const qsizetype next = text.indexOf(Constants::strChar2);
         if (next < 0) {
-            waitingScan = {};
             keepLeftover(sOldData, bytes, {});
             return 0;
         }
@@ -148,7 +147,7 @@ qsizetype PlainFrameReader::feed(QByteArrayView chunk)
         bDiscarding = true;
         text = {};
     }
-    waitingScan = text.isEmpty() ? LengthScan{} : scan;
+    waitingScan = scan;
     keepLeftover(sOldData, bytes, text);
     return count;
 }

@@ -38,11 +38,7 @@ public:
 
     // The incomplete last message, as received bytes.
     const QByteArray &leftover() const { return sOldData; }
-    void clear()
-    {
-        sOldData.clear();
-        waitingScan = {};
-    }
+    void clear() { sOldData.clear(); }
 
 private:
     // How far the look for the length field got in the waiting piece, so that a piece growing a
@@ -56,7 +52,7 @@ private:
 
     MessageSink sink;
     QByteArray sOldData;
-    LengthScan waitingScan; // of the leftover
+    LengthScan waitingScan; // of the leftover; read only while one is waiting
 
     qsizetype maxLeftoverSize;
     bool bDiscarding = false; // the bytes up to the next 0x02 belong to a dropped piece

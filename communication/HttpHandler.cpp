@@ -178,20 +178,8 @@ QNetworkReply *HttpHandler::post(const QByteArray &body)
     // Both bodies (tagged text, or its hexadecimal cipher text) are plain text; naming the type
     // keeps the client from labelling them as form data.
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain; charset=utf-8"));
-    // Sent once at most: unbuffered, the client has only the one-shot body to send from.
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    auto *upload = new OneShotBody(body);
-    QNetworkReply *reply = network->post(request, upload);
-    upload->setParent(reply);
-    // A 307 or 308 asks for the same request at another address, which Qt follows (never from
-    // https to http): its answer comes in before the client rewinds the body for it.
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, upload, [reply, upload] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status == 307 || status == 308)
-            upload->allowRewindForRedirect();
-    });
-    return withDeadline(reply);
+    // Sent once at most, but for a redirect.
+    return withDeadline(OneShotBody::post(*network, request, body));
 }
 
 HttpHandler::Reply HttpHandler::readReply(QNetworkReply *reply, bool bResponseCompress)

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QIODevice>
 
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
 // A request body that can be read once and not rewound, except for a redirect. When a connection
 // breaks after a request went out, the HTTP client sends it again by itself if it can rewind the
 // body; for a POST that may have been carried out (an order), a second copy is no harmless
@@ -12,11 +16,9 @@
 class OneShotBody : public QIODevice
 {
 public:
-    explicit OneShotBody(QByteArray body, QObject *parent = nullptr);
-
-    // The next rewind succeeds, once: called when a redirect's answer has come in, before the
-    // client rewinds the body to send it to the new address.
-    void allowRewindForRedirect() { bRewindAllowed = true; }
+    // Posts `body` through `network` from a one-shot body that the reply owns; a 307 or 308
+    // answer, which Qt follows (never from https to http), lets the body be sent once more.
+    static QNetworkReply *post(QNetworkAccessManager &network, QNetworkRequest request, QByteArray body);
 
     bool isSequential() const override { return true; }
     bool reset() override;
@@ -27,6 +29,8 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
+    explicit OneShotBody(QByteArray body);
+
     QByteArray body;
     qint64 iRead = 0;
     bool bRewindAllowed = false;

@@ -20,12 +20,14 @@
 #include "bl/trading/Scrip.h"
 #include "bl/trading/TradingSession.h"
 #include "common/Constants.h"
-#include "common/NumberText.h"
+#include "common/ReplyCode.h"
 #include "common/Utilities.h"
 
 namespace {
 
 using C = Constants;
+
+const QString kOrderStatusUnknown = QStringLiteral("Order status unknown. Refreshing order book.");
 
 QString field(int tag, const QString &value)
 {
@@ -349,10 +351,17 @@ int ExchangeManager::getOrderType(const QString &sOrderType, const QString &sPri
 void ExchangeManager::handleWebReply(TradingSession &session, const OrderPtr &aOrder, bool bBookUpdated,
                                      const QString &sReply)
 {
-    const int code = int(NumberText::leadingWholeNumber(sReply).value_or(0));
-    if (code == C::C_V_SUCESS)
+    const std::optional<int> code = ReplyCode::of(sReply);
+    if (!code) {
+        // No code at all (an empty reply, a page): neither taken nor refused as far as anyone
+        // knows here, so the broker's book says what became of the order.
+        session.displayInfoPopup(kOrderStatusUnknown);
+        handleIOFailure(session, aOrder, bBookUpdated);
         return;
-    if (code == C::C_V_SESSION_EXPIRE) {
+    }
+    if (*code == C::C_V_SUCESS)
+        return;
+    if (*code == C::C_V_SESSION_EXPIRE) {
         session.sessionExpired();
         return;
     }

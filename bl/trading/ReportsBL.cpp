@@ -11,6 +11,7 @@
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
+#include "common/ReplyCode.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/Communicator.h"
@@ -766,8 +767,9 @@ bool ReportsBL::sentPositionConversionRequest(const PositionConversionDetails &o
 
 void ReportsBL::handleLitePositionConversionReply(const QString &sReply)
 {
-    // A reply without a leading number, the empty one included, counts as success.
-    const int iCode = leadingInteger(sReply);
+    // Only the success code is a success: a reply without a code (an empty one, a page) says
+    // nothing of the conversion.
+    const std::optional<int> iCode = ReplyCode::of(sReply);
     if (iCode == C::C_V_SUCESS) {
         // A result without error text, as the socket would deliver it.
         DataManager::addResponse(QString::number(C::C_V_TAG_MSGCODE) + C::C_S_NAMEVALUE_DELIMITER

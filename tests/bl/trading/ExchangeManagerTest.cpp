@@ -351,13 +351,22 @@ TEST(ExchangeManagerOrderType, CodesByTypeAndPrice)
 
 TEST_F(ExchangeManagerTest, WebRepliesOfANewOrder)
 {
+    const char *kUnknown = "Order status unknown. Refreshing order book.";
     struct Case
     {
         const char *reply;
         bool rowKept;
-        int popups;
+        const char *popup;  // nullptr: none
         int expired;
-    } cases[] = {{"0", true, 0, 0}, {"OK", true, 0, 0}, {"", true, 0, 0}, {"1", false, 1, 0}, {"-100", true, 0, 1}};
+        bool download;  // the order book is asked again
+    } cases[] = {{"0", true, nullptr, 0, false},
+                 {"0|Order Submitted", true, nullptr, 0, false},
+                 {"1", false, "Failed to send order request.", 0, false},
+                 {"-100", true, nullptr, 1, false},
+                 // No code at all: the order's fate is unknown, so the broker's book tells it.
+                 {"", false, kUnknown, 0, true},
+                 {"OK", false, kUnknown, 0, true},
+                 {"<html><body>Bad Gateway</body></html>", false, kUnknown, 0, true}};
     for (const Case &c : cases) {
         FakeTradingSession fresh;
         fresh.startBook();
@@ -369,11 +378,12 @@ TEST_F(ExchangeManagerTest, WebRepliesOfANewOrder)
         fresh.answer(QString::fromLatin1(c.reply));
         EXPECT_EQ(fresh.book->orderRow(QStringLiteral("1")) != nullptr, c.rowKept) << c.reply;
         EXPECT_EQ(fresh.book->getOrderList()->count(), c.rowKept ? 1 : 0) << c.reply;
-        EXPECT_EQ(fresh.popups.size(), c.popups) << c.reply;
-        if (c.popups) {
-            EXPECT_EQ(fresh.popups[0], "Failed to send order request.");
-        }
+        EXPECT_EQ(fresh.popups, c.popup ? QStringList{QString::fromLatin1(c.popup)} : QStringList()) << c.reply;
         EXPECT_EQ(fresh.iSessionsExpired, c.expired) << c.reply;
+        ASSERT_EQ(fresh.http.size(), c.download ? 1u : 0u) << c.reply;
+        if (c.download) {
+            EXPECT_TRUE(fresh.http[0].sText.startsWith(QStringLiteral("64=-23|397=UC7|4=TOKEN|"))) << c.reply;
+        }
     }
 }
 

@@ -127,8 +127,9 @@ TEST_F(ReportsOverLoopback, LitePositionConversionRepliesAsTheSubscribersOf252An
     };
     const Case cases[] = {
         {"0", ScriptedReply::enciphered(QStringLiteral("0")), true, "(none)"},
-        {"empty", ScriptedReply::enciphered(QString()), true, "(none)"},
-        {"no number", ScriptedReply::enciphered(QStringLiteral("done")), true, "(none)"},
+        // A reply without a code says nothing of the conversion: no success.
+        {"empty", ScriptedReply::enciphered(QString()), false, "Failed to send request."},
+        {"no number", ScriptedReply::enciphered(QStringLiteral("done")), false, "Failed to send request."},
         {"-101", ScriptedReply::enciphered(QStringLiteral("-101")), false, "Failed to send request."},
         {"-102", ScriptedReply::enciphered(QStringLiteral("-102")), false, "Failed to send request."},
         {"404", ScriptedReply::withStatus(404), false, "Failed to send request."},

@@ -150,7 +150,11 @@ TEST_P(NetPositionSession, LiteAnswersOfTheConversion)
         const char *reply;
         const char *shown;  // nullptr: asks for the report again
     };
-    const Case cases[] = {{"0", nullptr}, {"", nullptr}, {"-102", "Failed to send request."}, {"404", "Failed to send request."}};
+    const Case cases[] = {{"0", nullptr},
+                          {"", "Failed to send request."},
+                          {"<html>", "Failed to send request."},
+                          {"-102", "Failed to send request."},
+                          {"404", "Failed to send request."}};
     NetPositionGCB screen;
     NetPositionRendererCB row;
     row.setData(ReportDesk::netPositionRow());

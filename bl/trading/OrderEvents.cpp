@@ -350,6 +350,7 @@ void OrderListManager::processTradeResponse(const QString &sMessage)
     const int quantity = m.integer(C::C_V_TAG_ORIGQTY);
     const QString orderTime = m.text(C::C_V_TAG_ORDERTIME);
 
+    const int iBookTradedBefore = tradedQuantityOf(gatewayKey);
     const qsizetype tradesBefore = oTradeList.size();
     processTradeDownloadResponse(sMessage, true);
     const bool newTrade = oTradeList.size() > tradesBefore;
@@ -360,14 +361,21 @@ void OrderListManager::processTradeResponse(const QString &sMessage)
         downloadWholeBook();
         return;
     }
-    // A repeated trade, or one a response already counted, changes nothing.
-    if (!newTrade || row->iTradedQty() >= tradedQuantityOf(gatewayKey))
+    // A repeated trade changes nothing.
+    if (!newTrade)
         return;
     const OrderPtr order = row->oIOrder();
-    row->set_iTradedQty(saturatedQuantity(qint64(row->iTradedQty()) + quantity));
-    row->set_iPendingQty(std::max(0, saturatedQuantity(qint64(row->iPendingQty()) - quantity)));
-    if (row->iPendingQty() < order->getDisclosedQty())
-        order->setDisclosedQty(row->iPendingQty());
+    // The row is in step when it counts exactly the trades the book held before this one. A row
+    // ahead may count this trade already (its response came first) or hold fills the trade book
+    // lacks (an earlier day's, of a good-till order): only the broker's book tells which, so the
+    // trade is not added on a guess. Either way the row's figures are what a rollback returns to.
+    const bool bInStep = row->iTradedQty() == iBookTradedBefore;
+    if (row->iTradedQty() <= iBookTradedBefore) {
+        row->set_iTradedQty(saturatedQuantity(qint64(row->iTradedQty()) + quantity));
+        row->set_iPendingQty(std::max(0, saturatedQuantity(qint64(row->iPendingQty()) - quantity)));
+        if (row->iPendingQty() < order->getDisclosedQty())
+            order->setDisclosedQty(row->iPendingQty());
+    }
     order->setOrderTime(orderTime);
     if (row->iPendingQty() == 0)
         row->set_iOrderStatus(C::C_V_ORDERSTATUS_EXECUTED);
@@ -375,6 +383,8 @@ void OrderListManager::processTradeResponse(const QString &sMessage)
     row->set_iOldPendingQty(row->iPendingQty());
     row->set_iOldDiscQty(order->getDisclosedQty());
     row->set_iOldOrderStatus(row->iOrderStatus());
+    if (!bInStep)
+        downloadWholeBook();
 }
 
 void OrderListManager::processStopLossTrigger(const QString &sMessage)

@@ -335,6 +335,69 @@ TEST_P(StreamedOrders, TheLogOfOrdersAndDownloadsHoldsNoSessionToken)
     }
 }
 
+// A good-till-cancelled order of 100 booked on an earlier day, `iTraded` of it filled; today's
+// trade book holds none of those fills.
+QString earlierDaysOrder(int iTraded)
+{
+    return QStringLiteral("1=1|7=22|31=ABC|32=EQ|43=EQUITIES|47=1|48=5|28=GW80001|18=EX80001|10=7|11=1|12=100|"
+                          "250=%1|253=%2|13=0|14=10005|16=3|72=1|368=M|20=5|254=1077000000")
+        .arg(100 - iTraded)
+        .arg(iTraded);
+}
+
+TEST_P(StreamedOrders, AFillOfAnOrderWhoseEarlierFillsTheTradeBookLacksIsCountedOnce)
+{
+    broker.loginReply.orders = {earlierDaysOrder(40)};
+    ASSERT_TRUE(login(C::C_V_MODE_STREAMING, GetParam()));
+    OrderDetails *row = book().orderRow(QStringLiteral("GW80001"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->iTradedQty(), 40);
+    ASSERT_TRUE(book().tradeMap().isEmpty());
+
+    // Today the broker fills 10 more and pushes that trade.
+    broker.loginReply.orders = {earlierDaysOrder(50)};
+    const qsizetype iDownloads = downloads("-23");
+    const QString sTrade = QStringLiteral("64=124|25=T501|28=GW80001|10=7|18=EX80001|1=1|7=22|31=ABC|32=EQ|43=EQUITIES|"
+                                          "11=1|12=10|14=10005|368=M|254=1078000100|71=2014-03-05 100000|101=100050");
+    broker.pushMarketStatus(sTrade);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return book().tradeMap().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return downloads("-23") == iDownloads + 1; }, 5000))
+        << "the row and the trade book disagree: the broker is asked";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row->iTradedQty() == 50; }, 5000)) << row->iTradedQty();
+    EXPECT_EQ(row->iPendingQty(), 50);
+    EXPECT_EQ(openAlerts(QStringLiteral("TRADE: NO T501 ")).size(), 1);
+
+    // The same trade again counts nothing.
+    broker.pushMarketStatus(sTrade);
+    QTest::qWait(iQuietMs);
+    EXPECT_EQ(row->iTradedQty(), 50);
+    EXPECT_EQ(row->iPendingQty(), 50);
+    EXPECT_EQ(book().tradeMap().size(), 1);
+    EXPECT_EQ(downloads("-23"), iDownloads + 1);
+    expectMapAndListInStep();
+}
+
+TEST_P(StreamedOrders, AFillItsResponseCarriedSurvivesALaterRollback)
+{
+    ASSERT_TRUE(login(C::C_V_MODE_STREAMING, GetParam()));
+    broker.orderDesk.queueScript({DeskStep::ack(), DeskStep::respond(), DeskStep::respondTrade(40)});
+    ASSERT_EQ(submit(newOrder()), "0|Order Submitted");
+    ASSERT_TRUE(settlesInStep());
+    OrderDetails *row = book().orderRow(QStringLiteral("GW90001"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->iTradedQty(), 40);
+
+    // A modification made elsewhere is refused: the row goes back to its snapshot, which holds the fill.
+    const QString sTime = row->sTime();
+    broker.pushMarketStatus(QStringLiteral("64=122|23=5|456=1300|28=GW90001|10=1|18=EX90001|1=1|7=22|11=1|12=100|"
+                                           "250=60|253=40|13=50|14=10005|16=1|72=1|368=M|20=5|254=1078000999"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row->sTime() != sTime; }, 5000));
+    EXPECT_EQ(row->iTradedQty(), 40);
+    EXPECT_EQ(row->iPendingQty(), 60);
+    EXPECT_EQ(row->iOrderStatus(), C::C_V_ORDERSTATUS_PENDING);
+    ASSERT_TRUE(settlesInStep());
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, StreamedOrders, ::testing::Values(Channel::Http, Channel::Socket),
                          [](const ::testing::TestParamInfo<Channel> &info) {
                              return std::string(info.param == Channel::Http ? "Http" : "Socket");

@@ -197,6 +197,8 @@ public:
     void MPOrderSuccessCallback(const QString &sReply);
     void MPOrderFailCallback();
     void setProductTypeComponent(const QString &sReply);
+    // A range reply that is the channel's failure (no network, an HTTP status), not a range.
+    static bool isFailedRangeReply(const QString &sReply);
 
     // --- Time button.
     Q_INVOKABLE void toggleButton_clickHandler();

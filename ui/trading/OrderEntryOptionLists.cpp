@@ -8,6 +8,7 @@
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/NumberText.h"
+#include "common/ReplyCode.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/trading/OrderEntryGCB.h"
@@ -311,8 +312,20 @@ void OrderEntryGCB::sendMPPriceRange(bool bSubmit)
                                   double(request.nTrigger), user ? user->getQJToken() : QString(), onReply, onFailure);
 }
 
+bool OrderEntryGCB::isFailedRangeReply(const QString &sReply)
+{
+    // What the web-server channel answers for a request that got no range: the no-network code
+    // or an HTTP status. A range reply leads with its Margin Plus mode.
+    const std::optional<int> iCode = ReplyCode::of(sReply);
+    return iCode && (*iCode == Constants::C_V_HTTP_CONNECT_EXCEPTION || (*iCode >= 100 && *iCode <= 599));
+}
+
 void OrderEntryGCB::MPOrderSuccessCallback(const QString &sReply)
 {
+    if (isFailedRangeReply(sReply)) {
+        MPOrderFailCallback();
+        return;
+    }
     setRangeRequestSent(false);
     const qint64 iCode = NumberText::leadingWholeNumber(sReply).value_or(0);
     TavixCB *app = TavixCB::getInstance();

@@ -411,6 +411,10 @@ void OrderEntryGCB::raiseOrderSubmit(const QVariant &oData)
 
 void OrderEntryGCB::MPRangeRetrieveSuccess(const QString &sReply)
 {
+    if (isFailedRangeReply(sReply)) {
+        MPRangeRetrieveFail();
+        return;
+    }
     setRangeRequestSent(false);
     const qint64 iCode = NumberText::leadingWholeNumber(sReply).value_or(0);
     TavixCB *app = TavixCB::getInstance();

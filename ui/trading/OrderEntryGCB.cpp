@@ -204,8 +204,13 @@ void OrderEntryGCB::setOrder(const OrderPtr &order)
         return;
     oOrder = order;
     emit orderChanged();
-    if (m_bCreationPending)
-        createCompleteHandler();
+    if (m_bCreationPending) {
+        // The layout completed before the host handed the order. The loading waits for the event
+        // loop, so that it reads whatever else the host hands with the order (the price hint, the
+        // quantity), in whichever order the host hands it.
+        m_bCreationPending = false;
+        QMetaObject::invokeMethod(this, &OrderEntryGCB::createCompleteHandler, Qt::QueuedConnection);
+    }
 }
 
 void OrderEntryGCB::setNLTP(const QString &value)
@@ -215,7 +220,8 @@ void OrderEntryGCB::setNLTP(const QString &value)
     const std::optional<double> price = NumberText::leadingNumber(value);
     if (!value.isEmpty() && price && *price > 0) {
         LTP = value;
-        txtPrice->setText(value);
+        // A modification's hint is the book's own price, a wire integer: shown as a price.
+        txtPrice->setText(isModify() ? wirePriceShown(value) : value);
         emit nLTPChanged();
     } else {
         txtPrice->setText(QString());
@@ -304,6 +310,19 @@ int OrderEntryGCB::marketProtection() const
 {
     const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
     return scrip && m_session.marketProtection ? m_session.marketProtection(scrip->getMapMarketSegmentId()) : 0;
+}
+
+QString OrderEntryGCB::wirePriceShown(const QString &sWire) const
+{
+    // The hint may come before the loading has read the instrument's price scaling.
+    const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
+    if (!scrip)
+        return displayPrice(sWire);
+    const QString sLocator = scrip->getDecimalLocator().trimmed();
+    const DecimalDetails details = Utilities::getExchangeDecimalDetails(
+        scrip->getMarketSegmentId(), scrip->getInstrumentId(),
+        sLocator.isEmpty() || sLocator.toInt() == 0 ? QString::number(Constants::C_V_NORMAL_DECIMALlOCATOR) : sLocator);
+    return Utilities::ConvertToDecimal(MissingText::orEmpty(sWire), details.DecimalDigits, details.RoundOffDecimalDigits);
 }
 
 QString OrderEntryGCB::displayPrice(const QString &sWire) const

@@ -294,6 +294,8 @@ private:
     bool specialPreOpen() const;
     int marketProtection() const;
     QString displayPrice(const QString &sWire) const;
+    // A wire price of the order's instrument as the price field shows it.
+    QString wirePriceShown(const QString &sWire) const;
     void setColours(bool bBuy);
     void setRangeRequestSent(bool bSent);
     void fillList(DropdownCB *selector, SelectorItemModel *items, const std::vector<SelectorItem> &entries);

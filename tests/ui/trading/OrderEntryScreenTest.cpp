@@ -81,6 +81,14 @@ protected:
         });
         screen->setQuerySender([this](const QString &sCode, std::function<void(const QString &)> onReply,
                                       std::function<void()>) { queries << sCode; queryReplies[sCode] = onReply; });
+        if (bLayoutFirst) {
+            // As its QML file does: the layout completes before the host hands anything over.
+            screen->createCompleteHandler();
+            if (hintBeforeOrder)
+                screen->setNLTP(*hintBeforeOrder);
+            screen->setOrder(order);
+            return *screen;
+        }
         screen->setOrder(order);
         if (bCreate)
             screen->createCompleteHandler();
@@ -128,6 +136,8 @@ protected:
 
     std::optional<QStringList> products = kProducts;
     bool bCreate = false;
+    bool bLayoutFirst = false;
+    std::optional<QString> hintBeforeOrder;
     bool bListHasInstrument = false;
     QStringList touchlines;
     QStringList queries;
@@ -467,6 +477,54 @@ TEST_F(OrderEntryScreen, PriceHintIsStoredOnlyAboveZero)
     oe.setNLTP("0");
     EXPECT_EQ(oe.txtPrice->text(), "");
     EXPECT_EQ(oe.nLTP(), "101.25");
+}
+
+TEST_F(OrderEntryScreen, EveryPriceHandedInIsShownConvertedOnceWhateverTheOrderOfTheHostsCalls)
+{
+    const auto modification = [](IOrder &o) {
+        o.setOrderRequestType(Constants::C_V_ORDER_REQUEST_MODIFY);
+        o.setOrderType("RL");
+        o.setProductType("DELIVERY");
+        o.setValidity("DAY");
+        o.setQuantity(40);
+        o.setPrice("180000");
+    };
+    // Loaded before the hint comes: the hint, the book's wire price, shows as a price.
+    {
+        OrderEntryGCB &oe = open({1, 0}, "BUY", modification);
+        EXPECT_EQ(oe.txtPrice->text(), "1800.00");
+        oe.setNLTP("180000");
+        EXPECT_EQ(oe.txtPrice->text(), "1800.00");
+    }
+    // The layout first, then the hint and the order in either order: the loading waits for both.
+    bLayoutFirst = true;
+    for (const bool bHintFirst : {true, false}) {
+        SCOPED_TRACE(bHintFirst ? "hint first" : "order first");
+        hintBeforeOrder = bHintFirst ? std::optional<QString>("180000") : std::nullopt;
+        OrderEntryGCB &oe = open({1, 0}, "BUY", modification);
+        if (!bHintFirst)
+            oe.setNLTP("180000");
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(oe.ddlOrderType()->text(), "RL");
+        EXPECT_EQ(oe.txtPrice->text(), "1800.00");
+    }
+    // A new Margin Plus order asks its range at the hint and carries it into the second leg.
+    products = QStringList{"5:MARGINPLUS=1$CARRYFORWARD=2"};
+    Constants::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE = "MARGINPLUS";
+    for (const bool bHintFirst : {true, false}) {
+        SCOPED_TRACE(bHintFirst ? "hint first" : "order first");
+        ranges.clear();
+        hintBeforeOrder = bHintFirst ? std::optional<QString>("2500.50") : std::nullopt;
+        OrderEntryGCB &oe = open({5, 5, "FUTCOM"});
+        if (!bHintFirst)
+            oe.setNLTP("2500.50");
+        EXPECT_TRUE(ranges.empty()) << "nothing is asked before the host is done";
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(ranges.size(), 1u);
+        EXPECT_EQ(ranges[0].nPrice, 250050);
+        replyRange("1|0|2400.00|2600.00|2300.00|2500.00");
+        EXPECT_EQ(oe.txtSecondLegPrice->text(), "2500.50");
+    }
 }
 
 TEST_F(OrderEntryScreen, SubmitChecksReadTheScreen)

@@ -85,6 +85,13 @@ protected:
         return ::testing::AssertionSuccess();
     }
     MWRObject &row(int i) { return **screen->watchList()->at(i); }
+    // What the event loop does after a handler: queued calls run (the order entry screen loads
+    // once its host has handed it everything), dropped screens go.
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // Buy or Sell on a watch-list row, as the row raises it.
     void rowOrder(int i, const QString &sSide)
@@ -95,7 +102,7 @@ protected:
         event.oAdditionalData = sSide == C::C_S_ORDER_BUY_TEXT ? row(i).sSellPrice() : row(i).sBuyPrice();
         EventTarget::dispatchEvent(&rowItem, event);
         // The screen it replaced goes.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
     }
     OrderEntryGCB *orderEntry() const { return host ? host->findChild<OrderEntryGCB *>() : nullptr; }
     QString shownMessage() const
@@ -257,7 +264,7 @@ TEST_P(OrderEntrySession, ThePreOpenQueryOfMcxSxCashSetsTheFlagsBeforeLoading)
         event.oSource = C::C_S_ORDER_BUY_TEXT;
         event.oAdditionalData = QString();
         EventTarget::dispatchEvent(&rowItem, event);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
         OrderEntryGCB *entry = orderEntry();
         ASSERT_TRUE(entry) << shownMessage().toStdString();
         EXPECT_EQ(entry->ddlOrderType()->dataProvider()->count(), 0) << "loading waits for the reply";
@@ -322,7 +329,7 @@ TEST_P(OrderEntrySession, AMarginPlusOrderWaitsForItsRangesFromTheRangeQueue)
         event.oSource = C::C_S_ORDER_BUY_TEXT;
         event.oAdditionalData = QString();
         EventTarget::dispatchEvent(&rowItem, event);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
         OrderEntryGCB *entry = orderEntry();
         ASSERT_TRUE(entry) << shownMessage().toStdString();
         EXPECT_TRUE(entry->isRangeRequestSent());
@@ -365,6 +372,7 @@ TEST_P(OrderEntrySession, AChangeOfInstrumentReopensWithTheSideTheUserChose)
                               {QStringLiteral("Scrip"), QVariant::fromValue<QObject *>(row(1).oScrip().get())}};
     added.oSource = lookup->property("iSide");
     EventTarget::dispatchEvent(lookup, added);
+    settle();
     entry = orderEntry();
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->Order()->getScripDetails(), row(1).oScrip());
@@ -399,6 +407,7 @@ TEST_P(OrderEntrySession, AModificationOpensWithoutTheIconAndReturnsToTheBook)
     CustomEvent modify(CustomEvent::MODIFY_ORDER_NAVIGATION_HANDLER);
     modify.oData = QVariant::fromValue(order);
     EventTarget::dispatchEvent(screen.get(), modify);
+    settle();
 
     OrderEntryGCB *entry = orderEntry();
     ASSERT_TRUE(entry);

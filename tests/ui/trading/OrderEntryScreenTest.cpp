@@ -702,6 +702,64 @@ TEST_F(OrderEntryScreen, PreOpenQuerySetsTheFlagsBeforeLoading)
     EXPECT_EQ(labels(oe.ddlOrderType()).join(','), "RL");
 }
 
+TEST_F(OrderEntryScreen, ServerFailureAndSessionExpiryAnswersOfThePreOpenAndRangeQueries)
+{
+    QSignalSpy expiries(&app, &TavixCB::sessionExpiryRaised);
+    struct Case
+    {
+        const char *reply;
+        const char *message;  // "(none)": nothing shown
+        int iExpiries;
+    };
+    const Case cases[] = {{"-101", "Failed to process request at the server", 0}, {"-100", "(none)", 1}};
+
+    // The pre-open query: either answer lets the loading go on with the flags as they were.
+    bCreate = true;
+    sSpecialPreOpen = "Open";
+    spos = 1;
+    pos = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reply);
+        expiries.clear();
+        queries.clear();
+        OrderEntryGCB &oe = open({15, 0});
+        ASSERT_EQ(queries, QStringList{"-47"});
+        queryReplies["-47"](c.reply);
+        EXPECT_EQ(shownMessage(), c.message);
+        EXPECT_EQ(expiries.size(), c.iExpiries);
+        EXPECT_EQ(scrip->getSPOS(), 1);
+        EXPECT_EQ(scrip->getPOS(), 1);
+        EXPECT_GT(oe.ddlOrderType()->dataProvider()->count(), 0) << "the loading went on";
+        EXPECT_TRUE(oe.isActive());
+        if (c.message != QStringLiteral("(none)"))
+            pressOk();
+    }
+
+    // The Margin Plus range: -101 shows the server failure and falls back to another product;
+    // -100 ends the session and leaves the choice as it was. Either way the fields are usable.
+    bCreate = false;
+    sSpecialPreOpen = "Close";
+    products = QStringList{"5:MARGINPLUS=1$CARRYFORWARD=2"};
+    Constants::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE = "MARGINPLUS";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reply);
+        expiries.clear();
+        ranges.clear();
+        OrderEntryGCB &oe = open({5, 5, "FUTCOM"});
+        ASSERT_EQ(ranges.size(), 1u);
+        replyRange(c.reply);
+        EXPECT_EQ(shownMessage(), c.message);
+        EXPECT_EQ(expiries.size(), c.iExpiries);
+        EXPECT_EQ(oe.ddlProductType()->text(), c.iExpiries ? "MARGINPLUS" : "CARRYFORWARD");
+        EXPECT_FALSE(oe.grpSecondLegOrder->isVisible());
+        EXPECT_FALSE(oe.isRangeRequestSent());
+        EXPECT_TRUE(oe.hGrpMainOrderEntryFields->isEnabled());
+        EXPECT_EQ(ranges.size(), 1u);
+        if (c.message != QStringLiteral("(none)"))
+            pressOk();
+    }
+}
+
 TEST_F(OrderEntryScreen, ChangeOfInstrumentCarriesTheSideTheUserPicked)
 {
     OrderEntryGCB &oe = open({1, 0}, "SELL");

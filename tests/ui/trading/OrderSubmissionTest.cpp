@@ -1,3 +1,4 @@
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -486,6 +487,56 @@ TEST_F(OrderSubmission, MarginPlusSubmitAsksForTheRangeFirst)
     EXPECT_EQ(entry.ddlProductType()->text(), "MARGIN");
     EXPECT_TRUE(entry.grpOrderEntryButtons->isEnabled());
     EXPECT_TRUE(handed.isEmpty());
+}
+
+TEST_F(OrderSubmission, ServerFailureOrSessionExpiryAnswersToTheSubmitRangeAskNothing)
+{
+    QSignalSpy expiries(&app, &TavixCB::sessionExpiryRaised);
+    struct Case
+    {
+        const char *reply;
+        const char *message;
+        int iExpiries;
+        const char *product;
+    };
+    const Case cases[] = {{"-101", "Failed to process request at the server", 0, "MARGIN"},
+                          {"-100", "(none)", 1, "MARGINPLUS"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reply);
+        expiries.clear();
+        OrderEntryGCB &entry = open({15, 0, "EQUITIES", "100"});
+        pick(entry.ddlProductType(), "MARGINPLUS");
+        replyRange(QStringLiteral("2|0|95|105|90|110"));
+        entry.txtQty->setText(QStringLiteral("10"));
+        entry.txtSecondLegPrice->setText(QStringLiteral("101"));
+        entry.txtSecondLegTriggerPrice->setText(QStringLiteral("99"));
+        entry.btnSubmit_clickHandler();
+        replyRange(QString::fromLatin1(c.reply));
+        EXPECT_EQ(question(), nullptr);
+        EXPECT_EQ(shownMessage(), c.message);
+        EXPECT_EQ(expiries.size(), c.iExpiries);
+        EXPECT_EQ(entry.ddlProductType()->text(), c.product);
+        EXPECT_TRUE(entry.grpOrderEntryButtons->isEnabled());
+        EXPECT_TRUE(handed.isEmpty());
+        app.closeAllOpenPopup();
+        releaseClosedPopups();
+    }
+}
+
+TEST_F(OrderSubmission, YesWithoutProductsForTheSegmentHandsNothingOver)
+{
+    // BSE cash is in none of the user's product lists: the selector stays empty.
+    OrderEntryGCB &entry = open({3, 0, "EQUITIES", "100"});
+    EXPECT_EQ(shownMessage(), "Product Types not allowed for this segment");
+    pressOk();
+    ASSERT_EQ(entry.ddlProductType()->dataProvider()->count(), 0);
+    entry.txtQty->setText(QStringLiteral("10"));
+    entry.txtPrice->setText(QStringLiteral("100.05"));
+    entry.confirmSuccessCallback();
+    EXPECT_EQ(shownMessage(), "Product Types are not allowed for this segment");
+    EXPECT_TRUE(handed.isEmpty());
+    EXPECT_TRUE(finished.isEmpty()) << "the screen stays";
+    EXPECT_EQ(order->getQuantity(), 0) << "nothing of the order is filled";
 }
 
 TEST_F(OrderSubmission, ClearEmptiesTheFieldsUnlessThePrivateFlagHoldsThem)

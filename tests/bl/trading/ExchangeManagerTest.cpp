@@ -389,7 +389,9 @@ TEST_F(ExchangeManagerTest, WebRepliesOfANewOrder)
 
 TEST_F(ExchangeManagerTest, RefusedOrFailedModificationRollsBackAndAFailureDownloadsTheBook)
 {
-    for (const bool ioFailure : {false, true}) {
+    enum class Answer { Refused, Unreadable, IOFailure };
+    for (const Answer answer : {Answer::Refused, Answer::Unreadable, Answer::IOFailure}) {
+        const int iCase = int(answer);
         FakeTradingSession fresh;
         fresh.startBook();
         fresh.book->processOrderDownloadResponse(QStringLiteral(
@@ -408,19 +410,24 @@ TEST_F(ExchangeManagerTest, RefusedOrFailedModificationRollsBackAndAFailureDownl
         OrderDetails *row = fresh.book->orderRow(QStringLiteral("GW900001"));
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->oIOrder()->getQuantity(), 20);
-        if (ioFailure)
+        if (answer == Answer::IOFailure)
             fresh.failIO();
         else
-            fresh.answer(QStringLiteral("1"));
-        EXPECT_EQ(row->oIOrder()->getQuantity(), 10) << ioFailure;
-        EXPECT_EQ(row->oIOrder()->getPrice(), "10005") << ioFailure;
-        EXPECT_EQ(row->iPendingQty(), 10) << ioFailure;
-        EXPECT_EQ(row->iOrderStatus(), 5) << ioFailure;
+            fresh.answer(answer == Answer::Refused ? QStringLiteral("1") : QString());
+        EXPECT_EQ(row->oIOrder()->getQuantity(), 10) << iCase;
+        EXPECT_EQ(row->oIOrder()->getPrice(), "10005") << iCase;
+        EXPECT_EQ(row->iPendingQty(), 10) << iCase;
+        EXPECT_EQ(row->iOrderStatus(), 5) << iCase;
         EXPECT_EQ(fresh.book->orderRow(QStringLiteral("GW900001")), row);
-        ASSERT_EQ(fresh.http.size(), ioFailure ? 1u : 0u);
-        if (ioFailure) {
+        const bool bDownload = answer != Answer::Refused;
+        ASSERT_EQ(fresh.http.size(), bDownload ? 1u : 0u) << iCase;
+        if (bDownload) {
             EXPECT_TRUE(fresh.http[0].sText.startsWith(QStringLiteral("64=-23|")));
         }
+        const QStringList popups = answer == Answer::Refused      ? QStringList{"Failed to send order request."}
+                                   : answer == Answer::Unreadable ? QStringList{"Order status unknown. Refreshing order book."}
+                                                                  : QStringList();
+        EXPECT_EQ(fresh.popups, popups) << iCase;
     }
 }
 

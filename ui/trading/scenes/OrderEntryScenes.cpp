@@ -2,6 +2,7 @@
 // and a Margin Plus order with its ranges answered.
 #include "SceneRegistry.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "TavixCB.h"
@@ -69,6 +70,8 @@ void arrange(QQuickItem *root, const Example &example)
     screen->setRangeSender([](const OrderEntryGCB::RangeRequest &, std::function<void(const QString &)> onReply,
                               std::function<void()>) { onReply(QStringLiteral("2|0|6400.00|6500.00|6300.00|6440.00")); });
     screen->setOrder(order);
+    // A completed layout loads from the event loop once it has its order; the scene loads it now.
+    QCoreApplication::sendPostedEvents(screen, QEvent::MetaCall);
     screen->setNLTP(QString::fromLatin1(example.sPrice));
     screen->processMessage(QStringLiteral("63=QV3.0|64=209|1=%1|7=3045|8=%2|3=%3|6=%4")
                                .arg(example.iSegment)

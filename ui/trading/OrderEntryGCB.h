@@ -197,7 +197,8 @@ public:
     void MPOrderSuccessCallback(const QString &sReply);
     void MPOrderFailCallback();
     void setProductTypeComponent(const QString &sReply);
-    // A range reply that is the channel's failure (no network, an HTTP status), not a range.
+    // A range reply that is no range: the channel's failure (no network, an HTTP status) or a
+    // reply without a leading code.
     static bool isFailedRangeReply(const QString &sReply);
 
     // --- Time button.

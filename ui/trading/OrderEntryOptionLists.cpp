@@ -314,10 +314,14 @@ void OrderEntryGCB::sendMPPriceRange(bool bSubmit)
 
 bool OrderEntryGCB::isFailedRangeReply(const QString &sReply)
 {
-    // What the web-server channel answers for a request that got no range: the no-network code
-    // or an HTTP status. A range reply leads with its Margin Plus mode.
+    // A range reply leads with its Margin Plus mode, a small number. The web-server channel
+    // answers a request that got no range with the no-network code or an HTTP status, and a
+    // reply that leads with no number at all (a page) is no range either. The empty reply keeps
+    // its own rule.
+    if (sReply.isEmpty())
+        return false;
     const std::optional<int> iCode = ReplyCode::of(sReply);
-    return iCode && (*iCode == Constants::C_V_HTTP_CONNECT_EXCEPTION || (*iCode >= 100 && *iCode <= 599));
+    return !iCode || *iCode == Constants::C_V_HTTP_CONNECT_EXCEPTION || (*iCode >= 100 && *iCode <= 599);
 }
 
 void OrderEntryGCB::MPOrderSuccessCallback(const QString &sReply)

@@ -322,6 +322,7 @@ TEST_P(OrderPathSession, AFailedRangeRequestTakesTheFailurePathAndSendsNoOrder)
         {"no network at load", ScriptedReply::enciphered(QStringLiteral("-102")), false},
         {"status at submit", ScriptedReply::withStatus(500), true},
         {"no network at submit", ScriptedReply::enciphered(QStringLiteral("-102")), true},
+        {"a page at submit", ScriptedReply::enciphered(QStringLiteral("<html>Service Unavailable</html>")), true},
     };
     const ScripPtr gold = marginPlusFuture();
     for (const Case &c : cases) {

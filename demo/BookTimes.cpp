@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include "common/Clock.h"
 #include "common/DateTexts.h"
 
 namespace demo {
@@ -12,9 +13,10 @@ namespace {
 const QString kTimeKey = QStringLiteral("254=");
 const QString kTradeTimeKey = QStringLiteral("71=");
 
+// Seconds since 1980 in the terminal's local time, as it reads tag 254.
 qint64 secondsSince1980(const QDateTime &when)
 {
-    return QDateTime(QDate(1980, 1, 1), QTime(0, 0), when.timeZone()).secsTo(when);
+    return QDateTime(QDate(1980, 1, 1), QTime(0, 0), Clock::timeZone()).secsTo(when);
 }
 
 } // namespace

@@ -266,8 +266,9 @@ ScriptedReply DemoBroker::webAnswer(const standin::RecordedRequest &request)
         return ScriptedReply::enciphered(standin::SessionBroker::lookupPage(
             records, broker.iLookupPageSize, valueOf(sText, QStringLiteral("39")).toInt()));
     } else if (sCode == QStringLiteral("-11")) {
-        if (QuoteWalk *walk = walkOf(valueOf(sText, QStringLiteral("1")), valueOf(sText, QStringLiteral("7"))))
-            return ScriptedReply::enciphered(DemoTables::securityInfo(walk->instrument()));
+        // Asked by the mapped segment id: the token alone names the instrument here.
+        if (const auto found = walks.find(valueOf(sText, QStringLiteral("7")).toInt()); found != walks.end())
+            return ScriptedReply::enciphered(DemoTables::securityInfo(found->second.instrument()));
     }
     ScriptedReply reply = sessionWebServer ? sessionWebServer(request) : ScriptedReply::enciphered(QStringLiteral("0"));
     if (sCode == QStringLiteral("-23") || sCode == QStringLiteral("-24") || sCode == QStringLiteral("121"))

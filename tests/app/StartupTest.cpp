@@ -1,7 +1,11 @@
+#include <QFile>
 #include <QQuickItem>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "common/ConfigSettings.h"
 #include "ui/components/StartupSettings.h"
 #include "ui/components/ViewStack.h"
 
@@ -158,6 +162,61 @@ TEST_F(Startup, EachFirstViewCasePushesItsViewWithItsSettings)
         EXPECT_EQ(Constants::C_S_BROKER_URL, QString::fromUtf8(c.brokerUrl));
         EXPECT_EQ(QString(Constants::C_S_PRODUCT_NAME), QString::fromUtf8(c.productName));
         DataManager::Clear();
+    }
+}
+
+TEST_F(Startup, ConfigIniNamesTheSettingsPageInPlaceOfTheEditions)
+{
+    struct Case
+    {
+        const char *name;
+        EditionDetails row;
+        QByteArray config;
+        bool filledStore;
+        const char *brokerUrl;
+        const char *brokerCode;
+    };
+    const QByteArray both = "[General]\nSettingsUrl=http://127.0.0.1:8123/BrokerSettings.aspx\nBrokerCode=1000\n";
+    const Case cases[] = {
+        {"fallback", edition("", "https://fallback/BrokerSettings.aspx"), both, false,
+         "http://127.0.0.1:8123/BrokerSettings.aspx", "1000"},
+        {"edition row", edition("https://row/BrokerSettings.aspx", ""), both, false,
+         "http://127.0.0.1:8123/BrokerSettings.aspx", "1000"},
+        {"code only", edition("", "https://fallback/BrokerSettings.aspx"), "[General]\nBrokerCode=77\n", false,
+         "https://fallback/BrokerSettings.aspx", "77"},
+        {"empty keys", edition("", "https://fallback/BrokerSettings.aspx"), "[General]\nSettingsUrl=\nBrokerCode=\n", false,
+         "https://fallback/BrokerSettings.aspx", "3001"},
+        {"no config", edition("https://row/BrokerSettings.aspx", ""), "", false, "https://row/BrokerSettings.aspx", "2001"},
+        {"stored settings win", edition("", "https://fallback/BrokerSettings.aspx"), both, true,
+         "https://stored/BrokerSettings.aspx", "4001"},
+    };
+    QTemporaryDir configDir;
+    const QByteArray previousConfigDir = qgetenv("TAVIX_CONFIG_DIR");
+    qputenv("TAVIX_CONFIG_DIR", configDir.path().toUtf8());
+    const auto restore = qScopeGuard([&] {
+        if (previousConfigDir.isEmpty())
+            qunsetenv("TAVIX_CONFIG_DIR");
+        else
+            qputenv("TAVIX_CONFIG_DIR", previousConfigDir);
+    });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile config(ConfigSettings::filePath());
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        config.write(c.config);
+        config.close();
+        LocalStore setting(Constants::BROKER_SETTING_RMS);
+        setting.clear();
+        if (c.filledStore) {
+            setting.setText("sBrokerURL", "https://stored/BrokerSettings.aspx");
+            setting.setText("sBrokerCode", "4001");
+        }
+        ASSERT_TRUE(setting.commit());
+        Constants::C_S_BROKER_URL.clear();
+        Constants::C_S_BROKER_CODE.clear();
+        StartupSettings::apply(&c.row, setting);
+        EXPECT_EQ(Constants::C_S_BROKER_URL, QString::fromUtf8(c.brokerUrl));
+        EXPECT_EQ(Constants::C_S_BROKER_CODE, QString::fromUtf8(c.brokerCode));
     }
 }
 

@@ -3,7 +3,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtTest/QTest>
+#include <QtCore/qtestsupport_core.h>
 
 #include <random>
 

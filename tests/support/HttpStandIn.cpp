@@ -7,7 +7,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QtTest/QTest>
+#include <QtCore/qtestsupport_core.h>
 
 #include <zlib.h>
 

@@ -86,6 +86,8 @@ public:
 
     void setReply(const QString &path, const ScriptedReply &reply);
     void setResponder(const QString &path, Responder responder);
+    // The path's responder, or none: a broker that answers some requests itself hands the rest on.
+    Responder responderFor(const QString &path) const { return responders.value(path); }
     void queueReply(const QString &path, const ScriptedReply &reply);
     void setFallback(Responder responder);
     void clearRoutes();

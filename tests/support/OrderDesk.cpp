@@ -288,6 +288,15 @@ void OrderDesk::socketLoggedIn()
     }
 }
 
+bool OrderDesk::runSteps(const QString &sGatewayOrderNo, const QList<DeskStep> &aSteps, int iRequestType)
+{
+    DeskOrder *order = orderFor(sGatewayOrderNo);
+    if (!order)
+        return false;
+    run(*order, iRequestType, std::nullopt, aSteps);
+    return true;
+}
+
 QString OrderDesk::record(const DeskOrder &order) const
 {
     return QStringLiteral("28=%1|10=%2|18=%3|%4|11=%5|12=%6|250=%7|253=%8|13=%9")

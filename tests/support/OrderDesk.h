@@ -108,6 +108,12 @@ public:
     bool takeSocketRequest(const QString &sRequest);
     // The interactive socket logged in: held messages go out.
     void socketLoggedIn();
+    // Runs steps on a booked order now, as the answer to a request of `iRequestType` taken earlier
+    // (a fill that comes a while after its order); false when no order has the gateway number.
+    bool runSteps(const QString &sGatewayOrderNo, const QList<DeskStep> &aSteps, int iRequestType = 1);
+    // The booked order of a gateway number, for a broker that changes it between requests (a market
+    // order given the price it fills at); null when there is none.
+    DeskOrder *bookedOrder(const QString &sGatewayOrderNo) { return orderFor(sGatewayOrderNo); }
 
     QString orderBookReply(const QStringList &aStandingOrders) const;
     QString tradeBookReply(const QStringList &aStandingTrades) const;

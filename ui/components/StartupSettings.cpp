@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/ConfigSettings.h"
 #include "common/Constants.h"
 #include "common/LocalStore.h"
 #include "common/MissingText.h"
@@ -121,8 +122,9 @@ StartupSettings::Case StartupSettings::apply(const EditionDetails *edition, cons
     const Case startCase = firstViewCase(edition, setting);
     switch (startCase) {
     case Case::EditionRow: {
-        Constants::C_S_BROKER_URL = edition->sBrokerUrl;
-        Constants::C_S_BROKER_CODE = edition->sBrokerCode;
+        const SettingsPage page = deployedSettingsPage(edition->sBrokerUrl, edition->sBrokerCode);
+        Constants::C_S_BROKER_URL = page.sUrl;
+        Constants::C_S_BROKER_CODE = page.sCode;
         Constants::C_S_PRODUCT_NAME = edition->sProductName;
         Constants::C_S_VENDOR_NAME = edition->sVendorName;
         Constants::C_S_ABOUT = edition->sAbout;
@@ -141,14 +143,23 @@ StartupSettings::Case StartupSettings::apply(const EditionDetails *edition, cons
     case Case::StoredSettings:
         restoreStoredSettings(setting);
         break;
-    case Case::FallbackSettings:
-        Constants::C_S_BROKER_URL = edition->sFallbackBrokerUrl;
-        Constants::C_S_BROKER_CODE = edition->sFallbackBrokerCode;
+    case Case::FallbackSettings: {
+        const SettingsPage page = deployedSettingsPage(edition->sFallbackBrokerUrl, edition->sFallbackBrokerCode);
+        Constants::C_S_BROKER_URL = page.sUrl;
+        Constants::C_S_BROKER_CODE = page.sCode;
         break;
+    }
     case Case::Registration:
         break;
     }
     return startCase;
+}
+
+StartupSettings::SettingsPage StartupSettings::deployedSettingsPage(const QString &sEditionUrl, const QString &sEditionCode)
+{
+    const QString sUrl = ConfigSettings::value(SettingsUrlKey, QString()).trimmed();
+    const QString sCode = ConfigSettings::value(BrokerCodeKey, QString()).trimmed();
+    return {sUrl.isEmpty() ? sEditionUrl : sUrl, sCode.isEmpty() ? sEditionCode : sCode};
 }
 
 QString StartupSettings::firstView(Case startCase)

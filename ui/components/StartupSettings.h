@@ -26,4 +26,16 @@ struct StartupSettings
 
     // Every key of the store "setting" that start-up reads back, each by its own rule.
     static void restoreStoredSettings(const LocalStore &setting);
+
+    // The config.ini keys of the edition's settings page and broker code. The edition's own
+    // (built-in or fallback) are their defaults; a key left empty keeps the edition's value.
+    static inline const QString SettingsUrlKey = QStringLiteral("SettingsUrl");
+    static inline const QString BrokerCodeKey = QStringLiteral("BrokerCode");
+    struct SettingsPage
+    {
+        QString sUrl;
+        QString sCode;
+    };
+    // The settings page the deployment gives in place of the edition's address and code.
+    static SettingsPage deployedSettingsPage(const QString &sEditionUrl, const QString &sEditionCode);
 };

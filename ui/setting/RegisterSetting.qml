@@ -45,6 +45,7 @@ RegisterSettingCB {
         id: entry
         required property string caption
         required property string stored
+        required property string hint
         property alias field: input
         property alias text: input.text
         property alias inputMethodHints: input.inputMethodHints
@@ -57,10 +58,10 @@ RegisterSettingCB {
             color: Theme.textLabel
             font.pixelSize: Theme.dp(13)
         }
-        Text { // display mode: what is stored
+        Text { // display mode: what is stored, or the hint of an empty field
             Layout.fillWidth: true
             visible: !root.bEditable
-            text: entry.stored !== "" ? entry.stored : qsTr("Not set")
+            text: entry.stored !== "" ? entry.stored : entry.hint
             elide: Text.ElideMiddle
             color: entry.stored !== "" ? Theme.textPrimary : Theme.textMuted
             font.pixelSize: Theme.dp(16)
@@ -70,6 +71,7 @@ RegisterSettingCB {
             Layout.fillWidth: true
             visible: root.bEditable
             maximumLength: entry.maximumLength
+            placeholderText: entry.hint
             font.pixelSize: Theme.dp(16)
             onTextEdited: entry.edited(text)
         }
@@ -100,6 +102,7 @@ RegisterSettingCB {
             objectName: "txtBrokerIPOrDNS"
             caption: qsTr("Server (IP or DNS)")
             stored: root.lblBrokerIPOrDNS
+            hint: root.hostHint
             maximumLength: root.hostMaxLength
             text: root.txtBrokerIPOrDNS
             onEdited: (value) => root.txtBrokerIPOrDNS = value
@@ -109,6 +112,7 @@ RegisterSettingCB {
             objectName: "txtBrokerVDir"
             caption: qsTr("Virtual directory")
             stored: root.lblBrokerVDir
+            hint: root.directoryHint
             maximumLength: root.directoryMaxLength
             text: root.txtBrokerVDir
             onEdited: (value) => root.txtBrokerVDir = value
@@ -118,6 +122,7 @@ RegisterSettingCB {
             objectName: "txtBrokerCode"
             caption: qsTr("Broker code")
             stored: root.lblBrokerCode
+            hint: root.codeHint
             maximumLength: root.codeMaxLength
             text: root.txtBrokerCode
             inputMethodHints: Qt.ImhDigitsOnly

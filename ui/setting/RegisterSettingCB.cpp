@@ -90,6 +90,12 @@ RegisterSettingCB::StoredAddress RegisterSettingCB::splitStoredAddress(const QSt
     return {sScheme + sRest.left(iSlash), sRest.mid(iSlash + 1)};
 }
 
+bool RegisterSettingCB::isRegisteredBroker(const QString &sStoredURL, const EditionDetails *edition)
+{
+    return !edition || edition->sFallbackBrokerUrl.isEmpty()
+           || sStoredURL.compare(edition->sFallbackBrokerUrl, Qt::CaseInsensitive) != 0;
+}
+
 QString RegisterSettingCB::buildBrokerURL(const QString &sHost, const QString &sDirectory)
 {
     QString sURL = sHost;
@@ -126,10 +132,13 @@ void RegisterSettingCB::createCompleteHandler()
             items.append(LogoItem);
         const LocalStore setting(C::BROKER_SETTING_RMS);
         if (!setting.isEmpty()) {
-            const StoredAddress stored = splitStoredAddress(setting.text(QStringLiteral("sBrokerURL")).value_or(QString()));
-            m_sStoredHost = m_sHostInput = stored.sHost;
-            m_sStoredDirectory = m_sDirectoryInput = stored.sDirectory;
-            m_sStoredCode = m_sCodeInput = setting.text(QStringLiteral("sBrokerCode")).value_or(QString());
+            const QString sStoredURL = setting.text(QStringLiteral("sBrokerURL")).value_or(QString());
+            if (isRegisteredBroker(sStoredURL, edition)) {
+                const StoredAddress stored = splitStoredAddress(sStoredURL);
+                m_sStoredHost = m_sHostInput = stored.sHost;
+                m_sStoredDirectory = m_sDirectoryInput = stored.sDirectory;
+                m_sStoredCode = m_sCodeInput = setting.text(QStringLiteral("sBrokerCode")).value_or(QString());
+            }
             if (!bIOS && !items.isEmpty())
                 items.removeLast();
         } else {
@@ -225,11 +234,11 @@ void RegisterSettingCB::showCodeMessage(const QString &sMessage, int iType)
 bool RegisterSettingCB::isValidData(const QString &sHost, const QString &sCode)
 {
     if (sHost.isEmpty()) {
-        showFieldMessage(QStringLiteral("Enter IP/DNS"), m_hostInput);
+        showFieldMessage(EnterHostText, m_hostInput);
         return false;
     }
     if (sCode.isEmpty()) {
-        showFieldMessage(QStringLiteral("Enter Broker Code"), m_codeInput);
+        showFieldMessage(EnterCodeText, m_codeInput);
         return false;
     }
     if (!InputChecks::IsInteger(MissingText::orEmpty(sCode))) {

@@ -11,6 +11,7 @@
 
 class ShellTimer;
 class TavixCB;
+struct EditionDetails;
 
 // The broker registration screen's logic: the broker's web-server host, the directory of its
 // settings page and the broker code; an update downloads the settings from the address built of
@@ -33,6 +34,10 @@ class RegisterSettingCB : public BaseViewCB
     Q_PROPERTY(int hostMaxLength READ hostMaxLength CONSTANT)
     Q_PROPERTY(int directoryMaxLength READ hostMaxLength CONSTANT)
     Q_PROPERTY(int codeMaxLength READ codeMaxLength CONSTANT)
+    // What an empty input shows in its place.
+    Q_PROPERTY(QString hostHint READ hostHint CONSTANT)
+    Q_PROPERTY(QString directoryHint READ directoryHint CONSTANT)
+    Q_PROPERTY(QString codeHint READ codeHint CONSTANT)
     // The inputs that validation messages give the focus back to.
     Q_PROPERTY(QQuickItem *hostInput MEMBER m_hostInput)
     Q_PROPERTY(QQuickItem *codeInput MEMBER m_codeInput)
@@ -62,6 +67,13 @@ public:
     bool closeButtonVisible() const { return m_actionBarItems.contains(CloseItem); }
     static int hostMaxLength() { return 50; }
     static int codeMaxLength() { return 5; }
+    // The hints are the texts that ask for a missing host and code.
+    static inline const QString EnterHostText = QStringLiteral("Enter IP/DNS");
+    static inline const QString EnterDirectoryText = QStringLiteral("Enter Virtual Directory (optional)");
+    static inline const QString EnterCodeText = QStringLiteral("Enter Broker Code");
+    static QString hostHint() { return EnterHostText; }
+    static QString directoryHint() { return EnterDirectoryText; }
+    static QString codeHint() { return EnterCodeText; }
     int attemptCount() const { return m_iAttemptCount; }
     QString builtBrokerURL() const { return sBrokerURL; }
 
@@ -73,6 +85,9 @@ public:
         QString sDirectory;
     };
     static StoredAddress splitStoredAddress(const QString &sStoredURL);
+    // Whether a stored settings address names a broker the user can be shown: the edition's
+    // built-in fallback page (stored when the first download failed) names none.
+    static bool isRegisteredBroker(const QString &sStoredURL, const EditionDetails *edition);
     // The settings address of a host and directory as typed (both already trimmed).
     static QString buildBrokerURL(const QString &sHost, const QString &sDirectory);
 

@@ -1,6 +1,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "bl/Registration.h"
+#include "common/EditionTable.h"
 #include "common/LocalStore.h"
 #include "support/LogWatch.h"
 #include "support/RegistrationFixture.h"
@@ -212,6 +214,46 @@ TEST_F(RegisterSetting, AGoodReplyStoresTheAddressAndCodeAndLeavesOnlyTheLoginSc
     EXPECT_EQ(again.lblBrokerIPOrDNS(), QStringLiteral("http://") + brokerHost());
     EXPECT_EQ(again.lblBrokerVDir(), QStringLiteral("trade"));
     EXPECT_EQ(again.txtBrokerCode(), QStringLiteral("42"));
+}
+
+TEST_F(RegisterSetting, TheEditionsFallbackPageIsNoStoredBrokerItsFieldsShowTheirHints)
+{
+    const EditionDetails *tavix = EditionTable::editionDetails(EditionTable::CLIENT_TAVIX);
+    ASSERT_TRUE(tavix && !tavix->sFallbackBrokerUrl.isEmpty());
+    struct Case
+    {
+        const char *name;
+        const EditionDetails *edition;
+        QString sStored;
+        QString sHost, sDirectory, sCode;
+    };
+    const Case cases[] = {
+        // Stored by the defaults path after the first download from the fallback page failed.
+        {"fallback", tavix, tavix->sFallbackBrokerUrl, QString(), QString(), QString()},
+        {"fallback in capitals", tavix, tavix->sFallbackBrokerUrl.toUpper(), QString(), QString(), QString()},
+        {"registered broker", tavix, QStringLiteral("http://b.example/trade/BrokerSettings.aspx"),
+         QStringLiteral("http://b.example"), QStringLiteral("trade"), QStringLiteral("42")},
+        {"another edition's fallback", EditionTable::editionDetails(EditionTable::CLIENT_VORN), tavix->sFallbackBrokerUrl,
+         QStringLiteral("https://settings.example.invalid"), QStringLiteral("tavix"), QStringLiteral("42")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        services.pEdition = c.edition;
+        C::C_S_BROKER_URL = c.sStored;
+        C::C_S_BROKER_CODE = c.sCode.isEmpty() ? tavix->sFallbackBrokerCode : c.sCode;
+        ASSERT_TRUE(Registration::saveRegistrationSetting(BrokerSettings::fromGlobals(), true));
+        RegisterSettingCB &screen = openRegistration();
+        EXPECT_EQ(screen.lblBrokerIPOrDNS(), c.sHost);
+        EXPECT_EQ(screen.lblBrokerVDir(), c.sDirectory);
+        EXPECT_EQ(screen.lblBrokerCode(), c.sCode);
+        EXPECT_EQ(screen.txtBrokerIPOrDNS(), c.sHost);
+        EXPECT_EQ(screen.txtBrokerVDir(), c.sDirectory);
+        EXPECT_EQ(screen.txtBrokerCode(), c.sCode);
+        EXPECT_EQ(screen.actionBarItems(), QStringList{RegisterSettingCB::BackItem}) << "settings are stored all the same";
+    }
+    // An empty field asks for what the update needs.
+    EXPECT_EQ(RegisterSettingCB::hostHint(), QStringLiteral("Enter IP/DNS"));
+    EXPECT_EQ(RegisterSettingCB::codeHint(), QStringLiteral("Enter Broker Code"));
 }
 
 TEST(RegisterSettingActionBar, DependsOnWhatIsStoredAndTheDevice)

@@ -1,0 +1,19 @@
+# The broker stand-in as a library of its own, without any test framework: its settings page, web
+# server, trading sockets and desks. The tests' support library and the demo broker program
+# (demo/) are both built on it, so what the tests prove is what a person runs. Every file of
+# support/ belongs to it except the fixtures and helpers of the tests, listed here; those stay in
+# the tests' own support library (tests/CMakeLists.txt), which may use GoogleTest and Qt Test.
+set(TAVIX_TEST_ONLY_SUPPORT
+  BrokerScreenFixture.h CheckedModel.h FakeClock.cpp FakeClock.h GlobalState.cpp GlobalState.h
+  LogWatch.cpp LogWatch.h LoginScreenStandIn.h LoopbackSessionTest.h NetworkProbeStandIn.h OfflineServices.h
+  OpenSslTripleDes.cpp OpenSslTripleDes.h QuietServices.h QuoteBurst.cpp QuoteBurst.h QuoteRate.cpp QuoteRate.h
+  RecordingSessionLink.h RegistrationFixture.h RequestRecords.h ScreenFixture.h SessionFixture.h StoreDirectory.h
+  TestHelpers.h)
+list(TRANSFORM TAVIX_TEST_ONLY_SUPPORT PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
+file(GLOB TAVIX_BROKER_STANDIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
+list(REMOVE_ITEM TAVIX_BROKER_STANDIN_SOURCES ${TAVIX_TEST_ONLY_SUPPORT})
+
+add_library(tavix_broker_standin STATIC ${TAVIX_BROKER_STANDIN_SOURCES})
+# Its files include each other as "support/<name>.h".
+target_include_directories(tavix_broker_standin PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(tavix_broker_standin PUBLIC tavix_core Qt6::Core Qt6::Network)

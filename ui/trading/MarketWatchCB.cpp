@@ -71,6 +71,7 @@ MarketWatchCB::MarketWatchCB(QQuickItem *parent) : BaseViewCB(parent)
     connect(&oFeed, &MarketWatchFeed::activationRequested, this, &MarketWatchCB::runActivationStep);
     connect(&oFeed, &MarketWatchFeed::rowViewsClosing, this, &MarketWatchCB::closeRowViews);
     connect(&oFeed, &MarketWatchFeed::messageHandled, this, [this] { bReconnectStarted = false; });
+    connect(&oFeed, &MarketWatchFeed::profileUpdatedWhileEditing, this, &MarketWatchCB::takeInProfileUpdate);
     connect(&oFeed, &MarketWatchFeed::btnRefreshVisibleChanged, this, &MarketWatchCB::refreshChanged);
     connect(&oFeed, &MarketWatchFeed::bBusyRefreshMarketWatchChanged, this, &MarketWatchCB::refreshChanged);
     connect(this, &BaseViewCB::deactivated, this, &MarketWatchCB::onDeActivateComplete);

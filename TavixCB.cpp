@@ -8,7 +8,6 @@
 #include "bl/trading/ApplicationLoginSections.h"
 #include "bl/user/ApplicationUser.h"
 #include "common/Constants.h"
-#include "common/NumberText.h"
 #include "common/DataManager.h"
 #include "common/LocalStore.h"
 #include "common/SessionUser.h"
@@ -16,6 +15,7 @@
 #include "common/Utilities.h"
 #include "ui/components/AlertsScrollableCB.h"
 #include "ui/trading/OrderEntryOpener.h"
+#include "ui/trading/ReportReplyCheck.h"
 #include "ui/components/ForegroundWatch.h"
 #include "ui/components/ApplicationServices.h"
 #include "ui/components/PopupCB.h"
@@ -603,8 +603,8 @@ void TavixCB::sendLinksRequest()
 
 void TavixCB::onLinksReply(const QString &sReply)
 {
-    if (sReply == QString::number(Constants::C_V_SESSION_EXPIRE)) {
-        sessionExpired();
+    if (const ReportReplyCheck check = ReportReplyCheck::of(sReply); check.fault == ReportReplyCheck::SessionExpired) {
+        check.report();
         return;
     }
     const std::optional<QList<LinkRecord>> links = LinksList::parseReply(sReply);
@@ -665,14 +665,10 @@ void TavixCB::FetchNoticeDetails()
 
 void TavixCB::onNoticesReply(const QString &sReply)
 {
-    if (NumberText::isBareCode(sReply)) {
+    if (const ReportReplyCheck check = ReportReplyCheck::of(sReply); check.isFault()) {
         // A reply code or HTTP status is never a notice; no notices popup is to open for it.
         Constants::C_V_USER_NOTICE_COUNT = 0;
-        const int iCode = sReply.trimmed().toInt();
-        if (iCode == Constants::C_V_WEBSERVER_EXCEPTION)
-            handleHTTPException(iCode);
-        else if (iCode == Constants::C_V_SESSION_EXPIRE)
-            sessionExpired();
+        check.reportedSessionOrServerFault();
         emit noticesChanged();
         return;
     }

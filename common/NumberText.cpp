@@ -113,16 +113,3 @@ double NumberText::roundHalfUp(double value)
     const double whole = std::floor(value);
     return value - whole >= 0.5 ? whole + 1 : whole;
 }
-
-bool NumberText::isBareCode(QStringView text)
-{
-    const QStringView trimmed = text.trimmed();
-    const QStringView digits = trimmed.startsWith(u'-') ? trimmed.mid(1) : trimmed;
-    if (digits.isEmpty())
-        return false;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}

@@ -20,10 +20,6 @@ public:
     // sign counts as a number. Nothing when the text does not begin with a number.
     static std::optional<double> leadingNumber(QStringView text);
 
-    // A text that is nothing but a whole number (blanks around it, an optional "-"): in a reply, a
-    // reply code or an HTTP status, never data.
-    static bool isBareCode(QStringView text);
-
     // The shortest decimal text that reads back as `value`, always in plain notation (no exponent),
     // "-" for negatives, no trailing zeros and no "." for whole values; -0 is written "0".
     static QString shortest(double value);

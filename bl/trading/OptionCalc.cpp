@@ -160,7 +160,8 @@ void OptionCalc::ActualBinomialCalculation()
     const Prices prices = binomialPrices(m_nIndexPrice, m_nStrikePrice, m_nInterestRate / HUNDRED_FLOAT,
                                          m_nDividentYield / HUNDRED_FLOAT, volatility(),
                                          m_nDaysUntilExpiration / 365, n, m_aCallValues, m_aPutValues);
-    // A tree whose up-probability is no probability gives finite nonsense; the closed form stays.
+    // A tree whose up-probability is no probability gives finite nonsense, and one whose leaves
+    // pass the largest number gives none: the closed form stays.
     if (!prices.valid)
         return;
     m_nTheoCall = prices.call;
@@ -184,7 +185,8 @@ OptionCalc::Prices OptionCalc::binomialPrices(double S, double K, double r, doub
     callValues.assign(size_t(n) + 1, 0.0);
     putValues.assign(size_t(n) + 1, 0.0);
     for (int i = 0; i <= n; ++i) {
-        const double v = S * std::pow(u, i) * std::pow(d, n - i) - K;
+        // One power, S·u^(2i−n): u^i and d^(n−i) apart overflow and underflow long before it.
+        const double v = S * std::pow(u, 2 * i - n) - K;
         callValues[size_t(i)] = std::max(0.0, v);
         putValues[size_t(i)] = std::max(0.0, -v);
     }
@@ -194,6 +196,9 @@ OptionCalc::Prices OptionCalc::binomialPrices(double S, double K, double r, doub
             putValues[i] = (p * putValues[i + 1] + (1 - p) * putValues[i]) * discount;
         }
     }
+    // Leaves beyond the largest number (high volatility over a long term) leave no price.
+    if (!std::isfinite(callValues[0]) || !std::isfinite(putValues[0]))
+        return {};
     return {callValues[0], putValues[0], true};
 }
 

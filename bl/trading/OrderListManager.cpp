@@ -13,6 +13,7 @@
 #include "common/DataManager.h"
 #include "common/MissingText.h"
 #include "common/NumberText.h"
+#include "common/ReplyCode.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 
@@ -495,7 +496,7 @@ bool replyToParse(TradingSession &session, const QString &reply, bool bReportSer
 {
     if (reply.isNull())
         return false;
-    if (NumberText::leadingWholeNumber(reply).value_or(0) == C::C_V_SESSION_EXPIRE) {
+    if (ReplyCode::is(reply, C::C_V_SESSION_EXPIRE)) {
         session.sessionExpired();
         return false;
     }

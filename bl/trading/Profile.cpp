@@ -7,6 +7,7 @@
 #include "bl/user/RequestText.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
+#include "common/ReplyCode.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/Communicator.h"
@@ -24,15 +25,6 @@ Communicator &applicationCommunicator()
     if (!app || !app->Comm)
         throw std::runtime_error("no communicator");
     return *app->Comm;
-}
-
-// True when the text begins, after blanks, with a number: an optional sign and a digit.
-bool beginsWithNumber(QStringView sText)
-{
-    sText = sText.trimmed();
-    if (!sText.isEmpty() && (sText.front() == u'-' || sText.front() == u'+'))
-        sText = sText.mid(1);
-    return !sText.isEmpty() && sText.front().isDigit();
 }
 
 std::shared_ptr<Profile> asProfile(const std::shared_ptr<ProfileRecord> &oRecord)
@@ -169,11 +161,12 @@ void Profile::removeProfileServer(const QString &sSessionToken, const QString &s
 
 Profile::SaveReply Profile::readSaveReply(const QString &sReply)
 {
-    const int iCode = leadingInteger(sReply);
-    if (iCode == C::C_V_SESSION_EXPIRE)
-        return {SaveReply::Kind::SessionExpired, nullptr};
     const QStringList rows = sReply.split(C::C_S_ROW_DELIMITER);
-    if (iCode == C::C_V_FAIL || rows.size() < 2)
+    // The code heads the first row; a saved reply is known by its record, not by that row.
+    const std::optional<int> code = ReplyCode::of(rows.at(0));
+    if (code == C::C_V_SESSION_EXPIRE)
+        return {SaveReply::Kind::SessionExpired, nullptr};
+    if (code == C::C_V_FAIL || rows.size() < 2)
         return {SaveReply::Kind::Failed, nullptr};
     try {
         auto saved = createProfile(rows.at(1));
@@ -189,10 +182,11 @@ Profile::SaveReply Profile::readSaveReply(const QString &sReply)
 
 Profile::RemoveReply Profile::readRemoveReply(const QString &sReply)
 {
-    const int iCode = leadingInteger(sReply);
-    if (iCode == C::C_V_SESSION_EXPIRE)
+    // Only the success code deletes: an empty reply, a word or a page is no answer.
+    const std::optional<int> code = ReplyCode::of(QStringView(sReply).split(C::C_S_ROW_DELIMITER).constFirst());
+    if (code == C::C_V_SESSION_EXPIRE)
         return RemoveReply::SessionExpired;
-    if (iCode == C::C_V_SUCESS && beginsWithNumber(sReply))
+    if (code == C::C_V_SUCESS)
         return RemoveReply::Deleted;
     return RemoveReply::NotDeleted;
 }

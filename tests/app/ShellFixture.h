@@ -42,7 +42,7 @@ public:
     bool openUrl(const QUrl &url) override
     {
         record("open " + url.toString());
-        return true;
+        return bBrowserOpens;
     }
 
     void record(const QString &step)
@@ -55,6 +55,7 @@ public:
     QString sRuntimeVersion = QStringLiteral("LINUX 12");
     const EditionDetails *pEdition = nullptr;
     int iDpi = 160;
+    bool bBrowserOpens = true;  // false: the system browser cannot be started
 };
 
 // A logged-in user as far as the application object asks.

@@ -42,11 +42,3 @@ TEST(NumberText, RoundHalfUpGoesTowardPositiveInfinity)
     EXPECT_EQ(NumberText::roundHalfUp(-12.51), -13);
     EXPECT_EQ(NumberText::roundHalfUp(1.005 * 100), 100);
 }
-
-TEST(NumberText, BareCodeIsAWholeTextOfOneWholeNumber)
-{
-    for (const char *code : {"-101", "-102", "404", " 500 ", "0"})
-        EXPECT_TRUE(NumberText::isBareCode(QString::fromUtf8(code))) << code;
-    for (const char *data : {"", "-", "-101|", "12.5", "404 Not Found", "Daily$1|", "+5"})
-        EXPECT_FALSE(NumberText::isBareCode(QString::fromUtf8(data))) << data;
-}

@@ -210,7 +210,8 @@ void IndexInfoChartsGCB::itemChange(ItemChange change, const ItemChangeData &val
 
 void IndexInfoChartsGCB::stopTicker()
 {
-    if (!m_ticker)
+    // Leaving the host and then going stops once: the second finds the ticker stopped.
+    if (!m_ticker || !m_ticker->isRunning())
         return;
     // Leaving the chart goes on whatever the stop request does.
     try {

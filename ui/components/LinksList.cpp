@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "common/Constants.h"
-#include "common/NumberText.h"
+#include "ui/trading/ReportReplyCheck.h"
 
 QVariantMap LinkRecord::toVariant() const
 {
@@ -27,7 +27,7 @@ QList<LinkRecord> LinksList::defaults()
 
 std::optional<QList<LinkRecord>> LinksList::parseReply(const QString &sReply)
 {
-    if (sReply.size() <= 3 || NumberText::isBareCode(sReply))
+    if (sReply.size() <= 3 || ReportReplyCheck::of(sReply).isFault())
         return std::nullopt;
     const QList<QStringView> fields = QStringView(sReply).split(Constants::C_S_FIELD_DELIMITER);
     QList<LinkRecord> links;

@@ -7,10 +7,10 @@
 #include "ui/components/ViewStack.h"
 #include "bl/trading/ReportsBL.h"
 #include "common/Constants.h"
-#include "common/NumberText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/GuardedCallbacks.h"
+#include "ui/trading/ReportReplyCheck.h"
 
 namespace {
 const QString kClass = QStringLiteral("ExchangeTiimingsGCB");
@@ -53,8 +53,8 @@ void ExchangeTiimingsGCB::setState(bool bData, bool bNoData)
 void ExchangeTiimingsGCB::SuccessCallBack(const QString &sReply)
 {
     Constants::IS_INITIAL_REQ = false;
-    const qint64 iCode = NumberText::leadingWholeNumber(sReply).value_or(0);
-    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION) {
+    const ReportReplyCheck check = ReportReplyCheck::of(sReply);
+    if (check.isServerFailure()) {
         if (attemptCount >= 1) {
             setState(false, true);
             return;
@@ -63,14 +63,13 @@ void ExchangeTiimingsGCB::SuccessCallBack(const QString &sReply)
         sendRequest();
         return;
     }
-    if (iCode == Constants::C_V_SESSION_EXPIRE) {
+    if (check.fault == ReportReplyCheck::SessionExpired) {
         setState(m_bData, false);
-        if (TavixCB *app = TavixCB::getInstance())
-            app->sessionExpired();
+        check.report();
         return;
     }
     // A bare reply code or HTTP status holds no rows: no data, not an empty list.
-    if (sReply.isEmpty() || NumberText::isBareCode(sReply)) {
+    if (sReply.isEmpty() || check.fault == ReportReplyCheck::Failure) {
         setState(false, true);
         return;
     }

@@ -169,6 +169,7 @@ void LoginCB::createCompleteHandler()
         m_bMemberIdVisible = C::B_ZORBEL_ENABLED;
         m_bLoginEnabled = !C::TERMS_AND_CONDITION_CHECK;
         m_bTermsAccepted = false;
+        restoreRememberedIds();
         if (bIOS && !NetworkMonitor::isAvailable()) {
             ShellTimer *reload = app.timerSource().createTimer(this);
             connect(reload, &ShellTimer::timeout, this, &LoginCB::ReloadLoginPage);
@@ -183,6 +184,19 @@ void LoginCB::createCompleteHandler()
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("createCompleteHandler"), QString::fromUtf8(e.what()));
         showLoginFailed();
     }
+}
+
+void LoginCB::restoreRememberedIds()
+{
+    // The ids a login with "Remember my ID" ticked kept: the form shows them, the box ticked.
+    const LocalStore store(C::USER_RMS);
+    const QString sUserId = store.text(kStoredUserId).value_or(QString());
+    if (sUserId.isEmpty())
+        return;
+    m_sLoginText = sUserId;
+    if (m_bMemberIdVisible)
+        m_sMemberIdText = store.text(kStoredMemberId).value_or(QString());
+    m_bRememberMyId = true;
 }
 
 void LoginCB::viewActivate()

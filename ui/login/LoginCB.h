@@ -153,6 +153,7 @@ private:
     void stopListeningForNetwork();
     void clearInputFocus();
     void showLoginFailed();
+    void restoreRememberedIds();
     void handleLoginResponse(const QString &sMessage);
     void handleSocketLoginResponse(const QString &sMessage, bool bBroadcast);
     void secondFactorOrNextView();

@@ -5,12 +5,12 @@
 
 #include "TavixCB.h"
 #include "bl/user/ApplicationSessionLink.h"
-#include "bl/user/RequestText.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/TimerSource.h"
+#include "ui/trading/ReportReplyCheck.h"
 #include "common/CustomEvent.h"
 
 namespace {
@@ -121,19 +121,7 @@ void SecondFactorFormCB::sendRequest(const std::function<void()> &send, const QS
 
 bool SecondFactorFormCB::handledAsReplyCode(const QString &sReply)
 {
-    const int iCode = leadingInteger(sReply);
-    TavixCB *application = TavixCB::getInstance();
-    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION) {
-        if (application)
-            application->handleHTTPException(Constants::C_V_WEBSERVER_EXCEPTION);
-        return true;
-    }
-    if (iCode == Constants::C_V_SESSION_EXPIRE) {
-        if (application)
-            application->sessionExpired();
-        return true;
-    }
-    return false;
+    return ReportReplyCheck::of(sReply).reportedSessionOrServerFault();
 }
 
 bool SecondFactorFormCB::tokenCheckPasses(const QStringList &aFields) const

@@ -376,8 +376,10 @@ void ProfileListRendererCB::successCallbackUpdateProfile(const QString &sReply)
         return;
     const QString sId = Profile::updateProfile(*user, reply.oSaved);
     // The user's list now holds the parsed record: the row edits that one from here on.
-    // Saved instruments are no longer the row's to undo.
+    // Saved instruments are no longer the row's to undo, and a saved profile is no new one to
+    // drop when a later save question is answered No.
     m_bScripListModified = false;
+    m_bScripListNewProfile = false;
     m_iCount = 0;
     emit flagsChanged();
     takeProfile(reply.oSaved);

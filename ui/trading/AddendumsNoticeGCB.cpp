@@ -10,12 +10,12 @@
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/ConstantsNotifier.h"
-#include "common/NumberText.h"
+#include "common/ReplyCode.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
-#include "ui/components/ReplyFaults.h"
 #include "ui/trading/NoticeMarkup.h"
+#include "ui/trading/ReportReplyCheck.h"
 
 namespace {
 
@@ -256,12 +256,10 @@ void AddendumsNoticeGCB::onStatusReply(const QString &sNoticeId, const QString &
     TavixCB *app = TavixCB::getInstance();
     if (!app)
         return;
-    if (handledReplyFault(*app, sReply))
+    if (ReportReplyCheck::of(sReply).reportedSessionOrServerFault())
         return;
-    if (sReply.isEmpty())
-        return;
-    const QStringView sStatus = QStringView(sReply).split(C::C_S_FIELD_DELIMITER).constFirst();
-    if (NumberText::leadingNumber(sStatus).value_or(0) != C::C_V_SUCESS)
+    // Only the success code answers the notice: a word, a page or an empty reply is none.
+    if (!ReplyCode::is(sReply, C::C_V_SUCESS))
         return;
     // The notice this reply answered, wherever it is now; one already gone changes nothing.
     QList<AddendumsNoticeObject> &list = app->alAddendumsNotice;

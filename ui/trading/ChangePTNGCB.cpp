@@ -7,12 +7,12 @@
 #include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
-#include "common/NumberText.h"
+#include "common/ReplyCode.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/components/GuardedCallbacks.h"
-#include "ui/components/ReplyFaults.h"
+#include "ui/trading/ReportReplyCheck.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ void ChangePTNGCB::successCallbackAuthStatus(const QString &sReply)
     TavixCB *app = TavixCB::getInstance();
     if (!app)
         return;
-    if (handledReplyFault(*app, sReply))
+    if (ReportReplyCheck::of(sReply).reportedSessionOrServerFault())
         return;
     const QList<QStringView> fields = QStringView(sReply).split(C::C_S_FIELD_DELIMITER);
     if (fields.size() != 2) {
@@ -171,7 +171,8 @@ void ChangePTNGCB::successCallbackAuthStatus(const QString &sReply)
         return;
     }
     app->displayPopup(fields.at(1).toString(), AlertsCB::ALERTYPE_INFO);
-    if (NumberText::leadingNumber(fields.at(0)).value_or(0) == C::C_V_SUCESS)
+    // Only the success code closes the form: "ERR|Invalid PTN" is a refusal like any other.
+    if (ReplyCode::is(fields.at(0), C::C_V_SUCESS))
         m_closeCallback();
 }
 

@@ -6,10 +6,10 @@
 #include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
-#include "common/NumberText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/GuardedCallbacks.h"
+#include "ui/trading/ReportReplyCheck.h"
 
 namespace {
 
@@ -130,9 +130,9 @@ void ChangePWDGCB::successChangePasswordCallBack(const QString &sReply)
     setBusy(false);
     if (sReply.isEmpty())
         return;
-    if (NumberText::leadingWholeNumber(sReply).value_or(0) == C::C_V_WEBSERVER_EXCEPTION) {
-        if (TavixCB *app = TavixCB::getInstance())
-            app->handleHTTPException(C::C_V_WEBSERVER_EXCEPTION);
+    // Only the server's failure is a code here; "-100" alone is one field like any other.
+    if (const ReportReplyCheck check = ReportReplyCheck::of(sReply); check.isServerFailure()) {
+        check.report();
         return;
     }
     const QList<QStringView> fields = QStringView(sReply).split(C::C_S_FIELD_DELIMITER);

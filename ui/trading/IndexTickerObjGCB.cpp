@@ -251,15 +251,16 @@ bool IndexTickerObjGCB::otherRunningTickerShows() const
 void IndexTickerObjGCB::stopBroadcast()
 {
     stopListening();
-    const bool bShared = otherRunningTickerShows();
+    // A ticker that is not running has no stream to stop: no request goes out for it.
+    const bool bSendStop = m_bRunning && !otherRunningTickerShows();
     s_running.removeAll(this);
     m_bRunning = false;
     if (isIndexMode()) {
-        if (!bShared)
+        if (bSendStop)
             sendIndexInfoStopRequest();
         DataManager::unsubscribe(this, C::C_V_MSGCODES_INDEXINFO);
     } else {
-        if (!bShared)
+        if (bSendStop)
             sendTouchLineStopRequest();
         DataManager::unsubscribe(this, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
     }

@@ -9,7 +9,7 @@
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "common/DataManager.h"
-#include "common/NumberText.h"
+#include "common/ReplyCode.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/Communicator.h"
@@ -152,8 +152,8 @@ void MarketWatchCB::onActivateCallToWebSite()
     stopAndForget(tHTTPcallTimer);
     tHTTPcallTimer = app->timerSource().createTimer(this);
     connect(tHTTPcallTimer, &ShellTimer::timeout, this, &MarketWatchCB::onActivationWebsiteResponseTimerEnd);
-    // The wait runs from the first send, so a request that never returns is sent once more too.
-    tHTTPcallTimer->start(ProbeRetryMs, true);
+    // The first request has no limit but the web-request time-out: a slow server is waited for,
+    // and the 2,000 ms wait starts at its first failure.
     const QPointer<MarketWatchCB> self(this);
     const QPointer<ShellTimer> probe(tHTTPcallTimer);
     try {
@@ -177,7 +177,7 @@ void MarketWatchCB::successOnActivateWebsiteHttpCall(const QString &sReply)
     TavixCB *app = application();
     if (!app || !sessionUser() || bConnected)
         return; // the session has ended, or the probe has had its answer
-    const std::optional<qint64> code = NumberText::leadingWholeNumber(sReply);
+    const std::optional<int> code = ReplyCode::of(sReply);
     if (code == C::C_V_WEBSERVER_EXCEPTION) {
         app->handleHTTPException(C::C_V_WEBSERVER_EXCEPTION);
         stopProbeTimer();
@@ -204,6 +204,10 @@ void MarketWatchCB::probeAnswered()
     if (isStreaming()) {
         DataManager::subscribe(this, C::C_V_MSGCODES_LOGON_RESPONSE);
         oUser->reconnectSocket();
+    } else {
+        // No sockets to log in again: the index strip restarts now, as streaming restarts it
+        // after its socket logins, so it does not show its old value as current.
+        emit feedRequested(QStringLiteral("restartBroadcast"));
     }
     downloadBooks();
     deactivateOrderBookPanel();

@@ -10,7 +10,6 @@
 #include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
-#include "common/NumberText.h"
 #include "common/CustomEvent.h"
 #include "common/DataManager.h"
 #include "common/TraceCategories.h"
@@ -21,6 +20,7 @@
 #include "ui/charts/IndexInfoChartsGCB.h"
 #include "ui/components/TimerSource.h"
 #include "ui/trading/NewsMainASCB.h"
+#include "ui/trading/ReportReplyCheck.h"
 
 // Navigation: the pager, the view states, the main menu, the reports menu and report pane, the
 // book flip, the lite-mode refresh, charts and keys. Activation, resume and reconnection are in
@@ -34,6 +34,7 @@ const QString kClass = QStringLiteral("MarketWatchCB");
 const QString kLogoutQuestion = QStringLiteral("Do you want to logout?");
 const QString kHelpNotSet = QStringLiteral("Help file URL not set.");
 const QString kHelpFailed = QStringLiteral("Failed to fetch Help file URL.");
+const QString kHelpNotOpened = QStringLiteral("The help page could not be opened: ");
 const QString kSettingsPage = QStringLiteral("BrokerSettings.aspx");
 
 const QString kOrderMessages = QStringLiteral("Order Messages");
@@ -71,6 +72,7 @@ MarketWatchCB::MarketWatchCB(QQuickItem *parent) : BaseViewCB(parent)
     connect(&oFeed, &MarketWatchFeed::activationRequested, this, &MarketWatchCB::runActivationStep);
     connect(&oFeed, &MarketWatchFeed::rowViewsClosing, this, &MarketWatchCB::closeRowViews);
     connect(&oFeed, &MarketWatchFeed::messageHandled, this, [this] { bReconnectStarted = false; });
+    connect(&oFeed, &MarketWatchFeed::profileUpdatedWhileEditing, this, &MarketWatchCB::takeInProfileUpdate);
     connect(&oFeed, &MarketWatchFeed::btnRefreshVisibleChanged, this, &MarketWatchCB::refreshChanged);
     connect(&oFeed, &MarketWatchFeed::bBusyRefreshMarketWatchChanged, this, &MarketWatchCB::refreshChanged);
     connect(this, &BaseViewCB::deactivated, this, &MarketWatchCB::onDeActivateComplete);
@@ -408,15 +410,20 @@ void MarketWatchCB::successHelpURL(const QString &sReply)
         return;
     }
     // A reply code or an HTTP status is no path; only web pages go to the browser.
-    if (NumberText::isBareCode(sReply)) {
-        failHelpURL();
+    if (const ReportReplyCheck check = ReportReplyCheck::of(sReply); check.isFault()) {
+        if (check.fault == ReportReplyCheck::SessionExpired)
+            check.report();
+        else
+            failHelpURL();
         return;
     }
     const QString &sSettings = C::C_S_BROKER_URL;
     const qsizetype iPage = sSettings.indexOf(kSettingsPage);
     const QString sBase = iPage < 0 ? QString() : sSettings.left(iPage);
-    if (!app->openLink(sBase + sReply))
-        failHelpURL();
+    // The broker gave its page; only the browser failed it, and the user may open it by hand.
+    const QString sAddress = sBase + sReply;
+    if (!app->openLink(sAddress))
+        app->displayPopup(kHelpNotOpened + sAddress, AlertsCB::ALERTYPE_INFO);
 }
 
 void MarketWatchCB::failHelpURL()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QHash>
+#include <QPair>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -336,6 +338,10 @@ private:
     void sendProfileSave(ProfileSave save);
     void settlePendingAdd(const ProfileSave &save);
     void raiseProfileUpdate(const QString &sProfileId);
+    // The stored instruments of the profile being edited, as the edits began from them; a
+    // profile update while editing adds to the edit rows what the stored list gained since.
+    void rememberEditBase();
+    void takeInProfileUpdate(const QString &sProfileId);
 
     bool bProfileEditMode = false;
     bool bScripDeleteMode = false;
@@ -357,6 +363,7 @@ private:
     // coming late does not undo a newer one.
     QHash<QString, int> m_appliedSaves;
     int m_iSaveSequence = 0;
+    QSet<QPair<int, int>> m_editBase;  // segment id and token
     // --- End of watch-list editing.
 
 private:

@@ -93,6 +93,7 @@ void MarketWatchCB::setEditTools(bool bEdit, bool bDelete, bool bReorder)
         row->setBDeleteScripVisible(bEdit && bDelete);
         row->setBReorderScripsVisible(bEdit && bReorder);
     }
+    oFeed.setEditing(bEdit);
     if (bProfileEditMode == bEdit && bScripDeleteMode == bDelete && bScripReOrderMode == bReorder)
         return;
     bProfileEditMode = bEdit;
@@ -197,10 +198,44 @@ void MarketWatchCB::enterEditMode(bool bNewStartsEmpty)
     DataManager::unsubscribe(&oFeed, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
     setEditTools(true, true, false);
     listenForScripDelete(true);
+    rememberEditBase();
     if (bNewStartsEmpty && newProfile && newProfile->getProfileId().isEmpty()
         && newProfile->getProfileName() == selectedProfileLabel()) {
         watchList()->clear();
     }
+}
+
+void MarketWatchCB::rememberEditBase()
+{
+    m_editBase.clear();
+    if (const std::shared_ptr<Profile> selected = selectedProfile()) {
+        for (const auto &scrip : selected->watchListScrips()) {
+            if (scrip)
+                m_editBase.insert({scrip->getMarketSegmentId(), scrip->getTokenNo()});
+        }
+    }
+}
+
+void MarketWatchCB::takeInProfileUpdate(const QString &sProfileId)
+{
+    // The edits stay; an instrument that the stored profile gained meanwhile (a direct add's
+    // reply) joins them, so the next save sends it too.
+    const std::shared_ptr<Profile> selected = selectedProfile();
+    if (!bProfileEditMode || !selected || sProfileId.isEmpty() || sProfileId != selected->getProfileId())
+        return;
+    for (const auto &scrip : selected->watchListScrips()) {
+        if (!scrip || m_editBase.contains({scrip->getMarketSegmentId(), scrip->getTokenNo()}))
+            continue;
+        if (!watchList()->rowsOf(scrip->getMarketSegmentId(), scrip->getTokenNo()).isEmpty()
+            || watchList()->count() >= maxScrips())
+            continue;
+        if (const std::shared_ptr<MWRObject> row = watchList()->appendInstrument(ownCopy(*scrip))) {
+            row->setBDeleteScripVisible(bScripDeleteMode);
+            row->setBReorderScripsVisible(bScripReOrderMode);
+        }
+    }
+    oFeed.rows()->flushChanges();
+    rememberEditBase();
 }
 
 void MarketWatchCB::leaveEditMode()

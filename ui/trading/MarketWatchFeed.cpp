@@ -438,6 +438,10 @@ void MarketWatchFeed::updateProfileList(CustomEvent &event)
     const QString sProfileId = data.value(QStringLiteral("ProfileId")).toString();
     const QString sAction = data.value(QStringLiteral("Action")).toString();
     const QString sSelected = selectedProfileId();
+    if (sAction == ACTION_UPDATE && bRowsEdited) {
+        emit profileUpdatedWhileEditing(sProfileId);
+        return;
+    }
     if (sAction == ACTION_UPDATE) {
         if (!bProfileAvailable)
             loadProfileList(oSession.defaultProfileId(), true);

@@ -141,6 +141,9 @@ public:
     // Row views close their panels without events; the open depth stream is stopped here.
     void closeOpenDepthPanel(const char *sMethod);
     void updateProfileList(CustomEvent &event);
+    // While the screen edits the shown profile its rows are the edits: a profile update then
+    // reloads nothing and is passed on as `profileUpdatedWhileEditing`.
+    void setEditing(bool bEditing) { bRowsEdited = bEditing; }
     // A list of entries each ending with "|".
     void sendTouchLineStartRequest(const QString &sTokenList);
     void sendTouchLineStopRequest(const QString &sTokenList);
@@ -181,6 +184,8 @@ signals:
     void rowViewsClosing();
     // Every message delivered to the feed, whatever its code.
     void messageHandled();
+    // A profile update ("17", "UPDATE") that came while the rows were being edited.
+    void profileUpdatedWhileEditing(const QString &sProfileId);
 
 private:
     void setProfileAvailable(bool bValue);
@@ -199,6 +204,7 @@ private:
     bool bScriptListAvailable = false;
     bool btnRefreshVisible = true;
     bool bBusyRefreshMarketWatch = false;
+    bool bRowsEdited = false;
     int iPagerPane = 0;
     qint32 iCurrentBestFiveMarketSegmentId = 0;
     qint32 iCurrentBestFiveScripToken = 0;

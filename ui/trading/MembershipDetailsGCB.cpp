@@ -6,10 +6,10 @@
 #include "TavixCB.h"
 #include "bl/trading/ReportsBL.h"
 #include "common/Constants.h"
-#include "common/NumberText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/GuardedCallbacks.h"
+#include "ui/trading/ReportReplyCheck.h"
 
 namespace {
 const QString kClass = QStringLiteral("MembershipDetailsGCB");
@@ -48,18 +48,15 @@ void MembershipDetailsGCB::creationCompleteHandler()
 void MembershipDetailsGCB::SuccessCallBack(const QString &sReply)
 {
     m_bBusy = false;
-    TavixCB *app = TavixCB::getInstance();
-    const qint64 iCode = NumberText::leadingWholeNumber(sReply).value_or(0);
-    if (iCode == Constants::C_V_SESSION_EXPIRE && NumberText::isBareCode(sReply)) {
+    const ReportReplyCheck check = ReportReplyCheck::of(sReply);
+    if (check.fault == ReportReplyCheck::SessionExpired) {
         emit stateChanged();
-        if (app)
-            app->sessionExpired();
+        check.report();
         return;
     }
     // A server failure, a missing network or an HTTP status: its popup and no data.
-    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION || NumberText::isBareCode(sReply)) {
-        if (app)
-            app->handleHTTPException(int(iCode));
+    if (check.fault == ReportReplyCheck::Failure) {
+        check.report();
         setState(false, false, true);
         return;
     }

@@ -40,6 +40,12 @@ QString dropDeleted(User &oUser, ProfileRows &oRows, const Profile &oDeleted)
     return sDefaultId;
 }
 
+bool hasServerId(const Profile &oProfile)
+{
+    const QString sId = oProfile.getProfileId();
+    return !sId.isEmpty() && sId != QLatin1String("-1");
+}
+
 void announce(User &oUser, const QString &sProfileId, const QString &sAction)
 {
     CustomEvent event(CustomEvent::MARKETWATCH_UPDATE);

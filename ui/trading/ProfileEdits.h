@@ -32,6 +32,10 @@ std::vector<std::shared_ptr<Profile>> ownProfiles(const User *oUser);
 // default id of what is left; returns that id.
 QString dropDeleted(User &oUser, ProfileRows &oRows, const Profile &oDeleted);
 
+// True when the server has given the profile its id: not empty, and not the "-1" that a save
+// request writes into a profile it sends for the first time.
+bool hasServerId(const Profile &oProfile);
+
 // Tells the market-watch screen that a profile was saved ("UPDATE") or deleted ("DELETE").
 void announce(User &oUser, const QString &sProfileId, const QString &sAction);
 

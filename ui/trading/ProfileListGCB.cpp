@@ -251,7 +251,8 @@ void ProfileListGCB::deleteNewProfile(CustomEvent &event)
 {
     auto *profile = qobject_cast<Profile *>(event.oData.value<QObject *>());
     const int iRow = m_alProfiles.positionOf(profile);
-    if (!profile || iRow < 0)
+    // Only a profile the server never saved is dropped here; a saved one goes by its delete.
+    if (!profile || iRow < 0 || ProfileEdits::hasServerId(*profile))
         return;
     const std::shared_ptr<Profile> dropped = *m_alProfiles.at(iRow);
     m_alProfiles.removeAt(iRow);

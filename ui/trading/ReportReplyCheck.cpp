@@ -1,18 +1,25 @@
 #include "ui/trading/ReportReplyCheck.h"
 
 #include "TavixCB.h"
-#include "bl/user/RequestText.h"
 #include "common/Constants.h"
-#include "common/NumberText.h"
+#include "common/ReplyCode.h"
 
-ReportReplyCheck ReportReplyCheck::of(const QString &sReply)
+ReportReplyCheck ReportReplyCheck::of(QStringView sReply)
 {
-    const int iCode = leadingInteger(sReply);
-    if (iCode == Constants::C_V_SESSION_EXPIRE)
-        return {SessionExpired, iCode};
-    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION || NumberText::isBareCode(sReply))
-        return {Failure, iCode};
+    const std::optional<int> code = ReplyCode::of(sReply);
+    if (!code)
+        return {};
+    if (*code == Constants::C_V_SESSION_EXPIRE)
+        return {SessionExpired, *code};
+    const bool bAlone = !sReply.contains(Constants::C_S_FIELD_DELIMITER);
+    if (*code == Constants::C_V_WEBSERVER_EXCEPTION || bAlone)
+        return {Failure, *code};
     return {};
+}
+
+bool ReportReplyCheck::isServerFailure() const
+{
+    return fault == Failure && iCode == Constants::C_V_WEBSERVER_EXCEPTION;
 }
 
 void ReportReplyCheck::report() const
@@ -24,4 +31,12 @@ void ReportReplyCheck::report() const
         app->sessionExpired();
     else if (fault == Failure)
         app->handleHTTPException(iCode);
+}
+
+bool ReportReplyCheck::reportedSessionOrServerFault() const
+{
+    if (fault != SessionExpired && !isServerFailure())
+        return false;
+    report();
+    return true;
 }

@@ -6,12 +6,10 @@
 #include "TavixCB.h"
 #include "bl/trading/ReportsBL.h"
 #include "bl/user/ApplicationSessionLink.h"
-#include "bl/user/RequestText.h"
 #include "bl/user/User.h"
 #include "common/Clock.h"
 #include "common/AllowedLists.h"
 #include "common/Constants.h"
-#include "common/NumberText.h"
 #include "common/SegmentConversions.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
@@ -40,10 +38,10 @@ bool hasHistory(const QString &sText)
 }
 
 // A reply that is only the channel's no-network code or an HTTP status: a failure, never data.
-bool isChannelFailure(const QString &sReply, int iCode)
+bool isChannelFailure(const ReportReplyCheck &check)
 {
-    return NumberText::isBareCode(sReply)
-           && (iCode == Constants::C_V_HTTP_CONNECT_EXCEPTION || (iCode >= 100 && iCode <= 599));
+    return check.fault == ReportReplyCheck::Failure
+           && (check.iCode == Constants::C_V_HTTP_CONNECT_EXCEPTION || (check.iCode >= 100 && check.iCode <= 599));
 }
 
 const User *sessionUser()
@@ -62,6 +60,11 @@ TradeHistoryGCB::TradeHistoryGCB(QQuickItem *parent)
 QString TradeHistoryGCB::dateFormatter(const QDate &date)
 {
     return date.toString(QStringLiteral("dd MMM yyyy"));
+}
+
+QString TradeHistoryGCB::requestDate(const QDate &date)
+{
+    return QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month()).arg(date.year());
 }
 
 QString TradeHistoryGCB::poppulateExchanges(QStringView sAllowedExchInst)
@@ -120,15 +123,15 @@ void TradeHistoryGCB::chooseExchange(int index)
 
 void TradeHistoryGCB::setFromDate()
 {
-    pickDate(&TradeHistoryGCB::m_fromDate, &TradeHistoryGCB::sFormattedFromDate);
+    pickDate(&TradeHistoryGCB::m_fromDate);
 }
 
 void TradeHistoryGCB::setToDate()
 {
-    pickDate(&TradeHistoryGCB::m_toDate, &TradeHistoryGCB::sFormattedToDate);
+    pickDate(&TradeHistoryGCB::m_toDate);
 }
 
-void TradeHistoryGCB::pickDate(QDate TradeHistoryGCB::*date, QString TradeHistoryGCB::*text)
+void TradeHistoryGCB::pickDate(QDate TradeHistoryGCB::*date)
 {
     // One picker at a time: a second button press while one is open starts over.
     if (m_picker)
@@ -142,9 +145,9 @@ void TradeHistoryGCB::pickDate(QDate TradeHistoryGCB::*date, QString TradeHistor
     }
     picker->setCurrentDate(this->*date);
     // The picker hides itself after Set or Cancel; the screen then drops it and stops listening.
-    connect(picker, &DatePickerCB::datePickerSet, this, [this, picker, date, text](const DatePickerEvent &event) {
+    // The picked date itself goes out, not the picker's text, whose month counts from 0.
+    connect(picker, &DatePickerCB::datePickerSet, this, [this, picker, date](const DatePickerEvent &event) {
         this->*date = event.date;
-        this->*text = event.sDate;
         emit datesChanged();
         picker->disconnect(this);
         picker->deleteLater();
@@ -168,7 +171,7 @@ void TradeHistoryGCB::btnGetTradeHistory_clickHandler()
     const UserInfo &info = user->getUserInfo();
     try {
         ReportsBL::getTradeHistory(user->getUserId(), user->getGroupId(), user->getQJToken(), iMapped,
-                                   sFormattedFromDate, sFormattedToDate, info.getQJProfileDBConString(),
+                                   formattedFromDate(), formattedToDate(), info.getQJProfileDBConString(),
                                    info.getOMConString(), reportReplyWhileAlive(this, &TradeHistoryGCB::successCallBack),
                                    whileAlive(this, &TradeHistoryGCB::failCallBack));
     } catch (const std::exception &e) {
@@ -180,22 +183,20 @@ void TradeHistoryGCB::btnGetTradeHistory_clickHandler()
 void TradeHistoryGCB::successCallBack(const QString &sReply)
 {
     TavixCB *app = TavixCB::getInstance();
-    const int iCode = leadingInteger(sReply);
-    if (iCode == Constants::C_V_SESSION_EXPIRE) {
-        if (app)
-            app->sessionExpired();
+    const ReportReplyCheck check = ReportReplyCheck::of(sReply);
+    if (check.fault == ReportReplyCheck::SessionExpired) {
+        check.report();
         return;
     }
-    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION) {
+    if (check.isServerFailure()) {
         if (app)
             app->displayPopup(kFailed, AlertsCB::ALERTYPE_INFO);
         setNoData(true);
         return;
     }
     // No network or an HTTP status is no list either: said as such, the rows kept.
-    if (isChannelFailure(sReply, iCode)) {
-        if (app)
-            app->handleHTTPException(iCode);
+    if (isChannelFailure(check)) {
+        check.report();
         setNoData(true);
         return;
     }

@@ -40,6 +40,9 @@ public:
     static QString poppulateExchanges(QStringView sAllowedExchInst);
     // The pattern of the date labels.
     static QString dateFormatter(const QDate &date);
+    // A date as the request carries it: day, "/", the calendar month, "/", the four-digit year,
+    // without leading zeros ("14/12/2026").
+    static QString requestDate(const QDate &date);
 
     Q_INVOKABLE void chooseExchange(int index);
     Q_INVOKABLE void setFromDate();
@@ -58,8 +61,9 @@ public:
     QString fromDateLabel() const { return dateFormatter(m_fromDate); }
     QString toDateLabel() const { return dateFormatter(m_toDate); }
     QString sExchList() const { return m_sExchList; }
-    QString formattedFromDate() const { return sFormattedFromDate; }
-    QString formattedToDate() const { return sFormattedToDate; }
+    // The range as the request carries it: always the dates the labels show.
+    QString formattedFromDate() const { return requestDate(m_fromDate); }
+    QString formattedToDate() const { return requestDate(m_toDate); }
     // The picker of a date button while it is open.
     DatePickerCB *openPicker() const { return m_picker; }
 
@@ -76,8 +80,8 @@ signals:
 private:
     void fillSelector();
     void setNoData(bool bShown);
-    // Opens a picker at the date; a set date goes to the date and its text.
-    void pickDate(QDate TradeHistoryGCB::*date, QString TradeHistoryGCB::*text);
+    // Opens a picker at the date; a set date replaces it.
+    void pickDate(QDate TradeHistoryGCB::*date);
 
     SelectorItemModel m_exchanges;
     int m_iSelectedExchange = -1;
@@ -86,8 +90,6 @@ private:
     bool bVGrpNoData = false;
     QDate m_toDate;
     QDate m_fromDate;
-    QString sFormattedFromDate;
-    QString sFormattedToDate;
     PaneScreens m_pickers;
     QPointer<DatePickerCB> m_picker;
 };

@@ -198,3 +198,31 @@ TEST(OptionCalcOracle, DensityOfTheGreeksUsesTheTruePi)
     EXPECT_NEAR(g.gammaCall, 0.045942, 1e-6);
     EXPECT_NEAR(g.vegaCall, 0.113280, 1e-6);
 }
+
+TEST(OptionCalcOracle, ATreeBeyondTheLargestNumberKeepsTheClosedFormPrices)
+{
+    // Volatility 600 over 1,800 days: the top leaves of the 3,600-step tree pass the largest
+    // double, so the tree gives no price and the closed form's stays (QuantLib agrees with it).
+    const Market m{100, 100, 0.10, 0, 6.0, 1800};
+    const OptionCalc::Greeks theirs = quantLib(m);
+    OptionCalc calc;
+    const QStringList tree = calc.CalculateOptionPrice(u"100", u"100", u"10", u"1800", u"600", u"0", 0, 0);
+    const QStringList closed = calc.CalculateOptionPrice(u"100", u"100", u"10", u"1800", u"600", u"0", 0, 1);
+    EXPECT_EQ(tree.at(0), QStringLiteral("99.9999"));
+    EXPECT_EQ(tree.at(0), closed.at(0));
+    EXPECT_EQ(tree.at(1), closed.at(1));
+    EXPECT_NEAR(tree.at(0).toDouble(), theirs.call, 1e-4);
+    EXPECT_NEAR(tree.at(1).toDouble(), theirs.put, 1e-4);
+
+    // Short of that the tree still prices: volatility 500, each leaf one power of u. (QuantLib's
+    // own tree drifts by a first-order up-probability, far off at such a volatility: its closed
+    // form is the yardstick here.)
+    std::vector<double> callValues, putValues;
+    const double T = 1800 / 365.0;
+    const OptionCalc::Prices high = OptionCalc::binomialPrices(100, 100, 0.10, 0, 5.0, T, 3600, callValues, putValues);
+    ASSERT_TRUE(high.valid);
+    const OptionCalc::Greeks theirs500 = quantLib({100, 100, 0.10, 0, 5.0, 1800});
+    EXPECT_NEAR(high.call, theirs500.call, 0.01);
+    EXPECT_NEAR(high.put, theirs500.put, 0.01);
+    EXPECT_NEAR(high.call - high.put, 100 - 100 * std::exp(-0.10 * T), 1e-9);
+}

@@ -191,8 +191,9 @@ TEST(ProfileReplies, SaveAndRemoveJudgements)
 
     using R = Profile::RemoveReply;
     const std::pair<const char *, R> removes[] = {
-        {"0", R::Deleted}, {" 0^^", R::Deleted}, {"2", R::NotDeleted},  {"-100", R::SessionExpired},
-        {"", R::NotDeleted}, {"404", R::NotDeleted}, {"-102", R::NotDeleted}, {"OK", R::NotDeleted},
+        {"0", R::Deleted}, {"0^^", R::Deleted}, {"0|x", R::Deleted}, {"2", R::NotDeleted},
+        {"-100", R::SessionExpired}, {"", R::NotDeleted}, {"404", R::NotDeleted}, {"-102", R::NotDeleted},
+        {"OK", R::NotDeleted}, {" 0", R::NotDeleted}, {"0.5", R::NotDeleted}, {"<html>0</html>", R::NotDeleted},
     };
     for (const auto &[reply, kind] : removes)
         EXPECT_EQ(Profile::readRemoveReply(QString::fromLatin1(reply)), kind) << reply;

@@ -98,6 +98,33 @@ TEST_F(LoginFlow, TheRememberBoxDecidesWhatTheUserStoreHolds)
     }
 }
 
+TEST_F(LoginFlow, RememberedIdsAreShownWithTheBoxTickedUntilAnUntickedLoginClearsThem)
+{
+    LoginCB &fresh = openInitialisedScreen();
+    EXPECT_FALSE(fresh.rememberMyId());
+    EXPECT_TRUE(fresh.loginText().isEmpty());
+    fresh.setRememberMyId(true);
+    pressLogin(false);
+    ASSERT_TRUE(waitForView(QStringLiteral("MarketWatch")));
+
+    // The next login screen reads the store "user" back.
+    app.viewStack()->popAll();
+    LoginCB &remembered = openInitialisedScreen();
+    EXPECT_TRUE(remembered.rememberMyId());
+    EXPECT_EQ(remembered.loginText(), QStringLiteral("U1"));
+    remembered.setRememberMyId(false);
+    remembered.setPasswordText(QStringLiteral("secret"));
+    remembered.setStreaming(false);
+    remembered.btnLogin_clickHandler();
+    ASSERT_TRUE(waitForView(QStringLiteral("MarketWatch")));
+    EXPECT_TRUE(LocalStore(C::USER_RMS).isEmpty());
+
+    app.viewStack()->popAll();
+    LoginCB &forgotten = openInitialisedScreen();
+    EXPECT_FALSE(forgotten.rememberMyId());
+    EXPECT_TRUE(forgotten.loginText().isEmpty());
+}
+
 TEST_F(LoginFlow, AWrongPasswordOpensTheForgotPasswordPageAfterOk)
 {
     C::FORGOT_PWD_REDIRECT = QStringLiteral("ON");

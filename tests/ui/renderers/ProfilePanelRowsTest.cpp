@@ -188,6 +188,29 @@ TEST_F(ProfilePanelRows, NoToTheSaveQuestionUndoesTheAddsAndDropsANewProfile)
     EXPECT_FALSE(fresh.isScripListNewProfile());
 }
 
+TEST_F(ProfilePanelRows, ASavedNewProfileIsNotDroppedByALaterNo)
+{
+    ProfileListRendererCB &fresh = row(QStringLiteral("NEW"), QString(), 0);
+    fresh.btnEdit_clickHandler();
+    choose(fresh, instrument(1));
+    fresh.btnSave_clickHandler();
+    pendingResult(QStringLiteral("0^^83=S9|84=NEW|36=1|1=1$7=1"));
+    pressOk();
+    EXPECT_FALSE(fresh.isScripListNewProfile()) << "saved, it is no new profile any more";
+
+    // Reopened, one more added, and the save question answered No: only that add goes.
+    heard.clear();
+    fresh.btnEdit_clickHandler();
+    choose(fresh, instrument(2));
+    fresh.closeProfile();
+    app.lastConfirmation()->noClicked();
+    releaseClosedPopups();
+    EXPECT_EQ(scripCount(fresh), 1);
+    EXPECT_EQ(fresh.profile()->getProfileId(), QStringLiteral("S9"));
+    EXPECT_TRUE(heard.isEmpty()) << heard.join(u',').toStdString();
+    EXPECT_TRUE(user->getProfile(QStringLiteral("S9")));
+}
+
 TEST_F(ProfilePanelRows, SaveMergesTheRepliedProfileAndSetDefaultLeavesOneDefault)
 {
     auto old = std::make_shared<Profile>();

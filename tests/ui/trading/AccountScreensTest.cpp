@@ -1,3 +1,4 @@
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "support/CheckedModel.h"
@@ -205,6 +206,22 @@ TEST_F(AccountScreens, PurchasePowerShowsFiguresAndTheLastLineByMode)
     screen.successPurchasePowerCallBack(QString());
     EXPECT_TRUE(screen.noData());
     EXPECT_EQ(screen.figures().value(PurcahsePowerGCB::TotalDeposit), QStringLiteral("300"));
+}
+
+TEST_F(AccountScreens, PurchasePowerFiguresAtTheStartAreNoReplyCodes)
+{
+    // A negative cash deposit is a figure: it neither ends the session nor says the server failed.
+    QSignalSpy expiry(&app, &TavixCB::sessionExpiryRaised);
+    for (const char *cash : {"-100.25", "-101.50", "-100.00"}) {
+        QStringList fields = ReportDesk::purchasePower().split(u'|');
+        fields[PurcahsePowerGCB::CashDeposit] = QString::fromUtf8(cash);
+        PurcahsePowerGCB screen;
+        screen.successPurchasePowerCallBack(fields.join(u'|'));
+        EXPECT_EQ(expiry.count(), 0) << cash;
+        EXPECT_EQ(shownMessage(), QStringLiteral("(none)")) << cash;
+        EXPECT_FALSE(screen.noData()) << cash;
+        EXPECT_EQ(screen.figures().value(PurcahsePowerGCB::CashDeposit), QString::fromUtf8(cash)) << cash;
+    }
 }
 
 TEST_F(AccountScreens, PurchasePowerColoursBySign)

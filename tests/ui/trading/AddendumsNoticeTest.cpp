@@ -233,6 +233,12 @@ TEST_F(AddendumsNoticeTest, FailedAnswersKeepTheNotice)
         {"-101", C::MsgFailedAtServer},
         {"1|Not saved", "(none)"},
         {"", "(none)"},
+        // Text that is no code is no success, though it reads as no number at all.
+        {"ERROR", "(none)"},
+        {"Not saved|x", "(none)"},
+        {"<html><body>Server Error</body></html>", "(none)"},
+        {" 0", "(none)"},
+        {"0.5|x", "(none)"},
     };
     for (const Case &c : cases) {
         pager->btnAccept_clickHandler();

@@ -287,6 +287,7 @@ TEST_F(MarketWatchNavigation, HelpOpensOnlyAWebAddressBelowTheSettingsBase)
         std::optional<QString> reply; // none: the request failed
         const char *opened;           // empty: nothing opened
         const char *message;
+        bool bBrowserOpens = true;
     };
     const Case cases[] = {
         {"https://b.example/app/BrokerSettings.aspx?x=1", QStringLiteral("Help/index.htm"),
@@ -296,13 +297,19 @@ TEST_F(MarketWatchNavigation, HelpOpensOnlyAWebAddressBelowTheSettingsBase)
         {"https://b.example/app/BrokerSettings.aspx", QString(), "", "Help file URL not set."},
         {"https://b.example/app/BrokerSettings.aspx", QStringLiteral("404"), "", "Failed to fetch Help file URL."},
         {"https://b.example/app/BrokerSettings.aspx", QStringLiteral("-101"), "", "Failed to fetch Help file URL."},
-        {"https://b.example/app/Settings", QStringLiteral("file:///etc/passwd"), "", "Failed to fetch Help file URL."},
+        {"https://b.example/app/Settings", QStringLiteral("file:///etc/passwd"), "",
+         "The help page could not be opened: file:///etc/passwd"},
         {"https://b.example/app/BrokerSettings.aspx", std::nullopt, "", "Failed to fetch Help file URL."},
+        // The broker answered; only the browser failed: the page is named, not the fetch.
+        {"https://b.example/app/BrokerSettings.aspx", QStringLiteral("Help/index.htm"),
+         "https://b.example/app/Help/index.htm", "The help page could not be opened: https://b.example/app/Help/index.htm",
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.settings + std::string(" ") + c.reply.value_or(QStringLiteral("(failure)")).toStdString());
         C::C_S_BROKER_URL = QString::fromLatin1(c.settings);
         services.calls.clear();
+        services.bBrowserOpens = c.bBrowserOpens;
         screen.webRequests().helpFileUrl = [&c](auto onResult, auto onFailure) {
             if (c.reply)
                 onResult(*c.reply);

@@ -217,30 +217,26 @@ TEST_F(MarketWatchSession, TheSessionCodesEndTheSession)
     EXPECT_EQ(app.openPopupCount(), 1) << "the probe's timer went with the answer";
 }
 
-TEST_F(MarketWatchSession, AFailedOrSilentProbeIsSentOnceMoreThenGivenUp)
+TEST_F(MarketWatchSession, AFailedProbeIsSentOnceMoreThenGivenUp)
 {
     enum class Resend { Answered, Fails, Silent };
     struct Case
     {
         const char *name;
-        bool bFirstFails; // else the first request stays unanswered
         Resend resend;
         int iGiveUpAfterMs; // -1: no give-up
     };
     const Case cases[] = {
-        {"failed, resend answered", true, Resend::Answered, -1},
-        {"failed, resend fails", true, Resend::Fails, 0},
-        {"failed, resend silent", true, Resend::Silent, MarketWatchCB::ProbeRetryMs},
-        {"silent, resend answered", false, Resend::Answered, -1},
-        {"silent, resend silent", false, Resend::Silent, MarketWatchCB::ProbeRetryMs},
+        {"failed, resend answered", Resend::Answered, -1},
+        {"failed, resend fails", Resend::Fails, 0},
+        {"failed, resend silent", Resend::Silent, MarketWatchCB::ProbeRetryMs},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         loggedInScreen(false);
         resume();
         ASSERT_EQ(probes.size(), 1u);
-        if (c.bFirstFails)
-            probes.front().onFailure();
+        probes.front().onFailure();
         EXPECT_EQ(app.openPopupCount(), 0);
         clock.advance(MarketWatchCB::ProbeRetryMs - 1);
         EXPECT_EQ(probes.size(), 1u);
@@ -278,6 +274,38 @@ TEST_F(MarketWatchSession, AFailedOrSilentProbeIsSentOnceMoreThenGivenUp)
         EXPECT_EQ(app.openPopupCount(), 1) << "no further popups";
         logOutAndDrop();
     }
+}
+
+TEST_F(MarketWatchSession, ASlowFirstProbeIsWaitedForAndItsWaitStartsAtAFailure)
+{
+    // A server that takes over 4 s to answer: the first request has no limit of its own.
+    loggedInScreen(false);
+    resume();
+    ASSERT_EQ(probes.size(), 1u);
+    EXPECT_FALSE(screen->isProbeTimerRunning()) << "no wait before a failure";
+    clock.advance(MarketWatchCB::ProbeRetryMs * 3);
+    EXPECT_EQ(probes.size(), 1u) << "nothing sent again";
+    EXPECT_EQ(app.openPopupCount(), 0);
+    EXPECT_TRUE(currentUser());
+    probes.front().onResult(QStringLiteral("1$Daily|"));
+    EXPECT_TRUE(screen->isResumeConnected());
+    EXPECT_EQ(app.openPopupCount(), 0);
+    EXPECT_TRUE(currentUser());
+
+    // Its failure, however late, starts the 2,000 ms wait.
+    probes.clear();
+    resume();
+    ASSERT_EQ(probes.size(), 1u);
+    clock.advance(MarketWatchCB::ProbeRetryMs * 5);
+    probes.front().onFailure();
+    EXPECT_TRUE(screen->isProbeTimerRunning());
+    clock.advance(MarketWatchCB::ProbeRetryMs - 1);
+    EXPECT_EQ(probes.size(), 1u);
+    clock.advance(1);
+    EXPECT_EQ(probes.size(), 2u) << "sent once more 2,000 ms after the failure";
+    probes.back().onResult(QStringLiteral("1$Daily|"));
+    EXPECT_TRUE(screen->isResumeConnected());
+    EXPECT_EQ(app.openPopupCount(), 0);
 }
 
 TEST_F(MarketWatchSession, ThreeLossesPromptRetryThenTheFourthOffersOnlyCloseWhichSendsNoLogout)
@@ -446,6 +474,20 @@ TEST_F(MarketWatchSession, BackgroundClosesTheSocketsAndTheReturnLogsThemInAgain
     EXPECT_TRUE(feedCalls.contains(QStringLiteral("restartBroadcast")));
     EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("102")));
     EXPECT_EQ(app.openPopupCount(), 0);
+}
+
+TEST_F(MarketWatchSession, ALiteReturnFromTheBackgroundRestartsTheIndexStripOnceTheProbeIsAnswered)
+{
+    loggedInScreen(false);
+    feedCalls.clear();
+    app.viewStack()->moveToBackground();
+    EXPECT_EQ(feedCalls, QStringList{QStringLiteral("stopBroadcast")});
+    feedCalls.clear();
+    app.viewStack()->returnToForeground();
+    ASSERT_EQ(probes.size(), 1u);
+    EXPECT_FALSE(feedCalls.contains(QStringLiteral("restartBroadcast"))) << "not before the session is proven";
+    probes.front().onResult(QStringLiteral("1$Daily|"));
+    EXPECT_EQ(feedCalls.count(QStringLiteral("restartBroadcast")), 1) << feedCalls.join(u',').toStdString();
 }
 
 TEST_F(MarketWatchSession, AFailedSocketReloginBreaksTheConnection)

@@ -70,7 +70,7 @@ TEST_F(MessageLists, ReplyCodesAreNeverAList)
     };
     const Case cases[] = {
         {"-101", "Failed to process request at the server"},
-        {"-101x", "Failed to process request at the server"},
+        {"-101|x", "Failed to process request at the server"},
         {"-102", "Network connection is not available."},
         {"404", "Server Not Found."},
     };

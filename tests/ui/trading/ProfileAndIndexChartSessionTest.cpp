@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -217,17 +219,23 @@ TEST_P(ProfileAndIndexChartSession, IndexChartEventOpensTheChartAndMovesTheTicke
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.chartServer.requests.size() >= 2; }, 5000));
     EXPECT_TRUE(broker.chartServer.requests.last().startsWith(QStringLiteral("MarketSegment=1&Token=26000&")));
 
-    // The charts back handler removes the screen: its ticker stops.
+    // The charts back handler removes the screen, which then goes: its ticker stops once.
     IndexTickerObjGCB *ticker = chart->ticker();
     ASSERT_TRUE(ticker->isRunning());
+    const qsizetype iStopsBefore = seen.count(QStringLiteral("stop 26000"));
+    const QPointer<IndexInfoChartsGCB> leaving(chart);
     screen->btnChartsBack_clickHandler();
     EXPECT_FALSE(ticker->isRunning());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(leaving.isNull());
     QTest::qWait(100);
     seen = indexSubscriptions();
-    if (streaming())
+    if (streaming()) {
         EXPECT_EQ(seen.last(), QStringLiteral("stop 26000")) << seen.join(u',').toStdString();
-    else
+        EXPECT_EQ(seen.count(QStringLiteral("stop 26000")), iStopsBefore + 1) << seen.join(u',').toStdString();
+    } else {
         EXPECT_FALSE(seen.contains(QStringLiteral("stop 26000")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ProfileAndIndexChartSession,

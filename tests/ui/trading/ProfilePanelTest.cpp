@@ -257,3 +257,19 @@ TEST_F(ProfilePanel, DroppedUnsavedProfileLeavesRowsAndListAndBusyIsAPlainFlag)
     }
     EXPECT_FALSE(panel->isBusy()) << "the first end clears it";
 }
+
+TEST_F(ProfilePanel, OnlyAProfileWithoutAServerIdIsDropped)
+{
+    const auto saved = add(QStringLiteral("MAIN"), QStringLiteral("2"));
+    const auto sentOnce = add(QStringLiteral("DRAFT"), QStringLiteral("-1"));
+    open();
+    ASSERT_EQ(rowNames(), (QStringList{QStringLiteral("MAIN"), QStringLiteral("DRAFT")}));
+    for (const auto &profile : {saved, sentOnce}) {
+        CustomEvent drop(CustomEvent::NEW_PROFILE_FAIL);
+        drop.oData = QVariant::fromValue<QObject *>(profile.get());
+        EventTarget::dispatchEvent(panel.get(), drop);
+    }
+    EXPECT_EQ(rowNames(), QStringList{QStringLiteral("MAIN")}) << "a saved profile stays; one never saved goes";
+    EXPECT_EQ(listNames(), QStringList{QStringLiteral("MAIN")});
+    EXPECT_TRUE(removed.isEmpty()) << "nothing sent";
+}

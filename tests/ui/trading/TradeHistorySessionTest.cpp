@@ -90,13 +90,44 @@ TEST_F(TradeHistorySession, OffersTheUsersSegmentsAndSendsTheChosenOnesMappedId)
         const QString sHeader = QStringLiteral("64=-26|67=U1|396=%1|397=|GroupCode=|4=%2|")
                                     .arg(currentUser()->getGroupId(), currentUser()->getQJToken());
         EXPECT_TRUE(sRequest.startsWith(sHeader)) << sRequest.toStdString();
-        EXPECT_TRUE(sRequest.contains(QString::fromUtf8(row.segment) + QStringLiteral("FromDate=|ToDate=")))
+        EXPECT_TRUE(sRequest.contains(QString::fromUtf8(row.segment) + QStringLiteral("FromDate=")))
             << sRequest.toStdString();
     }
     ASSERT_EQ(screen->rows()->count(), 2);
     EXPECT_EQ(screen->rows()->rows()[1], TradeHistoryDesk::trade(QStringLiteral("INFY"), QStringLiteral("SELL"),
                                                                  QStringLiteral("T2")));
     EXPECT_FALSE(screen->noData());
+}
+
+TEST_F(TradeHistorySession, EveryPressSendsTheShownDatesWithTheirCalendarMonths)
+{
+    // Before any pick: the range the labels show, not empty dates.
+    const QDate today = Clock::now().date();
+    const QDate from = today.addDays(-15);
+    const QString sOpening = QStringLiteral("|FromDate=%1/%2/%3|ToDate=%4/%5/%6")
+                                 .arg(from.day()).arg(from.month()).arg(from.year())
+                                 .arg(today.day()).arg(today.month()).arg(today.year());
+    QString sRequest = fetch();
+    EXPECT_TRUE(sRequest.contains(sOpening)) << sRequest.toStdString();
+
+    // Picked dates go out with the month the calendar gives them: December is 12, January 1.
+    const auto pickWithLayout = [&](void (TradeHistoryGCB::*button)(), const QDate &date) {
+        {
+            standin::AllowWarning noWindow(QStringLiteral("cannot find any window to open popup in"));
+            (screen.get()->*button)();
+        }
+        auto *picker = screen->findChild<DatePickerCB *>();
+        ASSERT_NE(picker, nullptr);
+        picker->setCurrentDate(date);
+        picker->set();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    pickWithLayout(&TradeHistoryGCB::setFromDate, QDate(2026, 12, 14));
+    pickWithLayout(&TradeHistoryGCB::setToDate, QDate(2027, 1, 2));
+    EXPECT_EQ(screen->findChild<QObject *>(QStringLiteral("lblFromDate"))->property("text").toString(),
+              QStringLiteral("14 Dec 2026"));
+    sRequest = fetch();
+    EXPECT_TRUE(sRequest.contains(QStringLiteral("|FromDate=14/12/2026|ToDate=2/1/2027"))) << sRequest.toStdString();
 }
 
 TEST_F(TradeHistorySession, ThePickersDatesTravelAndAServerFailureKeepsTheRows)
@@ -118,7 +149,7 @@ TEST_F(TradeHistorySession, ThePickersDatesTravelAndAServerFailureKeepsTheRows)
     ASSERT_TRUE(fromLabel);
     EXPECT_EQ(fromLabel->property("text").toString(), TradeHistoryGCB::dateFormatter(QDate(2014, 3, 5)));
 
-    EXPECT_TRUE(fetch().contains(QStringLiteral("|1=1|FromDate=5/2/2014|ToDate=")));
+    EXPECT_TRUE(fetch().contains(QStringLiteral("|1=1|FromDate=5/3/2014|ToDate=")));
     ASSERT_EQ(screen->rows()->count(), 2);
 
     broker.queueWebReply(QStringLiteral("-26"), QStringLiteral("-101"));

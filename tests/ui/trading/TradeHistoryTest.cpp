@@ -57,14 +57,15 @@ TEST_F(TradeHistory, OffersTheHistorySegmentsOfTheAllowedListInItsOrder)
             << row.allowed;
 }
 
-TEST_F(TradeHistory, OpensFifteenDaysBackWithEmptyRequestDatesAndWithoutASession)
+TEST_F(TradeHistory, OpensFifteenDaysBackWithTheShownRequestDatesAndWithoutASession)
 {
     // The fixture's clock reads 5 March 2014: fifteen days back cross into February.
     EXPECT_EQ(screen.toDate(), QDate(2014, 3, 5));
     EXPECT_EQ(screen.fromDate(), QDate(2014, 2, 18));
     EXPECT_EQ(screen.fromDateLabel(), QStringLiteral("18 Feb 2014"));
-    EXPECT_TRUE(screen.formattedFromDate().isEmpty());
-    EXPECT_TRUE(screen.formattedToDate().isEmpty());
+    // The request carries the dates the labels show from the start, months counted from 1.
+    EXPECT_EQ(screen.formattedFromDate(), QStringLiteral("18/2/2014"));
+    EXPECT_EQ(screen.formattedToDate(), QStringLiteral("5/3/2014"));
     // No user, no offered segment: the screen still opens, and a fetch sends nothing.
     EXPECT_EQ(screen.exchanges()->count(), 0);
     EXPECT_EQ(screen.selectedExchange(), -1);
@@ -73,19 +74,19 @@ TEST_F(TradeHistory, OpensFifteenDaysBackWithEmptyRequestDatesAndWithoutASession
     EXPECT_FALSE(screen.noData());
 }
 
-TEST_F(TradeHistory, APickedDateTravelsWithTheMonthFromZeroAndACancelChangesNothing)
+TEST_F(TradeHistory, APickedDateTravelsWithItsCalendarMonthAndACancelChangesNothing)
 {
-    pick(&TradeHistoryGCB::setFromDate, QDate(2014, 3, 5), true);
-    EXPECT_EQ(screen.formattedFromDate(), QStringLiteral("5/2/2014"));
-    EXPECT_EQ(screen.fromDate(), QDate(2014, 3, 5));
-    EXPECT_EQ(screen.fromDateLabel(), TradeHistoryGCB::dateFormatter(QDate(2014, 3, 5)));
+    pick(&TradeHistoryGCB::setFromDate, QDate(2014, 1, 5), true);
+    EXPECT_EQ(screen.formattedFromDate(), QStringLiteral("5/1/2014")) << "January is month 1";
+    EXPECT_EQ(screen.fromDate(), QDate(2014, 1, 5));
+    EXPECT_EQ(screen.fromDateLabel(), TradeHistoryGCB::dateFormatter(QDate(2014, 1, 5)));
 
     pick(&TradeHistoryGCB::setToDate, QDate(2014, 12, 31), false);
-    EXPECT_TRUE(screen.formattedToDate().isEmpty());
+    EXPECT_EQ(screen.formattedToDate(), QStringLiteral("5/3/2014"));
     EXPECT_EQ(screen.toDate(), QDate(2014, 3, 5));
     pick(&TradeHistoryGCB::setToDate, QDate(2014, 12, 31), true);
-    EXPECT_EQ(screen.formattedToDate(), QStringLiteral("31/11/2014"));
-    EXPECT_EQ(screen.formattedFromDate(), QStringLiteral("5/2/2014"));
+    EXPECT_EQ(screen.formattedToDate(), QStringLiteral("31/12/2014"));
+    EXPECT_EQ(screen.formattedFromDate(), QStringLiteral("5/1/2014"));
 }
 
 TEST_F(TradeHistory, ARepliesRowsReplaceTheListAndFailuresKeepIt)
@@ -103,7 +104,7 @@ TEST_F(TradeHistory, ARepliesRowsReplaceTheListAndFailuresKeepIt)
     };
     const Case failures[] = {
         {"-101", "Failed to process request.Please try after some time."},
-        {"-101 at the server", "Failed to process request.Please try after some time."},
+        {"-101|at the server", "Failed to process request.Please try after some time."},
         {"-102", "Network connection is not available."},
         {"404", "Server Not Found."},
         {"", "(none)"},

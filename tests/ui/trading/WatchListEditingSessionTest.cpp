@@ -491,6 +491,40 @@ TEST_F(WatchListEditing, DirectAddsFromTheHeaderLookupBuildOnTheAddsOnTheirWay)
     EXPECT_TRUE(saves().last().contains(QStringLiteral("|36=5|"))) << saves().last().toStdString();
 }
 
+TEST_F(WatchListEditing, AProfileUpdateWhileEditingKeepsTheEditsAndTakesInWhatItAdded)
+{
+    // A direct add from the header lookup whose saved reply comes once edit mode has begun.
+    screen->btnMarketLookup_clickHandler();
+    broker.queueWebReply(QStringLiteral("-15"), standin::ScriptedReply::enciphered(
+                                                      QStringLiteral("0^^83=101|84=MAIN|36=0")).delayed(300));
+    lookupAdds(3045);
+    screen->editProfile();
+    deleteRow(0);
+    screen->ReorderScripToggle();
+    ASSERT_EQ(rowTokens(), QStringList({"26"}));
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Scrip added successfully.")));
+    closeAllPopups();
+    EXPECT_TRUE(screen->isProfileEditMode());
+    EXPECT_EQ(rowTokens(), QStringList({"26", "3045"})) << "the deletion stays, the add joins";
+    EXPECT_TRUE((*rows().at(1))->bReorderScripsVisible()) << "the joined row follows the active tool";
+    EXPECT_FALSE((*rows().at(1))->bDeleteScripVisible());
+
+    // An update that changed nothing of the shown profile (a set-default reply) leaves them too.
+    CustomEvent update(CustomEvent::MARKETWATCH_UPDATE);
+    update.oData = QVariantMap{{QStringLiteral("ProfileId"), QStringLiteral("101")},
+                               {QStringLiteral("Action"), MarketWatchFeed::ACTION_UPDATE}};
+    currentUser()->getProfileList().dispatchEvent(update);
+    EXPECT_TRUE(screen->isProfileEditMode());
+    EXPECT_EQ(rowTokens(), QStringList({"26", "3045"}));
+
+    confirmSave();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Scrip added successfully.")));
+    closeAllPopups();
+    EXPECT_TRUE(saves().last().contains(QStringLiteral("|36=2|1=1$7=26|1=1$7=3045"))) << saves().last().toStdString();
+    EXPECT_EQ(tokensOf(*stored(QStringLiteral("101"))), QStringList({"26", "3045"}));
+    EXPECT_EQ(rowTokens(), QStringList({"26", "3045"}));
+}
+
 TEST_F(WatchListEditing, AnExpiredSessionEndsAtTheSaveReply)
 {
     screen->btnMarketLookup_clickHandler();

@@ -501,6 +501,7 @@ void MarketWatchFeed::touchlineReply(const QString &sMessage)
             setRefreshVisible(true);
         setBusyRefresh(false);
     }
+    emit touchlineReceived();
 }
 
 void MarketWatchFeed::processMarketWatchResponse(const QString &sMessage)

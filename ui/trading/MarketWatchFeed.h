@@ -181,6 +181,8 @@ signals:
     void rowViewsClosing();
     // Every message delivered to the feed, whatever its code.
     void messageHandled();
+    // A touchline reply (209) was taken into the rows.
+    void touchlineReceived();
 
 private:
     void setProfileAvailable(bool bValue);

@@ -153,6 +153,8 @@ void OrderEntryGCB::btnSubmit_clickHandler()
             app->popUpCallBack();
         return;
     }
+    if (refusedWhileLinkDown())
+        return;
     QPointer<OrderEntryGCB> self(this);
     auto onYes = [self] {
         if (self)
@@ -370,6 +372,9 @@ void OrderEntryGCB::AuthStatus()
 
 void OrderEntryGCB::sendOrderRequest()
 {
+    // The link may have gone while the confirmation or the second factor was open.
+    if (refusedWhileLinkDown())
+        return;
     QString sResult;
     if (m_orderSender) {
         sResult = m_orderSender(oOrder);

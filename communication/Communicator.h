@@ -80,7 +80,6 @@ public:
     // handler the signs go where they always went: nowhere, the I/O-error callback, a trace.
     using LinkLostHandler = std::function<void()>;
     void setLinkLostHandler(LinkLostHandler handler) { linkLostHandler = std::move(handler); }
-    bool hasLinkLostHandler() const { return bool(linkLostHandler); }
     // False in Streaming mode while the interactive socket is not connected and logged in: a
     // trading request would go nowhere. True in every other mode.
     bool isTradingLinkUp() const;

@@ -443,6 +443,8 @@ protected:
         SessionFaults::SetUp();
         app.setTimerSource(TimerSource::system());
         C::KeepAliveTimer = 200;
+        // A new connection streams nothing until its 206: the first quote proves the re-login.
+        broker.bSubscriptionsPerConnection = true;
     }
     void closeBothSockets()
     {

@@ -190,6 +190,9 @@ void OrderEntryGCB::confirmSuccessCallback()
         app->confirmSuccessCallback();
     if (!oOrder || !oOrder->getScripDetails())
         return;
+    // The link may have gone while the confirmation was open.
+    if (refusedWhileLinkDown())
+        return;
     const User *user = submissionUser();
     if (user && user->getLoginMode() == Constants::VAL_MODE_LITE) {
         // A fresh market status for the next order; nothing waits for it.
@@ -372,7 +375,7 @@ void OrderEntryGCB::AuthStatus()
 
 void OrderEntryGCB::sendOrderRequest()
 {
-    // The link may have gone while the confirmation or the second factor was open.
+    // The link may have gone while the second factor was asked for.
     if (refusedWhileLinkDown())
         return;
     QString sResult;

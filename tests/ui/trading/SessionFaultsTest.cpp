@@ -555,6 +555,7 @@ TEST_F(LostLink, AnOrderWhileTheLinkIsDownIsRefusedAndOneSentJustBeforeTheLossIs
     ASSERT_TRUE(openSession());
     // Asked while the link is up, confirmed once it is down.
     std::unique_ptr<OrderEntryGCB> asked = filledEntry(QStringLiteral("25"));
+    asked->txtPrice->setText(QStringLiteral("100.10"));  // on the tick its quotes bring
     asked->btnSubmit_clickHandler();
     QPointer<ConfirmationAlertsCB> question = openConfirmation();
     ASSERT_TRUE(question) << shownMessage().toStdString();

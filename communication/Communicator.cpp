@@ -214,6 +214,10 @@ void Communicator::sendKeepAliveRequest()
             throw std::logic_error("no keep-alive request builder");
         if (!oInteractive)
             throw std::logic_error("no interactive channel");
+        if (const SocketHandler *socket = interactiveSocket(); socket && !socket->isConnected() && linkLostHandler) {
+            reportLinkLost(QStringLiteral("keep-alive found the interactive socket not connected"));
+            return;
+        }
         oInteractive->sendRequest(oInteractive->doCompressionEncryption(keepAliveBuilder()));
     } catch (const std::exception &e) {
         trace(QStringLiteral("sendKeepAliveRequest"), QString::fromUtf8(e.what()));
@@ -226,6 +230,14 @@ void Communicator::reportSocketFailure()
 {
     DataManager::addResponse(SocketFailureMessage);
     DataManager::handleResponse();
+}
+
+void Communicator::reportLinkLost(const QString &sSign) const
+{
+    Utilities::writeDebugTrace(lcCommunication(), ClassName, QStringLiteral("reportLinkLost"), sSign);
+    // A copy: the handler may replace itself, or end the session, while it runs.
+    if (const LinkLostHandler handler = linkLostHandler)
+        handler();
 }
 
 // ---------------------------------------------------------------- channel set-up
@@ -244,9 +256,16 @@ Communicator::SocketPtr Communicator::createSocket(const QString &sHost, int iPo
                 connectCallback();
         };
     }
-    IOErrorCallback onIOError = [isLive, ioErrorCallback = std::move(ioErrorCallback)](const QString &sError) {
+    // A socket failing after its login is a lost link for whoever mends it, not a failed connect.
+    // `this` is read only while the channel is live, that is while this communicator holds it.
+    IOErrorCallback onIOError = [this, channel, isLive, ioErrorCallback = std::move(ioErrorCallback)](
+                                    const QString &sError) {
         if (!isLive())
             return;
+        if ((*channel)->isLoggedIn() && linkLostHandler) {
+            reportLinkLost(QStringLiteral("socket failed after its login: ") + sError);
+            return;
+        }
         if (ioErrorCallback)
             ioErrorCallback(sError);
         else
@@ -254,6 +273,10 @@ Communicator::SocketPtr Communicator::createSocket(const QString &sHost, int iPo
     };
     SocketPtr socket(new SocketHandler(sHost, port, std::move(onConnect), std::move(onIOError)));
     *channel = socket.get();
+    QObject::connect(socket.get(), &SocketHandler::closedByServer, socket.get(), [this, isLive] {
+        if (isLive())
+            reportLinkLost(QStringLiteral("socket closed by the server"));
+    });
     return socket;
 }
 
@@ -334,6 +357,14 @@ void Communicator::closeLettingRequestsFinish()
     oBroadCast.reset();
     if (HttpHandler *web = oHTTP.release())
         HttpHandler::releaseWhenIdle(std::unique_ptr<HttpHandler>(web));
+}
+
+bool Communicator::isTradingLinkUp() const
+{
+    if (iMode != Constants::VAL_MODE_STREAMING)
+        return true;
+    const SocketHandler *socket = interactiveSocket();
+    return socket && socket->isConnected() && socket->isLoggedIn();
 }
 
 bool Communicator::isInteractiveSocket() const

@@ -69,9 +69,20 @@ public:
     // request. Failures are traced and go no further.
     void sendBroadcastRequest(const QString &sRequest);
     // The keep-alive request from the builder, framed and sent on the interactive channel. Failures
-    // (no builder, no channel, socket not connected) are traced and go no further.
+    // (no builder, no channel, socket not connected) are traced and go no further; with a link-lost
+    // handler, an interactive socket found not connected is a lost link instead.
     void sendKeepAliveRequest();
     void setKeepAliveBuilder(KeepAliveBuilder builder) { keepAliveBuilder = std::move(builder); }
+
+    // Whoever mends a lost trading link hears here of each of its signs: a socket closed by its
+    // server, a socket failing after its login (in place of its I/O-error callback), a keep-alive
+    // that found the interactive socket not connected. One loss may give several signs. Without a
+    // handler the signs go where they always went: nowhere, the I/O-error callback, a trace.
+    using LinkLostHandler = std::function<void()>;
+    void setLinkLostHandler(LinkLostHandler handler) { linkLostHandler = std::move(handler); }
+    // False in Streaming mode while the interactive socket is not connected and logged in: a
+    // trading request would go nowhere. True in every other mode.
+    bool isTradingLinkUp() const;
 
     // Sets up the channels for a connection mode (VAL_MODE_LITE 1 or VAL_MODE_STREAMING 2).
     // Streaming: a new interactive socket when there is none or when re-initiating, connecting at
@@ -129,6 +140,7 @@ private:
     SocketPtr createSocket(const QString &sHost, int iPort, ConnectCallback connectCallback,
                            IOErrorCallback ioErrorCallback) const;
     static void reportSocketFailure();
+    void reportLinkLost(const QString &sSign) const;
 
     QString sHTTPURL;
     std::unique_ptr<HttpHandler, Disposer> oHTTP;
@@ -138,4 +150,5 @@ private:
     int iMode = 0;
     bool bMultiOC = false;
     KeepAliveBuilder keepAliveBuilder;
+    LinkLostHandler linkLostHandler;
 };

@@ -127,6 +127,7 @@ void SocketHandler::onDisconnected()
 {
     bConnected = false;
     bLoggedIn = false;
+    emit closedByServer();
 }
 
 void SocketHandler::onErrorOccurred(QAbstractSocket::SocketError error)

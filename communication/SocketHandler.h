@@ -18,8 +18,9 @@ class QTcpSocket;
 //
 // Events: the connect event sets the connected flag and then runs the connect callback; an I/O
 // error clears it and runs the I/O-error callback with the socket's error text; a security error
-// clears it and calls nothing; a close by the server clears it and the login flag and calls
-// nothing. A closed channel is not reused.
+// clears it and calls nothing; a close by the server clears it and the login flag and announces
+// closedByServer, which only whoever keeps the link alive listens to. A closed channel is not
+// reused.
 class SocketHandler : public QObject, public ConnectHandler
 {
     Q_OBJECT
@@ -49,6 +50,10 @@ public:
     const QString &host() const { return sIPAddress; }
     quint16 port() const { return iPort; }
     bool isLoggedIn() const { return bLoggedIn; }
+
+signals:
+    // The server ended the connection; a close from this side announces nothing.
+    void closedByServer();
 
 private:
     void onConnected();

@@ -35,6 +35,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor textSecondary READ textSecondary CONSTANT)
     Q_PROPERTY(QColor textLabel READ textLabel CONSTANT)
     Q_PROPERTY(QColor textMuted READ textMuted CONSTANT)
+    Q_PROPERTY(QColor textDisabled READ textDisabled CONSTANT)
     Q_PROPERTY(QColor textOnDark READ textOnDark CONSTANT)
     Q_PROPERTY(QColor textOnBrand READ textOnBrand CONSTANT)
     Q_PROPERTY(QColor textShadow READ textShadow CONSTANT)
@@ -111,6 +112,8 @@ public:
     static QColor textSecondary() { return QColor(0x3A, 0x47, 0x57); }
     static QColor textLabel() { return QColor(0x5A, 0x67, 0x78); }
     static QColor textMuted() { return QColor(0x87, 0x93, 0xA3); }
+    // Text that is shown but not in force: figures that are no longer current.
+    static QColor textDisabled() { return QColor(0xB0, 0xB8, 0xC3); }
     static QColor textOnDark() { return QColor(0xFF, 0xFF, 0xFF); }
     static QColor textOnBrand() { return QColor(0xC9, 0xD7, 0xEE); }
     static QColor textShadow() { return QColor(0, 0, 0); }

@@ -256,6 +256,14 @@ void User::reconnectSocket()
     });
 }
 
+void User::reconnectSocket(SessionLink::SocketCallback onConnectFailed)
+{
+    traced("reconnectSocket", [&] {
+        oLink.initiateSocketCH(storedEndpoints(true), callback(&User::socketConnectSuccess), onConnectFailed,
+                               callback(&User::socketConnectBCASTSuccess), onConnectFailed);
+    });
+}
+
 void User::changeSocketToDisconnect()
 {
     bIntractivePortConnect = false;

@@ -148,6 +148,9 @@ public:
     void socketConnectBCASTFailed();
     void socketConnectBCASTFailedForReconnection();
     void reconnectSocket();
+    // As reconnectSocket, for a lost link: a socket that will not connect calls `onConnectFailed`,
+    // and what follows is the caller's (the session stays).
+    void reconnectSocket(SessionLink::SocketCallback onConnectFailed);
     void changeSocketToDisconnect();
     // The analytics request -36; every failure of its own is swallowed.
     void sendAnalyticsRequest(int iApplicationKind, int iDeviceOS);

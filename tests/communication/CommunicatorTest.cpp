@@ -497,3 +497,44 @@ TEST_F(CommunicatorTest, CloseSocketKeepsAnHttpInteractiveChannelAndDropsTheSock
     comm->closeSocket();
     EXPECT_TRUE(comm->hasInteractiveChannel());
 }
+
+TEST_F(CommunicatorTest, EverySignOfALostLinkReachesTheHandlerAndAFailedConnectStaysAFailedConnect)
+{
+    int iSigns = 0;
+    comm->setLinkLostHandler([&] { ++iSigns; });
+    comm->setKeepAliveBuilder([] { return QStringLiteral("63=QV3.0|64=1000|65=37|66=10:00:00|4=token"); });
+    EXPECT_TRUE(comm->isTradingLinkUp()) << "no connection mode yet: nothing to lose";
+    streaming(true);
+    ASSERT_TRUE(waitInteractiveConnected());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return comm->broadcastSocket()->isConnected(); }));
+    EXPECT_FALSE(comm->isTradingLinkUp()) << "connected, not logged in";
+    comm->setInteractiveLogin(true, QString());
+    comm->setBroadCastLogin(true, QString());
+    EXPECT_TRUE(comm->isTradingLinkUp());
+
+    // Each socket closed by its server is a sign; so is a keep-alive that finds its socket closed,
+    // which then neither sends nor warns.
+    broker.broadcast().closeClient();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iSigns == 1; }));
+    EXPECT_TRUE(comm->isTradingLinkUp()) << "orders go on the interactive socket";
+    broker.interactive().closeClient();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iSigns == 2; }));
+    EXPECT_FALSE(comm->isTradingLinkUp());
+    comm->sendKeepAliveRequest();
+    EXPECT_EQ(iSigns, 3);
+    EXPECT_TRUE(recorder.messages.isEmpty()) << "no 64=-103 for a lost link";
+
+    // Closing from this side is no sign; a socket that will not connect runs its own callback.
+    streaming(true, true);
+    ASSERT_TRUE(waitInteractiveConnected());
+    comm->closeSocket();
+    QStringList errors;
+    comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0, Constants::VAL_MODE_STREAMING,
+                           false, true, {}, [&](const QString &sError) { errors << sError; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(iSigns, 3);
+
+    comm->initiateSocketCH(QString(), 0, QString(), 0, Constants::VAL_MODE_LITE, false, true, {});
+    EXPECT_TRUE(comm->isTradingLinkUp()) << "Lite mode has no trading socket";
+}

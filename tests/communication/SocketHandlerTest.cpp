@@ -157,14 +157,17 @@ TEST_F(SocketChannel, GarbageFromTheServerIsSkipped)
     EXPECT_TRUE(channel->isConnected());
 }
 
-TEST_F(SocketChannel, CloseByTheServerClearsTheFlagsAndCallsNothing)
+TEST_F(SocketChannel, CloseByTheServerClearsTheFlagsCallsNothingAndIsAnnounced)
 {
     connectChannel();
+    int iClosed = 0;
+    QObject::connect(channel.get(), &SocketHandler::closedByServer, channel.get(), [&] { ++iClosed; });
     channel->setLoginDetails(true, QString());
     server().closeClient();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !channel->isConnected(); }, 5000));
     EXPECT_FALSE(channel->isLoggedIn());
     EXPECT_TRUE(ioErrors.isEmpty());
+    EXPECT_EQ(iClosed, 1);
     try {
         send(QStringLiteral("64=1000|"));
         ADD_FAILURE() << "no exception";
@@ -193,11 +196,14 @@ TEST_F(SocketChannel, FailedConnectRunsTheIOErrorCallback)
 TEST_F(SocketChannel, LocalCloseRaisesNoEvent)
 {
     connectChannel();
+    int iClosed = 0;
+    QObject::connect(channel.get(), &SocketHandler::closedByServer, channel.get(), [&] { ++iClosed; });
     channel->close();
     EXPECT_FALSE(channel->isConnected());
     ASSERT_TRUE(server().waitForDisconnect());
     QTest::qWait(50);
     EXPECT_TRUE(ioErrors.isEmpty());
+    EXPECT_EQ(iClosed, 0);
     EXPECT_EQ(connectCalls, 1);
 }
 

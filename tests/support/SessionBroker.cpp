@@ -202,7 +202,7 @@ QStringList SessionBroker::subscriptionAnswer(FrameSocketStandIn &server, const 
     if (hasCode(sRequest, QStringLiteral("206"))) {
         const QStringList entries = entriesOf(sRequest);
         touchlineSubscriptions.append({bStart ? 1 : 2, entries.join(u'|'), &server == &broadcast()});
-        QStringList &now = subscribed[&server];
+        QStringList &now = subscriptionsOf(server);
         for (const QString &entry : entries) {
             if (bStart && !now.contains(entry))
                 now.append(entry);
@@ -274,7 +274,18 @@ QString SessionBroker::lookupPage(const QStringList &aRecords, int iPageSize, in
 
 QStringList SessionBroker::subscribedEntries(const FrameSocketStandIn &server) const
 {
+    if (bSubscriptionsPerConnection && subscribedOn.value(&server) != server.connectionCount())
+        return {};
     return subscribed.value(&server);
+}
+
+QStringList &SessionBroker::subscriptionsOf(const FrameSocketStandIn &server)
+{
+    QStringList &entries = subscribed[&server];
+    if (bSubscriptionsPerConnection && subscribedOn.value(&server) != server.connectionCount())
+        entries.clear();
+    subscribedOn[&server] = server.connectionCount();
+    return entries;
 }
 
 QString SessionBroker::touchlineRecord(const QString &sEntry, int iTick)
@@ -333,7 +344,7 @@ void SessionBroker::streamTick()
 {
     ++iTick;
     for (FrameSocketStandIn *server : {&interactive(), &broadcast()}) {
-        const QStringList entries = subscribed.value(server);
+        const QStringList entries = subscribedEntries(*server);
         if (!entries.isEmpty() && server->hasClient())
             server->sendMessages(forServer(*server, {touchlineMessage(entries, iTick)}));
     }

@@ -83,6 +83,9 @@ public:
     };
     QList<Subscription> touchlineSubscriptions;
     int iStreamPeriod = 60;
+    // When set, a socket's new connection starts without subscriptions, as a trading server's
+    // does; by default they outlive the connection that made them.
+    bool bSubscriptionsPerConnection = false;
     // Entries subscribed now on one socket.
     QStringList subscribedEntries(const FrameSocketStandIn &server) const;
     // One 209 record of an entry (quote with the best levels, then the "11=1" bid and "11=2" ask
@@ -134,6 +137,9 @@ private:
     void streamTick();
 
     QHash<const FrameSocketStandIn *, QStringList> subscribed;
+    // The connection (by its count) that made each socket's subscriptions.
+    QHash<const FrameSocketStandIn *, int> subscribedOn;
+    QStringList &subscriptionsOf(const FrameSocketStandIn &server);
     QTimer streamTimer;
     int iTick = 0;
 

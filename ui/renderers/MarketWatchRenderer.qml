@@ -10,7 +10,10 @@ import Tavix
 MarketWatchRendererCB {
     id: root
     required property int index
-    readonly property color tickColor: root.bGreen ? Theme.positive : root.bRed ? Theme.textFall : Theme.textPrimary
+    // False while the trading link is down: the figures shown are no longer current.
+    property bool live: true
+    readonly property color tickColor: !root.live ? Theme.textDisabled
+                                                  : root.bGreen ? Theme.positive : root.bRed ? Theme.textFall : Theme.textPrimary
     readonly property bool holderShown: depthLoader.status === Loader.Ready || newsLoader.status === Loader.Ready
 
     list: ListView.view
@@ -34,7 +37,7 @@ MarketWatchRendererCB {
     component Value: Text {
         Layout.fillWidth: true
         font.pixelSize: Theme.dp(12)
-        color: Theme.textPrimary
+        color: root.live ? Theme.textPrimary : Theme.textDisabled
         elide: Text.ElideRight
     }
     component MenuButton: AbstractButton {
@@ -140,8 +143,9 @@ MarketWatchRendererCB {
                         readonly property string change: root.row ? root.row.sNetChg : ""
                         text: change
                         font.pixelSize: Theme.dp(13)
-                        color: change.startsWith("-") ? Theme.textFall
-                                                      : Number(change) > 0 ? Theme.positive : Theme.textPrimary
+                        color: !root.live ? Theme.textDisabled
+                                          : change.startsWith("-") ? Theme.textFall
+                                                                   : Number(change) > 0 ? Theme.positive : Theme.textPrimary
                     }
                 }
                 RowLayout {

@@ -150,9 +150,24 @@ MarketWatchCB {
                                 HeaderTool { objectName: "btnCancelEdit"; role: "cancel"; onClicked: root.canceSaveProfileChanges() }
                             }
                         }
+                        Rectangle { // while the trading link is down: the rows are not live
+                            id: linkStatusLine
+                            objectName: "linkStatusLine"
+                            anchors { left: parent.left; right: parent.right; top: watchListHeader.bottom }
+                            height: root.bLinkLive ? 0 : Theme.dp(28)
+                            visible: !root.bLinkLive
+                            color: Theme.pageBackground
+                            StyledLabel {
+                                objectName: "lblLinkStatus"
+                                anchors { left: parent.left; leftMargin: Theme.spacingMedium; verticalCenter: parent.verticalCenter }
+                                styleName: "txtbd fs14"
+                                color: Theme.textSecondary
+                                text: root.sLinkStatus
+                            }
+                        }
                         ListView {
                             id: scripList
-                            anchors { left: parent.left; right: parent.right; top: watchListHeader.bottom; bottom: parent.bottom }
+                            anchors { left: parent.left; right: parent.right; top: linkStatusLine.bottom; bottom: parent.bottom }
                             clip: true
                             model: root.oMWList
                             // Rows leaving the view are pooled for reuse; one pooled with an
@@ -165,6 +180,7 @@ MarketWatchCB {
                                 id: quoteRow
                                 MarketWatchRenderer {
                                     id: rowView
+                                    live: root.bLinkLive
                                     ListView.onPooled: rowView.closeIcon_clickHandler()
                                 }
                             }

@@ -68,6 +68,7 @@ void MarketWatchCB::onActivateComplete(bool bByActivationEvent)
     User *oUser = sessionUser();
     if (!app || !oUser || !oUser->isLogonSuccess())
         return; // the session has ended; nothing to bring back
+    watchTradingLink(!bLoggedIntoMarketWatch);
     bReconnectStarted = true;
     if (iAttempts == 0) {
         stopAndForget(reConnectTimer);
@@ -319,6 +320,7 @@ void MarketWatchCB::handleSocketLogin(const QString &sMessage)
     if (!isProfileEditMode())
         loadProfile();
     emit feedRequested(QStringLiteral("restartBroadcast"));
+    tradingLinkReloggedIn();
 }
 
 // ---------------------------------------------------------------- reconnect check
@@ -369,6 +371,7 @@ void MarketWatchCB::removeNetworkHandlers()
 void MarketWatchCB::networkNotFoundMW(EventBase &event)
 {
     event.stopImmediatePropagation();
+    networkTakesOverTradingLink(true);
     removeNetworkHandlers();
     listenForNetworkAvailable();
     bReconnectStarted = false;
@@ -408,6 +411,7 @@ void MarketWatchCB::networkNotFoundMW(EventBase &event)
 void MarketWatchCB::networkAvailableMW(EventBase &event)
 {
     event.stopImmediatePropagation();
+    networkTakesOverTradingLink(false);
     removeNetworkHandlers();
     listenForNetworkLost();
     if (bReconnectStarted)
@@ -481,6 +485,7 @@ void MarketWatchCB::onDeActivateComplete()
     TavixCB *app = application();
     User *oUser = sessionUser();
     const bool bLoggedOn = oUser && oUser->isLogonSuccess();
+    unwatchTradingLink();
     bReconnectStarted = false;
     if (app)
         app->dataReceived = 0;

@@ -31,6 +31,7 @@ class PopupCB;
 class Profile;
 class Scrip;
 class ShellTimer;
+class SocketLinkRecovery;
 class TavixCB;
 class User;
 
@@ -482,4 +483,43 @@ private:
     QPointer<ShellTimer> reConnectTimer;
     QPointer<ShellTimer> tHTTPcallTimer;
     QPointer<ShellTimer> refreshTimer;
+
+    // --- A lost trading link in streaming mode and its recovery (MarketWatchLinkRecovery.cpp).
+    // While the link is not live the watch list says so: a header line and greyed prices.
+    Q_PROPERTY(bool bLinkLive READ isLinkLive NOTIFY linkStateChanged)
+    Q_PROPERTY(QString sLinkStatus READ linkStatusText NOTIFY linkStateChanged)
+
+public:
+    static inline const QString MsgReconnecting = QStringLiteral("Reconnecting\u2026");
+    static inline const QString MsgConnectionBroken = QStringLiteral("Connection broken. Kindly re-login");
+    // From the loss of the link until the first quote after the sockets have logged in again.
+    bool isLinkLive() const;
+    // MsgReconnecting while the link is not live, else empty.
+    QString linkStatusText() const;
+    // A recovery is waiting for or running a re-login attempt.
+    bool isLinkRecovering() const;
+    // Re-login attempts begun in the current or last recovery.
+    int linkRecoveryAttempts() const;
+
+signals:
+    void linkStateChanged();
+
+private:
+    // Activation: the communicator's signs of a lost link come here; a later activation (resume,
+    // the network's return) logs the sockets in its own way, so a recovery under way ends.
+    void watchTradingLink(bool bLaterActivation);
+    // Deactivation: no more signs, no more attempts.
+    void unwatchTradingLink();
+    void tradingLinkLost();
+    // The network path takes over: on its loss no recovery runs until it is back.
+    void networkTakesOverTradingLink(bool bNetworkLost);
+    // The socket logins of any re-login are done.
+    void tradingLinkReloggedIn();
+    void takeTradingLinkDown();
+    void attemptTradingRelogin();
+    void tradingLinkBroken();
+    SocketLinkRecovery &linkRecovery();
+
+    QPointer<SocketLinkRecovery> m_linkRecovery;
+    bool bNetworkLost = false;
 };

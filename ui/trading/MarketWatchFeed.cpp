@@ -505,6 +505,7 @@ void MarketWatchFeed::touchlineReply(const QString &sMessage)
             setRefreshVisible(true);
         setBusyRefresh(false);
     }
+    emit touchlineReceived();
 }
 
 void MarketWatchFeed::processMarketWatchResponse(const QString &sMessage)

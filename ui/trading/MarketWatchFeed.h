@@ -186,6 +186,8 @@ signals:
     void messageHandled();
     // A profile update ("17", "UPDATE") that came while the rows were being edited.
     void profileUpdatedWhileEditing(const QString &sProfileId);
+    // A touchline reply (209) was taken into the rows.
+    void touchlineReceived();
 
 private:
     void setProfileAvailable(bool bValue);

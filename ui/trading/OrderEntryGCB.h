@@ -374,4 +374,12 @@ public:
     OrderEntryControl *imgCOLToolTip;
     OrderEntryControl *hGrpMainOrderEntryFields;
     OrderEntryControl *grpOrderEntryButtons;
+
+    // --- A lost trading link (OrderEntryLinkCheck.cpp): nothing is sent into a dead socket.
+public:
+    static inline const QString MsgConnectionLost = QStringLiteral("Connection lost. Reconnecting, please wait.");
+
+private:
+    // True, with MsgConnectionLost shown, while the session's trading link is down.
+    bool refusedWhileLinkDown() const;
 };

@@ -153,6 +153,8 @@ void OrderEntryGCB::btnSubmit_clickHandler()
             app->popUpCallBack();
         return;
     }
+    if (refusedWhileLinkDown())
+        return;
     QPointer<OrderEntryGCB> self(this);
     auto onYes = [self] {
         if (self)
@@ -187,6 +189,9 @@ void OrderEntryGCB::confirmSuccessCallback()
     if (app)
         app->confirmSuccessCallback();
     if (!oOrder || !oOrder->getScripDetails())
+        return;
+    // The link may have gone while the confirmation was open.
+    if (refusedWhileLinkDown())
         return;
     const User *user = submissionUser();
     if (user && user->getLoginMode() == Constants::VAL_MODE_LITE) {
@@ -370,6 +375,9 @@ void OrderEntryGCB::AuthStatus()
 
 void OrderEntryGCB::sendOrderRequest()
 {
+    // The link may have gone while the second factor was asked for.
+    if (refusedWhileLinkDown())
+        return;
     QString sResult;
     if (m_orderSender) {
         sResult = m_orderSender(oOrder);

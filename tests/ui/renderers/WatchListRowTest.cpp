@@ -16,6 +16,7 @@
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
+#include "skins/Theme.h"
 #include "support/ScreenFixture.h"
 #include "ui/components/DPITestClass.h"
 #include "ui/renderers/MarketWatchRendererCB.h"
@@ -466,4 +467,38 @@ TEST_F(WatchListRowTest, ItemMenuRowsByNewsPermission)
     EXPECT_EQ(buy->y(), b5->y());
     EXPECT_GT(chart->y(), buy->y()) << "Chart, News and Close in the second row";
     EXPECT_EQ(chart->y(), itemNamed(*row, QStringLiteral("btnClose"))->y());
+}
+
+// While the trading link is down the row's figures are drawn in the disabled text colour,
+// whatever their tick or sign; once live again they take their own colours back.
+TEST_F(WatchListRowTest, TheFiguresOfARowThatIsNotLiveAreGreyed)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavix/ui/renderers/MarketWatchRenderer.qml")));
+    MWRObject record;
+    record.setSLTP(QStringLiteral("2500.01"));
+    record.setSNetChg(QStringLiteral("-1.25"));
+    record.setSVolume(QStringLiteral("1000"));
+    std::unique_ptr<QObject> object(
+        component.createWithInitialProperties({{QStringLiteral("row"), QVariant::fromValue(&record)},
+                                               {QStringLiteral("index"), 0}}));
+    auto *row = qobject_cast<MarketWatchRendererCB *>(object.get());
+    ASSERT_TRUE(row) << component.errorString().toStdString();
+    const auto colours = [&] {
+        QList<QColor> shown;
+        for (const char *name : {"lblLtp", "lblNetChange", "lblVolume"}) {
+            QQuickItem *label = itemNamed(*row, QString::fromLatin1(name));
+            shown.append(label ? label->property("color").value<QColor>() : QColor());
+        }
+        return shown;
+    };
+    const QList<QColor> live = colours();
+    EXPECT_EQ(live.at(1), Theme::textFall());
+    EXPECT_EQ(live.at(2), Theme::textPrimary());
+
+    row->setProperty("live", false);
+    EXPECT_EQ(colours(), QList<QColor>(3, Theme::textDisabled()));
+    row->setProperty("live", true);
+    EXPECT_EQ(colours(), live);
 }

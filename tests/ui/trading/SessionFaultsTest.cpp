@@ -1,4 +1,6 @@
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -18,12 +20,15 @@
 #include "communication/Communicator.h"
 #include "support/BrokerScreenFixture.h"
 #include "support/LogWatch.h"
+#include "support/MarketWatchBrokerScript.h"
 #include "support/QuoteBurst.h"
 #include "ui/components/ConfirmationAlertsCB.h"
+#include "ui/components/TimerSource.h"
 #include "ui/components/ViewStack.h"
 #include "ui/trading/MarketWatchCB.h"
 #include "ui/trading/OrderBookGCB.h"
 #include "ui/trading/OrderEntryGCB.h"
+#include "ui/trading/SocketLinkRecovery.h"
 
 namespace {
 
@@ -117,18 +122,24 @@ protected:
         closeAllPopups();
         return ::testing::AssertionSuccess();
     }
-    // Order entry as the host opens it for a buy of the quantity, submitted and confirmed.
-    void placeOrder(const QString &sQty)
+    // Order entry as the host opens it for a buy of the quantity, filled in.
+    static std::unique_ptr<OrderEntryGCB> filledEntry(const QString &sQty)
     {
         OrderPtr order = OrderManager::createOrder(C::C_V_INSTRUMENT_EQUITIES);
         order->setScripDetails(orderfixture::makeScrip(orderfixture::nseEquity));
         OrderManager::setNewOrder(order);
         order->setOrderSide(QStringLiteral("BUY"));
-        entry = std::make_unique<OrderEntryGCB>();
-        entry->setOrder(order);
-        entry->createCompleteHandler();
-        entry->txtQty->setText(sQty);
-        entry->txtPrice->setText(QStringLiteral("100.05"));
+        auto filled = std::make_unique<OrderEntryGCB>();
+        filled->setOrder(order);
+        filled->createCompleteHandler();
+        filled->txtQty->setText(sQty);
+        filled->txtPrice->setText(QStringLiteral("100.05"));
+        return filled;
+    }
+    // The same, submitted and confirmed.
+    void placeOrder(const QString &sQty)
+    {
+        entry = filledEntry(sQty);
         entry->btnSubmit_clickHandler();
         ConfirmationAlertsCB *question = app.lastConfirmation();
         ASSERT_TRUE(question && question->isOpen()) << shownMessage().toStdString();
@@ -215,22 +226,25 @@ qsizetype heapInUse()
     return qsizetype(mallinfo2().uordblks);
 }
 
-TEST_F(SessionFaults, ABroadcastSocketClosedByTheServerIsLoggedInAgainAtTheResumeAndTheRowsMoveAgain)
+TEST_F(SessionFaults, ABroadcastSocketClosedByTheServerIsMarkedAndTheResumeTakesOverItsRecovery)
 {
     ASSERT_TRUE(openSession());
     ASSERT_EQ(touchlineStartsOnBroadcast(), 1);
 
     broker.broadcast().closeClient();
     ASSERT_TRUE(broker.broadcast().waitForDisconnect());
-    // Nothing tells the client of a server's close: the price stands still and nothing is shown.
-    QTest::qWait(200);
-    const QString sStill = row().sLTP();
-    QTest::qWait(300);
-    EXPECT_EQ(row().sLTP(), sStill);
+    // The close is a lost link: the rows say they are not live, and both sockets are down.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLinkLive(); }, 3000));
+    EXPECT_EQ(screen->linkStatusText(), MarketWatchCB::MsgReconnecting);
+    EXPECT_TRUE(screen->isLinkRecovering());
+    EXPECT_TRUE(broker.interactive().waitForDisconnect());
+    EXPECT_FALSE(app.isKeepAliveRunning());
     EXPECT_EQ(app.openPopupCount(), 0);
 
-    // The return from the background probes the web server, then opens and logs in both sockets.
+    // The return from the background (its first attempt has not come on this clock) probes the
+    // web server, then opens and logs in both sockets its own way; the mark goes with a quote.
     resume();
+    EXPECT_FALSE(screen->isLinkRecovering());
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.broadcast().connectionCount() == 2 && bothSocketsLoggedIn(); },
                                 5000));
     EXPECT_EQ(socketRequests(broker.interactive(), QStringLiteral("255")), 2);
@@ -239,9 +253,11 @@ TEST_F(SessionFaults, ABroadcastSocketClosedByTheServerIsLoggedInAgainAtTheResum
         << "206 once more on the new broadcast connection";
     EXPECT_EQ(broker.subscribedEntries(broker.broadcast()), QStringList{QStringLiteral("1=1$7=22")});
     EXPECT_TRUE(rowsMove());
+    EXPECT_TRUE(screen->isLinkLive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return bookAsTheDeskHasIt(); }, 5000));
     EXPECT_EQ(book().getOrderList()->count(), 1) << "the open order is listed once after the new download";
     EXPECT_EQ(app.openPopupCount(), 0);
+    EXPECT_EQ(screen->linkRecoveryAttempts(), 0);
 }
 
 struct Drop
@@ -412,6 +428,198 @@ TEST_F(SessionFaults, AQuoteBurstWithRepeatedOrderUpdatesIsAppliedOnceAndLeavesN
     }
     std::printf("[ burst    ] %d s at %d/s; heap in use %lld then %lld bytes\n", iSeconds, iBurstRate,
                 static_cast<long long>(aHeap[0]), static_cast<long long>(aHeap[1]));
+}
+
+// The same session on the event loop's own timers, so that the recovery's waits (1 s, 2 s, 4 s) and
+// the keep-alive run as on a phone, and the limits below are wall-clock times. An instrumented
+// build gets more time for what it does between the waits.
+class LostLink : public SessionFaults
+{
+protected:
+    static constexpr int iSlowdown = bInstrumented ? 3 : 1;
+
+    void SetUp() override
+    {
+        SessionFaults::SetUp();
+        app.setTimerSource(TimerSource::system());
+        C::KeepAliveTimer = 200;
+        // A new connection streams nothing until its 206: the first quote proves the re-login.
+        broker.bSubscriptionsPerConnection = true;
+    }
+    void closeBothSockets()
+    {
+        broker.interactive().closeClient();
+        broker.broadcast().closeClient();
+    }
+    ConfirmationAlertsCB *openConfirmation() const
+    {
+        ConfirmationAlertsCB *question = app.lastConfirmation();
+        return question && question->isOpen() ? question : nullptr;
+    }
+    void raiseOnApplication(const QString &sType)
+    {
+        CustomEvent event(sType);
+        app.dispatchEvent(event);
+    }
+};
+
+TEST_F(LostLink, BothSocketsClosedByTheBrokerAreLoggedInAgainAndTheRowsMoveWithinFiveSeconds)
+{
+    ASSERT_TRUE(openSession());
+    ASSERT_TRUE(app.isKeepAliveRunning());
+    const int i255 = socketRequests(broker.interactive(), QStringLiteral("255"));
+    const int i101 = socketRequests(broker.broadcast(), QStringLiteral("101"));
+    const qsizetype iStarts = touchlineStartsOnBroadcast();
+    const qsizetype iDownloads = broker.webRequests(QStringLiteral("-23")).size();
+
+    QElapsedTimer sinceClose;
+    sinceClose.start();
+    closeBothSockets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLinkLive(); }, 1000 * iSlowdown)) << "the loss shows at once";
+    EXPECT_EQ(screen->linkStatusText(), QStringLiteral("Reconnecting\u2026"));
+    // The mark goes with the first quote on the new sockets.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->isLinkLive(); }, 5000 * iSlowdown));
+    const qint64 iToFirstQuote = sinceClose.elapsed();
+    std::printf("[ lost link] close to first new quote: %lld ms\n", static_cast<long long>(iToFirstQuote));
+    EXPECT_LT(iToFirstQuote, 5000 * iSlowdown);
+    EXPECT_TRUE(screen->linkStatusText().isEmpty());
+
+    // One loss, two signs: one recovery, one attempt, one new connection and login per socket.
+    EXPECT_TRUE(bothSocketsLoggedIn());
+    EXPECT_EQ(screen->linkRecoveryAttempts(), 1);
+    EXPECT_EQ(broker.interactive().connectionCount(), 2);
+    EXPECT_EQ(broker.broadcast().connectionCount(), 2);
+    EXPECT_EQ(socketRequests(broker.interactive(), QStringLiteral("255")), i255 + 1);
+    EXPECT_EQ(socketRequests(broker.broadcast(), QStringLiteral("101")), i101 + 1);
+    EXPECT_EQ(touchlineStartsOnBroadcast(), iStarts + 1) << "206 once more on the new broadcast connection";
+    EXPECT_EQ(broker.subscribedEntries(broker.broadcast()), QStringList{QStringLiteral("1=1$7=22")});
+    EXPECT_TRUE(app.isKeepAliveRunning());
+    EXPECT_TRUE(rowsMove());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-23")).size() > iDownloads; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bookAsTheDeskHasIt(); }, 5000));
+    EXPECT_EQ(book().getOrderList()->count(), 1) << "the open order is listed once";
+    ASSERT_NE(orders->orders(), nullptr);
+    EXPECT_EQ(orders->orders()->count(), 1) << "the shown book lists it once too";
+    EXPECT_EQ(app.openPopupCount(), 0);
+}
+
+TEST_F(LostLink, RefusedSocketLoginsAfterALossEndTheSessionAndNoStillRowGoesUnmarked)
+{
+    ASSERT_TRUE(openSession());
+    // The broker restarted: the session is gone, the socket logins are refused.
+    standin::MarketWatchBrokerScript(broker).answerReloginsWith(QStringLiteral("10005"), QStringLiteral("10005"));
+    const int i255 = socketRequests(broker.interactive(), QStringLiteral("255"));
+
+    // Sampled every 20 ms, from a little before the close until the session ends: the longest time
+    // a shown price stood still while the rows were not marked as not live.
+    QElapsedTimer sinceStart;
+    qint64 iLastMoveOrMark = 0;
+    qint64 iLongestUnmarked = 0;
+    bool bMarkSeen = false;
+    QString sLastPrice = row().sLTP();
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, screen.get(), [&] {
+        const qint64 iNow = sinceStart.elapsed();
+        if (!currentUser() || !screen->isLinkLive() || row().sLTP() != sLastPrice) {
+            iLastMoveOrMark = iNow;
+            bMarkSeen = bMarkSeen || (currentUser() && !screen->isLinkLive());
+            if (currentUser() && screen->watchList()->count() == 1)
+                sLastPrice = row().sLTP();
+            return;
+        }
+        iLongestUnmarked = std::max(iLongestUnmarked, iNow - iLastMoveOrMark);
+    });
+    sinceStart.start();
+    sampler.start(20);
+    QTest::qWait(300);
+    QElapsedTimer sinceClose;
+    sinceClose.start();
+    closeBothSockets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage() == QStringLiteral("Connection broken. Kindly re-login"); },
+                                10000 * iSlowdown))
+        << shownMessage().toStdString();
+    const qint64 iToEnd = sinceClose.elapsed();
+    sampler.stop();
+    std::printf("[ lost link] close to \"Connection broken\": %lld ms; longest still and unmarked: %lld ms\n",
+                static_cast<long long>(iToEnd), static_cast<long long>(iLongestUnmarked));
+    EXPECT_LT(iToEnd, 10000 * iSlowdown);
+    EXPECT_LE(iLongestUnmarked, 3000);
+    EXPECT_TRUE(bMarkSeen);
+    EXPECT_FALSE(currentUser()) << "the session ends";
+    EXPECT_EQ(app.viewStack()->activeViewName(), QStringLiteral("Login"));
+    EXPECT_EQ(socketRequests(broker.interactive(), QStringLiteral("255")), i255 + 1) << "a refusal ends the attempts";
+}
+
+TEST_F(LostLink, AnOrderWhileTheLinkIsDownIsRefusedAndOneSentJustBeforeTheLossIsReadBackOnce)
+{
+    ASSERT_TRUE(openSession());
+    // Asked while the link is up, confirmed once it is down.
+    std::unique_ptr<OrderEntryGCB> asked = filledEntry(QStringLiteral("25"));
+    asked->txtPrice->setText(QStringLiteral("100.10"));  // on the tick its quotes bring
+    asked->btnSubmit_clickHandler();
+    QPointer<ConfirmationAlertsCB> question = openConfirmation();
+    ASSERT_TRUE(question) << shownMessage().toStdString();
+
+    // The desk reads the next order, keeps it and closes the interactive socket: a lost link.
+    const qsizetype iDownloads = broker.webRequests(QStringLiteral("-23")).size();
+    broker.orderDesk.queueSocketClose(true);
+    placeOrder(QStringLiteral("50"));
+    ASSERT_EQ(book().getOrderList()->count(), 2) << "the sent order is entered at once";
+    const QString sSentOrder = broker.orderDesk.orders().last().sGatewayOrderNo;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLinkLive(); }, 3000));
+    ASSERT_EQ(broker.orderDesk.requests().size(), 2);
+
+    ASSERT_TRUE(question && question->isOpen());
+    question->yesClicked();
+    EXPECT_EQ(shownMessage(), QStringLiteral("Connection lost. Reconnecting, please wait."));
+    closeAllPopups();
+    std::unique_ptr<OrderEntryGCB> late = filledEntry(QStringLiteral("75"));
+    late->btnSubmit_clickHandler();
+    EXPECT_EQ(shownMessage(), QStringLiteral("Connection lost. Reconnecting, please wait."));
+    EXPECT_EQ(openConfirmation(), nullptr) << "refused before the confirmation";
+    closeAllPopups();
+
+    // After the recovery the book is the desk's: the order sent before the loss once, read back
+    // by the download; the refused ones never went, then or later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bothSocketsLoggedIn() && screen->isLinkLive(); }, 5000 * iSlowdown));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-23")).size() > iDownloads; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bookAsTheDeskHasIt() && broker.orderDesk.heldCount() == 0; }, 5000));
+    QTest::qWait(300);
+    EXPECT_TRUE(bookAsTheDeskHasIt());
+    EXPECT_EQ(broker.orderDesk.requests().size(), 2) << "nothing refused reached the desk";
+    EXPECT_EQ(book().getOrderList()->count(), 2);
+    ASSERT_NE(book().orderRow(sSentOrder), nullptr);
+    ASSERT_NE(orders->orders(), nullptr);
+    EXPECT_EQ(orders->orders()->count(), 2) << "the shown book lists each order once";
+    EXPECT_EQ(book().orderRow(sSentOrder)->iOrderStatus(), broker.orderDesk.orders().last().iStatus);
+}
+
+TEST_F(LostLink, ANetworkLossTakesOverARecoveryAndNoSocketOpensWhileItsPromptIsUp)
+{
+    ASSERT_TRUE(openSession());
+    broker.interactive().closeClient();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->isLinkRecovering(); }, 3000));
+
+    raiseOnApplication(CustomEvent::NETWORK_NOT_AVAILABLE);
+    ASSERT_NE(openConfirmation(), nullptr);
+    EXPECT_EQ(openConfirmation()->message(), C::C_S_NO_NW_CONNECTIVITY_MSG_WITH_ATTEMPTS);
+    EXPECT_FALSE(screen->isLinkRecovering());
+    // Past the first attempt's time: nothing connects, the rows stay marked.
+    QTest::qWait(SocketLinkRecovery::FirstDelayMs + 500);
+    EXPECT_EQ(broker.interactive().connectionCount(), 1);
+    EXPECT_EQ(broker.broadcast().connectionCount(), 1);
+    EXPECT_FALSE(screen->isLinkLive());
+    closeAllPopups();
+
+    // The network's return logs in again its own way, once.
+    raiseOnApplication(CustomEvent::NETWORK_AVAILABLE);
+    EXPECT_EQ(shownMessage(), QStringLiteral("Connection available. Re-establishing connection."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bothSocketsLoggedIn() && screen->isLinkLive(); }, 5000 * iSlowdown));
+    QTest::qWait(SocketLinkRecovery::FirstDelayMs + 500);
+    EXPECT_EQ(broker.interactive().connectionCount(), 2);
+    EXPECT_EQ(broker.broadcast().connectionCount(), 2);
+    EXPECT_EQ(screen->linkRecoveryAttempts(), 0);
+    EXPECT_TRUE(rowsMove());
 }
 
 } // namespace

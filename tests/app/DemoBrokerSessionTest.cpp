@@ -208,6 +208,8 @@ TEST_F(DemoBrokerSession, LoginStreamedQuotesABuyFilledIntoTheTradeBookAndLogout
     buy.oSource = C::C_S_ORDER_BUY_TEXT;
     buy.oAdditionalData = row(screen, 0).sSellPrice();
     EventTarget::dispatchEvent(screen.property("lstScrips").value<QQuickItem *>(), buy);
+    // The screen loads once its host has handed it everything, in a queued call.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     OrderEntryGCB *entry = screen.findChild<OrderEntryGCB *>();
     ASSERT_NE(entry, nullptr) << "order entry in the detail pane";

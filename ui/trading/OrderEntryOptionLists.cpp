@@ -12,6 +12,7 @@
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/trading/OrderEntryGCB.h"
+#include "ui/trading/ReportReplyCheck.h"
 
 namespace {
 
@@ -331,17 +332,14 @@ void OrderEntryGCB::MPOrderSuccessCallback(const QString &sReply)
         return;
     }
     setRangeRequestSent(false);
-    const qint64 iCode = NumberText::leadingWholeNumber(sReply).value_or(0);
-    TavixCB *app = TavixCB::getInstance();
-    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION) {
-        if (app)
-            app->handleHTTPException(Constants::C_V_WEBSERVER_EXCEPTION);
+    const ReportReplyCheck check = ReportReplyCheck::of(sReply);
+    if (check.isServerFailure()) {
+        check.report();
         setProductTypeComponent(QString());
         return;
     }
-    if (iCode == Constants::C_V_SESSION_EXPIRE) {
-        if (app)
-            app->sessionExpired();
+    if (check.fault == ReportReplyCheck::SessionExpired) {
+        check.report();
         return;
     }
     if (sReply.isEmpty())

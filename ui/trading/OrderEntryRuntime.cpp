@@ -12,11 +12,13 @@
 #include "common/DataManager.h"
 #include "common/EventTarget.h"
 #include "common/NumberText.h"
+#include "common/ReplyCode.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/components/DPITestClass.h"
 #include "ui/trading/OrderEntryGCB.h"
+#include "ui/trading/ReportReplyCheck.h"
 
 namespace {
 
@@ -157,22 +159,13 @@ void OrderEntryGCB::createCompleteHandler()
 void OrderEntryGCB::sBannedScripSuccessCallback(const QString &sReply)
 {
     const QString sText = sReply.trimmed();
-    const qint64 iCode = NumberText::leadingWholeNumber(sText).value_or(0);
-    TavixCB *app = TavixCB::getInstance();
-    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION) {
-        if (app)
-            app->handleHTTPException(Constants::C_V_WEBSERVER_EXCEPTION);
+    const ReportReplyCheck check = ReportReplyCheck::of(sText);
+    if (check.reportedSessionOrServerFault())
         return;
-    }
-    if (iCode == Constants::C_V_SESSION_EXPIRE) {
-        if (app)
-            app->sessionExpired();
-        return;
-    }
     if (sText.isEmpty())
         return;
     // No network and a failed HTTP exchange are failed queries, not answers: the user asked to be warned.
-    if (iCode == Constants::C_V_HTTP_CONNECT_EXCEPTION || isHttpStatus(sText)) {
+    if (ReplyCode::is(sText, Constants::C_V_HTTP_CONNECT_EXCEPTION) || isHttpStatus(sText)) {
         sBannedScripFailCallback();
         return;
     }
@@ -187,15 +180,7 @@ void OrderEntryGCB::sBannedScripFailCallback()
 
 void OrderEntryGCB::sPPreOpenSuccessCallback(const QString &sReply)
 {
-    const qint64 iCode = NumberText::leadingWholeNumber(sReply).value_or(0);
-    TavixCB *app = TavixCB::getInstance();
-    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION) {
-        if (app)
-            app->handleHTTPException(Constants::C_V_WEBSERVER_EXCEPTION);
-    } else if (iCode == Constants::C_V_SESSION_EXPIRE) {
-        if (app)
-            app->sessionExpired();
-    } else if (!sReply.isEmpty()) {
+    if (!ReportReplyCheck::of(sReply).reportedSessionOrServerFault() && !sReply.isEmpty()) {
         const QStringList fields = sReply.split(Constants::C_S_FIELD_DELIMITER);
         const ScripPtr scrip = oOrder->getScripDetails();
         scrip->setSPOS(fields.value(0).trimmed().toInt() == 1 ? 1 : 0);

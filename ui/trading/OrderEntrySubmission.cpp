@@ -23,6 +23,7 @@
 #include "ui/components/PopupCB.h"
 #include "ui/trading/BrokerageDetails.h"
 #include "ui/trading/OrderEntryGCB.h"
+#include "ui/trading/ReportReplyCheck.h"
 
 namespace {
 
@@ -424,19 +425,17 @@ void OrderEntryGCB::MPRangeRetrieveSuccess(const QString &sReply)
         return;
     }
     setRangeRequestSent(false);
-    const qint64 iCode = NumberText::leadingWholeNumber(sReply).value_or(0);
-    TavixCB *app = TavixCB::getInstance();
-    if (iCode == Constants::C_V_WEBSERVER_EXCEPTION) {
-        if (app)
-            app->handleHTTPException(Constants::C_V_WEBSERVER_EXCEPTION);
+    const ReportReplyCheck check = ReportReplyCheck::of(sReply);
+    if (check.isServerFailure()) {
+        check.report();
         setProductTypeComponent(sReply);
         return;
     }
-    if (iCode == Constants::C_V_SESSION_EXPIRE) {
-        if (app)
-            app->sessionExpired();
+    if (check.fault == ReportReplyCheck::SessionExpired) {
+        check.report();
         return;
     }
+    TavixCB *app = TavixCB::getInstance();
     if (sReply.isEmpty())
         return;
     const QStringList fields = sReply.split(Constants::C_S_FIELD_DELIMITER);

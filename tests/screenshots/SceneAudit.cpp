@@ -22,21 +22,6 @@ constexpr double kRoundingPx = 1.0;     // layouts round to whole pixels
 constexpr double kOpaque = 0.995;       // what lets nothing beneath show through
 constexpr double kLongTextShare = 0.5;  // a text wider than this share of the window may be elided
 
-// Text and surface colours that the themes themselves give for one place of the screens and that
-// fall under the contrast bound there. A finding on such a pair is reported as the theme's own:
-// no layout can mend it, and hiding it would hide that the theme's colours fail. A pair names
-// the item (or the style class) it holds for and the looks whose surfaces it counts.
-struct ThemePair
-{
-    const char *pair;       // for the reader: whose colour on which surface
-    const char *objectName; // the item it holds for, or null
-    const char *styleClass; // or a class its style name lists, or null
-    bool defaultLook;       // it counts on the default look's surfaces
-    bool blueLooks;         // it counts on the blue looks' surfaces
-    std::vector<QRgb> texts;
-    std::vector<QRgb> surfaces; // the surface's colour, or every colour of its gradient
-};
-
 // The surface colours that the default look gives its areas: near-black and dark greys.
 const std::vector<QRgb> kDefaultSurfaces = {0x000000, 0x0B0B0B, 0x111111, 0x1D1D1D, 0x1E1E1E, 0x2E2E2E,
                                             0x333232, 0x35343A, 0x353535, 0x19202D, 0x4B4B4B, 0x4F4E4E,
@@ -44,6 +29,8 @@ const std::vector<QRgb> kDefaultSurfaces = {0x000000, 0x0B0B0B, 0x111111, 0x1D1D
 // The surface colours that the blue looks give their areas: white, light greys and blues.
 const std::vector<QRgb> kBlueSurfaces = {0xFFFFFF, 0xE2E3E8, 0xE7E3EF, 0xD2D2D2, 0xE5E3E6, 0xAFAFAF, 0xD8E4F2,
                                          0xEEF5FD, 0xE3EFFF, 0xAFD2FF, 0xA6CDF8, 0x5180D0, 0x18307B, 0x5D5D5D};
+
+} // namespace
 
 const std::vector<ThemePair> &themePairs()
 {
@@ -67,6 +54,8 @@ const std::vector<ThemePair> &themePairs()
     };
     return pairs;
 }
+
+namespace {
 
 struct Traits
 {
@@ -240,7 +229,7 @@ private:
         QColor ink; // read before the picture without texts is drawn
         QList<QPointF> points;
         double threshold;
-        double fontDp;
+        double fontPx;
     };
 
     void collect(QQuickItem *item, const QRectF &clip, double opacity);
@@ -753,8 +742,9 @@ void Audit::judgeText(int index)
     const QFont font = item->property("font").value<QFont>();
     const double px = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     const double scale = item->height() > 0 ? node.box.height() / item->height() : 1;
-    const double fontDp = dpOf(px * scale, m_dpi);
-    m_pending.push_back({index, item->property("color").value<QColor>(), points, fontDp < kLargeTextDp ? kSmallTextRatio : kLargeTextRatio, fontDp});
+    const double fontPx = px * scale;
+    const double threshold = dpOf(fontPx, m_dpi) < kLargeTextDp ? kSmallTextRatio : kLargeTextRatio;
+    m_pending.push_back({index, item->property("color").value<QColor>(), points, threshold, fontPx});
 }
 
 QString Audit::themePairOf(QQuickItem *item, QColor ink, const std::vector<QRgb> &surface) const
@@ -817,7 +807,7 @@ bool Audit::judgeContrast(const PendingContrast &pending, const QImage *picture)
     finding.figure = QStringLiteral("%1:1, under %2:1 for %3 dp text: %4 on %5 (%6)")
                          .arg(worst, 0, 'f', 2)
                          .arg(pending.threshold)
-                         .arg(dpText(pending.fontDp * m_dpi / 160.0, m_dpi), inkText, colourText(worstSurface.colour),
+                         .arg(dpText(pending.fontPx, m_dpi), inkText, colourText(worstSurface.colour),
                               worstSurface.what);
     if (!worstSurface.translucentAbove && inkAlpha >= kOpaque)
         finding.themePair = themePairOf(node.item, ink, worstSurface.sources);
@@ -858,14 +848,6 @@ QList<Finding> Audit::run()
 }
 
 } // namespace
-
-QStringList themePairNames()
-{
-    QStringList names;
-    for (const ThemePair &pair : themePairs())
-        names << QString::fromUtf8(pair.pair);
-    return names;
-}
 
 QString findingKindName(FindingKind kind)
 {

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "ui/components/Edition.h"
 
@@ -53,8 +54,21 @@ struct AuditTally
 // with every text made transparent: the scene is not for showing afterwards.
 QList<Finding> auditWindow(QQuickWindow &window, double dpi, ThemeLook look, AuditTally &tally);
 
-// The pairs of text and surface colours that the themes give and that fail the contrast bound.
-QStringList themePairNames();
+// Text and surface colours that the themes themselves give for one place of the screens and that
+// fall under the contrast bound there. A finding on such a pair is reported as the theme's own:
+// no layout can mend it, and hiding it would hide that the theme's colours fail. A pair names
+// the item (or the style class) it holds for and the looks whose surfaces it counts.
+struct ThemePair
+{
+    const char *pair;       // for the reader: whose colour on which surface
+    const char *objectName; // the item it holds for, or null
+    const char *styleClass; // or a class its style name lists, or null
+    bool defaultLook;       // it counts on the default look's surfaces
+    bool blueLooks;         // it counts on the blue looks' surfaces
+    std::vector<QRgb> texts;
+    std::vector<QRgb> surfaces; // the surface's colour, or every colour of its gradient
+};
+const std::vector<ThemePair> &themePairs();
 
 // The WCAG contrast ratio of two opaque colours, 1 to 21.
 double contrastRatio(QColor a, QColor b);

@@ -155,7 +155,7 @@ int main(int argc, char *argv[])
         listed.insert(entry.key);
     std::map<FindingKind, int> byKind;
     std::map<FindingKind, int> newByKind;
-    int themePairs = 0;
+    int themeFindings = 0;
     QSet<QString> seen;
     QString currentScene;
     for (const Judged &judged : found) {
@@ -169,7 +169,7 @@ int main(int argc, char *argv[])
         const char *mark = "FAIL ";
         if (!f.themePair.isEmpty()) {
             mark = "theme";
-            ++themePairs;
+            ++themeFindings;
         } else if (listed.contains(key)) {
             mark = "known";
             ++byKind[f.kind];
@@ -224,12 +224,12 @@ int main(int argc, char *argv[])
     for (FindingKind kind : {FindingKind::SmallControl, FindingKind::ClippedText, FindingKind::LowContrast})
         std::printf("violations %s: %d (%d not in the known list)\n", qPrintable(findingKindName(kind)), byKind[kind],
                     newByKind[kind]);
-    std::printf("the theme's own failing pairs shown: %d\n", themePairs);
-    for (const QString &pair : themePairNames()) {
+    std::printf("the theme's own failing pairs shown: %d\n", themeFindings);
+    for (const ThemePair &pair : themePairs()) {
         int shown = 0;
         for (const Judged &judged : found)
-            shown += judged.finding.themePair == pair ? 1 : 0;
-        std::printf("  %3d x %s\n", shown, qPrintable(pair));
+            shown += judged.finding.themePair == QLatin1String(pair.pair) ? 1 : 0;
+        std::printf("  %3d x %s\n", shown, pair.pair);
     }
     std::printf("known-list entries that no longer occur: %d\n", stale);
     return failures == 0 ? 0 : 1;

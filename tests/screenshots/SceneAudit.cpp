@@ -66,8 +66,6 @@ struct Traits
     bool drawn = false; // paints something the tree does not describe: an image, a canvas, a chart
     bool control = false;
     bool mouseArea = false;
-    bool flickable = false;
-    bool popup = false; // the item of a Popup
     bool anyText() const { return text || textInput || textEdit; }
 };
 
@@ -99,10 +97,6 @@ Traits traitsOf(QQuickItem *item)
             traits.rectangle = true;
         else if (qstrcmp(name, "QQuickMouseArea") == 0)
             traits.mouseArea = true;
-        else if (qstrcmp(name, "QQuickFlickable") == 0)
-            traits.flickable = true;
-        else if (qstrcmp(name, "QQuickPopupItem") == 0)
-            traits.popup = true;
         for (const char *control : kControlClasses)
             if (qstrcmp(name, control) == 0)
                 traits.control = true;

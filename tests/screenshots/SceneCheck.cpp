@@ -8,12 +8,15 @@
 //   --shard K/N     judges every N-th scene from the K-th (1-based), for parallel test runs
 //   --write-known   writes the violations found (less the theme's own pairs) as a known list
 #include <QApplication>
+#include <QColor>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QQuickView>
 #include <QSet>
 #include <QTextStream>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 #include <map>
@@ -102,6 +105,49 @@ bool readKnown(const QString &file, std::vector<KnownEntry> &entries)
     return ok;
 }
 
+// A fingerprint of what the window shows: where every visible item is, how opaque, and its text
+// and colour.
+quint64 stillness(QQuickItem *item, quint64 hash = 1469598103934665603ULL)
+{
+    const auto mix = [&hash](qint64 value) { hash = (hash ^ quint64(value)) * 1099511628211ULL; };
+    if (!item->isVisible())
+        return hash;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    mix(qRound64(box.x() * 4));
+    mix(qRound64(box.y() * 4));
+    mix(qRound64(box.width() * 4));
+    mix(qRound64(box.height() * 4));
+    mix(qRound64(item->opacity() * 1000));
+    mix(qint64(qHash(item->property("text").toString())));
+    mix(qint64(item->property("color").value<QColor>().rgba()));
+    for (QQuickItem *child : item->childItems())
+        hash = stillness(child, hash);
+    return hash;
+}
+
+// Waits, after the scene is staged as the screenshot tool stages it, until its transitions and
+// fades are over: the judgement must not depend on how fast the machine reaches the end of
+// them (a sanitized build is several times slower). Answers false when it is still moving
+// after the limit.
+bool settleUntilStill(QQuickWindow &window, int stepMs = 40, int limitMs = 3000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    quint64 last = stillness(window.contentItem());
+    int quiet = 0;
+    while (quiet < 2) {
+        if (waited.elapsed() > limitMs)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(stepMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        const quint64 now = stillness(window.contentItem());
+        quiet = now == last ? quiet + 1 : 0;
+        last = now;
+    }
+    return true;
+}
+
 struct Judged
 {
     QString scene;
@@ -132,6 +178,7 @@ int main(int argc, char *argv[])
     std::vector<Judged> found;
     AuditTally tally;
     int failures = 0;
+    int restless = 0;
     for (size_t i = 0; i < scenes.size(); ++i) {
         const Scene &scene = scenes[i];
         allNames.insert(scene.name);
@@ -145,6 +192,10 @@ int main(int argc, char *argv[])
             std::printf("FAIL %s: the scene does not load\n", qPrintable(scene.name));
             ++failures;
             continue;
+        }
+        if (!settleUntilStill(view)) {
+            std::printf("   %s is still moving after 3 s: judged as it stands\n", qPrintable(scene.name));
+            ++restless;
         }
         for (const Finding &finding : auditWindow(view, scene.dpi, scene.look, tally))
             found.push_back({scene.name, finding});
@@ -214,6 +265,8 @@ int main(int argc, char *argv[])
 
     std::printf("\nscenes judged: %lld of %lld, in %.1f s\n", qlonglong(judgedNames.size()), qlonglong(scenes.size()),
                 clock.elapsed() / 1000.0);
+    if (restless > 0)
+        std::printf("scenes still moving when judged: %d\n", restless);
     std::printf("checked: %d controls, %d texts, %d colour pairs (%lld distinct)\n", tally.controls, tally.texts,
                 tally.colourPairs, qlonglong(tally.distinctPairs.size()));
     std::printf("  surfaces read from the picture (under images and drawn items): %d\n", tally.surfacesFromPicture);

@@ -166,6 +166,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: tavix_scenecheck [--known FILE] [--write-known FILE] [--shard K/N] [--filter TEXT]\n");
         return 2;
     }
+    if (!options.writeFile.isEmpty() && (options.shards > 1 || !options.filter.isEmpty())) {
+        std::fprintf(stderr, "--write-known writes the whole list: give it without --shard and --filter\n");
+        return 2;
+    }
     std::vector<KnownEntry> known;
     if (!options.knownFile.isEmpty() && !readKnown(options.knownFile, known))
         return 2;

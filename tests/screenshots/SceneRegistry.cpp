@@ -1,9 +1,17 @@
 #include "SceneRegistry.h"
 
+#include <QEventLoop>
+#include <QQuickView>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTimer>
 #include <cstdio>
 
 #include "TavixCB.h"
+#include "common/Constants.h"
 #include "ui/components/ApplicationServices.h"
+#include "ui/components/CustomizationImages.h"
+#include "ui/components/DPITestClass.h"
 
 namespace {
 
@@ -26,6 +34,19 @@ public:
     void setCustomizationImages114() override {}
 };
 
+QString editionOf(ThemeLook look)
+{
+    return look == ThemeLook::Vorn ? Constants::CLIENT_VORN
+         : look == ThemeLook::Tarsk ? Constants::CLIENT_TARSK : Constants::CLIENT_TAVIX;
+}
+
+void settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 } // namespace
 
 bool SceneRegistry::add(Declare declare)
@@ -46,6 +67,39 @@ const std::vector<SceneDensity> &SceneRegistry::densities()
 {
     static const std::vector<SceneDensity> list = {{160, 160, {360, 640}}, {320, 320, {720, 1280}}};
     return list;
+}
+
+bool stageScene(const Scene &scene, QQuickView &view)
+{
+    DPITestClass::setRuntimeDPI(scene.densityClass);
+    DPITestClass::setScreenDPI(scene.dpi);
+    DPITestClass::setDeviceOS(DeviceOSFamily::Android);
+    Customization::writeTheme(scene.look);
+    CustomizationImages32::setCustomizationImages32(scene.look);
+    CustomizationImages48::setCustomizationImages48(scene.look);
+    CustomizationImages72::setCustomizationImages72(scene.look);
+    CustomizationImages114::setCustomizationImages114(scene.look);
+    if (scene.setup)
+        scene.setup();
+
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    view.rootContext()->setContextProperty(QStringLiteral("sceneSize"), scene.size);
+    view.rootContext()->setContextProperty(QStringLiteral("sceneEdition"), editionOf(scene.look));
+    view.resize(scene.size);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    const QString &file = scene.qmlFile;
+    view.setSource(file.startsWith(QLatin1String("qrc:")) ? QUrl(file) : QUrl::fromLocalFile(file));
+    if (view.status() != QQuickView::Ready || !view.rootObject()) {
+        for (const QQmlError &error : view.errors())
+            std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+        return false;
+    }
+    view.show();
+    settle(50);
+    if (scene.arrange)
+        scene.arrange(view.rootObject());
+    settle(150);
+    return true;
 }
 
 QString sceneFile(const char *pathFromSourceTop)

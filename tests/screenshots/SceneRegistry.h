@@ -8,6 +8,7 @@
 
 #include "ui/components/Customization.h"
 
+class QQuickView;
 class TavixCB;
 
 // One picture: which QML file, at which density and theme, with which globals before loading
@@ -46,6 +47,12 @@ public:
     // The densities every screen is pictured at.
     static const std::vector<SceneDensity> &densities();
 };
+
+// Loads `scene` into `view` as every user of the scenes sees it: the scene's density, theme, icon
+// sets and globals first, a fresh engine's view of the scene's size shown offscreen, then its
+// state arranged and the timers and transitions of both steps run. Prints the load errors and
+// answers false when the scene did not load.
+bool stageScene(const Scene &scene, QQuickView &view);
 
 // A file of the source tree by its path from the top (e.g. "ui/components/scenes/X.qml").
 QString sceneFile(const char *pathFromSourceTop);

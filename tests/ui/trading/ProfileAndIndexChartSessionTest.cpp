@@ -216,8 +216,12 @@ TEST_P(ProfileAndIndexChartSession, IndexChartEventOpensTheChartAndMovesTheTicke
     } else {
         EXPECT_FALSE(seen.contains(QStringLiteral("stop 26009"))) << "a Lite stop sends nothing";
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return broker.chartServer.requests.size() >= 2; }, 5000));
-    EXPECT_TRUE(broker.chartServer.requests.last().startsWith(QStringLiteral("MarketSegment=1&Token=26000&")));
+    // The chart may ask for the first index more than once while its layout settles; what counts
+    // is that its latest request is for the new index.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return broker.chartServer.requests.last().startsWith(QStringLiteral("MarketSegment=1&Token=26000&")); },
+        5000))
+        << broker.chartServer.requests.join(QStringLiteral(" // ")).toStdString();
 
     // The charts back handler removes the screen, which then goes: its ticker stops once.
     IndexTickerObjGCB *ticker = chart->ticker();

@@ -7,7 +7,7 @@
 #include <utility>
 #include <variant>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/Constants.h"
 #include "common/LocalStore.h"
 #include "common/TraceCategories.h"

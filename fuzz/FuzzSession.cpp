@@ -5,12 +5,12 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/OrderListManager.h"
 #include "bl/user/MessageManager.h"
 #include "bl/user/User.h"
 #include "common/LocalStore.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 #include "ui/components/PopupManager.h"
 
 namespace FuzzSession {

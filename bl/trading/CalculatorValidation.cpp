@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/NumberText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"

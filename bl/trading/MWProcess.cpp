@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/user/ApplicationUser.h"
 #include "bl/user/RequestText.h"
 #include "common/Constants.h"

@@ -1,6 +1,6 @@
 #include "bl/trading/MWRObject.h"
 
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 

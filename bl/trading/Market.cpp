@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/Scrip.h"
 #include "bl/user/RequestText.h"
 #include "common/Constants.h"

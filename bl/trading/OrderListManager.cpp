@@ -5,7 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/QuantitySum.h"
 #include "bl/trading/Scrip.h"
 #include "bl/trading/TradingSession.h"

@@ -10,7 +10,7 @@
 #include "bl/trading/OrderDetails.h"
 #include "common/EventTarget.h"
 #include "common/ResponseListener.h"
-#include "ui/components/RowListModel.h"
+#include "common/RowListModel.h"
 
 class TradingSession;
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/ObservableField.h"
 #include "bl/user/RequestText.h"
 #include "bl/user/User.h"

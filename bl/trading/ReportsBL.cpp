@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "TavixCB.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/TavixCB.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/RequestText.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"

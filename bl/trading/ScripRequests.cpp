@@ -3,9 +3,9 @@
 
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/Scrip.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/RequestText.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"

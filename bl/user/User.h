@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "bl/IndexObject.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/ApplicationUser.h"
 #include "bl/user/LoginReplySections.h"
 #include "bl/user/ProfileList.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/MWProcess.h"
 #include "bl/user/ApplicationUser.h"
 #include "common/Constants.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "TavixCB.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/TavixCB.h"
+#include "app/ApplicationServices.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/components/FormPopupCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 
 namespace {
 constexpr double kDefaultHeadingShare = 0.098;

@@ -1,6 +1,6 @@
 #include "ui/trading/AddendumsNoticePopupCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "ui/trading/AddendumsNoticeGCB.h"
 
 AddendumsNoticePopupCB::AddendumsNoticePopupCB(QQuickItem *parent) : FormPopupCB(parent)

@@ -8,7 +8,7 @@
 
 #include <exception>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"

@@ -1,6 +1,6 @@
 #include "ui/trading/ProfilePopUpCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
 #include "ui/trading/ProfileGCB.h"

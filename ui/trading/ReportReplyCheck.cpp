@@ -1,6 +1,6 @@
 #include "ui/trading/ReportReplyCheck.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/Constants.h"
 #include "common/ReplyCode.h"
 

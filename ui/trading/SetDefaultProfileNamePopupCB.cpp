@@ -1,6 +1,6 @@
 #include "ui/trading/SetDefaultProfileNamePopupCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/ExchangeManager.h"
 #include "bl/trading/OrderListManager.h"
 #include "bl/trading/TradingSession.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/CalculatorValidation.h"
 #include "support/OfflineServices.h"
 #include "support/TestHelpers.h"

@@ -8,11 +8,11 @@
 
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "support/FakeClock.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 #include "ui/components/PopupManager.h"
 #include "ui/login/SecondLevelAuthGCB.h"
 #include "ui/login/SecondLevelAuthPopupCB.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "support/FakeClock.h"
 #include "support/OfflineServices.h"
 #include "support/TestHelpers.h"

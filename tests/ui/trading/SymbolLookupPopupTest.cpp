@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/Constants.h"
 #include "support/FakeClock.h"
 #include "support/QuietServices.h"

@@ -2,7 +2,7 @@
 // pre-login screens, in the default and the blue Vorn look.
 #include "SceneRegistry.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/user/SessionLink.h"
 #include "common/Constants.h"
 #include "ui/login/LoginCB.h"

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/Scrip.h"
 #include "ui/trading/IndexTickerObjGCB.h"
 #include "ui/trading/NewsListCB.h"

@@ -1,7 +1,7 @@
 // Screenshot scenes of the password, PTN and notices popups, opened over the login view.
 #include "SceneRegistry.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "ui/components/PopupManager.h"

@@ -1,8 +1,8 @@
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/user/MessageManager.h"
 #include "bl/user/User.h"
 #include "common/SessionUser.h"

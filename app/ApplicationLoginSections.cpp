@@ -1,8 +1,8 @@
-#include "bl/trading/ApplicationLoginSections.h"
+#include "app/ApplicationLoginSections.h"
 
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/Market.h"
 #include "bl/trading/OrderListManager.h"
 #include "bl/trading/Profile.h"

@@ -1,11 +1,11 @@
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 
 #include <QScopeGuard>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <exception>
 
-#include "bl/trading/ApplicationLoginSections.h"
+#include "app/ApplicationLoginSections.h"
 #include "bl/user/ApplicationUser.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
@@ -17,7 +17,7 @@
 #include "ui/trading/OrderEntryOpener.h"
 #include "ui/trading/ReportReplyCheck.h"
 #include "ui/components/ForegroundWatch.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 #include "ui/components/PopupCB.h"
 #include "ui/components/PopupForms.h"
 #include "ui/components/PopupManager.h"

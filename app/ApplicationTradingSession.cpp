@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/OrderListManager.h"
 #include "bl/user/User.h"
 #include "communication/Communicator.h"

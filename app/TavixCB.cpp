@@ -6,6 +6,8 @@
 #include <exception>
 
 #include "app/ApplicationLoginSections.h"
+#include "app/ApplicationSessionLink.h"
+#include "app/ApplicationTradingSession.h"
 #include "bl/user/ApplicationUser.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
@@ -14,7 +16,6 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsScrollableCB.h"
-#include "ui/trading/OrderEntryOpener.h"
 #include "ui/trading/ReportReplyCheck.h"
 #include "ui/components/ForegroundWatch.h"
 #include "app/ApplicationServices.h"
@@ -72,7 +73,6 @@ TavixCB::TavixCB(ApplicationServices &services, QObject *parent)
 
 void TavixCB::construct()
 {
-    oOrderEntryOpener = std::make_shared<OrderEntryOpener>();
     connect(m_popups, &PopupManager::countChanged, this, &TavixCB::openPopupCountChanged);
     m_popups->setDensitySource([this] { return m_services->runtimeDPI(); });
     // The kit's own forms without an engine (tests, a window made in C++).
@@ -88,6 +88,8 @@ void TavixCB::construct()
     m_services->initialiseConstants();
     s_instance = this;
     ApplicationLink::install(this);
+    SessionLink::install(&ApplicationSessionLink::instance());
+    TradingSession::install(&ApplicationTradingSession::instance());
     m_services->setCustomizationConstants();
     m_services->setCustomizationImages32();
     m_services->setCustomizationImages48();
@@ -106,8 +108,11 @@ TavixCB::~TavixCB()
     stopKeepAliveTimer();
     SessionUser::setCurrent(nullptr);
     ApplicationLink::uninstall(this);
-    if (s_instance == this)
+    if (s_instance == this) {
         s_instance = nullptr;
+        SessionLink::uninstall(&ApplicationSessionLink::instance());
+        TradingSession::uninstall(&ApplicationTradingSession::instance());
+    }
 }
 
 TavixCB *TavixCB::getInstance()
@@ -729,16 +734,3 @@ void TavixCB::sendOneKeepAlive()
 }
 
 // ---------------------------------------------------------------- application class
-
-TavixMobile::TavixMobile(QObject *parent) : TavixMobile(ApplicationServices::platform(), parent) {}
-
-TavixMobile::TavixMobile(ApplicationServices &services, QObject *parent) : TavixCB(services, parent)
-{
-    construct();
-}
-
-void TavixMobile::construct()
-{
-    m_sSplashScaleMode = QStringLiteral("letterbox");
-    connect(this, &TavixCB::creationCompleted, this, &TavixCB::displayAppStartScreen);
-}

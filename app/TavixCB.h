@@ -270,21 +270,3 @@ struct TavixCBForeign
 public:
     static TavixCB *create(QQmlEngine *, QJSEngine *);
 };
-
-// The application class the platform starts: the application object that shows the first view
-// once its window has been created.
-class TavixMobile : public TavixCB
-{
-    Q_OBJECT
-public:
-    explicit TavixMobile(QObject *parent = nullptr);
-    explicit TavixMobile(ApplicationServices &services, QObject *parent = nullptr);
-
-    // How the splash picture fits the screen: whole, keeping its proportions.
-    QString splashScreenScaleMode() const { return m_sSplashScaleMode; }
-
-private:
-    void construct();
-
-    QString m_sSplashScaleMode;
-};

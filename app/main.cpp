@@ -4,7 +4,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app/FirstFrameProbe.h"
-#include "app/TavixCB.h"
+#include "app/TavixMobile.h"
 #include "app/ApplicationServices.h"
 
 Q_IMPORT_QML_PLUGIN(TavixPlugin)

@@ -87,7 +87,7 @@ void tidyUp()
 {
     TavixCB &app = application();
     app.popupManager().closeAll();
-    OrderListManager::discardOrderBook();
+    app.oOrderList.reset();
     app.hMarketStatus.reset();
     app.alMarketStatus.clear();
     link().reset();

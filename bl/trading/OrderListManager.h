@@ -55,12 +55,6 @@ public:
     OrderListManager(TradingSession &session, QObject *parent = nullptr);
     ~OrderListManager() override;
 
-    // A new manager becomes the application's book (TavixCB::oOrderList), replacing any earlier
-    // one with its subscriptions; the login-reply sections call it before the order rows.
-    static OrderListManager &startOrderBook();
-    // The application's manager is dropped with its subscriptions.
-    static void discardOrderBook();
-
     OrderBookModel *getOrderList() { return &alOrdList; }
     OrderBookModel *getTradeList() { return &alTradedOrdList; }
     const QHash<QString, OrderRow> &orderMap() const { return oOrderList; }

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "app/TavixCB.h"
+#include "app/TavixMobile.h"
 #include "bl/trading/MWRObject.h"
 #include "bl/trading/OrderDetails.h"
 #include "bl/trading/Scrip.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/TavixCB.h"
+#include "app/TavixMobile.h"
 #include "bl/user/ApplicationUser.h"
 #include "common/BrokerSettings.h"
 #include "common/Constants.h"

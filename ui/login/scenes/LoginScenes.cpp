@@ -34,6 +34,7 @@ public:
     void setMessageManager(std::unique_ptr<MessageManager>) override {}
     LoginReplySections *loginReplySections() const override { return nullptr; }
     void fetchNoticeDetails() override {}
+    void downloadLinks() override {}
     void showTriggeredAlert(const QString &) override {}
     void sendLogoutRequest() override {}
 };

@@ -20,7 +20,6 @@ using OrderRow = std::shared_ptr<OrderDetails>;
 class OrderBookModel : public RowListModel<OrderRow>
 {
     Q_OBJECT
-    QML_ANONYMOUS
 
 public:
     enum Role { RowRole = Qt::UserRole + 1, TimeRole, StatusRole };

@@ -55,7 +55,7 @@ void QuietLink::setMessageManager(std::unique_ptr<MessageManager> manager)
 
 LoginReplySections *QuietLink::loginReplySections() const
 {
-    return application().oLoginReplySections.get();
+    return FuzzSession::application().oLoginReplySections.get();
 }
 
 void QuietLink::reset()

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <exception>
+#include <type_traits>
 
 #include "app/ApplicationLoginSections.h"
 #include "app/ApplicationSessionLink.h"
@@ -15,7 +16,9 @@
 #include "common/SessionUser.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
+#include "ui/components/AlertsCB.h"
 #include "ui/components/AlertsScrollableCB.h"
+#include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/trading/ReportReplyCheck.h"
 #include "ui/components/ForegroundWatch.h"
 #include "app/ApplicationServices.h"
@@ -394,27 +397,45 @@ void TavixCB::popUpCallBack()
     dispatchEvent(event);
 }
 
-AlertsCB::Callback TavixCB::orFocusChange(AlertsCB::Callback callback)
+static_assert(std::is_same_v<TavixCB::MessageCallback, AlertsCB::Callback>);
+static_assert(std::is_same_v<TavixCB::ConfirmationCallback, ConfirmationAlertsCB::Operation>);
+
+TavixCB::MessageCallback TavixCB::orFocusChange(MessageCallback callback)
 {
     if (callback)
         return callback;
     return [this](QObject *) { popUpCallBack(); };
 }
 
-void TavixCB::displayPopup(const QString &sMessage, int iType, AlertsCB::Callback callback, QObject *component,
+AlertsCB *TavixCB::lastAlert() const
+{
+    return alert;
+}
+
+ConfirmationAlertsCB *TavixCB::lastConfirmation() const
+{
+    return confirm;
+}
+
+ProgessIndicatorCB *TavixCB::currentIndicator() const
+{
+    return indicator;
+}
+
+void TavixCB::displayPopup(const QString &sMessage, int iType, MessageCallback callback, QObject *component,
                            const QString &sOkCaption)
 {
     alert = AlertsCB::display(*m_popups, sMessage, iType, orFocusChange(std::move(callback)), component, sOkCaption);
 }
 
-void TavixCB::displayPopupScrollable(const QString &sMessage, int iType, AlertsCB::Callback callback,
+void TavixCB::displayPopupScrollable(const QString &sMessage, int iType, MessageCallback callback,
                                      QObject *component)
 {
     AlertsScrollableCB::display(*m_popups, sMessage, iType, orFocusChange(std::move(callback)), component);
 }
 
-void TavixCB::displayConfirmation(const QString &sMessage, ConfirmationAlertsCB::Operation onYes,
-                                  ConfirmationAlertsCB::Operation onNo, const QString &sYesCaption,
+void TavixCB::displayConfirmation(const QString &sMessage, ConfirmationCallback onYes,
+                                  ConfirmationCallback onNo, const QString &sYesCaption,
                                   const QString &sNoCaption)
 {
     confirm = ConfirmationAlertsCB::display(*m_popups, sMessage, std::move(onYes), std::move(onNo), sYesCaption,

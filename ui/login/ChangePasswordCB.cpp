@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "ui/components/ViewStack.h"
 #include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"

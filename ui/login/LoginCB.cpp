@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/BrokerSettings.h"

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "common/Constants.h"
 #include "common/EditionTable.h"
 #include "common/InputChecks.h"

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "bl/trading/OrderListManager.h"
 #include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"

@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 
 #include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "bl/trading/Market.h"
 #include "bl/trading/OrderListManager.h"
 #include "bl/trading/Profile.h"

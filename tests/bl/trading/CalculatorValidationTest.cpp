@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "bl/trading/CalculatorValidation.h"
 #include "support/OfflineServices.h"
 #include "support/TestHelpers.h"

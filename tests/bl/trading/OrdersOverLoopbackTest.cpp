@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "bl/trading/CashNSpotOrder.h"
 #include "bl/trading/ExchangeManager.h"
 #include "bl/trading/OrderListManager.h"

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "support/FakeClock.h"

@@ -8,6 +8,7 @@
 #include "support/TestHelpers.h"
 #include "ui/trading/FairValueGCB.h"
 #include "ui/trading/OptionCalculatorGCB.h"
+#include "ui/components/AlertsCB.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "bl/trading/Market.h"
 #include "bl/trading/OrderManager.h"
 #include "bl/trading/Scrip.h"

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "common/Constants.h"
 #include "support/FakeClock.h"
 #include "support/QuietServices.h"

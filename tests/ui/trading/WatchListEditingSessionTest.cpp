@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "bl/trading/MWRObject.h"
 #include "bl/trading/Profile.h"
 #include "bl/trading/Scrip.h"

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "bl/trading/Scrip.h"
 #include "ui/trading/IndexTickerObjGCB.h"
 #include "ui/trading/NewsListCB.h"

@@ -2,6 +2,7 @@
 #include "SceneRegistry.h"
 
 #include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "ui/components/PopupManager.h"

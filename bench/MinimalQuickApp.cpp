@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 
-#include "FirstFrameProbe.h"
+#include "app/FirstFrameProbe.h"
 
 int main(int argc, char *argv[])
 {

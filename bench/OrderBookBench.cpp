@@ -51,11 +51,13 @@ public:
     QString getOMConString() const override { return QStringLiteral("O"); }
     QString getOrderDetailsMessage() const override { return QStringLiteral("~"); }
     OrderListManager *orderBook() const override { return nullptr; }
+    std::optional<MarketStatusTable> marketStatus() override { return std::nullopt; }
     void sendHTTPRequest(const QString &, ResultCallback, FailureCallback) override { ++requests; }
     void sendInteractiveRequest(const QString &) override {}
     void sessionExpired() override {}
     void handleHTTPException(int) override {}
     void displayInfoPopup(const QString &) override {}
+    void displayWarningPopup(const QString &) override {}
     void ShowTriggeredAlert(const QString &sText) override { alertBytes += sText.size(); }
     qsizetype requests = 0;
     qsizetype alertBytes = 0;

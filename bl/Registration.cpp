@@ -7,7 +7,8 @@
 #include <utility>
 #include <variant>
 
-#include "TavixCB.h"
+#include "bl/user/SessionLink.h"
+#include "common/ApplicationLink.h"
 #include "common/Constants.h"
 #include "common/LocalStore.h"
 #include "common/TraceCategories.h"
@@ -368,10 +369,10 @@ void Registration::downloadBrokerSetting(const QString &sBrokerURL, const QStrin
                                          ResultCallback onResult, FailureCallback onFailure)
 {
     const auto oComm = std::make_shared<Communicator>(sBrokerURL);
-    TavixCB *application = TavixCB::getInstance();
+    ApplicationLink *application = ApplicationLink::installed();
     // The download takes the application's place for the communicator, in place of any other.
     if (application)
-        application->Comm = oComm;
+        application->setCommunicator(oComm);
     // The request in flight keeps its communicator alive; whichever callback ends the request
     // lets it go, after that callback has returned.
     auto inFlight = std::make_shared<std::shared_ptr<Communicator>>(oComm);
@@ -388,8 +389,8 @@ void Registration::downloadBrokerSetting(const QString &sBrokerURL, const QStrin
                 onFailure();
         });
     // A callback that ran at once (no network) may have put another communicator there.
-    if (application && application->Comm == oComm)
-        application->Comm.reset();
+    if (application && application->communicator() == oComm)
+        application->setCommunicator(nullptr);
 }
 
 QString Registration::brokerSettingRequest(const QString &sBrokerCode, int iAppCode)
@@ -431,8 +432,8 @@ bool Registration::saveRegistrationSetting(const BrokerSettings &settings, bool 
         if (!settingStore.commit())
             return false;
 
-        if (TavixCB *app = TavixCB::getInstance())
-            app->downloadLinks();
+        if (SessionLink *link = SessionLink::installed())
+            link->downloadLinks();
         return true;
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcBl(), QStringLiteral("Registration"), QStringLiteral("saveRegistrationSetting"),

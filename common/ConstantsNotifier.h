@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
 class QQmlEngine;
@@ -15,8 +14,6 @@ class QQmlEngine;
 class ConstantsNotifier : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
     Q_PROPERTY(QString strManagerVersion READ strManagerVersion WRITE set_strManagerVersion NOTIFY strManagerVersionChanged)
     Q_PROPERTY(bool bShowChangePTN READ bShowChangePTN WRITE set_bShowChangePTN NOTIFY bShowChangePTNChanged)

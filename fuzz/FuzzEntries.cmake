@@ -10,7 +10,7 @@ if(NOT TARGET tavix_fuzz_entries)
     ${CMAKE_CURRENT_LIST_DIR}/ParserEntries.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FuzzSession.cpp ${CMAKE_CURRENT_LIST_DIR}/FuzzSession.h)
   target_include_directories(tavix_fuzz_entries PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-  target_link_libraries(tavix_fuzz_entries PUBLIC tavix_core)
+  target_link_libraries(tavix_fuzz_entries PUBLIC tavix_ui)
 
   # Writes the seed corpora: cmake --build <dir> --target fuzz_seed_writer, then
   # <dir>/.../fuzz_seed_writer fuzz/corpus. The parser seeds come from the test stand-ins, so it

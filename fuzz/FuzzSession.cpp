@@ -5,12 +5,12 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/OrderListManager.h"
 #include "bl/user/MessageManager.h"
 #include "bl/user/User.h"
 #include "common/LocalStore.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 #include "ui/components/PopupManager.h"
 
 namespace FuzzSession {
@@ -55,7 +55,7 @@ void QuietLink::setMessageManager(std::unique_ptr<MessageManager> manager)
 
 LoginReplySections *QuietLink::loginReplySections() const
 {
-    return application().oLoginReplySections.get();
+    return FuzzSession::application().oLoginReplySections.get();
 }
 
 void QuietLink::reset()
@@ -87,7 +87,7 @@ void tidyUp()
 {
     TavixCB &app = application();
     app.popupManager().closeAll();
-    OrderListManager::discardOrderBook();
+    app.oOrderList.reset();
     app.hMarketStatus.reset();
     app.alMarketStatus.clear();
     link().reset();

@@ -39,6 +39,7 @@ public:
     LoginReplySections *loginReplySections() const override;
 
     void fetchNoticeDetails() override {}
+    void downloadLinks() override {}
     void showTriggeredAlert(const QString &) override {}
     void sendLogoutRequest() override {}
 

@@ -20,7 +20,7 @@
 #include <stdexcept>
 
 #include "FuzzSession.h"
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/Registration.h"
 #include "bl/trading/B5Object.h"
 #include "bl/trading/IndexInfoObject.h"

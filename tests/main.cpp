@@ -3,13 +3,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtPlugin>
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include "common/ConfigSettings.h"
 #include "support/LogWatch.h"
-
-Q_IMPORT_QML_PLUGIN(TavixPlugin)
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include "bl/trading/ObservableField.h"
 
@@ -11,8 +10,6 @@
 class B5Object : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Depth records come from the depth parser")
     Q_PROPERTY(int iLTQ READ iLTQ WRITE setILTQ NOTIFY iLTQChanged)
     Q_PROPERTY(int iTBQ READ iTBQ WRITE setITBQ NOTIFY iTBQChanged)
     Q_PROPERTY(int iTSQ READ iTSQ WRITE setITSQ NOTIFY iTSQChanged)

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "TavixCB.h"
+#include "bl/trading/TradingSession.h"
 #include "common/NumberText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
@@ -80,11 +80,7 @@ Check either(Check first, Check second)
 // Runs the rules in order; the first refusal shows its warning and ends the check.
 bool runRules(std::span<const Rule> rules, std::span<const QStringView> inputs, const char16_t *internalError)
 {
-    TavixCB *application = TavixCB::getInstance();
-    const auto warn = [application](const QString &sMessage) {
-        if (application)
-            application->displayPopup(sMessage, AlertsCB::ALERTYPE_WARNING);
-    };
+    const auto warn = [](const QString &sMessage) { TradingSession::application().displayWarningPopup(sMessage); };
     try {
         for (const Rule &rule : rules) {
             if (rule.refused(inputs[size_t(rule.input)])) {

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 // The bindable display record of an index ticker: value and change as texts, the value line,
 // the direction of the last tick and the side of the previous close. The ticker that owns it
@@ -10,8 +9,6 @@
 class IndexInfoObject : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("An index ticker owns its display record")
     Q_PROPERTY(QString strIndexExchName READ strIndexExchName WRITE setStrIndexExchName NOTIFY strIndexExchNameChanged)
     Q_PROPERTY(QString strExchangeName READ strExchangeName WRITE setStrExchangeName NOTIFY strExchangeNameChanged)
     Q_PROPERTY(QString strIndexExchValue READ strIndexExchValue WRITE setStrIndexExchValue NOTIFY strIndexExchValueChanged)

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "TavixCB.h"
-#include "bl/user/ApplicationUser.h"
+#include "bl/trading/TradingSession.h"
 #include "bl/user/RequestText.h"
+#include "common/ApplicationLink.h"
 #include "common/Constants.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
@@ -16,18 +16,19 @@ using C = Constants;
 
 void sendOnBroadcastChannel(const QString &sRequest)
 {
-    TavixCB *app = TavixCB::getInstance();
-    if (!app || !app->Comm)
+    const ApplicationLink *app = ApplicationLink::installed();
+    const std::shared_ptr<Communicator> comm = app ? app->communicator() : nullptr;
+    if (!comm)
         throw std::runtime_error("no communicator");
-    app->Comm->sendBroadcastRequest(sRequest);
+    comm->sendBroadcastRequest(sRequest);
 }
 
 bool isStreaming()
 {
-    TavixCB *app = TavixCB::getInstance();
-    if (!app || !app->user)
+    const TradingSession &session = TradingSession::application();
+    if (!session.isLoggedIn())
         throw std::runtime_error("no user logged in");
-    return app->user->getLoginMode() == C::VAL_MODE_STREAMING;
+    return session.getLoginMode() == C::VAL_MODE_STREAMING;
 }
 
 QString field(int iTag, const QString &sValue)

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -17,8 +16,6 @@
 class MWRObject : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Watch-list rows are made by the watch list")
     Q_PROPERTY(Scrip *oScrip READ oScripItem NOTIFY oScripChanged)
     Q_PROPERTY(QString sLTP READ sLTP WRITE setSLTP NOTIFY sLTPChanged)
     Q_PROPERTY(QString sLTQ READ sLTQ WRITE setSLTQ NOTIFY sLTQChanged)

@@ -5,9 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "TavixCB.h"
 #include "bl/trading/Scrip.h"
+#include "bl/trading/TradingSession.h"
 #include "bl/user/RequestText.h"
+#include "common/ApplicationLink.h"
 #include "common/Constants.h"
 #include "common/CustomEventBL.h"
 #include "common/EventTarget.h"
@@ -19,7 +20,7 @@
 namespace {
 
 using C = Constants;
-using StatusTable = QHash<QString, Market::SessionTable>;
+using StatusTable = Market::StatusTable;
 
 // Which session a reported type (and, on BSE cash, auction session) fills, per segment.
 struct SessionRule
@@ -107,8 +108,8 @@ QList<std::shared_ptr<Market>> entriesInKeyOrder(const Market::SessionTable &tab
 
 const StatusTable *statusTable()
 {
-    const TavixCB *app = TavixCB::getInstance();
-    return app && app->hMarketStatus ? &*app->hMarketStatus : nullptr;
+    const std::optional<MarketStatusTable> status = TradingSession::application().marketStatus();
+    return status && status->table ? &*status->table : nullptr;
 }
 
 const Market::SessionTable *segmentTable(int iSegment)
@@ -284,12 +285,12 @@ QString Market::GetMarketStatus() const
 
 void Market::parseInto(const QString &sMessage)
 {
-    TavixCB *app = TavixCB::getInstance();
-    if (!app)
+    const std::optional<MarketStatusTable> status = TradingSession::application().marketStatus();
+    if (!status)
         throw std::runtime_error("no application object");
-    if (!app->hMarketStatus)
-        app->hMarketStatus.emplace();
-    StatusTable &table = *app->hMarketStatus;
+    if (!status->table)
+        status->table.emplace();
+    StatusTable &table = *status->table;
 
     int iSegment = -1;
     bool bAllowed = false;
@@ -340,17 +341,17 @@ void Market::setMarketStatusData(const QString &sMessage)
 
 void Market::updateMarketStatusDisplaylist()
 {
-    TavixCB *app = TavixCB::getInstance();
-    if (!app)
+    const std::optional<MarketStatusTable> status = TradingSession::application().marketStatus();
+    if (!status)
         return;
     QList<QStringList> rows;
-    if (app->hMarketStatus) {
+    if (status->table) {
         QList<int> segments;
-        for (auto it = app->hMarketStatus->cbegin(); it != app->hMarketStatus->cend(); ++it)
+        for (auto it = status->table->cbegin(); it != status->table->cend(); ++it)
             segments.append(Scrip::integerValue(it.key()));
         std::sort(segments.begin(), segments.end());
         for (int iSegment : segments) {
-            const SessionTable &table = app->hMarketStatus->value(QString::number(iSegment));
+            const SessionTable &table = status->table->value(QString::number(iSegment));
             const QList<std::shared_ptr<Market>> entries = filledEntries(table);
             const QString sName = Utilities::getExchangeInstrumentName(iSegment);
             auto add = [&rows, &sName](const Row &row) {
@@ -364,8 +365,8 @@ void Market::updateMarketStatusDisplaylist()
                 add(callAuctionRow(entries));
         }
     }
-    app->alMarketStatus = rows;
-    if (QObject *stage = app->stage) {
+    status->rows = rows;
+    if (QObject *stage = status->stage) {
         CustomEventBL changed(CustomEventBL::MARKET_STATUS_CHANGE);
         EventTarget::dispatchEvent(stage, changed);
     }
@@ -374,15 +375,16 @@ void Market::updateMarketStatusDisplaylist()
 void Market::getMarketStatusServer(const QString &sSessionToken, const QString &sQJProfileCon,
                                    const QString &sKeltoFeedCon)
 {
-    TavixCB *app = TavixCB::getInstance();
-    if (!app || !app->Comm)
+    const ApplicationLink *app = ApplicationLink::installed();
+    const std::shared_ptr<Communicator> comm = app ? app->communicator() : nullptr;
+    if (!comm)
         throw std::runtime_error("no communicator");
     const QString sRequest = RequestText::withCodeField(C::C_V_MSGCODES_MARKET_STATUS_REQUEST)
                                  .field(C::C_V_TAG_SESSIONID, sSessionToken)
                                  .field(C::C_V_TAG_QJ_PROFILE_CON, sQJProfileCon)
                                  .field(C::C_V_TAG_KELTO_FEED_CON, sKeltoFeedCon)
                                  .withoutLastDelimiter();
-    app->Comm->sendHTTPRequest(sRequest, &Market::successResponse);
+    comm->sendHTTPRequest(sRequest, &Market::successResponse);
 }
 
 void Market::successResponse(const QString &sResponse)
@@ -390,8 +392,8 @@ void Market::successResponse(const QString &sResponse)
     if (sResponse == QString::number(C::C_V_FAIL))
         return;
     if (sResponse == QString::number(C::C_V_SESSION_EXPIRE)) {
-        if (TavixCB *app = TavixCB::getInstance())
-            app->sessionExpired();
+        if (ApplicationLink *app = ApplicationLink::installed())
+            app->reportSessionExpiry();
         return;
     }
     setMarketStatusData(sResponse);

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+
+class QObject;
 
 // The status of one trading session of one segment. The application keeps the table from
 // segment id (decimal text) to session key (decimal text) to entry in TavixCB::hMarketStatus, and
@@ -14,6 +18,7 @@ class Market
 {
 public:
     using SessionTable = QHash<QString, std::shared_ptr<Market>>;
+    using StatusTable = QHash<QString, SessionTable>;
 
     // The blank entry: a place for a session no report has filled yet. Queries are asked on it.
     Market() = default;
@@ -50,4 +55,15 @@ public:
 
 private:
     static void parseInto(const QString &sMessage);
+};
+
+// The market-status state that the application object holds (TavixCB::hMarketStatus,
+// TavixCB::alMarketStatus, TavixCB::stage), as the session gives it: the table, none until the
+// first status arrives; the rows of the market status screen; and where their rebuild is
+// announced, none without a window.
+struct MarketStatusTable
+{
+    std::optional<Market::StatusTable> &table;
+    QList<QStringList> &rows;
+    QObject *stage = nullptr;
 };

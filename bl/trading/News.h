@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringView>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -14,8 +13,6 @@
 class News : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("News rows come from the news-history reply")
     Q_PROPERTY(QString DateTime READ dateTime CONSTANT)
     Q_PROPERTY(QString Source READ source CONSTANT)
     Q_PROPERTY(QString Headline READ headline CONSTANT)

@@ -5,7 +5,6 @@
 #include <exception>
 #include <stdexcept>
 
-#include "TavixCB.h"
 #include "bl/trading/QuantitySum.h"
 #include "bl/trading/Scrip.h"
 #include "bl/trading/TradingSession.h"
@@ -246,21 +245,6 @@ OrderListManager::OrderListManager(TradingSession &tradingSession, QObject *pare
 OrderListManager::~OrderListManager()
 {
     DataManager::unsubscribeAll(this);
-}
-
-OrderListManager &OrderListManager::startOrderBook()
-{
-    TavixCB *app = TavixCB::getInstance();
-    if (!app)
-        throw std::logic_error("no application object for the order book");
-    app->oOrderList = std::make_shared<OrderListManager>();
-    return *app->oOrderList;
-}
-
-void OrderListManager::discardOrderBook()
-{
-    if (TavixCB *app = TavixCB::getInstance())
-        app->oOrderList.reset();
 }
 
 void OrderListManager::subscribeOrderEvents()

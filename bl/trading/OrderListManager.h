@@ -10,7 +10,7 @@
 #include "bl/trading/OrderDetails.h"
 #include "common/EventTarget.h"
 #include "common/ResponseListener.h"
-#include "ui/components/RowListModel.h"
+#include "common/RowListModel.h"
 
 class TradingSession;
 
@@ -20,7 +20,6 @@ using OrderRow = std::shared_ptr<OrderDetails>;
 class OrderBookModel : public RowListModel<OrderRow>
 {
     Q_OBJECT
-    QML_ANONYMOUS
 
 public:
     enum Role { RowRole = Qt::UserRole + 1, TimeRole, StatusRole };
@@ -54,12 +53,6 @@ public:
     explicit OrderListManager(QObject *parent = nullptr);
     OrderListManager(TradingSession &session, QObject *parent = nullptr);
     ~OrderListManager() override;
-
-    // A new manager becomes the application's book (TavixCB::oOrderList), replacing any earlier
-    // one with its subscriptions; the login-reply sections call it before the order rows.
-    static OrderListManager &startOrderBook();
-    // The application's manager is dropped with its subscriptions.
-    static void discardOrderBook();
 
     OrderBookModel *getOrderList() { return &alOrdList; }
     OrderBookModel *getTradeList() { return &alTradedOrdList; }

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "TavixCB.h"
 #include "bl/trading/ObservableField.h"
 #include "bl/user/RequestText.h"
 #include "bl/user/User.h"
+#include "common/ApplicationLink.h"
 #include "common/Constants.h"
 #include "common/ReplyCode.h"
 #include "common/TraceCategories.h"
@@ -19,12 +19,21 @@ using C = Constants;
 const QString kDefaultMark = QStringLiteral("2");
 const QString kPlaceholderId = QStringLiteral("-1");
 
+ApplicationLink &application()
+{
+    ApplicationLink *app = ApplicationLink::installed();
+    if (!app)
+        throw std::runtime_error("no communicator");
+    return *app;
+}
+
 Communicator &applicationCommunicator()
 {
-    TavixCB *app = TavixCB::getInstance();
-    if (!app || !app->Comm)
+    const std::shared_ptr<Communicator> comm = application().communicator();
+    if (!comm)
         throw std::runtime_error("no communicator");
-    return *app->Comm;
+    // The application holds it.
+    return *comm;
 }
 
 std::shared_ptr<Profile> asProfile(const std::shared_ptr<ProfileRecord> &oRecord)
@@ -146,7 +155,7 @@ void Profile::updateProfileServer(const QString &sSessionToken, const QString &s
 {
     Communicator &communicator = applicationCommunicator();
     const QString sRequest = createUpdateProfileRequest(sSessionToken, sUserCode, oProfile, sProfileDBCon,
-                                                        TavixCB::getInstance()->iAppMode);
+                                                        application().applicationMode());
     communicator.sendHTTPRequest(sRequest, std::move(onResult), std::move(onFailure), true);
 }
 

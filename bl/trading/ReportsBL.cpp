@@ -5,17 +5,17 @@
 #include <stdexcept>
 #include <utility>
 
-#include "TavixCB.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "bl/trading/TradingSession.h"
 #include "bl/user/RequestText.h"
+#include "bl/user/SessionLink.h"
 #include "bl/user/User.h"
+#include "common/ApplicationLink.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
 #include "common/ReplyCode.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/Communicator.h"
-#include "ui/components/AlertsCB.h"
 
 namespace {
 
@@ -52,10 +52,12 @@ QString trailingFields(std::initializer_list<std::pair<QString, QString>> aField
 
 Communicator &applicationCommunicator()
 {
-    TavixCB *app = TavixCB::getInstance();
-    if (!app || !app->Comm)
+    const ApplicationLink *app = ApplicationLink::installed();
+    const std::shared_ptr<Communicator> comm = app ? app->communicator() : nullptr;
+    if (!comm)
         throw std::logic_error("no communicator");
-    return *app->Comm;
+    // The application holds it.
+    return *comm;
 }
 
 // A web-server request that ends with a field of its own: the bare word after the code field.
@@ -777,20 +779,17 @@ void ReportsBL::handleLitePositionConversionReply(const QString &sReply)
         DataManager::handleResponse();
         return;
     }
-    TavixCB *app = TavixCB::getInstance();
-    if (!app)
-        return;
     if (iCode == C::C_V_SESSION_EXPIRE)
-        app->sessionExpired();
+        TradingSession::application().sessionExpired();
     else
-        app->displayPopup(kFailedToSend, AlertsCB::ALERTYPE_INFO);
+        TradingSession::application().displayInfoPopup(kFailedToSend);
 }
 
 // ---------------------------------------------------------------- sending
 
 const User &ReportsBL::loggedInUser()
 {
-    const User *oUser = ApplicationSessionLink::instance().currentUser();
+    const User *oUser = SessionLink::application().currentUser();
     if (!oUser)
         throw std::logic_error("no logged-in user");
     return *oUser;

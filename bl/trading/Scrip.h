@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringView>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -17,8 +16,6 @@
 class Scrip : public QObject, public std::enable_shared_from_this<Scrip>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Instrument records come from the parser or createScripFromDetails")
     Q_PROPERTY(QString sSymbol READ getSymbol WRITE setSymbol NOTIFY sSymbolChanged)
     Q_PROPERTY(QString sScripDesc READ getScripDescText WRITE setScripDesc NOTIFY sScripDescChanged)
 

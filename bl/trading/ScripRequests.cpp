@@ -3,11 +3,11 @@
 
 #include <stdexcept>
 
-#include "TavixCB.h"
 #include "bl/trading/Scrip.h"
-#include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/RequestText.h"
+#include "bl/user/SessionLink.h"
 #include "bl/user/User.h"
+#include "common/ApplicationLink.h"
 #include "common/Constants.h"
 #include "common/NumberText.h"
 #include "common/TraceCategories.h"
@@ -20,10 +20,12 @@ using C = Constants;
 
 Communicator &applicationCommunicator()
 {
-    TavixCB *app = TavixCB::getInstance();
-    if (!app || !app->Comm)
+    const ApplicationLink *app = ApplicationLink::installed();
+    const std::shared_ptr<Communicator> comm = app ? app->communicator() : nullptr;
+    if (!comm)
         throw std::runtime_error("no communicator");
-    return *app->Comm;
+    // The application holds it.
+    return *comm;
 }
 
 void send(const QString &sRequest, Scrip::ResultCallback onResult, Scrip::FailureCallback onFailure)
@@ -112,8 +114,8 @@ Scrip::LookupReply Scrip::processLookUpResponse(const QString &sResponse, int iS
     }
     if (sResponse == QString::number(C::C_V_SESSION_EXPIRE)) {
         reply.kind = LookupReply::Kind::SessionExpired;
-        if (TavixCB *app = TavixCB::getInstance())
-            app->sessionExpired();
+        if (ApplicationLink *app = ApplicationLink::installed())
+            app->reportSessionExpiry();
         return reply;
     }
     const QStringList fields = sResponse.split(C::C_S_FIELD_DELIMITER);
@@ -161,7 +163,7 @@ void Scrip::getScripMarginPlusData(int iMarketSegmentId, int iTokenNo, const QSt
                                    double nTriggerPrice, const QString &sSessionToken, ResultCallback onResult,
                                    FailureCallback onFailure)
 {
-    User *user = ApplicationSessionLink::instance().currentUser();
+    User *user = SessionLink::application().currentUser();
     if (!user)
         throw std::runtime_error("no user logged in");
     const UserInfo &info = user->getUserInfo();

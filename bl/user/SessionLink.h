@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "common/InstalledLink.h"
+
 class LoginReplySections;
 class MessageManager;
 class User;
@@ -22,9 +24,9 @@ struct SocketEndpoints
 };
 
 // What the session objects need of the application around them: its communicator, its session
-// slots and its popups. The application provides the one in use; tests provide a recording one.
+// slots and its popups. The application installs the one in use; tests provide a recording one.
 // Everything runs on the event-loop thread.
-class SessionLink
+class SessionLink : public InstalledLink<SessionLink>
 {
 public:
     using ResultCallback = std::function<void(const QString &sResponse)>;
@@ -33,6 +35,11 @@ public:
     using SocketCallback = std::function<void()>;
 
     virtual ~SessionLink() = default;
+
+    // The link that answers through the installed one (the application's) at each call; while
+    // none is installed there is no user and no login-reply sections, and a call that needs the
+    // application fails.
+    static SessionLink &application();
 
     // --- The communicator ---
     // A new communicator on the address becomes the application's, after the channels of the one
@@ -45,8 +52,9 @@ public:
                                  FailureCallback onFailure = {}) = 0;
     // A request without callbacks that must get out although the session's channels may close
     // right after it (the logout): it goes on an HTTP channel of its own to the address, which
-    // lives until the request has ended. Its reply and every failure are ignored.
-    virtual void sendDetachedHTTPRequest(const QString &sUrl, const QString &sRequest) = 0;
+    // lives until the request has ended. Its reply and every failure are ignored. It needs
+    // nothing of the application.
+    virtual void sendDetachedHTTPRequest(const QString &sUrl, const QString &sRequest);
     virtual void sendInteractiveRequest(const QString &sRequest) = 0;
     virtual void sendBroadcastRequest(const QString &sRequest) = 0;
     // An empty I/O-error callback leaves the communicator's own (the synthetic message -103).
@@ -69,6 +77,8 @@ public:
     // --- Application services ---
     // Starts the download of the addendum notices that the login reply announced.
     virtual void fetchNoticeDetails() = 0;
+    // Refreshes the application's links list, after the broker settings were stored.
+    virtual void downloadLinks() = 0;
     // The self-closing warning of a triggered alert or administrator message.
     virtual void showTriggeredAlert(const QString &sMessage) = 0;
     // Logout through the application: the logout request when a user is logged on, then the

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "bl/IndexObject.h"
-#include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/ApplicationUser.h"
+#include "bl/user/SessionLink.h"
 #include "bl/user/LoginReplySections.h"
 #include "bl/user/ProfileList.h"
 #include "bl/user/SessionLink.h"
@@ -34,7 +34,7 @@ public:
     // application keeps its previous user.
     User(const QString &aUserId, const QString &aPwd, const QString &aNewpwd, const QString &aGroupId,
          const QString &aMobileNo, int aLoginMode, int aApplicationMode, bool aTermsAndConditionChecked,
-         SessionLink &oLink = ApplicationSessionLink::instance());
+         SessionLink &oLink = SessionLink::application());
     ~User() override;
 
     // --- Accessors ---
@@ -194,32 +194,32 @@ public:
     // application's communicator when it has none.
     static void GetSecondLevelAuthStatus(const QString &sUserId, const QString &sGroupId, bool bFromChangePwd,
                                          ResultCallback onResult, FailureCallback onFailure = {},
-                                         SessionLink &oLink = ApplicationSessionLink::instance());
+                                         SessionLink &oLink = SessionLink::application());
     static void GetSecondLevelAuthResponse(const QString &sUserId, const QString &sGroupId, const QString &sCode,
                                            bool bRequestLevel, int iPurpose, ResultCallback onResult,
                                            FailureCallback onFailure = {},
-                                           SessionLink &oLink = ApplicationSessionLink::instance());
+                                           SessionLink &oLink = SessionLink::application());
     static void GetSecondLevelSyncResponse(const QString &sUserId, const QString &sGroupId,
                                            const QString &sFirstToken, const QString &sSecondToken,
                                            ResultCallback onResult, FailureCallback onFailure = {},
-                                           SessionLink &oLink = ApplicationSessionLink::instance());
+                                           SessionLink &oLink = SessionLink::application());
     static void GetChangePTNResponse(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
                                      const QString &sPTN, const QString &sNewPTN, ResultCallback onResult,
                                      FailureCallback onFailure = {},
-                                     SessionLink &oLink = ApplicationSessionLink::instance());
+                                     SessionLink &oLink = SessionLink::application());
     static void SendChangePasswordReqeust(const QString &sUserId, const QString &sGroupId,
                                           const QString &sSessionToken, const QString &sOldPwd,
                                           const QString &sNewPwd, ResultCallback onResult,
                                           FailureCallback onFailure = {},
-                                          SessionLink &oLink = ApplicationSessionLink::instance());
+                                          SessionLink &oLink = SessionLink::application());
     static void GetRegenerateCipherResponse(const QString &sUserId, const QString &sGroupId, ResultCallback onResult,
                                             FailureCallback onFailure = {},
-                                            SessionLink &oLink = ApplicationSessionLink::instance());
+                                            SessionLink &oLink = SessionLink::application());
     // The notices request of the link's current user (the member form above uses this user's link).
     static void getNoticeDetails(ResultCallback onResult, FailureCallback onFailure, SessionLink &oLink);
     static void saveNoticeStatus(const QString &sNoticeId, int iStatus, int iApplicationKind,
                                  ResultCallback onResult, FailureCallback onFailure,
-                                 SessionLink &oLink = ApplicationSessionLink::instance());
+                                 SessionLink &oLink = SessionLink::application());
 
     // --- Change notification of the profile list ---
     template <typename... Args>

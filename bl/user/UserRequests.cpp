@@ -117,7 +117,7 @@ QString User::CreateKeepAliveRequest(const User &oUser)
 
 QString User::CreateKeepAliveRequest()
 {
-    return CreateKeepAliveRequest(sessionUser(ApplicationSessionLink::instance()));
+    return CreateKeepAliveRequest(sessionUser(SessionLink::application()));
 }
 
 QString User::createSecondLevelAuthStatusRequest(const QString &sUserId, const QString &sGroupId,

@@ -2,7 +2,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "support/OfflineServices.h"
 #include "common/CustomEvent.h"
 

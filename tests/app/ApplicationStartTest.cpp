@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "support/OfflineServices.h"
 
 TEST(ApplicationStart, MainWindowLoadsAndCloses)

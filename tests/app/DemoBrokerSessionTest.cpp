@@ -10,11 +10,11 @@
 
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixMobile.h"
 #include "bl/trading/MWRObject.h"
 #include "bl/trading/OrderDetails.h"
 #include "bl/trading/Scrip.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "common/DataManager.h"
@@ -24,7 +24,7 @@
 #include "support/SessionFixture.h"
 #include "support/StoreDirectory.h"
 #include "ui/components/AlertsCB.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/components/ViewStack.h"
 #include "ui/login/LoginCB.h"

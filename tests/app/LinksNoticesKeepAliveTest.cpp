@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 #include "support/LogWatch.h"
 #include "ui/components/LinksList.h"
+#include "ui/components/AlertsCB.h"
 
 using namespace shell_fixture;
 

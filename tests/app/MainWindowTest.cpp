@@ -8,6 +8,7 @@
 #include "ui/components/PopupManager.h"
 #include "ui/components/ViewStack.h"
 #include "ui/login/LoginCB.h"
+#include "ui/components/AlertsCB.h"
 
 using namespace shell_fixture;
 

@@ -6,6 +6,9 @@
 #include "ui/components/PopupForms.h"
 #include "ui/components/PopupManager.h"
 #include "common/CustomEvent.h"
+#include "ui/components/AlertsCB.h"
+#include "ui/components/ConfirmationAlertsCB.h"
+#include "ui/components/ProgessIndicatorCB.h"
 
 using namespace shell_fixture;
 

@@ -6,6 +6,8 @@
 #include "support/LogWatch.h"
 #include "ui/components/PopupManager.h"
 #include "ui/components/ViewStack.h"
+#include "ui/components/ConfirmationAlertsCB.h"
+#include "ui/components/AlertsCB.h"
 
 using namespace shell_fixture;
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
+#include "app/TavixMobile.h"
 #include "bl/user/ApplicationUser.h"
 #include "common/BrokerSettings.h"
 #include "common/Constants.h"
@@ -15,7 +15,7 @@
 #include "common/LocalStore.h"
 #include "support/FakeClock.h"
 #include "support/GlobalState.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 
 namespace shell_fixture {
 

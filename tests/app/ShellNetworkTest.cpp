@@ -17,6 +17,7 @@
 #include "ui/components/PopupManager.h"
 #include "common/CustomEvent.h"
 #include "support/TestHelpers.h"
+#include "ui/components/AlertsCB.h"
 
 using namespace shell_fixture;
 using standin::closedPort;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
-#include "bl/trading/ApplicationLoginSections.h"
+#include "app/TavixCB.h"
+#include "app/ApplicationLoginSections.h"
 #include "bl/trading/OrderListManager.h"
 #include "bl/trading/Profile.h"
 #include "bl/user/MessageManager.h"

@@ -4,12 +4,12 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/MWProcess.h"
 #include "bl/trading/Market.h"
 #include "bl/trading/Profile.h"
 #include "bl/trading/Scrip.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Clock.h"
 #include "common/Constants.h"

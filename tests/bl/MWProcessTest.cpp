@@ -1,27 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
 #include "bl/trading/MWProcess.h"
-#include "bl/user/ApplicationUser.h"
 #include "common/Constants.h"
 #include "communication/Communicator.h"
-#include "support/OfflineServices.h"
+#include "support/ApplicationLinkStandIn.h"
 #include "support/LogWatch.h"
 #include "support/TestHelpers.h"
+#include "tests/bl/trading/FakeTradingSession.h"
 
 namespace {
 
 using C = Constants;
-
-class ModeUser : public ApplicationUser
-{
-public:
-    int iMode = C::VAL_MODE_STREAMING;
-    bool isLogonSuccess() const override { return true; }
-    int getLoginMode() const override { return iMode; }
-    void sendLogoutRequest() override {}
-    void getNoticeDetails(std::function<void(const QString &)>, std::function<void()>) override {}
-};
 
 const QString A = QStringLiteral("1=1$7=22");
 const QString B = QStringLiteral("1=3$7=500112");
@@ -36,10 +25,14 @@ protected:
     void SetUp() override
     {
         MWProcess::clearScripList();
-        app.user = user;
-        app.Comm = std::make_shared<Communicator>(QStringLiteral("http://127.0.0.1:9/"));
+        TradingSession::install(&session);
+        link.setCommunicator(std::make_shared<Communicator>(QStringLiteral("http://127.0.0.1:9/")));
     }
-    void TearDown() override { MWProcess::clearScripList(); }
+    void TearDown() override
+    {
+        TradingSession::uninstall(&session);
+        MWProcess::clearScripList();
+    }
 
     bool start(const QString &sList, bool bIncremental, const QString &sSender = MWProcess::SENDER_MARKET_WATCH)
     {
@@ -52,8 +45,9 @@ protected:
                                                    QStringLiteral("K"), bIncremental, sSender);
     }
 
-    std::shared_ptr<ModeUser> user = std::make_shared<ModeUser>();
-    TavixCB app{standin::offlineServices()};
+    // A user logged in Streaming mode.
+    FakeTradingSession session;
+    standin::ApplicationLinkStandIn link;
 };
 
 } // namespace
@@ -80,7 +74,7 @@ TEST_F(TouchlineRecord, FullStartIncrementalStartsAndStopsInStreaming)
 TEST_F(TouchlineRecord, LiteModeSendsRecordedStartsAndNoStops)
 {
     EXPECT_TRUE(start(AB, false));
-    user->iMode = C::VAL_MODE_LITE;
+    session.iLoginMode = C::VAL_MODE_LITE;
     EXPECT_TRUE(start(A, true));
     EXPECT_TRUE(stop(A, true));
     EXPECT_TRUE(stop(AB, false));
@@ -107,7 +101,7 @@ TEST_F(TouchlineRecord, IndexTickerKeepsItsEntryApartFromTheWatchList)
 TEST_F(TouchlineRecord, FailuresAnswerFalseOrReachTheCaller)
 {
     standin::ExpectWarning notSent(QStringLiteral("not sent"));
-    app.Comm.reset();
+    link.setCommunicator(nullptr);
     EXPECT_FALSE(start(AB, false));
     EXPECT_FALSE(stop(AB, false));
     EXPECT_ANY_THROW(MWProcess::sendIndexStartRequest(QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("K"),

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/Market.h"
 #include "common/AllowedListsSource.h"
 #include "common/CustomEventBL.h"

@@ -5,7 +5,7 @@
 #include "bl/trading/B5Object.h"
 #include "bl/trading/MWRObject.h"
 #include "common/Constants.h"
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/user/User.h"
 #include "support/OfflineServices.h"
 #include "support/SessionFixture.h"

@@ -5,8 +5,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/TavixCB.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
@@ -21,7 +21,7 @@
 #include "support/SessionBroker.h"
 #include "support/SessionFixture.h"
 #include "support/StoreDirectory.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 #include "ui/components/ViewStack.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "support/LogWatch.h"
 #include "support/OfflineServices.h"
 #include "common/DataManager.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "common/LocalStore.h"

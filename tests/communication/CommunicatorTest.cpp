@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "support/LogWatch.h"
 #include "support/OfflineServices.h"
 #include "common/Constants.h"

@@ -6,7 +6,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "support/LogWatch.h"
 #include "support/OfflineServices.h"
 #include "common/Constants.h"

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "communication/Communicator.h"

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "TavixCB.h"
+#include "app/ApplicationServices.h"
+#include "app/TavixCB.h"
 #include "common/Constants.h"
-#include "ui/components/ApplicationServices.h"
 #include "ui/components/CustomizationImages.h"
 #include "ui/components/DPITestClass.h"
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "TavixCB.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/TavixCB.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
@@ -19,7 +19,7 @@
 #include "support/SessionFixture.h"
 #include "support/StoreDirectory.h"
 #include "ui/components/AlertsCB.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 
 namespace standin {
 

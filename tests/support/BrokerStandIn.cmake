@@ -4,10 +4,11 @@
 # support/ belongs to it except the fixtures and helpers of the tests, listed here; those stay in
 # the tests' own support library (tests/CMakeLists.txt), which may use GoogleTest and Qt Test.
 set(TAVIX_TEST_ONLY_SUPPORT
-  BrokerScreenFixture.h CheckedModel.h FakeClock.cpp FakeClock.h GlobalState.cpp GlobalState.h
+  ApplicationLinkStandIn.h BrokerScreenFixture.h CheckedModel.h FakeClock.cpp FakeClock.h GlobalState.cpp GlobalState.h
   LogWatch.cpp LogWatch.h LoginScreenStandIn.h LoopbackSessionTest.h NetworkProbeStandIn.h OfflineServices.h
   OpenSslTripleDes.cpp OpenSslTripleDes.h QuietServices.h QuoteBurst.cpp QuoteBurst.h QuoteRate.cpp QuoteRate.h
   RecordingSessionLink.h RegistrationFixture.h RequestRecords.h ScreenFixture.h SessionFixture.h StoreDirectory.h
+  TavixModuleImport.cpp
   TestHelpers.h)
 list(TRANSFORM TAVIX_TEST_ONLY_SUPPORT PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 file(GLOB TAVIX_BROKER_STANDIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
@@ -16,4 +17,5 @@ list(REMOVE_ITEM TAVIX_BROKER_STANDIN_SOURCES ${TAVIX_TEST_ONLY_SUPPORT})
 add_library(tavix_broker_standin STATIC ${TAVIX_BROKER_STANDIN_SOURCES})
 # Its files include each other as "support/<name>.h".
 target_include_directories(tavix_broker_standin PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(tavix_broker_standin PUBLIC tavix_core Qt6::Core Qt6::Network)
+# The chart server packs its bars as the chart screen reads them (ui/charts/HistoryPacking.h).
+target_link_libraries(tavix_broker_standin PUBLIC tavix_ui Qt6::Core Qt6::Network)

@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/MWProcess.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Clock.h"
 #include "common/Constants.h"
@@ -23,12 +23,14 @@
 #include "support/SessionBroker.h"
 #include "support/SessionFixture.h"
 #include "support/StoreDirectory.h"
+#include "ui/trading/OrderEntryOpener.h"
 
 namespace standin {
 
 // A whole session against the scripted broker on loopback: the application's own session link and
-// communicator, the network reported available, a fixed clock (5 March 2014, 09:07:03 UTC) and a
-// login screen to take the login replies. Base is ::testing::Test or a TestWithParam.
+// communicator, the network reported available, a fixed clock (5 March 2014, 09:07:03 UTC), a
+// login screen to take the login replies, and the market watch opening the order entry screen as
+// the platform's application has it. Base is ::testing::Test or a TestWithParam.
 template <class Base = ::testing::Test>
 class LoopbackSessionTest : public Base
 {
@@ -45,6 +47,7 @@ protected:
         Constants::C_S_WEBSERVER_URL = broker.webServerUrl().toString();
         Constants::IS_ENCRYPTION_ON = true;
         app.setTimerSource(clock);
+        app.oOrderEntryOpener = std::make_shared<OrderEntryOpener>();
         QQuickItem *stage = stageItem();
         ASSERT_TRUE(stage);
         app.notifyCreationComplete(stage);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 
 namespace standin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/EditionTable.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 
 namespace standin {
 

@@ -83,6 +83,7 @@ public:
     LoginReplySections *loginReplySections() const override { return sections; }
 
     void fetchNoticeDetails() override { events.append(QStringLiteral("fetchNoticeDetails")); }
+    void downloadLinks() override { events.append(QStringLiteral("downloadLinks")); }
     void showTriggeredAlert(const QString &sMessage) override { alerts.append(sMessage); }
     void sendLogoutRequest() override { events.append(QStringLiteral("applicationLogout")); }
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/BrokerSettings.h"
 #include "common/Constants.h"
 #include "support/GlobalState.h"

@@ -10,6 +10,7 @@
 #include "support/RecordingSessionLink.h"
 #include "support/SessionFixture.h"
 #include "ui/components/AlertsCB.h"
+#include "ui/components/ProgessIndicatorCB.h"
 
 namespace standin {
 

@@ -4,7 +4,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/QmlForms.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/trading/MWProcess.h"
 #include "bl/user/User.h"
 #include "common/Clock.h"

@@ -6,7 +6,7 @@
 
 #include <exception>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/IndexObject.h"
 #include "common/Constants.h"
 #include "common/LocalStore.h"

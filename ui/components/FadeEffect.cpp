@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "ui/components/TimerSource.h"
 
 FadeEffect::FadeEffect(double from, double to, int durationMs, QObject *parent, TimerSource *timers)

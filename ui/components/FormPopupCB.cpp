@@ -1,6 +1,7 @@
 #include "ui/components/FormPopupCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 
 namespace {
 constexpr double kDefaultHeadingShare = 0.098;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/SelectorItem.h"
-#include "ui/components/RowListModel.h"
+#include "common/RowListModel.h"
 
 // The observable list of choices that a drop-down shows, in display order.
 // Roles for delegates: `label` and `itemData`. A choice list is fixed by the screen that owns it,

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 
 StartupDeferral::StartupDeferral(int iGracePeriodMs)
 {

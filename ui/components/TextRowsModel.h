@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <QtQml/qqmlregistration.h>
 
-#include "ui/components/RowListModel.h"
+#include "common/RowListModel.h"
 
 // The rows of a list reply: one row per record, each the record's column texts in reply order.
 // The row renderers read a row as `rowData`.

@@ -1,6 +1,6 @@
 #include "ui/login/AboutLoginCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "ui/components/ViewStack.h"
 
 AboutLoginCB::AboutLoginCB(QQuickItem *parent) : BaseViewCB(parent) {}

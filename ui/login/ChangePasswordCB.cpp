@@ -2,9 +2,10 @@
 
 #include <exception>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "ui/components/ViewStack.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"

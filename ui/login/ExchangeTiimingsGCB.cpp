@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <exception>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "ui/components/ViewStack.h"
 #include "bl/trading/ReportsBL.h"
 #include "common/Constants.h"

@@ -2,8 +2,9 @@
 
 #include <exception>
 
-#include "TavixCB.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/BrokerSettings.h"
 #include "common/Constants.h"
@@ -15,7 +16,7 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/NetworkMonitor.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 #include "ui/components/PopupCB.h"
 #include "ui/components/TimerSource.h"
 #include "ui/components/ViewStack.h"

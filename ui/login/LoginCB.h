@@ -8,6 +8,7 @@
 #include "common/EventTarget.h"
 #include "common/ResponseListener.h"
 #include "ui/components/BaseViewCB.h"
+#include "ui/components/PopupCB.h"
 
 class PopupCB;
 class ShellTimer;

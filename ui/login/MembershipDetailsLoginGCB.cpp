@@ -1,6 +1,6 @@
 #include "ui/login/MembershipDetailsLoginGCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "ui/components/ViewStack.h"
 
 MembershipDetailsLoginGCB::MembershipDetailsLoginGCB(QQuickItem *parent) : BaseViewCB(parent) {}

@@ -3,8 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "TavixCB.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/TavixCB.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/TraceCategories.h"

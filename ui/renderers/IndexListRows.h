@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bl/IndexObject.h"
-#include "ui/components/RowListModel.h"
+#include "common/RowListModel.h"
 
 // The indices of the index selection lists, in display order. Role `aData` gives a row its record.
 class IndexListRows : public RowListModel<IndexObject>

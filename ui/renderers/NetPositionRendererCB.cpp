@@ -4,11 +4,11 @@
 #include <exception>
 #include <optional>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/OrderListManager.h"
 #include "bl/trading/OrderReaders.h"
 #include "bl/trading/ReportsBL.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/RequestText.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"

@@ -1,6 +1,6 @@
 #include "ui/renderers/NewsListRendererCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "ui/trading/NewsMiniASCB.h"
 #include "ui/trading/NoticeMarkup.h"
 #include "ui/trading/NewsPopUpCB.h"

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"

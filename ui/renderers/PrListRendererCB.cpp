@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "bl/trading/Scrip.h"
-#include "ui/components/RowListModel.h"
+#include "common/RowListModel.h"
 
 // The instruments of an open profile row, in profile order. Role `scrip`.
 class ProfileScripRows : public RowListModel<std::shared_ptr<Scrip>>

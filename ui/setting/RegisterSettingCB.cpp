@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "common/Constants.h"
 #include "common/EditionTable.h"
 #include "common/InputChecks.h"
@@ -13,7 +14,7 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/NetworkMonitor.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 #include "ui/components/TimerSource.h"
 #include "ui/components/ViewStack.h"
 #include "common/CustomEvent.h"

@@ -2,7 +2,7 @@
 
 #include <QVariant>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/user/ApplicationUser.h"
 #include "common/Constants.h"
 

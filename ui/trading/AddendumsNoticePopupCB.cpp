@@ -1,6 +1,7 @@
 #include "ui/trading/AddendumsNoticePopupCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "ui/trading/AddendumsNoticeGCB.h"
 
 AddendumsNoticePopupCB::AddendumsNoticePopupCB(QQuickItem *parent) : FormPopupCB(parent)

@@ -1,6 +1,6 @@
 #include "ui/trading/BookScreenCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 
 BookScreenCB::BookScreenCB(QQuickItem *parent) : QQuickItem(parent) {}
 

@@ -1,6 +1,6 @@
 #include "ui/trading/ExchangeMasterGCB.h"
 
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "ui/trading/BrokerageDetails.h"
 

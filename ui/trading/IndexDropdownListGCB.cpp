@@ -1,6 +1,6 @@
 #include "ui/trading/IndexDropdownListGCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 
 IndexDropdownListGCB::IndexDropdownListGCB(QQuickItem *parent) : QQuickItem(parent) {}
 

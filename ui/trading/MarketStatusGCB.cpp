@@ -1,6 +1,6 @@
 #include "ui/trading/MarketStatusGCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/CustomEventBL.h"
 
 MarketStatusGCB::MarketStatusGCB(QQuickItem *parent) : QQuickItem(parent)

@@ -2,9 +2,10 @@
 // check, network loss and return, and the end of the session from it.
 #include <QPointer>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "bl/trading/OrderListManager.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"

@@ -1,6 +1,6 @@
 #include "ui/trading/MarketWatchCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/OrderListManager.h"
 #include "bl/user/User.h"
 

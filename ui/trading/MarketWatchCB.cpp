@@ -3,11 +3,12 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "bl/trading/Market.h"
 #include "bl/trading/OrderListManager.h"
 #include "bl/trading/Profile.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"

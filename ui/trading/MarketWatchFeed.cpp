@@ -7,12 +7,12 @@
 #include <exception>
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/B5Object.h"
 #include "bl/trading/MWProcess.h"
 #include "bl/trading/MWRObject.h"
 #include "bl/trading/Profile.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/ProfileList.h"
 #include "bl/user/RequestText.h"
 #include "bl/user/User.h"

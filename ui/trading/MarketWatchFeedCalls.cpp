@@ -1,6 +1,6 @@
 // The market-watch screen's calls into its watch-list feed: the profile list and selector, the
 // touchline stream and the activation step the feed asks for.
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/user/User.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"

@@ -8,7 +8,8 @@
 
 #include <exception>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"

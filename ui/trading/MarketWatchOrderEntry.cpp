@@ -1,7 +1,7 @@
 // Order entry in the detail pane: a new order from a watch-list, lookup or net-position row, a
 // change of instrument asked by order entry, a modification from the order book, and the pane
 // to return to when order entry is finished.
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/Scrip.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "bl/trading/ReportsBL.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 
 void MarketWatchWebRequests::sendPeriodicities(ResultCallback onResult, FailureCallback onFailure)

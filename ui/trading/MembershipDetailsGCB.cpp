@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <exception>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/ReportsBL.h"
 #include "common/Constants.h"
 #include "common/TraceCategories.h"

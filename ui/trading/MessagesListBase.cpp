@@ -1,6 +1,6 @@
 #include "ui/trading/MessagesListBase.h"
 
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "ui/trading/ReportReplyCheck.h"
 
 MessagesListBase::MessagesListBase(bool bNoData, const QString &sNoDataMessage, QQuickItem *parent,

@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "bl/trading/Scrip.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/TraceCategories.h"

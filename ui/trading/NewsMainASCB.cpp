@@ -1,6 +1,6 @@
 #include "ui/trading/NewsMainASCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "ui/components/PopupCB.h"

@@ -1,6 +1,6 @@
 #include "ui/trading/NewsMiniASCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/Scrip.h"
 
 NewsMiniASCB::NewsMiniASCB(QQuickItem *parent) : NewsListCB(parent)

@@ -1,6 +1,7 @@
 #include "ui/trading/NewsPopUpCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "ui/components/PopupManager.h"
 
 NewsPopUpCB::NewsPopUpCB(QQuickItem *parent) : PopupCB(parent) {}

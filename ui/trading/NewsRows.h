@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "bl/trading/News.h"
-#include "ui/components/RowListModel.h"
+#include "common/RowListModel.h"
 
 // The stories a news list shows, each row one `News` under the role "news".
 class NewsRows : public RowListModel<std::shared_ptr<News>>

@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/ExchangeManager.h"
 #include "bl/trading/OrderManager.h"
 #include "bl/trading/Scrip.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"

@@ -1,10 +1,10 @@
 #include "ui/trading/OrderEntryGCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/Market.h"
 #include "bl/trading/OrderDetails.h"
 #include "bl/trading/Scrip.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"

@@ -1,6 +1,6 @@
 // The order entry screen sends nothing while the session's trading link is down; the market
 // watch is logging the sockets in again meanwhile.
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "communication/Communicator.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/trading/OrderEntryGCB.h"

@@ -2,10 +2,10 @@
 // quote subscription and the live quote.
 #include <QPointer>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/MWProcess.h"
 #include "bl/trading/Scrip.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"

@@ -4,8 +4,8 @@
 
 #include <QPointer>
 
-#include "TavixCB.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/TavixCB.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/EventTarget.h"

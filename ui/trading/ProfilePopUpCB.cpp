@@ -1,6 +1,7 @@
 #include "ui/trading/ProfilePopUpCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
 #include "ui/trading/ProfileGCB.h"

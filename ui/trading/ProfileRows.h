@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "bl/trading/Profile.h"
-#include "ui/components/RowListModel.h"
+#include "common/RowListModel.h"
 
 // The profiles of the profile panel, the very records of the user's list. Role `profile`.
 class ProfileRows : public RowListModel<std::shared_ptr<Profile>>

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "bl/trading/ReportsBL.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/RequestText.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"

@@ -1,6 +1,6 @@
 #include "ui/trading/ReportReplyCheck.h"
 
-#include "TavixCB.h"
+#include "common/ApplicationLink.h"
 #include "common/Constants.h"
 #include "common/ReplyCode.h"
 
@@ -24,13 +24,13 @@ bool ReportReplyCheck::isServerFailure() const
 
 void ReportReplyCheck::report() const
 {
-    TavixCB *app = TavixCB::getInstance();
+    ApplicationLink *app = ApplicationLink::installed();
     if (!app)
         return;
     if (fault == SessionExpired)
-        app->sessionExpired();
+        app->reportSessionExpiry();
     else if (fault == Failure)
-        app->handleHTTPException(iCode);
+        app->reportHTTPException(iCode);
 }
 
 bool ReportReplyCheck::reportedSessionOrServerFault() const

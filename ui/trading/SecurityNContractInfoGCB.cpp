@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/Scrip.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"

@@ -1,6 +1,7 @@
 #include "ui/trading/SetDefaultProfileNamePopupCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "bl/trading/ReportsBL.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/RequestText.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-#include "ui/components/RowListModel.h"
+#include "common/RowListModel.h"
 
 // The records of one instrument, adjacent in the reply; one row of the stock view.
 using StockViewGroup = QList<QStringList>;

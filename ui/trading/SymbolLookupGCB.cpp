@@ -6,8 +6,8 @@
 #include <exception>
 #include <initializer_list>
 
-#include "TavixCB.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/TavixCB.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/LoginReplySections.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"

@@ -12,7 +12,7 @@
 
 #include "bl/trading/Scrip.h"
 #include "common/EventTarget.h"
-#include "ui/components/RowListModel.h"
+#include "common/RowListModel.h"
 #include "ui/components/SelectorItemModel.h"
 
 class CustomEvent;

@@ -1,6 +1,7 @@
 #include "ui/trading/SymbolLookupPopupCB.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "ui/trading/SymbolLookupGCB.h"
 
 SymbolLookupPopupCB::SymbolLookupPopupCB(QQuickItem *parent) : PopupCB(parent)

@@ -3,9 +3,9 @@
 #include <QSet>
 #include <exception>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/ReportsBL.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Clock.h"
 #include "common/AllowedLists.h"

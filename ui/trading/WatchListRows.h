@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bl/trading/MWRObject.h"
-#include "ui/components/RowListModel.h"
+#include "common/RowListModel.h"
 
 class Profile;
 class ProfileRecord;

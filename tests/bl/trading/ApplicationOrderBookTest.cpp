@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
+#include "app/ApplicationLoginSections.h"
+#include "app/TavixCB.h"
 #include "bl/trading/ExchangeManager.h"
 #include "bl/trading/OrderListManager.h"
 #include "bl/trading/TradingSession.h"
@@ -18,8 +19,10 @@ TEST(ApplicationOrderBook, StartedOnTheApplicationAndDroppedWithItsSubscriptions
     standin::GlobalState globals;
     TavixCB app{standin::offlineServices()};
 
-    OrderListManager &book = OrderListManager::startOrderBook();
-    EXPECT_EQ(app.oOrderList.get(), &book);
+    ApplicationLoginSections sections;
+    sections.startOrderBook();
+    ASSERT_NE(app.oOrderList, nullptr);
+    OrderListManager &book = *app.oOrderList;
     EXPECT_EQ(TradingSession::application().orderBook(), &book);
     book.subscribeOrderEvents();
     const OrderListManager *started = &book;
@@ -31,7 +34,7 @@ TEST(ApplicationOrderBook, StartedOnTheApplicationAndDroppedWithItsSubscriptions
               "1|Re-establishing server connection. Kindly try after sometime.");
     EXPECT_EQ(order->getClientOrderId(), 1);
 
-    OrderListManager::discardOrderBook();
+    sections.discardSession();
     EXPECT_EQ(app.oOrderList, nullptr);
     EXPECT_EQ(TradingSession::application().orderBook(), nullptr);
     EXPECT_FALSE(DataManager::isSubscribed(started, QStringLiteral("122")));

@@ -3,7 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "bl/trading/CalculatorValidation.h"
 #include "support/OfflineServices.h"
 #include "support/TestHelpers.h"

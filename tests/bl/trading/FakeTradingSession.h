@@ -32,6 +32,7 @@ public:
     QString getOMConString() const override { return QStringLiteral("OMCON"); }
     QString getOrderDetailsMessage() const override { return sOrderDetailsMessage; }
     OrderListManager *orderBook() const override { return book.get(); }
+    std::optional<MarketStatusTable> marketStatus() override { return std::nullopt; }
 
     void sendHTTPRequest(const QString &sRequest, ResultCallback onResult, FailureCallback onIOError) override
     {
@@ -41,6 +42,7 @@ public:
     void sessionExpired() override { ++iSessionsExpired; }
     void handleHTTPException(int iCode) override { httpExceptions.append(iCode); }
     void displayInfoPopup(const QString &sMessage) override { popups.append(sMessage); }
+    void displayWarningPopup(const QString &sMessage) override { warnings.append(sMessage); }
     void ShowTriggeredAlert(const QString &sText) override { alerts.append(sText); }
 
     // The manager is made after the mode is set, as the login does.
@@ -69,6 +71,7 @@ public:
     std::vector<PendingRequest> http;
     QStringList interactive;
     QStringList popups;
+    QStringList warnings;
     QStringList alerts;
     QList<int> httpExceptions;
     int iSessionsExpired = 0;

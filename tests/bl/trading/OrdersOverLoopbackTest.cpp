@@ -8,11 +8,12 @@
 #include <memory>
 #include <optional>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "bl/trading/CashNSpotOrder.h"
 #include "bl/trading/ExchangeManager.h"
 #include "bl/trading/OrderListManager.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Clock.h"
 #include "common/Constants.h"

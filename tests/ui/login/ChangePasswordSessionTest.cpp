@@ -8,6 +8,7 @@
 #include "support/BrokerScreenFixture.h"
 #include "support/LogWatch.h"
 #include "support/TestHelpers.h"
+#include "ui/components/ProgessIndicatorCB.h"
 #include "ui/components/ViewStack.h"
 #include "ui/login/ChangePasswordCB.h"
 

@@ -10,6 +10,8 @@
 #include "ui/components/ViewStack.h"
 #include "ui/login/ChangePasswordCB.h"
 #include "common/CustomEvent.h"
+#include "ui/components/AlertsCB.h"
+#include "ui/components/ProgessIndicatorCB.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "support/RegistrationFixture.h"
 #include "ui/login/LoginScreenFixture.h"
 #include "common/CustomEvent.h"
+#include "ui/components/ProgessIndicatorCB.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "ui/login/LoginScreenFixture.h"
 #include "ui/login/SecondLevelAuthGCB.h"
 #include "common/CustomEvent.h"
+#include "ui/components/ProgessIndicatorCB.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "TavixCB.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/TavixCB.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/BrokerSettings.h"
 #include "common/Constants.h"
@@ -22,7 +22,7 @@
 #include "support/SessionFixture.h"
 #include "support/StoreDirectory.h"
 #include "ui/components/AlertsCB.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 #include "ui/components/ViewStack.h"
 #include "ui/login/LoginCB.h"
 #include "ui/login/SecondLevelAuthPopupCB.h"

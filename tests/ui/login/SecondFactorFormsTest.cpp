@@ -1,12 +1,12 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/Constants.h"
 #include "support/FakeClock.h"
 #include "support/LogWatch.h"
 #include "support/SessionFixture.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 #include "ui/login/SecondLevelAuthGCB.h"
 #include "ui/login/SecondLevelAuthPopupCB.h"
 #include "ui/login/VarnisGCB.h"

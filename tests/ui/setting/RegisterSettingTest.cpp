@@ -9,6 +9,7 @@
 #include "ui/login/LoginScreenFixture.h"
 #include "ui/setting/RegisterSettingCB.h"
 #include "common/CustomEvent.h"
+#include "ui/components/ProgessIndicatorCB.h"
 
 namespace {
 

@@ -2,12 +2,13 @@
 
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "support/FakeClock.h"
 #include "support/OfflineServices.h"
 #include "support/TestHelpers.h"
 #include "ui/trading/FairValueGCB.h"
 #include "ui/trading/OptionCalculatorGCB.h"
+#include "ui/components/AlertsCB.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/B5Object.h"
 #include "bl/trading/MWProcess.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Clock.h"
 #include "common/Constants.h"

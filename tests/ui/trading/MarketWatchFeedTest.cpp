@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/B5Object.h"
 #include "bl/trading/Profile.h"
 #include "bl/user/ProfileList.h"

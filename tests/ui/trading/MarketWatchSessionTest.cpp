@@ -18,6 +18,7 @@
 #include "bl/trading/MWRObject.h"
 #include "bl/trading/Scrip.h"
 #include "ui/trading/MarketWatchCB.h"
+#include "ui/components/AlertsCB.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "ui/renderers/NetPositionRendererCB.h"
 #include "ui/trading/NetPositionGCB.h"
 #include "ui/trading/StockViewGCB.h"
+#include "ui/components/AlertsCB.h"
 
 namespace {
 

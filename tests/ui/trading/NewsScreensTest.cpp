@@ -5,7 +5,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/News.h"
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"

@@ -9,6 +9,7 @@
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/trading/OrderBookGCB.h"
 #include "ui/trading/TradeBookGCB.h"
+#include "ui/components/ProgessIndicatorCB.h"
 
 namespace {
 

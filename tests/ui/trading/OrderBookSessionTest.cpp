@@ -1,7 +1,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "common/ResponseListener.h"
 #include "support/BrokerScreenFixture.h"
 #include "support/LoginScreenStandIn.h"

@@ -9,6 +9,7 @@
 #include "support/LogWatch.h"
 #include "support/ScreenFixture.h"
 #include "ui/trading/OrderEntryGCB.h"
+#include "ui/components/AlertsCB.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "bl/trading/Market.h"
 #include "bl/trading/OrderManager.h"
 #include "bl/trading/Scrip.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/OrderFixtures.h"
 #include "bl/trading/OrderListManager.h"
 #include "common/Constants.h"

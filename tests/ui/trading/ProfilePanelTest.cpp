@@ -12,6 +12,7 @@
 #include "support/ScreenFixture.h"
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/trading/ProfileListGCB.h"
+#include "ui/components/AlertsCB.h"
 
 namespace {
 

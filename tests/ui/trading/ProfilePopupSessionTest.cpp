@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/Profile.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"

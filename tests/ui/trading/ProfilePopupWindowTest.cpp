@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
 #include "support/FakeClock.h"

@@ -12,6 +12,7 @@
 #include "support/LoginScreenStandIn.h"
 #include "ui/components/PopupCB.h"
 #include "ui/trading/SecurityNContractInfoGCB.h"
+#include "ui/components/AlertsCB.h"
 
 namespace {
 

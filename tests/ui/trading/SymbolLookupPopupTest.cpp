@@ -9,7 +9,8 @@
 
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "common/Constants.h"
 #include "support/FakeClock.h"
 #include "support/QuietServices.h"

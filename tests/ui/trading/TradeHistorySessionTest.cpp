@@ -13,6 +13,7 @@
 #include "support/TradeHistoryDesk.h"
 #include "ui/components/DatePickerCB.h"
 #include "ui/trading/TradeHistoryGCB.h"
+#include "ui/components/AlertsCB.h"
 
 namespace {
 

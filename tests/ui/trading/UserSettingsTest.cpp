@@ -14,6 +14,7 @@
 #include "support/ScreenFixture.h"
 #include "ui/components/PopupCB.h"
 #include "ui/trading/UserSettingsGCB.h"
+#include "ui/components/AlertsCB.h"
 
 namespace {
 

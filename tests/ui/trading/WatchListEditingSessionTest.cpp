@@ -5,11 +5,12 @@
 
 #include <memory>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/AlertsCB.h"
 #include "bl/trading/MWRObject.h"
 #include "bl/trading/Profile.h"
 #include "bl/trading/Scrip.h"
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 #include "bl/user/ProfileList.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/MWRObject.h"
 #include "support/ChartBarsFixture.h"
 #include "ui/charts/AreaChartExtendedCB.h"

@@ -1,7 +1,7 @@
 // Screenshot scenes of the order confirmation, opened over the login view with an ADX order.
 #include "SceneRegistry.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 
 TAVIX_SCENES(table)
 {

@@ -1,7 +1,7 @@
 // Screenshot scenes of the application object's popups, opened over the login view.
 #include "SceneRegistry.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/Constants.h"
 
 TAVIX_SCENES(table)

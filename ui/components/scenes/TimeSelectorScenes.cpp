@@ -2,7 +2,7 @@
 // opens it.
 #include "SceneRegistry.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 
 TAVIX_SCENES(table)
 {

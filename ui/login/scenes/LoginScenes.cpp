@@ -2,7 +2,7 @@
 // pre-login screens, in the default and the blue Vorn look.
 #include "SceneRegistry.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/user/SessionLink.h"
 #include "common/Constants.h"
 #include "ui/login/LoginCB.h"
@@ -34,6 +34,7 @@ public:
     void setMessageManager(std::unique_ptr<MessageManager>) override {}
     LoginReplySections *loginReplySections() const override { return nullptr; }
     void fetchNoticeDetails() override {}
+    void downloadLinks() override {}
     void showTriggeredAlert(const QString &) override {}
     void sendLogoutRequest() override {}
 };

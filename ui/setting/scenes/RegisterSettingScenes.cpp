@@ -2,7 +2,7 @@
 // Vorn look.
 #include "SceneRegistry.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "ui/setting/RegisterSettingCB.h"
 
 TAVIX_SCENES(table)

@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <cstdio>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/OrderListManager.h"
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"

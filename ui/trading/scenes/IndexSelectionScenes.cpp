@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/IndexObject.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "common/Constants.h"
 #include "common/CustomEventBL.h"
 #include "ui/trading/BackOfficeScreens.h"

@@ -7,7 +7,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "bl/trading/Scrip.h"
 #include "ui/trading/IndexTickerObjGCB.h"
 #include "ui/trading/NewsListCB.h"

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/OrderManager.h"
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "ui/renderers/ProfileListRendererCB.h"

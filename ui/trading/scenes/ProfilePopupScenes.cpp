@@ -6,7 +6,7 @@
 #include <QQuickItem>
 #include <QTimer>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "ui/components/PopupManager.h"

@@ -1,7 +1,8 @@
 // Screenshot scenes of the password, PTN and notices popups, opened over the login view.
 #include "SceneRegistry.h"
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
+#include "ui/components/PopupCB.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "ui/components/PopupManager.h"

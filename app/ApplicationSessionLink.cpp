@@ -1,10 +1,11 @@
-#include "bl/user/ApplicationSessionLink.h"
+#include "app/ApplicationSessionLink.h"
 
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/user/MessageManager.h"
 #include "bl/user/User.h"
+#include "common/ApplicationLink.h"
 #include "common/SessionUser.h"
 #include "communication/Communicator.h"
 
@@ -32,48 +33,50 @@ TavixCB &ApplicationSessionLink::application()
     return *app;
 }
 
+ApplicationLink &ApplicationSessionLink::applicationLink()
+{
+    ApplicationLink *link = ApplicationLink::installed();
+    if (!link)
+        throw std::logic_error("no application object");
+    return *link;
+}
+
 Communicator &ApplicationSessionLink::communicator() const
 {
-    TavixCB &app = application();
-    if (!app.Comm)
+    const std::shared_ptr<Communicator> comm = applicationLink().communicator();
+    if (!comm)
         throw std::logic_error("no communicator");
-    return *app.Comm;
+    // The application holds it.
+    return *comm;
 }
 
 void ApplicationSessionLink::replaceCommunicator(const QString &sWebServerUrl)
 {
-    TavixCB &app = application();
+    ApplicationLink &link = applicationLink();
     auto replacement = std::make_shared<Communicator>(sWebServerUrl);
     buildKeepAlivesForTheCurrentUser(*replacement);
+    const std::shared_ptr<Communicator> previous = link.communicator();
+    link.setCommunicator(replacement);
     // The sockets of an earlier attempt must not go on delivering into the new session; its web
     // requests (a links refresh that saving the settings started) still finish.
-    if (std::shared_ptr<Communicator> previous = std::exchange(app.Comm, replacement))
+    if (previous)
         previous->closeLettingRequestsFinish();
 }
 
 void ApplicationSessionLink::ensureCommunicator(const QString &sWebServerUrl)
 {
-    TavixCB &app = application();
-    if (app.Comm)
+    ApplicationLink &link = applicationLink();
+    if (link.communicator())
         return;
-    app.Comm = std::make_shared<Communicator>(sWebServerUrl);
-    buildKeepAlivesForTheCurrentUser(*app.Comm);
+    auto comm = std::make_shared<Communicator>(sWebServerUrl);
+    buildKeepAlivesForTheCurrentUser(*comm);
+    link.setCommunicator(std::move(comm));
 }
 
 void ApplicationSessionLink::sendHTTPRequest(const QString &sRequest, ResultCallback onResult,
                                              FailureCallback onFailure)
 {
     communicator().sendHTTPRequest(sRequest, std::move(onResult), std::move(onFailure));
-}
-
-void ApplicationSessionLink::sendDetachedHTTPRequest(const QString &sUrl, const QString &sRequest)
-{
-    const auto oComm = std::make_shared<Communicator>(sUrl);
-    // The request in flight keeps its communicator alive; whichever callback ends the request
-    // lets it go, after that callback has returned.
-    auto inFlight = std::make_shared<std::shared_ptr<Communicator>>(oComm);
-    auto release = [inFlight] { Communicator::releaseLater(std::exchange(*inFlight, nullptr)); };
-    oComm->sendHTTPRequest(sRequest, [release](const QString &) { release(); }, release);
 }
 
 void ApplicationSessionLink::sendInteractiveRequest(const QString &sRequest)
@@ -140,6 +143,11 @@ LoginReplySections *ApplicationSessionLink::loginReplySections() const
 void ApplicationSessionLink::fetchNoticeDetails()
 {
     application().FetchNoticeDetails();
+}
+
+void ApplicationSessionLink::downloadLinks()
+{
+    application().downloadLinks();
 }
 
 void ApplicationSessionLink::showTriggeredAlert(const QString &sMessage)

@@ -3,9 +3,9 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "FirstFrameProbe.h"
-#include "TavixCB.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/FirstFrameProbe.h"
+#include "app/TavixMobile.h"
+#include "app/ApplicationServices.h"
 
 Q_IMPORT_QML_PLUGIN(TavixPlugin)
 

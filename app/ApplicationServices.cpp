@@ -1,4 +1,4 @@
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/ReportsBL.h"
 #include "common/Constants.h"
 #include "common/TraceCategories.h"

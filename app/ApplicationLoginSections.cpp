@@ -1,8 +1,8 @@
-#include "bl/trading/ApplicationLoginSections.h"
+#include "app/ApplicationLoginSections.h"
 
 #include <stdexcept>
 
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 #include "bl/trading/Market.h"
 #include "bl/trading/OrderListManager.h"
 #include "bl/trading/Profile.h"
@@ -19,7 +19,10 @@ QString ApplicationLoginSections::getDefaultProfileId(const QList<std::shared_pt
 
 void ApplicationLoginSections::startOrderBook()
 {
-    OrderListManager::startOrderBook();
+    TavixCB *app = TavixCB::getInstance();
+    if (!app)
+        throw std::logic_error("no application object for the order book");
+    app->oOrderList = std::make_shared<OrderListManager>();
 }
 
 namespace {
@@ -51,8 +54,8 @@ void ApplicationLoginSections::setMarketStatusData(const QString &sMarketStatus)
 
 void ApplicationLoginSections::discardSession()
 {
-    OrderListManager::discardOrderBook();
     if (TavixCB *app = TavixCB::getInstance()) {
+        app->oOrderList.reset();
         app->hMarketStatus.reset();
         app->alMarketStatus.clear();
     }

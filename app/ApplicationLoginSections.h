@@ -10,6 +10,7 @@ class ApplicationLoginSections : public LoginReplySections
 public:
     std::shared_ptr<ProfileRecord> createProfile(const QString &sProfileRow) override;
     QString getDefaultProfileId(const QList<std::shared_ptr<ProfileRecord>> &aProfiles) override;
+    // A new order book, the application's from then on, in place of any earlier one.
     void startOrderBook() override;
     void processOrderDownloadResponse(const QString &sOrderRow) override;
     // The trades of the login reply raise no trade alert.

@@ -2,11 +2,13 @@
 
 #include "bl/user/SessionLink.h"
 
+class ApplicationLink;
 class Communicator;
 class TavixCB;
 
-// The session link of the running program: the application object's communicator, session slots
-// and popups. It holds nothing of its own; every call reaches the application object in place.
+// The session link of the running program: the application object's communicator (through its
+// application link), session slots and popups. It holds nothing of its own; every call reaches
+// the application object in place.
 class ApplicationSessionLink : public SessionLink
 {
 public:
@@ -15,7 +17,6 @@ public:
     void replaceCommunicator(const QString &sWebServerUrl) override;
     void ensureCommunicator(const QString &sWebServerUrl) override;
     void sendHTTPRequest(const QString &sRequest, ResultCallback onResult, FailureCallback onFailure) override;
-    void sendDetachedHTTPRequest(const QString &sUrl, const QString &sRequest) override;
     void sendInteractiveRequest(const QString &sRequest) override;
     void sendBroadcastRequest(const QString &sRequest) override;
     void initiateSocketCH(const SocketEndpoints &endpoints, SocketCallback onConnect, SocketCallback onIOError,
@@ -29,6 +30,7 @@ public:
     LoginReplySections *loginReplySections() const override;
 
     void fetchNoticeDetails() override;
+    void downloadLinks() override;
     void showTriggeredAlert(const QString &sMessage) override;
     void sendLogoutRequest() override;
 
@@ -36,5 +38,6 @@ private:
     ApplicationSessionLink() = default;
     // The application's communicator; a request without one fails.
     Communicator &communicator() const;
+    static ApplicationLink &applicationLink();
     static TavixCB &application();
 };

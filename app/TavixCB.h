@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QString>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 #include <functional>
 #include <memory>
@@ -18,16 +18,15 @@
 #include "common/ApplicationLink.h"
 #include "common/EventTarget.h"
 #include "common/ResponseListener.h"
-#include "ui/components/AlertsCB.h"
-#include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/components/LinksList.h"
-#include "ui/components/ProgessIndicatorCB.h"
 
 // The generated meta-object code needs the whole types of the pointers it registers.
 Q_MOC_INCLUDE(<QQuickItem>)
 Q_MOC_INCLUDE("ui/components/ViewStack.h")
 
+class AlertsCB;
 class ApplicationServices;
+class ConfirmationAlertsCB;
 class ForegroundWatch;
 class ApplicationUser;
 class Communicator;
@@ -38,6 +37,7 @@ class OrderListManager;
 class OrderEntryOpener;
 class PopupCB;
 class PopupManager;
+class ProgessIndicatorCB;
 class QQmlEngine;
 class QQuickItem;
 class QJSEngine;
@@ -64,6 +64,11 @@ public:
     ~TavixCB() override;
 
     static TavixCB *getInstance();
+
+    // What a message popup and a confirmation call back (AlertsCB::Callback,
+    // ConfirmationAlertsCB::Operation), named here so that this header needs no popup's.
+    using MessageCallback = std::function<void(QObject *component)>;
+    using ConfirmationCallback = std::function<void()>;
 
     // --- Event target of the network-state, refresh and popup-closed events. Events raised here
     // reach only the application object's own listeners, whatever its QObject parent.
@@ -114,12 +119,12 @@ public:
     // triggered alerts stack; the busy popup and the forms that can be open once replace the
     // earlier one. Callbacks run after their popup has closed.
     Q_INVOKABLE void popUpCallBack();
-    void displayPopup(const QString &sMessage, int iType, AlertsCB::Callback callback = {},
+    void displayPopup(const QString &sMessage, int iType, MessageCallback callback = {},
                       QObject *component = nullptr, const QString &sOkCaption = QString());
-    void displayPopupScrollable(const QString &sMessage, int iType, AlertsCB::Callback callback = {},
+    void displayPopupScrollable(const QString &sMessage, int iType, MessageCallback callback = {},
                                 QObject *component = nullptr);
-    void displayConfirmation(const QString &sMessage, ConfirmationAlertsCB::Operation onYes = {},
-                             ConfirmationAlertsCB::Operation onNo = {}, const QString &sYesCaption = QString(),
+    void displayConfirmation(const QString &sMessage, ConfirmationCallback onYes = {},
+                             ConfirmationCallback onNo = {}, const QString &sYesCaption = QString(),
                              const QString &sNoCaption = QString());
     void displayOrderConfirmation(const QVariant &oOrder, std::function<void()> onYes = {},
                                   std::function<void()> onNo = {});
@@ -174,9 +179,9 @@ public:
     // A form written in C++ only, or a stand-in in tests, for a popup kind by its class name.
     void registerPopupForm(const QString &sKind, std::function<PopupCB *()> creator);
     // The popup references, for the callers that read them.
-    AlertsCB *lastAlert() const { return alert; }
-    ConfirmationAlertsCB *lastConfirmation() const { return confirm; }
-    ProgessIndicatorCB *currentIndicator() const { return indicator; }
+    AlertsCB *lastAlert() const;
+    ConfirmationAlertsCB *lastConfirmation() const;
+    ProgessIndicatorCB *currentIndicator() const;
 
     // --- Session context (public fields, read and written by the other parts of the program).
     int dataReceived = 0;
@@ -236,7 +241,7 @@ private:
     void setCommunicator(std::shared_ptr<Communicator> oCommunicator) override;
 
     // The callback of a message popup, or the focus change when the caller gave none.
-    AlertsCB::Callback orFocusChange(AlertsCB::Callback callback);
+    MessageCallback orFocusChange(MessageCallback callback);
     void dropSessionObjects();
     void closeCommunicator();
     void sendLinksRequest();
@@ -269,22 +274,4 @@ struct TavixCBForeign
     QML_SINGLETON
 public:
     static TavixCB *create(QQmlEngine *, QJSEngine *);
-};
-
-// The application class the platform starts: the application object that shows the first view
-// once its window has been created.
-class TavixMobile : public TavixCB
-{
-    Q_OBJECT
-public:
-    explicit TavixMobile(QObject *parent = nullptr);
-    explicit TavixMobile(ApplicationServices &services, QObject *parent = nullptr);
-
-    // How the splash picture fits the screen: whole, keeping its proportions.
-    QString splashScreenScaleMode() const { return m_sSplashScaleMode; }
-
-private:
-    void construct();
-
-    QString m_sSplashScaleMode;
 };

@@ -1,11 +1,14 @@
-#include "TavixCB.h"
+#include "app/TavixCB.h"
 
 #include <QScopeGuard>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <exception>
+#include <type_traits>
 
-#include "bl/trading/ApplicationLoginSections.h"
+#include "app/ApplicationLoginSections.h"
+#include "app/ApplicationSessionLink.h"
+#include "app/ApplicationTradingSession.h"
 #include "bl/user/ApplicationUser.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
@@ -13,11 +16,12 @@
 #include "common/SessionUser.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
+#include "ui/components/AlertsCB.h"
 #include "ui/components/AlertsScrollableCB.h"
-#include "ui/trading/OrderEntryOpener.h"
+#include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/trading/ReportReplyCheck.h"
 #include "ui/components/ForegroundWatch.h"
-#include "ui/components/ApplicationServices.h"
+#include "app/ApplicationServices.h"
 #include "ui/components/PopupCB.h"
 #include "ui/components/PopupForms.h"
 #include "ui/components/PopupManager.h"
@@ -72,7 +76,6 @@ TavixCB::TavixCB(ApplicationServices &services, QObject *parent)
 
 void TavixCB::construct()
 {
-    oOrderEntryOpener = std::make_shared<OrderEntryOpener>();
     connect(m_popups, &PopupManager::countChanged, this, &TavixCB::openPopupCountChanged);
     m_popups->setDensitySource([this] { return m_services->runtimeDPI(); });
     // The kit's own forms without an engine (tests, a window made in C++).
@@ -88,6 +91,8 @@ void TavixCB::construct()
     m_services->initialiseConstants();
     s_instance = this;
     ApplicationLink::install(this);
+    SessionLink::install(&ApplicationSessionLink::instance());
+    TradingSession::install(&ApplicationTradingSession::instance());
     m_services->setCustomizationConstants();
     m_services->setCustomizationImages32();
     m_services->setCustomizationImages48();
@@ -106,8 +111,11 @@ TavixCB::~TavixCB()
     stopKeepAliveTimer();
     SessionUser::setCurrent(nullptr);
     ApplicationLink::uninstall(this);
-    if (s_instance == this)
+    if (s_instance == this) {
         s_instance = nullptr;
+        SessionLink::uninstall(&ApplicationSessionLink::instance());
+        TradingSession::uninstall(&ApplicationTradingSession::instance());
+    }
 }
 
 TavixCB *TavixCB::getInstance()
@@ -389,27 +397,45 @@ void TavixCB::popUpCallBack()
     dispatchEvent(event);
 }
 
-AlertsCB::Callback TavixCB::orFocusChange(AlertsCB::Callback callback)
+static_assert(std::is_same_v<TavixCB::MessageCallback, AlertsCB::Callback>);
+static_assert(std::is_same_v<TavixCB::ConfirmationCallback, ConfirmationAlertsCB::Operation>);
+
+TavixCB::MessageCallback TavixCB::orFocusChange(MessageCallback callback)
 {
     if (callback)
         return callback;
     return [this](QObject *) { popUpCallBack(); };
 }
 
-void TavixCB::displayPopup(const QString &sMessage, int iType, AlertsCB::Callback callback, QObject *component,
+AlertsCB *TavixCB::lastAlert() const
+{
+    return alert;
+}
+
+ConfirmationAlertsCB *TavixCB::lastConfirmation() const
+{
+    return confirm;
+}
+
+ProgessIndicatorCB *TavixCB::currentIndicator() const
+{
+    return indicator;
+}
+
+void TavixCB::displayPopup(const QString &sMessage, int iType, MessageCallback callback, QObject *component,
                            const QString &sOkCaption)
 {
     alert = AlertsCB::display(*m_popups, sMessage, iType, orFocusChange(std::move(callback)), component, sOkCaption);
 }
 
-void TavixCB::displayPopupScrollable(const QString &sMessage, int iType, AlertsCB::Callback callback,
+void TavixCB::displayPopupScrollable(const QString &sMessage, int iType, MessageCallback callback,
                                      QObject *component)
 {
     AlertsScrollableCB::display(*m_popups, sMessage, iType, orFocusChange(std::move(callback)), component);
 }
 
-void TavixCB::displayConfirmation(const QString &sMessage, ConfirmationAlertsCB::Operation onYes,
-                                  ConfirmationAlertsCB::Operation onNo, const QString &sYesCaption,
+void TavixCB::displayConfirmation(const QString &sMessage, ConfirmationCallback onYes,
+                                  ConfirmationCallback onNo, const QString &sYesCaption,
                                   const QString &sNoCaption)
 {
     confirm = ConfirmationAlertsCB::display(*m_popups, sMessage, std::move(onYes), std::move(onNo), sYesCaption,
@@ -729,16 +755,3 @@ void TavixCB::sendOneKeepAlive()
 }
 
 // ---------------------------------------------------------------- application class
-
-TavixMobile::TavixMobile(QObject *parent) : TavixMobile(ApplicationServices::platform(), parent) {}
-
-TavixMobile::TavixMobile(ApplicationServices &services, QObject *parent) : TavixCB(services, parent)
-{
-    construct();
-}
-
-void TavixMobile::construct()
-{
-    m_sSplashScaleMode = QStringLiteral("letterbox");
-    connect(this, &TavixCB::creationCompleted, this, &TavixCB::displayAppStartScreen);
-}

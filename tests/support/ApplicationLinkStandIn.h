@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <memory>
+#include <utility>
+
+#include "common/ApplicationLink.h"
+#include "communication/Communicator.h"
+
+namespace standin {
+
+// The application as the layers below it see it, without an application object: installed while
+// it lives, a communicator slot, the application mode, and a record of the session ends, HTTP
+// failures and network events that reach it.
+class ApplicationLinkStandIn final : public ApplicationLink
+{
+public:
+    ApplicationLinkStandIn() { install(this); }
+    ~ApplicationLinkStandIn() { uninstall(this); }
+    ApplicationLinkStandIn(const ApplicationLinkStandIn &) = delete;
+    ApplicationLinkStandIn &operator=(const ApplicationLinkStandIn &) = delete;
+
+    void reportHTTPException(int iCode) override { httpExceptions.append(iCode); }
+    void reportSessionExpiry() override { ++iSessionsExpired; }
+    void raiseNetworkEvent(EventBase &) override { ++iNetworkEvents; }
+    int applicationMode() const override { return iAppMode; }
+    std::shared_ptr<Communicator> communicator() const override { return oComm; }
+    void setCommunicator(std::shared_ptr<Communicator> oCommunicator) override { oComm = std::move(oCommunicator); }
+
+    int iAppMode = 0;
+    std::shared_ptr<Communicator> oComm;
+    QList<int> httpExceptions;
+    int iSessionsExpired = 0;
+    int iNetworkEvents = 0;
+};
+
+} // namespace standin

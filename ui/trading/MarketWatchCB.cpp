@@ -3,9 +3,10 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 
+#include <stdexcept>
+
 #include "TavixCB.h"
 #include "bl/trading/Market.h"
-#include "bl/trading/OrderListManager.h"
 #include "bl/trading/Profile.h"
 #include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/User.h"
@@ -16,15 +17,19 @@
 #include "common/Utilities.h"
 #include "ui/components/LinksList.h"
 #include "ui/components/MainMenuLayout.h"
+#include "ui/components/PopupCB.h"
 #include "ui/charts/ChartScripGCB.h"
 #include "ui/charts/IndexInfoChartsGCB.h"
 #include "ui/components/TimerSource.h"
-#include "ui/trading/NewsMainASCB.h"
+#include "ui/renderers/MarketWatchRendererCB.h"
 #include "ui/trading/ReportReplyCheck.h"
 
-// Navigation: the pager, the view states, the main menu, the reports menu and report pane, the
-// book flip, the lite-mode refresh, charts and keys. Activation, resume and reconnection are in
-// MarketWatchActivation.cpp, the calls into the watch-list feed in MarketWatchFeedCalls.cpp.
+// Navigation: the pager, the view states, the main menu and its entries, the lite-mode refresh,
+// charts and keys; the activation registrations, the calls into the watch-list feed and the
+// screen's one symbol lookup. Activation, resume and reconnection are in MarketWatchConnection,
+// watch-list editing in WatchListEditor, the book pane in MarketWatchBooks, the reports in
+// MarketWatchReports, the index strip in MarketWatchIndexStrip, order entry in
+// MarketWatchOrderEntry.
 
 namespace {
 
@@ -37,15 +42,11 @@ const QString kHelpFailed = QStringLiteral("Failed to fetch Help file URL.");
 const QString kHelpNotOpened = QStringLiteral("The help page could not be opened: ");
 const QString kSettingsPage = QStringLiteral("BrokerSettings.aspx");
 
-const QString kOrderMessages = QStringLiteral("Order Messages");
-const QString kBrokerMessages = QStringLiteral("Broker Messages");
-const QString kExchangeMessages = QStringLiteral("Exchange Messages");
-
-const QString kTradePushes = QStringLiteral("124");
-
 } // namespace
 
-MarketWatchCB::MarketWatchCB(QQuickItem *parent) : BaseViewCB(parent)
+MarketWatchCB::MarketWatchCB(QQuickItem *parent)
+    : BaseViewCB(parent), m_books(*this), m_reports(*this), m_indexStrip(*this), m_editor(*this),
+      m_orderEntry(*this), m_connection(*this)
 {
     setMenuBarVisible(true);
     setFlag(ItemIsFocusScope);
@@ -71,10 +72,16 @@ MarketWatchCB::MarketWatchCB(QQuickItem *parent) : BaseViewCB(parent)
     connect(this, &BaseViewCB::activated, this, [this] { onActivateComplete(true); });
     connect(&oFeed, &MarketWatchFeed::activationRequested, this, &MarketWatchCB::runActivationStep);
     connect(&oFeed, &MarketWatchFeed::rowViewsClosing, this, &MarketWatchCB::closeRowViews);
-    connect(&oFeed, &MarketWatchFeed::messageHandled, this, [this] { bReconnectStarted = false; });
-    connect(&oFeed, &MarketWatchFeed::profileUpdatedWhileEditing, this, &MarketWatchCB::takeInProfileUpdate);
+    connect(&oFeed, &MarketWatchFeed::messageHandled, this, [this] { m_connection.messageReceived(); });
+    connect(&oFeed, &MarketWatchFeed::profileUpdatedWhileEditing, this,
+            [this](const QString &sProfileId) { m_editor.takeInProfileUpdate(sProfileId); });
     connect(&oFeed, &MarketWatchFeed::btnRefreshVisibleChanged, this, &MarketWatchCB::refreshChanged);
     connect(&oFeed, &MarketWatchFeed::bBusyRefreshMarketWatchChanged, this, &MarketWatchCB::refreshChanged);
+    connect(&m_books, &MarketWatchBooks::bookChanged, this, &MarketWatchCB::bookChanged);
+    connect(&m_reports, &MarketWatchReports::headingChanged, this, &MarketWatchCB::headingsChanged);
+    connect(&m_reports, &MarketWatchReports::messagesChanged, this, &MarketWatchCB::messagesChanged);
+    connect(&m_editor, &WatchListEditor::editModeChanged, this, &MarketWatchCB::editModeChanged);
+    connect(&m_connection, &MarketWatchConnection::linkStateChanged, this, &MarketWatchCB::linkStateChanged);
     connect(this, &BaseViewCB::deactivated, this, &MarketWatchCB::onDeActivateComplete);
 }
 
@@ -97,35 +104,38 @@ TavixCB *MarketWatchCB::application() const
     return TavixCB::getInstance();
 }
 
+User *MarketWatchCB::sessionUser() const
+{
+    return ApplicationSessionLink::instance().currentUser();
+}
+
+bool MarketWatchCB::isStreaming() const
+{
+    const User *oUser = sessionUser();
+    return oUser && oUser->getLoginMode() == C::VAL_MODE_STREAMING;
+}
+
 double MarketWatchCB::pagerPosition() const
 {
     const TavixCB *app = application();
     return app ? double(m_iPane) * app->iScreenWidth : 0.0;
 }
 
-QString MarketWatchCB::bookTitle() const
+void MarketWatchCB::setOrderBookPanel(QQuickItem *panel)
 {
-    return m_bTradeBookShown ? QStringLiteral("Trade Book") : QStringLiteral("Order Book");
+    if (m_books.setOrderBookPanel(panel))
+        emit containersChanged();
 }
 
-QString MarketWatchCB::toggleOrdsLabel() const
+void MarketWatchCB::setIndexInfoStrip(QQuickItem *strip)
 {
-    return m_bTradeBookShown ? QStringLiteral("OrderBook") : QStringLiteral("TradeBook");
+    if (m_indexStrip.setStrip(strip))
+        emit containersChanged();
 }
 
 QString MarketWatchCB::detailScreenName() const
 {
     return PaneScreens::nameOf(grpDetailScreen);
-}
-
-QStringList MarketWatchCB::reportScreenNames() const
-{
-    QStringList names;
-    for (const QPointer<QQuickItem> &screen : aReportScreens) {
-        if (screen)
-            names.append(PaneScreens::nameOf(screen));
-    }
-    return names;
 }
 
 QString MarketWatchCB::chartScreenName() const
@@ -150,11 +160,6 @@ void MarketWatchCB::setState(const QString &sState)
         return;
     m_sState = sState;
     emit viewStateChanged();
-}
-
-void MarketWatchCB::setRefreshVisible(bool bVisible)
-{
-    oFeed.setRefreshVisible(bVisible);
 }
 
 void MarketWatchCB::showRefreshUnlessBusy()
@@ -265,17 +270,17 @@ void MarketWatchCB::MarketWatchDisplay()
     setState(StateMarketWatch);
     showRefreshUnlessBusy();
     dropDetailScreen();
-    stopListeningForModifyOrder();
+    m_orderEntry.stopListeningForModifyOrder();
     setPane(WatchListPane);
 }
 
 void MarketWatchCB::OrderBookDisplay()
 {
     setState(StateOrderBook);
-    sendOrderBookDownload();
+    m_books.sendOrderBookDownload();
     dropDetailScreen();
     showRefreshUnlessBusy();
-    listenForModifyOrder();
+    m_orderEntry.listenForModifyOrder();
     setPane(BookPane);
 }
 
@@ -283,11 +288,10 @@ void MarketWatchCB::ReportsDisplay()
 {
     setState(StateReports);
     dropDetailScreen();
-    stopListeningForModifyOrder();
+    m_orderEntry.stopListeningForModifyOrder();
     if (!isStreaming())
         setRefreshVisible(false);
-    if (auto *listener = dynamic_cast<ResponseListener *>(grpReportDetails.data()))
-        DataManager::unsubscribe(listener, kTradePushes);
+    m_reports.stopTradePushes();
     removeReportGroup();
     poppulateMessagesDDL();
     setPane(ReportsMenuPane);
@@ -336,7 +340,7 @@ void MarketWatchCB::showDetailScreen(const QString &sScreen, const QString &sHea
 {
     setState(StateMarketWatch);
     dropDetailScreen();
-    stopListeningForModifyOrder();
+    m_orderEntry.stopListeningForModifyOrder();
     setRefreshVisible(false);
     QQuickItem *screen = m_screens.create(sScreen, grpPlaceHolder);
     if (!screen) {
@@ -349,8 +353,7 @@ void MarketWatchCB::showDetailScreen(const QString &sScreen, const QString &sHea
         return;
     }
     grpDetailScreen = screen;
-    m_sPlaceHolderHeading = sHeading;
-    emit headingsChanged();
+    setPlaceHolderHeading(sHeading);
     setPane(DetailPane);
 }
 
@@ -363,20 +366,10 @@ void MarketWatchCB::dropDetailScreen()
     grpDetailScreen.clear();
 }
 
-void MarketWatchCB::listenForModifyOrder()
+void MarketWatchCB::setPlaceHolderHeading(const QString &sHeading)
 {
-    if (m_modifyOrder.isValid())
-        return;
-    // A modification from the order book opens in the detail pane.
-    m_modifyOrder = EventTarget::addEventListener(this, CustomEvent::MODIFY_ORDER_NAVIGATION_HANDLER, this,
-                                                  &MarketWatchCB::modifyOrder);
-}
-
-void MarketWatchCB::stopListeningForModifyOrder()
-{
-    if (m_modifyOrder.isValid())
-        EventTarget::removeEventListener(m_modifyOrder);
-    m_modifyOrder = {};
+    m_sPlaceHolderHeading = sHeading;
+    emit headingsChanged();
 }
 
 // ---------------------------------------------------------------- Help and Logout
@@ -437,8 +430,7 @@ void MarketWatchCB::openLogoutConfirmation()
     TavixCB *app = application();
     if (!app)
         return;
-    bConfirmerOpen = true;
-    emit confirmerChanged();
+    setConfirmerOpen(true);
     const QPointer<MarketWatchCB> self(this);
     app->displayConfirmation(
         kLogoutQuestion,
@@ -452,176 +444,31 @@ void MarketWatchCB::openLogoutConfirmation()
         });
 }
 
-// ---------------------------------------------------------------- reports
-
-void MarketWatchCB::showReport(const QString &sScreen, const QString &sHeading, bool bKeep)
+void MarketWatchCB::setConfirmerOpen(bool bOpen)
 {
-    m_sReportsHeading = sHeading;
-    emit headingsChanged();
-    QQuickItem *screen = m_screens.create(sScreen, grpReportsGroup);
-    if (screen) {
-        aReportScreens.append(screen);
-        if (bKeep)
-            grpReportDetails = screen;
-    } else {
-        Utilities::writeDebugTrace(lcUi(), kClass, QStringLiteral("showReport"), QStringLiteral("not created: ") + sScreen);
-    }
-    setPane(ReportPane);
+    bConfirmerOpen = bOpen;
+    emit confirmerChanged();
 }
 
-void MarketWatchCB::btnMarketStatus_clickHandler(const QVariant &)
+void MarketWatchCB::confrimSuccessCallback()
 {
-    showReport(QStringLiteral("MarketStatusG"), QStringLiteral("Market Status"), false);
-    showRefreshUnlessBusy();
+    setConfirmerOpen(false);
+    TavixCB *app = application();
+    if (!app)
+        return;
+    app->confirmSuccessCallback();
+    DataManager::unsubscribe(this, C::C_V_HTTP_CONNECT_EXCEPTION);
+    app->sendLogoutRequest();
 }
 
-void MarketWatchCB::btnMessages_clickHandler(const QVariant &)
+void MarketWatchCB::confrimFailCallback()
 {
-    m_sReportsHeading = QStringLiteral("Messages");
-    emit headingsChanged();
-    for (auto [sScreen, pTarget] : {std::pair{QStringLiteral("MessagesExchangeMsgG"), &grpExchangeMsg},
-                                    std::pair{QStringLiteral("MessagesOrderMsgG"), &grpOrdMsg},
-                                    std::pair{QStringLiteral("MessagesBrokerMsgG"), &grpBrokerMsg}}) {
-        *pTarget = m_screens.create(sScreen, grpReportsGroup);
-        if (*pTarget)
-            aReportScreens.append(*pTarget);
-    }
-    showMessagesList(kOrderMessages);
-    m_bMessagesVisible = true;
-    emit messagesChanged();
-    setPane(ReportPane);
+    setConfirmerOpen(false);
+    if (TavixCB *app = application())
+        app->confirmSuccessCallback();
 }
 
-void MarketWatchCB::btnNetPosition_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("NetPositionG"), QStringLiteral("Net Position"), true);
-    if (auto *listener = dynamic_cast<ResponseListener *>(grpReportDetails.data()))
-        DataManager::subscribe(listener, kTradePushes);
-}
-
-void MarketWatchCB::btnFundsView_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("FundsViewG"), QStringLiteral("Funds View"), false);
-}
-
-void MarketWatchCB::btnStockView_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("StockViewG"), QStringLiteral("Stock View"), false);
-}
-
-void MarketWatchCB::btnSecurityInfo_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("SecurityNContractInfoG"), QStringLiteral("Security/Contract Details"), true);
-}
-
-void MarketWatchCB::btnFairValue_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("FairValueG"), QStringLiteral("Fair Value"), true);
-}
-
-void MarketWatchCB::btnOptionCalculator_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("OptionCalculatorG"), QStringLiteral("Option Calculator"), true);
-}
-
-void MarketWatchCB::btnHoldings_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("HoldingsG"), QStringLiteral("Holdings"), true);
-}
-
-void MarketWatchCB::btnExchangeMaster_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("ExchangeMasterG"), QStringLiteral("Exchange Master"), true);
-}
-
-void MarketWatchCB::btnPurchasePower_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("PurchasePowerG"), QStringLiteral("Purchase Power"), true);
-}
-
-void MarketWatchCB::btnNews_clickHandler(const QVariant &)
-{
-    m_sReportsHeading = QStringLiteral("News");
-    emit headingsChanged();
-    if (QQuickItem *screen = NewsMainASCB::createReportPane(grpReportsGroup)) {
-        screen->setProperty("paneScreenName", QStringLiteral("NewsMainAS"));
-        aReportScreens.append(screen);
-        grpReportDetails = screen;
-    }
-    setPane(ReportPane);
-}
-
-void MarketWatchCB::btnReportsBack_clickHandler(const QVariant &)
-{
-    if (!isStreaming())
-        setRefreshVisible(false);
-    if (auto *listener = dynamic_cast<ResponseListener *>(grpReportDetails.data()))
-        DataManager::unsubscribe(listener, kTradePushes);
-    poppulateMessagesDDL();
-    setPane(ReportsMenuPane);
-    removeReportGroup();
-}
-
-void MarketWatchCB::removeReportGroup()
-{
-    if (!aReportScreens.isEmpty() && aReportScreens.first() &&
-        PaneScreens::nameOf(aReportScreens.first()) == QStringLiteral("MarketStatusG"))
-        QMetaObject::invokeMethod(aReportScreens.first(), "removeStageListner");
-    grpReportDetails.clear();
-    for (const QPointer<QQuickItem> &screen : std::as_const(aReportScreens)) {
-        if (screen) {
-            screen->setParentItem(nullptr);
-            screen->deleteLater();
-        }
-    }
-    aReportScreens.clear();
-    grpOrdMsg.clear();
-    grpBrokerMsg.clear();
-    grpExchangeMsg.clear();
-}
-
-void MarketWatchCB::poppulateMessagesDDL()
-{
-    aMsgTypes = {kOrderMessages, kBrokerMessages, kExchangeMessages};
-    m_sMessagesText = kOrderMessages;
-    m_bMessagesVisible = false;
-    emit messagesChanged();
-}
-
-void MarketWatchCB::ddlMessages_changeHandler(const QString &sText)
-{
-    m_sMessagesText = sText;
-    emit messagesChanged();
-    showMessagesList(sText == kOrderMessages || sText == kBrokerMessages ? sText : kExchangeMessages);
-}
-
-void MarketWatchCB::showMessagesList(const QString &sShown)
-{
-    for (auto [pScreen, sList] : {std::pair{&grpOrdMsg, kOrderMessages}, std::pair{&grpBrokerMsg, kBrokerMessages},
-                                  std::pair{&grpExchangeMsg, kExchangeMessages}}) {
-        if (*pScreen)
-            (*pScreen)->setVisible(sList == sShown);
-    }
-}
-
-QString MarketWatchCB::shownMessageList() const
-{
-    for (auto [pScreen, sList] : {std::pair{&grpOrdMsg, kOrderMessages}, std::pair{&grpBrokerMsg, kBrokerMessages},
-                                  std::pair{&grpExchangeMsg, kExchangeMessages}}) {
-        if (*pScreen && (*pScreen)->isVisible())
-            return sList;
-    }
-    return QString();
-}
-
-// ---------------------------------------------------------------- book flip and refresh
-
-void MarketWatchCB::toggleShownBook()
-{
-    m_bTradeBookShown = !m_bTradeBookShown;
-    emit bookChanged();
-    refresh();
-}
+// ---------------------------------------------------------------- lite-mode refresh
 
 void MarketWatchCB::btnRefresh_clickHandler(const QVariant &)
 {
@@ -644,7 +491,7 @@ void MarketWatchCB::refresh()
     oFeed.refresh();
     if (ChartScripGCB *chart = getChart(); chart && chart->getChart())
         chart->getChart()->Refresh();
-    downloadBooks();
+    m_books.downloadBooks();
     const UserInfo &info = oUser->getUserInfo();
     try {
         Market::getMarketStatusServer(oUser->getQJToken(), info.getQJProfileDBConString(), info.getOFConString());
@@ -661,6 +508,25 @@ void MarketWatchCB::refreshtimerHandler()
     setRefreshVisible(true);
 }
 
+void MarketWatchCB::renewRefreshTimer()
+{
+    if (refreshTimer) {
+        refreshTimer->stop();
+        refreshTimer->deleteLater();
+    }
+    refreshTimer.clear();
+    if (TavixCB *app = application()) {
+        refreshTimer = app->timerSource().createTimer(this);
+        connect(refreshTimer, &ShellTimer::timeout, this, &MarketWatchCB::refreshtimerHandler);
+    }
+}
+
+void MarketWatchCB::setNoProfileText(const QString &sText)
+{
+    sNoProfile = sText;
+    emit noProfileChanged();
+}
+
 // ---------------------------------------------------------------- charts
 
 void MarketWatchCB::btnCharts_clickHandler(EventBase &event)
@@ -668,7 +534,7 @@ void MarketWatchCB::btnCharts_clickHandler(EventBase &event)
     TavixCB *app = application();
     showRefreshUnlessBusy();
     dropDetailScreen();
-    stopListeningForModifyOrder();
+    m_orderEntry.stopListeningForModifyOrder();
     if (grpChartScreen)
         grpChartScreen->deleteLater();
     m_bChartsVisible = true;
@@ -780,4 +646,126 @@ void MarketWatchCB::focusChangeHandler()
     if (!lstScrips || (shown && !shown->activeFocusItem()))
         return;
     lstScrips->forceActiveFocus();
+}
+
+void MarketWatchCB::onFocusChange(EventBase &)
+{
+    focusChangeHandler();
+}
+
+void MarketWatchCB::focusScripList()
+{
+    if (lstScrips)
+        lstScrips->forceActiveFocus();
+}
+
+// ---------------------------------------------------------------- activation registrations
+
+void MarketWatchCB::viewActivate()
+{
+    BaseViewCB::viewActivate();
+    TavixCB *app = application();
+    if (!app)
+        throw std::logic_error("no application object");
+    DataManager::subscribe(this, C::C_V_HTTP_CONNECT_EXCEPTION);
+    // The feed takes the quotes, depth, trade range and news, and listens for the profile
+    // changes and the rows' depth events.
+    oFeed.activate();
+    if (isProfileEditMode())  // edit rows take no quotes
+        DataManager::unsubscribe(&oFeed, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+    oFeed.addListeners(app->stage.data());
+    if (QObject *stage = app->stage.data())
+        EventTarget::addEventListener(stage, CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);
+    m_orderEntry.listenForNewOrder(true);
+    bKeysListening = true;
+    app->addEventListener(CustomEvent::FOCUS_CHANGE, this, &MarketWatchCB::onFocusChange);
+    m_books.deactivatePanel();
+    m_books.reactivatePanel();
+}
+
+void MarketWatchCB::removeListeners()
+{
+    oFeed.removeListeners();
+    TavixCB *app = application();
+    if (app && app->stage)
+        EventTarget::removeEventListener(app->stage.data(), CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);
+    m_orderEntry.listenForNewOrder(false);
+    m_connection.removeNetworkHandlers();
+    bKeysListening = false;
+}
+
+// ---------------------------------------------------------------- the watch-list feed
+
+void MarketWatchCB::loadProfile()
+{
+    oFeed.loadProfile(MarketWatchSession::application().profile(oFeed.selectedProfileId()));
+}
+
+void MarketWatchCB::setProfileSelector(DropdownCB *oSelector)
+{
+    if (oSelector == m_ddlProfile)
+        return;
+    m_ddlProfile = oSelector;
+    oFeed.setProfileSelector(oSelector);
+    emit containersChanged();
+}
+
+void MarketWatchCB::closeRowViews()
+{
+    // Row views hang in the item tree of the list (under its content item).
+    QList<QQuickItem *> pending = lstScrips ? lstScrips->childItems() : QList<QQuickItem *>();
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (auto *view = qobject_cast<MarketWatchRendererCB *>(item)) {
+            view->closeItemMenu();
+            view->closeBestFive(false);
+            view->closeNews();
+            continue;
+        }
+        pending.append(item->childItems());
+    }
+}
+
+void MarketWatchCB::runActivationStep()
+{
+    try {
+        viewActivate();
+    } catch (const std::exception &e) {
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("runActivationStep"), QString::fromUtf8(e.what()));
+    }
+}
+
+// ---------------------------------------------------------------- the symbol lookup
+
+void MarketWatchCB::openScripLookup(int iActivity, int iMode, int iSide, int iProfileId, bool bOrderEntryVisible,
+                                    void (MarketWatchCB::*handler)(CustomEvent &))
+{
+    TavixCB *app = application();
+    if (!app)
+        return;
+    // One lookup at a time, for whichever opener asked last.
+    closeScripLookup();
+    oSymbolLookupPopup = app->displaySymbolLookupPopup(iActivity, iMode, iSide, iProfileId, bOrderEntryVisible);
+    if (oSymbolLookupPopup)
+        m_lookupListener = EventTarget::addEventListener(oSymbolLookupPopup, CustomEvent::SCRIP_ADD, this, handler);
+}
+
+PopupCB *MarketWatchCB::symbolLookupPopup() const
+{
+    return oSymbolLookupPopup;
+}
+
+void MarketWatchCB::stopListeningOnScripLookup()
+{
+    if (m_lookupListener.isValid())
+        EventTarget::removeEventListener(m_lookupListener);
+    m_lookupListener = {};
+}
+
+void MarketWatchCB::closeScripLookup()
+{
+    stopListeningOnScripLookup();
+    if (oSymbolLookupPopup && oSymbolLookupPopup->isOpen())
+        oSymbolLookupPopup->closePopUp();
+    oSymbolLookupPopup.clear();
 }

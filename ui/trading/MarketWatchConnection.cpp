@@ -1,10 +1,19 @@
 // The market-watch screen's activation, deactivation, resume probe, socket re-login, reconnect
-// check, network loss and return, and the end of the session from it.
+// check, network loss and return, and a lost trading link's recovery.
+//
+// A lost trading link in streaming mode is mended here: the communicator tells of each sign (a
+// socket closed by its server, a socket failing after its login, a keep-alive that found its
+// socket not connected); one loss runs one recovery (SocketLinkRecovery), which logs the sockets
+// in again as the return from the background does, and the watch list shows the link as not live
+// until the first quote after that. The network's loss and return, and the resume, keep their own
+// paths and take over from a recovery under way.
+#include "ui/trading/MarketWatchConnection.h"
+
 #include <QPointer>
 
+#include <exception>
+
 #include "TavixCB.h"
-#include "bl/trading/OrderListManager.h"
-#include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
@@ -16,14 +25,14 @@
 #include "communication/NetworkMonitor.h"
 #include "ui/components/TimerSource.h"
 #include "ui/trading/MarketWatchCB.h"
+#include "ui/trading/SocketLinkRecovery.h"
 
 namespace {
 
 using C = Constants;
 
-const QString kClass = QStringLiteral("MarketWatchCB");
+const QString kClass = QStringLiteral("MarketWatchConnection");
 const QString kActivationFailed = QStringLiteral("Failed to send MarketWatch request");
-const QString kConnectionBroken = QStringLiteral("Connection broken. Kindly re-login");
 const QString kConnectionLost = QStringLiteral("Connection lost.");
 const QString kConnectionBack = QStringLiteral("Connection available. Re-establishing connection.");
 const QString kNoProfiles = QStringLiteral("No Profiles Found");
@@ -39,33 +48,28 @@ void stopAndForget(QPointer<ShellTimer> &timer)
 
 } // namespace
 
-User *MarketWatchCB::sessionUser() const
+MarketWatchConnection::MarketWatchConnection(MarketWatchCB &screen) : m_screen(screen)
 {
-    return ApplicationSessionLink::instance().currentUser();
 }
 
-bool MarketWatchCB::isStreaming() const
-{
-    const User *oUser = sessionUser();
-    return oUser && oUser->getLoginMode() == C::VAL_MODE_STREAMING;
-}
+MarketWatchConnection::~MarketWatchConnection() = default;
 
-bool MarketWatchCB::isReconnectCheckArmed() const
+bool MarketWatchConnection::isReconnectCheckArmed() const
 {
     return reConnectTimer && reConnectTimer->isActive();
 }
 
-bool MarketWatchCB::isProbeTimerRunning() const
+bool MarketWatchConnection::isProbeTimerRunning() const
 {
     return tHTTPcallTimer && tHTTPcallTimer->isActive();
 }
 
 // ---------------------------------------------------------------- activation
 
-void MarketWatchCB::onActivateComplete(bool bByActivationEvent)
+void MarketWatchConnection::onActivateComplete(bool bByActivationEvent)
 {
-    TavixCB *app = application();
-    User *oUser = sessionUser();
+    TavixCB *app = m_screen.application();
+    User *oUser = m_screen.sessionUser();
     if (!app || !oUser || !oUser->isLogonSuccess())
         return; // the session has ended; nothing to bring back
     watchTradingLink(!bLoggedIntoMarketWatch);
@@ -73,28 +77,25 @@ void MarketWatchCB::onActivateComplete(bool bByActivationEvent)
     if (iAttempts == 0) {
         stopAndForget(reConnectTimer);
         reConnectTimer = app->timerSource().createTimer(this);
-        connect(reConnectTimer, &ShellTimer::timeout, this, &MarketWatchCB::reconnectTimer);
+        connect(reConnectTimer, &ShellTimer::timeout, this, &MarketWatchConnection::reconnectTimer);
         reConnectTimer->start(ReconnectCheckMs, false);
     }
-    if (isStreaming()) {
-        setRefreshVisible(false);
-    } else {
-        stopAndForget(refreshTimer);
-        refreshTimer = app->timerSource().createTimer(this);
-        connect(refreshTimer, &ShellTimer::timeout, this, &MarketWatchCB::refreshtimerHandler);
-    }
+    if (m_screen.isStreaming())
+        m_screen.setRefreshVisible(false);
+    else
+        m_screen.renewRefreshTimer();
     try {
-        viewActivate();
+        m_screen.viewActivate();
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("onActivateComplete"), QString::fromUtf8(e.what()));
         app->displayPopup(kActivationFailed, AlertsCB::ALERTYPE_INFO);
     }
-    sNoProfile = kNoProfiles;
-    emit noProfileChanged();
+    m_screen.setNoProfileText(kNoProfiles);
 
+    MarketWatchFeed &feed = *m_screen.feed();
     if (bLoggedIntoMarketWatch) {
         app->sendKeepAliveRequest();
-        loadProfileList(oUser->getDefaultProfileId(), true);
+        feed.loadProfileList(oUser->getDefaultProfileId(), true);
         const QPointer<TavixCB> application(app);
         app->displayPopup(oUser->getAuthMsg(), AlertsCB::ALERTYPE_INFO, [application](QObject *) {
             if (application)
@@ -102,8 +103,8 @@ void MarketWatchCB::onActivateComplete(bool bByActivationEvent)
         });
     } else {
         onActivateCallToWebSite();
-        if (!isProfileEditMode())  // the edits stay; saving or cancelling reloads
-            loadProfileList(oFeed.selectedProfileId(), true);
+        if (!m_screen.isProfileEditMode())  // the edits stay; saving or cancelling reloads
+            feed.loadProfileList(feed.selectedProfileId(), true);
     }
     bLoggedIntoMarketWatch = false;
 
@@ -114,51 +115,30 @@ void MarketWatchCB::onActivateComplete(bool bByActivationEvent)
     }
 }
 
-void MarketWatchCB::viewActivate()
-{
-    BaseViewCB::viewActivate();
-    TavixCB *app = application();
-    if (!app)
-        throw std::logic_error("no application object");
-    DataManager::subscribe(this, C::C_V_HTTP_CONNECT_EXCEPTION);
-    // The feed takes the quotes, depth, trade range and news, and listens for the profile
-    // changes and the rows' depth events.
-    oFeed.activate();
-    if (isProfileEditMode())  // edit rows take no quotes
-        DataManager::unsubscribe(&oFeed, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
-    oFeed.addListeners(app->stage.data());
-    if (QObject *stage = app->stage.data())
-        EventTarget::addEventListener(stage, CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);
-    listenForNewOrder(true);
-    bKeysListening = true;
-    app->addEventListener(CustomEvent::FOCUS_CHANGE, this, &MarketWatchCB::onFocusChange);
-    deactivateOrderBookPanel();
-    reactivateOrderBookPanel();
-}
-
-void MarketWatchCB::onFocusChange(EventBase &)
-{
-    focusChangeHandler();
-}
-
 // ---------------------------------------------------------------- resume probe
 
-void MarketWatchCB::onActivateCallToWebSite()
+void MarketWatchConnection::onActivateCallToWebSite()
 {
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     if (!app)
         return;
     bHttpFailed = true;
     bConnected = false;
     stopAndForget(tHTTPcallTimer);
     tHTTPcallTimer = app->timerSource().createTimer(this);
-    connect(tHTTPcallTimer, &ShellTimer::timeout, this, &MarketWatchCB::onActivationWebsiteResponseTimerEnd);
+    connect(tHTTPcallTimer, &ShellTimer::timeout, this, &MarketWatchConnection::onActivationWebsiteResponseTimerEnd);
     // The first request has no limit but the web-request time-out: a slow server is waited for,
     // and the 2,000 ms wait starts at its first failure.
-    const QPointer<MarketWatchCB> self(this);
+    if (!sendProbeRequest(QStringLiteral("onActivateCallToWebSite")))
+        stopAndForget(tHTTPcallTimer);
+}
+
+bool MarketWatchConnection::sendProbeRequest(const QString &sMethod)
+{
+    const QPointer<MarketWatchConnection> self(this);
     const QPointer<ShellTimer> probe(tHTTPcallTimer);
     try {
-        m_requests.periodicities(
+        m_screen.webRequests().periodicities(
             [self, probe](const QString &sReply) {
                 if (self && probe && probe == self->tHTTPcallTimer)
                     self->successOnActivateWebsiteHttpCall(sReply);
@@ -167,16 +147,17 @@ void MarketWatchCB::onActivateCallToWebSite()
                 if (self && probe && probe == self->tHTTPcallTimer)
                     self->failBack();
             });
+        return true;
     } catch (const std::exception &e) {
-        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("onActivateCallToWebSite"), QString::fromUtf8(e.what()));
-        stopAndForget(tHTTPcallTimer);
+        Utilities::writeTrace(lcUi(), kClass, sMethod, QString::fromUtf8(e.what()));
+        return false;
     }
 }
 
-void MarketWatchCB::successOnActivateWebsiteHttpCall(const QString &sReply)
+void MarketWatchConnection::successOnActivateWebsiteHttpCall(const QString &sReply)
 {
-    TavixCB *app = application();
-    if (!app || !sessionUser() || bConnected)
+    TavixCB *app = m_screen.application();
+    if (!app || !m_screen.sessionUser() || bConnected)
         return; // the session has ended, or the probe has had its answer
     const std::optional<int> code = ReplyCode::of(sReply);
     if (code == C::C_V_WEBSERVER_EXCEPTION) {
@@ -195,32 +176,32 @@ void MarketWatchCB::successOnActivateWebsiteHttpCall(const QString &sReply)
     probeAnswered();
 }
 
-void MarketWatchCB::probeAnswered()
+void MarketWatchConnection::probeAnswered()
 {
-    TavixCB *app = application();
-    User *oUser = sessionUser();
+    TavixCB *app = m_screen.application();
+    User *oUser = m_screen.sessionUser();
     bConnected = true;
     bHttpFailed = false;
     stopProbeTimer();
-    if (isStreaming()) {
-        DataManager::subscribe(this, C::C_V_MSGCODES_LOGON_RESPONSE);
+    if (m_screen.isStreaming()) {
+        DataManager::subscribe(&m_screen, C::C_V_MSGCODES_LOGON_RESPONSE);
         oUser->reconnectSocket();
     } else {
         // No sockets to log in again: the index strip restarts now, as streaming restarts it
         // after its socket logins, so it does not show its old value as current.
-        emit feedRequested(QStringLiteral("restartBroadcast"));
+        m_screen.m_indexStrip.restartBroadcast();
     }
-    downloadBooks();
-    deactivateOrderBookPanel();
-    reactivateOrderBookPanel();
+    MarketWatchBooks &books = m_screen.m_books;
+    books.downloadBooks();
+    books.deactivatePanel();
+    books.reactivatePanel();
     app->iNoOfAttempts = 0;
-    if (lstScrips)
-        lstScrips->forceActiveFocus();
+    m_screen.focusScripList();
 }
 
-void MarketWatchCB::failBack()
+void MarketWatchConnection::failBack()
 {
-    if (!sessionUser() || bConnected)
+    if (!m_screen.sessionUser() || bConnected)
         return;
     if (bHttpFailed) {
         // The first failure: one more request 2,000 ms from now.
@@ -231,69 +212,54 @@ void MarketWatchCB::failBack()
     probeGivenUp();
 }
 
-void MarketWatchCB::onActivationWebsiteResponseTimerEnd()
+void MarketWatchConnection::onActivationWebsiteResponseTimerEnd()
 {
-    if (!sessionUser()) {
+    if (!m_screen.sessionUser()) {
         stopProbeTimer();
         return;
     }
     if (bHttpFailed) {
         bHttpFailed = false;
-        const QPointer<MarketWatchCB> self(this);
-        const QPointer<ShellTimer> probe(tHTTPcallTimer);
-        try {
-            m_requests.periodicities(
-                [self, probe](const QString &sReply) {
-                    if (self && probe && probe == self->tHTTPcallTimer)
-                        self->successOnActivateWebsiteHttpCall(sReply);
-                },
-                [self, probe] {
-                    if (self && probe && probe == self->tHTTPcallTimer)
-                        self->failBack();
-                });
-        } catch (const std::exception &e) {
-            Utilities::writeTrace(lcUi(), kClass, QStringLiteral("onActivationWebsiteResponseTimerEnd"),
-                                  QString::fromUtf8(e.what()));
-        }
+        sendProbeRequest(QStringLiteral("onActivationWebsiteResponseTimerEnd"));
         return;
     }
     if (!bConnected)
         probeGivenUp();
 }
 
-void MarketWatchCB::probeGivenUp()
+void MarketWatchConnection::probeGivenUp()
 {
     stopProbeTimer();
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     if (!app)
         return;
-    app->displayPopup(kConnectionBroken, AlertsCB::ALERTYPE_INFO);
+    app->displayPopup(MsgConnectionBroken, AlertsCB::ALERTYPE_INFO);
     app->sendLogoutRequest();
 }
 
-void MarketWatchCB::stopProbeTimer()
+void MarketWatchConnection::stopProbeTimer()
 {
     stopAndForget(tHTTPcallTimer);
 }
 
 // ---------------------------------------------------------------- messages and socket re-login
 
-void MarketWatchCB::processMessage(const QString &sMessage)
+void MarketWatchConnection::processMessage(const QString &sMessage)
 {
     const QString sCode = Utilities::FindValueInString(sMessage, C::C_V_TAG_MSGCODE);
     if (sCode == C::C_V_MSGCODES_LOGON_RESPONSE) {
         handleSocketLogin(sMessage);
     } else if (sCode == QString::number(C::C_V_HTTP_CONNECT_EXCEPTION)) {
-        if (TavixCB *app = application())
+        if (TavixCB *app = m_screen.application())
             app->handleHTTPException(C::C_V_HTTP_CONNECT_EXCEPTION);
     }
     bReconnectStarted = false;
 }
 
-void MarketWatchCB::handleSocketLogin(const QString &sMessage)
+void MarketWatchConnection::handleSocketLogin(const QString &sMessage)
 {
-    User *oUser = sessionUser();
-    TavixCB *app = application();
+    User *oUser = m_screen.sessionUser();
+    TavixCB *app = m_screen.application();
     if (!oUser || !app || !oUser->isLogonSuccess())
         return;
     const bool bInteractive = oUser->isIntractivePortConnect();
@@ -302,12 +268,12 @@ void MarketWatchCB::handleSocketLogin(const QString &sMessage)
         return;
     const bool bForBroadcast = bInteractive;
     oUser->processSocketLoginResponse(sMessage, bForBroadcast);
-    const QPointer<MarketWatchCB> self(this);
-    if (!self || sessionUser() != oUser)
+    const QPointer<MarketWatchConnection> self(this);
+    if (!self || m_screen.sessionUser() != oUser)
         return;
     const bool bLoggedIn = bForBroadcast ? oUser->isBroadcastPortConnect() : oUser->isIntractivePortConnect();
     if (!bLoggedIn) {
-        app->displayPopup(kConnectionBroken, AlertsCB::ALERTYPE_INFO);
+        app->displayPopup(MsgConnectionBroken, AlertsCB::ALERTYPE_INFO);
         app->sendLogoutRequest();
         return;
     }
@@ -316,29 +282,30 @@ void MarketWatchCB::handleSocketLogin(const QString &sMessage)
     // With a broadcast server its login reply comes next; the user object has sent it.
     if (!bForBroadcast && oUser->getUserInfo().isMultiQJ())
         return;
-    DataManager::unsubscribe(this, C::C_V_MSGCODES_LOGON_RESPONSE);
-    if (!isProfileEditMode())
-        loadProfile();
-    emit feedRequested(QStringLiteral("restartBroadcast"));
+    DataManager::unsubscribe(&m_screen, C::C_V_MSGCODES_LOGON_RESPONSE);
+    if (!m_screen.isProfileEditMode())
+        m_screen.loadProfile();
+    m_screen.m_indexStrip.restartBroadcast();
     tradingLinkReloggedIn();
 }
 
 // ---------------------------------------------------------------- reconnect check
 
-void MarketWatchCB::reconnectTimer()
+void MarketWatchConnection::reconnectTimer()
 {
-    TavixCB *app = application();
-    if (!app || !isStreaming())
+    TavixCB *app = m_screen.application();
+    if (!app || !m_screen.isStreaming())
         return;
-    if (oFeed.dataReceived() < 2 && iAttempts == 0) {
+    MarketWatchFeed &feed = *m_screen.feed();
+    if (feed.dataReceived() < 2 && iAttempts == 0) {
         iAttempts = 1;
-        sendTouchLineStartRequest();
+        feed.sendTouchLineStartRequest(feed.touchlineList());
         reConnect();
     }
     stopAndForget(reConnectTimer);
 }
 
-void MarketWatchCB::reConnect()
+void MarketWatchConnection::reConnect()
 {
     if (!NetworkMonitor::isAvailable() && !bReconnectStarted)
         onActivateComplete(false);
@@ -346,29 +313,29 @@ void MarketWatchCB::reConnect()
 
 // ---------------------------------------------------------------- network loss and return
 
-void MarketWatchCB::listenForNetworkLost()
+void MarketWatchConnection::listenForNetworkLost()
 {
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     if (app && !app->hasEventListener(CustomEvent::NETWORK_NOT_AVAILABLE))
-        app->addEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, this, &MarketWatchCB::networkNotFoundMW);
+        app->addEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, &m_screen, &MarketWatchCB::networkNotFoundMW);
 }
 
-void MarketWatchCB::listenForNetworkAvailable()
+void MarketWatchConnection::listenForNetworkAvailable()
 {
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     if (app && !app->hasEventListener(CustomEvent::NETWORK_AVAILABLE))
-        app->addEventListener(CustomEvent::NETWORK_AVAILABLE, this, &MarketWatchCB::networkAvailableMW);
+        app->addEventListener(CustomEvent::NETWORK_AVAILABLE, &m_screen, &MarketWatchCB::networkAvailableMW);
 }
 
-void MarketWatchCB::removeNetworkHandlers()
+void MarketWatchConnection::removeNetworkHandlers()
 {
-    if (TavixCB *app = application()) {
-        app->removeEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, this, &MarketWatchCB::networkNotFoundMW);
-        app->removeEventListener(CustomEvent::NETWORK_AVAILABLE, this, &MarketWatchCB::networkAvailableMW);
+    if (TavixCB *app = m_screen.application()) {
+        app->removeEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, &m_screen, &MarketWatchCB::networkNotFoundMW);
+        app->removeEventListener(CustomEvent::NETWORK_AVAILABLE, &m_screen, &MarketWatchCB::networkAvailableMW);
     }
 }
 
-void MarketWatchCB::networkNotFoundMW(EventBase &event)
+void MarketWatchConnection::networkNotFoundMW(EventBase &event)
 {
     event.stopImmediatePropagation();
     networkTakesOverTradingLink(true);
@@ -376,10 +343,10 @@ void MarketWatchCB::networkNotFoundMW(EventBase &event)
     listenForNetworkAvailable();
     bReconnectStarted = false;
     socketDisconnect();
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     if (!app)
         return;
-    const QPointer<MarketWatchCB> self(this);
+    const QPointer<MarketWatchConnection> self(this);
     if (!C::IS_NO_OF_ATTEMPTS_ENABLE) {
         app->displayPopup(kConnectionLost, AlertsCB::ALERTYPE_INFO);
         return;
@@ -408,7 +375,7 @@ void MarketWatchCB::networkNotFoundMW(EventBase &event)
         nullptr, C::C_S_MSGCODES_BTNCLOSE_CAPTION);
 }
 
-void MarketWatchCB::networkAvailableMW(EventBase &event)
+void MarketWatchConnection::networkAvailableMW(EventBase &event)
 {
     event.stopImmediatePropagation();
     networkTakesOverTradingLink(false);
@@ -416,74 +383,51 @@ void MarketWatchCB::networkAvailableMW(EventBase &event)
     listenForNetworkLost();
     if (bReconnectStarted)
         return;
-    if (TavixCB *app = application())
+    if (TavixCB *app = m_screen.application())
         app->displayPopup(kConnectionBack, AlertsCB::ALERTYPE_INFO);
     onActivateComplete(false);
 }
 
-void MarketWatchCB::socketDisconnect()
+void MarketWatchConnection::socketDisconnect()
 {
-    TavixCB *app = application();
-    User *oUser = sessionUser();
-    if (!app || !oUser || !app->Comm || !isStreaming())
+    TavixCB *app = m_screen.application();
+    User *oUser = m_screen.sessionUser();
+    if (!app || !oUser || !app->Comm || !m_screen.isStreaming())
         return;
     oUser->changeSocketToDisconnect();
     app->Comm->closeSocket();
     app->dataReceived = 0;
 }
 
-void MarketWatchCB::confrimRetryCallback()
+void MarketWatchConnection::confrimRetryCallback()
 {
     listenForNetworkLost();
     NetworkMonitor::setMonitor();
 }
 
-void MarketWatchCB::confrimCloseCallback()
+void MarketWatchConnection::confrimCloseCallback()
 {
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     if (!app)
         return;
     app->iNoOfAttempts = C::C_V_NO_OF_ATTEMPTS;
-    const QPointer<MarketWatchCB> self(this);
+    const QPointer<MarketWatchConnection> self(this);
     app->redirectToLoginPage();
     if (!self)
         return;
-    bConfirmerOpen = false;
-    emit confirmerChanged();
-    deactivateOrderBookPanel();
+    m_screen.setConfirmerOpen(false);
+    m_screen.m_books.deactivatePanel();
     app->confirmSuccessCallback();
-    DataManager::unsubscribe(this, C::C_V_MSGCODES_INDEXINFO);
-    DataManager::unsubscribe(this, C::C_V_HTTP_CONNECT_EXCEPTION);
-}
-
-// ---------------------------------------------------------------- logout
-
-void MarketWatchCB::confrimSuccessCallback()
-{
-    bConfirmerOpen = false;
-    emit confirmerChanged();
-    TavixCB *app = application();
-    if (!app)
-        return;
-    app->confirmSuccessCallback();
-    DataManager::unsubscribe(this, C::C_V_HTTP_CONNECT_EXCEPTION);
-    app->sendLogoutRequest();
-}
-
-void MarketWatchCB::confrimFailCallback()
-{
-    bConfirmerOpen = false;
-    emit confirmerChanged();
-    if (TavixCB *app = application())
-        app->confirmSuccessCallback();
+    DataManager::unsubscribe(&m_screen, C::C_V_MSGCODES_INDEXINFO);
+    DataManager::unsubscribe(&m_screen, C::C_V_HTTP_CONNECT_EXCEPTION);
 }
 
 // ---------------------------------------------------------------- deactivation
 
-void MarketWatchCB::onDeActivateComplete()
+void MarketWatchConnection::onDeActivateComplete()
 {
-    TavixCB *app = application();
-    User *oUser = sessionUser();
+    TavixCB *app = m_screen.application();
+    User *oUser = m_screen.sessionUser();
     const bool bLoggedOn = oUser && oUser->isLogonSuccess();
     unwatchTradingLink();
     bReconnectStarted = false;
@@ -491,55 +435,175 @@ void MarketWatchCB::onDeActivateComplete()
         app->dataReceived = 0;
     iAttempts = 0;
     stopAndForget(reConnectTimer);
+    MarketWatchFeed &feed = *m_screen.feed();
     if (bLoggedOn) {
-        emit feedRequested(QStringLiteral("stopBroadcast"));
-        oFeed.stopTouchline();
+        m_screen.m_indexStrip.stopBroadcast();
+        feed.stopTouchline();
     }
-    deactivateOrderBookPanel();
-    if (bLoggedOn && app && app->Comm && isStreaming()) {
+    m_screen.m_books.deactivatePanel();
+    if (bLoggedOn && app && app->Comm && m_screen.isStreaming()) {
         oUser->changeSocketToDisconnect();
         app->Comm->closeSocket();
         app->stopKeepAliveTimer();
     }
-    DataManager::unsubscribe(this, C::C_V_HTTP_CONNECT_EXCEPTION);
-    oFeed.deactivate();
-    removeListeners();
+    DataManager::unsubscribe(&m_screen, C::C_V_HTTP_CONNECT_EXCEPTION);
+    feed.deactivate();
+    m_screen.removeListeners();
 }
 
-void MarketWatchCB::removeListeners()
+// ---------------------------------------------------------------- a lost trading link
+
+bool MarketWatchConnection::isLinkLive() const
 {
-    oFeed.removeListeners();
-    TavixCB *app = application();
-    if (app && app->stage)
-        EventTarget::removeEventListener(app->stage.data(), CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);
-    listenForNewOrder(false);
-    removeNetworkHandlers();
-    bKeysListening = false;
+    return !m_linkRecovery || m_linkRecovery->isLive();
 }
 
-// ---------------------------------------------------------------- order and trade books
-
-void MarketWatchCB::downloadBooks()
+QString MarketWatchConnection::linkStatusText() const
 {
-    TavixCB *app = application();
-    User *oUser = sessionUser();
-    if (!app || !app->oOrderList || !oUser)
+    return isLinkLive() ? QString() : MsgReconnecting;
+}
+
+bool MarketWatchConnection::isLinkRecovering() const
+{
+    return m_linkRecovery && m_linkRecovery->isRecovering();
+}
+
+int MarketWatchConnection::linkRecoveryAttempts() const
+{
+    return m_linkRecovery ? m_linkRecovery->attemptsMade() : 0;
+}
+
+SocketLinkRecovery &MarketWatchConnection::linkRecovery()
+{
+    if (!m_linkRecovery) {
+        TavixCB *app = m_screen.application();
+        const QPointer<MarketWatchConnection> self(this);
+        SocketLinkRecovery::Steps steps;
+        steps.takeDown = [self] {
+            if (self)
+                self->takeTradingLinkDown();
+        };
+        steps.attempt = [self] {
+            if (self)
+                self->attemptTradingRelogin();
+        };
+        steps.giveUp = [self] {
+            if (self)
+                self->tradingLinkBroken();
+        };
+        m_linkRecovery = new SocketLinkRecovery(app ? app->timerSource() : TimerSource::system(), std::move(steps),
+                                                this);
+        connect(m_linkRecovery, &SocketLinkRecovery::liveChanged, this, &MarketWatchConnection::linkStateChanged);
+        connect(m_screen.feed(), &MarketWatchFeed::touchlineReceived, m_linkRecovery,
+                &SocketLinkRecovery::quoteReceived);
+    }
+    return *m_linkRecovery;
+}
+
+void MarketWatchConnection::watchTradingLink(bool bLaterActivation)
+{
+    // The activation path is the network's way back: its prompt is over.
+    if (bLaterActivation)
+        bNetworkLost = false;
+    if (bLaterActivation && isLinkRecovering()) {
+        // The activation's own re-login starts from closed sockets, as after the background.
+        if (m_linkRecovery->isAttempting())
+            takeTradingLinkDown();
+        m_linkRecovery->stop();
+    }
+    TavixCB *app = m_screen.application();
+    if (!app || !app->Comm || !m_screen.isStreaming())
         return;
-    const UserInfo &info = oUser->getUserInfo();
-    app->oOrderList->downloadOrderDetails(oUser->getUserCode(), oUser->getQJToken(), info.getQJProfileDBConString(),
-                                          info.getQJTransactionDBConString());
-    app->oOrderList->downloadTradeDetails(oUser->getUserCode(), oUser->getQJToken(), info.getQJProfileDBConString(),
-                                          info.getQJTransactionDBConString());
+    const QPointer<MarketWatchConnection> self(this);
+    app->Comm->setLinkLostHandler([self] {
+        if (self)
+            self->tradingLinkLost();
+    });
 }
 
-void MarketWatchCB::deactivateOrderBookPanel()
+void MarketWatchConnection::unwatchTradingLink()
 {
-    if (grpOrderBookMain)
-        QMetaObject::invokeMethod(grpOrderBookMain, "deactivate");
+    if (TavixCB *app = m_screen.application(); app && app->Comm)
+        app->Comm->setLinkLostHandler({});
+    if (m_linkRecovery)
+        m_linkRecovery->stop();
 }
 
-void MarketWatchCB::reactivateOrderBookPanel()
+void MarketWatchConnection::networkTakesOverTradingLink(bool bLost)
 {
-    if (grpOrderBookMain)
-        QMetaObject::invokeMethod(grpOrderBookMain, "reactivate");
+    bNetworkLost = bLost;
+    if (bLost && m_linkRecovery)
+        m_linkRecovery->stop();
+}
+
+void MarketWatchConnection::tradingLinkLost()
+{
+    User *oUser = m_screen.sessionUser();
+    // While the connection-failed prompt is up the network path owns the sockets.
+    if (!oUser || !oUser->isLogonSuccess() || !m_screen.isStreaming() || bNetworkLost)
+        return;
+    linkRecovery().linkLost();
+}
+
+void MarketWatchConnection::takeTradingLinkDown()
+{
+    TavixCB *app = m_screen.application();
+    if (!app)
+        return;
+    app->stopKeepAliveTimer();
+    if (User *oUser = m_screen.sessionUser())
+        oUser->changeSocketToDisconnect();
+    if (app->Comm)
+        app->Comm->closeSocket();
+    app->dataReceived = 0;
+}
+
+void MarketWatchConnection::attemptTradingRelogin()
+{
+    TavixCB *app = m_screen.application();
+    User *oUser = m_screen.sessionUser();
+    if (!app || !app->Comm || !oUser || !oUser->isLogonSuccess()) {
+        linkRecovery().stop();  // the session has ended
+        return;
+    }
+    // The replies go through the socket re-login steps of the resume.
+    DataManager::subscribe(&m_screen, C::C_V_MSGCODES_LOGON_RESPONSE);
+    const QPointer<MarketWatchConnection> self(this);
+    try {
+        oUser->reconnectSocket([self] {
+            if (self && self->m_linkRecovery)
+                self->m_linkRecovery->attemptFailed();
+        });
+    } catch (const std::exception &e) {
+        // The attempt runs out its time limit and counts as failed.
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("attemptTradingRelogin"), QString::fromUtf8(e.what()));
+    }
+}
+
+void MarketWatchConnection::tradingLinkReloggedIn()
+{
+    if (!m_linkRecovery)
+        return;
+    const bool bRecovered = m_linkRecovery->isRecovering();
+    m_linkRecovery->reloggedIn();
+    if (bRecovered) {
+        // What went out just before the loss: its fate is in the books, and their rows are
+        // replaced by what the broker holds, so nothing is listed twice.
+        MarketWatchBooks &books = m_screen.m_books;
+        books.downloadBooks();
+        books.deactivatePanel();
+        books.reactivatePanel();
+    }
+    // Edit rows and an empty list get no quote to wait for.
+    if (m_screen.isProfileEditMode() || m_screen.feed()->rows()->count() == 0)
+        m_linkRecovery->quoteReceived();
+}
+
+void MarketWatchConnection::tradingLinkBroken()
+{
+    TavixCB *app = m_screen.application();
+    if (!app || !m_screen.sessionUser())
+        return;
+    app->displayPopup(MsgConnectionBroken, AlertsCB::ALERTYPE_INFO);
+    app->sendLogoutRequest();
 }

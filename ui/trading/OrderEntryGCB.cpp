@@ -1,7 +1,6 @@
 #include "ui/trading/OrderEntryGCB.h"
 
 #include "TavixCB.h"
-#include "bl/trading/Market.h"
 #include "bl/trading/OrderDetails.h"
 #include "bl/trading/Scrip.h"
 #include "bl/user/ApplicationSessionLink.h"
@@ -11,11 +10,30 @@
 #include "common/EventTarget.h"
 #include "common/MissingText.h"
 #include "common/NumberText.h"
+#include "common/ReplyCode.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
+#include "ui/components/DPITestClass.h"
+#include "ui/trading/ReportReplyCheck.h"
 
 namespace {
+
+const QString kClass = QStringLiteral("OrderEntryGCB");
+
+const User *currentUser()
+{
+    return ApplicationSessionLink::instance().currentUser();
+}
+
+// A status number the web-server channel passes on for a failed exchange ("404", "500").
+bool isHttpStatus(const QString &sReply)
+{
+    if (!Utilities::IsNumeric(sReply))
+        return false;
+    const int iStatus = sReply.toInt();
+    return iStatus >= 100 && iStatus <= 599;
+}
 
 bool isSpotSegment(int iSegment)
 {
@@ -76,28 +94,6 @@ QString permission(const OrderPtr &oOrder, const QString &sAction, const OrderDe
 
 } // namespace
 
-OrderEntrySession OrderEntrySession::fromApplication()
-{
-    OrderEntrySession session;
-    const User *user = ApplicationSessionLink::instance().currentUser();
-    if (user) {
-        session.productLists = user->getCRPProductAllowedForUser();
-        session.sBSEPartType = user->getBSEPartType();
-        session.bNSEFAOCOLAllowed = user->isNSEFAOCOLAllowed();
-        session.sCOLToolTip = user->getCOLToolTipMessage();
-        session.bBannedScripWarning = user->getBannedScripStatusUserConfig() && user->bBannedScripSettings;
-    }
-    // The user is asked afresh: a screen can outlive the login it was opened in.
-    session.marketProtection = [](int iMapped) {
-        const User *current = ApplicationSessionLink::instance().currentUser();
-        return current ? current->getMarketProtection(iMapped) : 0;
-    };
-    session.normalPreOpenStatus = [](int iSegment) { return Market().getP0MarketStatus(iSegment); };
-    session.specialPreOpenStatus = [](int iSegment) { return Market().getSPMarketStatus(iSegment); };
-    session.callAuctionStatus = [](int iSegment) { return Market().getPCAMarketStatus(iSegment); };
-    return session;
-}
-
 OrderEntryGCB::OrderEntryGCB(QQuickItem *parent)
     : QQuickItem(parent), m_session(OrderEntrySession::fromApplication()), sideItems(new SelectorItemModel(this)),
       orderTypeItems(new SelectorItemModel(this)), ProductTypeList(new SelectorItemModel(this)),
@@ -109,7 +105,8 @@ OrderEntryGCB::OrderEntryGCB(QQuickItem *parent)
       imgMktProtToolTip(makeControl()), hGrpValidityTime(makeControl()), toggleButtonTime(makeControl()),
       grpSecondLegOrder(makeControl()), lblLPR(makeControl()), lblTPR(makeControl()), chkPrivateOrder(makeControl()),
       chkCOL(makeControl()), imgCOLToolTip(makeControl()), hGrpMainOrderEntryFields(makeControl()),
-      grpOrderEntryButtons(makeControl())
+      grpOrderEntryButtons(makeControl()), m_fieldRules(*this), m_optionLists(*this), m_liveQuote(*this),
+      m_submitter(*this)
 {
     // Selectors of their own until the layout gives its styled ones.
     for (QPointer<DropdownCB> *slot : {&m_ddlBuySell, &m_ddlOrderType, &m_ddlProductType, &m_ddlValidity, &m_ddlFill,
@@ -122,7 +119,6 @@ OrderEntryGCB::OrderEntryGCB(QQuickItem *parent)
     m_ddlFill->setDataProvider(fillItems);
     m_ddlSecondLegOrderType->setDataProvider(secondLegItems);
     connectSelectors();
-    oMWR = std::make_unique<MWRObject>();
 
     lblQty->setText(QStringLiteral("Qty :"));
     lblDiscQty->setText(QStringLiteral("Disc Qty :"));
@@ -404,7 +400,7 @@ void OrderEntryGCB::loadSteps()
     if (sLocator.isEmpty() || sLocator.toInt() == 0)
         scrip->setDecimalLocator(QString::number(Constants::C_V_NORMAL_DECIMALlOCATOR));
 
-    oMWR = std::make_unique<MWRObject>();
+    m_liveQuote.renew();
     emit quoteChanged();
     fillList(m_ddlBuySell, sideItems,
              {{Constants::C_S_ORDER_BUY_TEXT, Constants::C_V_ORDER_BUY},
@@ -510,79 +506,160 @@ void OrderEntryGCB::toolTipCOL()
     showPopup(m_session.sCOLToolTip, AlertsCB::ALERTYPE_INFO);
 }
 
-OrderEntrySnapshot OrderEntryGCB::snapshot() const
+// ---------------------------------------------------------------- creation
+
+void OrderEntryGCB::setDDHeight(int dpi)
 {
-    OrderEntrySnapshot s;
-    if (const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr) {
-        s.iMarketSegmentId = scrip->getMarketSegmentId();
-        s.iMapMarketSegmentId = scrip->getMapMarketSegmentId();
-        s.iInstrumentId = scrip->getInstrumentId();
-        s.sInstrumentName = scrip->getInstrumentName();
-        s.sSeries = scrip->getSeries();
-        s.sDecimalLocator = scrip->getDecimalLocator();
-        s.sExpiryDate = scrip->getExpiryDate();
-        s.iSPOS = scrip->getSPOS();
-        s.iPCA = scrip->getPCA();
-        s.iFII = scrip->getFII();
-        // A fresh reading of the session, as the chain asks.
-        if (m_session.specialPreOpenStatus)
-            s.sSPMarketStatus = m_session.specialPreOpenStatus(s.iMarketSegmentId);
-        if (m_session.callAuctionStatus)
-            s.sPCAMarketStatus = m_session.callAuctionStatus(s.iMarketSegmentId);
-    }
-    if (oOrder) {
-        s.iRequestType = oOrder->getOrderRequestType();
-        s.sStoredOrderType = oOrder->getOrderType();
-    }
-    s.sSquareOffQty = setQTY;
-    auto item = [](const DropdownCB *selector) { return selector ? selector->selected() : std::nullopt; };
-    s.orderType = item(m_ddlOrderType);
-    s.validity = item(m_ddlValidity);
-    s.product = item(m_ddlProductType);
-    s.side = item(m_ddlBuySell);
-    s.secondLegOrderType = item(m_ddlSecondLegOrderType);
-    auto field = [](const OrderEntryControl *control) {
-        return OrderEntrySnapshot::Field{control->text(), control->isVisible()};
-    };
-    s.qty = field(txtQty);
-    s.discQty = field(txtDiscQty);
-    s.price = field(txtPrice);
-    s.triggerPrice = field(txtTriggerPrice);
-    s.days = field(txtDay);
-    s.protPer = field(txtProtPer);
-    s.secondLegPrice = field(txtSecondLegPrice);
-    s.secondLegTriggerPrice = field(txtSecondLegTriggerPrice);
-    s.sLPR = lblLPR->text();
-    s.sTPR = lblTPR->text();
-    s.bSecondLegVisible = grpSecondLegOrder->isVisible();
-    s.bValidityTimeVisible = hGrpValidityTime->isVisible();
-    s.sTimeLabel = toggleButtonTime->text();
-    s.iMPTradingAllowed = iMPTradingAllowed;
-    s.iScreenLocator = oDecimalDetails.DecimalLocatorUI;
-    s.iMarketProtection = marketProtection();
-    s.sBSEPartType = m_session.sBSEPartType;
-    return s;
+    const int iHeight = dpi < 240 ? 35 : dpi < 320 ? 55 : 75;
+    if (m_ddHeight == iHeight)
+        return;
+    m_ddHeight = iHeight;
+    emit ddHeightChanged();
 }
 
-bool OrderEntryGCB::ValidateOrder()
+void OrderEntryGCB::sendQuery(const QString &sMessageCode, std::function<void(const QString &)> onResult,
+                              std::function<void()> onFailure)
 {
-    const OrderEntryChecks::Outcome outcome = OrderEntryChecks::ValidateOrder(snapshot());
-    if (outcome.bPassed)
-        return true;
-    if (outcome.sMessage.isEmpty()) {
-        Utilities::writeDebugTrace(lcUi(), "OrderEntryGCB", "ValidateOrder", QStringLiteral("internal error"));
-        return false;
+    // A query that cannot be sent (no communicator) has failed like one that was not answered.
+    try {
+        if (m_querySender) {
+            m_querySender(sMessageCode, onResult, onFailure);
+            return;
+        }
+        const ScripPtr scrip = oOrder->getScripDetails();
+        const User *user = currentUser();
+        const QString sToken = user ? user->getQJToken() : QString();
+        const QString sProfile = user ? user->getUserInfo().getQJProfileDBConString() : QString();
+        const QString sManager = user ? user->getUserInfo().getOMConString() : QString();
+        if (sMessageCode == Constants::C_V_MSGCODES_BANNED_SCRIP)
+            Scrip::getScripBannedStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(),
+                                        scrip->getTokenNo(), onResult, onFailure);
+        else
+            Scrip::getScripSPPreopenStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(),
+                                           scrip->getTokenNo(), onResult, onFailure);
+    } catch (const std::exception &e) {
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("sendQuery"), QString::fromUtf8(e.what()));
+        if (onFailure)
+            onFailure();
     }
-    using Step = OrderEntryChecks::Step;
+}
+
+void OrderEntryGCB::loadScreen()
+{
+    try {
+        loadSteps();
+    } catch (const std::exception &e) {
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("loadScreen"), QString::fromUtf8(e.what()));
+        showPopup(QStringLiteral("Failed to load screen"), AlertsCB::ALERTYPE_ERROR);
+    }
+}
+
+void OrderEntryGCB::createCompleteHandler()
+{
+    const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
+    // The layout is complete before its host hands it the order; the loading waits for it.
+    m_bCreationPending = !scrip;
+    if (!scrip)
+        return;
+    setDDHeight(DPITestClass::runtimeDPI());
+    if (scrip->getDecimalLocator().trimmed().isEmpty())
+        scrip->setDecimalLocator(QString::number(Constants::C_V_NORMAL_DECIMALlOCATOR));
+
+    QPointer<OrderEntryGCB> self(this);
+    const QString sKind = scrip->getInstrumentName().left(3);
+    if ((sKind == QLatin1String("FUT") || sKind == QLatin1String("OPT")) && m_session.bBannedScripWarning)
+        sendQuery(
+            Constants::C_V_MSGCODES_BANNED_SCRIP,
+            [self](const QString &sReply) {
+                if (self)
+                    self->sBannedScripSuccessCallback(sReply);
+            },
+            [self] {
+                if (self)
+                    self->sBannedScripFailCallback();
+            });
+
+    const bool bSpecialOpen = m_session.specialPreOpenStatus
+                              && m_session.specialPreOpenStatus(scrip->getMarketSegmentId()) == Constants::C_S_OPEN_TEXT;
+    if (scrip->getMarketSegmentId() == Constants::C_V_MSX_CASH && bSpecialOpen)
+        sendQuery(
+            Constants::C_V_MSGCODES_SCRIP_SPPREOPEN_REQUEST,
+            [self](const QString &sReply) {
+                if (self)
+                    self->sPPreOpenSuccessCallback(sReply);
+            },
+            [self] {
+                if (self)
+                    self->sPPreOpenFailCallback();
+            });
+    else
+        loadScreen();
+}
+
+void OrderEntryGCB::sBannedScripSuccessCallback(const QString &sReply)
+{
+    const QString sText = sReply.trimmed();
+    const ReportReplyCheck check = ReportReplyCheck::of(sText);
+    if (check.reportedSessionOrServerFault())
+        return;
+    if (sText.isEmpty())
+        return;
+    // No network and a failed HTTP exchange are failed queries, not answers: the user asked to be warned.
+    if (ReplyCode::is(sText, Constants::C_V_HTTP_CONNECT_EXCEPTION) || isHttpStatus(sText)) {
+        sBannedScripFailCallback();
+        return;
+    }
+    bIsBanned = sText == QLatin1String("1");
+}
+
+void OrderEntryGCB::sBannedScripFailCallback()
+{
+    showPopup(QStringLiteral("Failed to retrieve Banned Scrip Status"), AlertsCB::ALERTYPE_INFO);
+    bIsBanned = false;
+}
+
+void OrderEntryGCB::sPPreOpenSuccessCallback(const QString &sReply)
+{
+    if (!ReportReplyCheck::of(sReply).reportedSessionOrServerFault() && !sReply.isEmpty()) {
+        const QStringList fields = sReply.split(Constants::C_S_FIELD_DELIMITER);
+        const ScripPtr scrip = oOrder->getScripDetails();
+        scrip->setSPOS(fields.value(0).trimmed().toInt() == 1 ? 1 : 0);
+        scrip->setPOS(fields.value(1).trimmed().toInt() == 1 ? 1 : 0);
+    }
+    loadScreen();
+}
+
+void OrderEntryGCB::sPPreOpenFailCallback()
+{
+    loadScreen();
+}
+
+void OrderEntryGCB::btnChangeScrip_clickHandler()
+{
+    CustomEvent change(CustomEvent::CHANGE_SCRIP_ORDERENTRY);
+    change.oData = Constants::ScripLookup_Activity_OrderEntryChangeScrip;
+    change.oSource = iSide;
+    viewDeactivate();
+    EventTarget::dispatchEvent(this, change);
+}
+
+// ---------------------------------------------------------------- time button
+
+void OrderEntryGCB::toggleButton_clickHandler()
+{
+    const QString sLabel = toggleButtonTime->text();
     TavixCB *app = TavixCB::getInstance();
     if (!app)
-        return false;
-    // These fields' messages only close the popup; the others give the focus-change notice.
-    const bool bQuiet = outcome.step == Step::Quantity || outcome.step == Step::Price
-                        || outcome.step == Step::SecondLegPrice || outcome.step == Step::Days;
-    if (bQuiet)
-        app->displayPopup(outcome.sMessage, AlertsCB::ALERTYPE_INFO, [app](QObject *) { app->setFocusToUIComp(); });
-    else
-        app->displayPopup(outcome.sMessage, AlertsCB::ALERTYPE_INFO);
-    return false;
+        return;
+    QPointer<OrderEntryGCB> self(this);
+    app->displayTimeSelector(sLabel.mid(0, 2), sLabel.mid(3, 2), sLabel.mid(6, 2), [self](const QString &sTime) {
+        if (self)
+            self->timeSelector(sTime);
+    });
+}
+
+void OrderEntryGCB::timeSelector(const QString &sTime)
+{
+    toggleButtonTime->setText(sTime.mid(0, 2) + QLatin1Char(':') + sTime.mid(2, 2) + QLatin1Char(':')
+                              + sTime.mid(4, 2));
 }

@@ -22,7 +22,7 @@ public:
     QQuickItem *orderBookPanel() const { return grpOrderBookMain; }
     bool setOrderBookPanel(QQuickItem *panel);
 
-    // The layout plays the flip and then swaps the books; the shown one is refreshed.
+    // The layout plays the flip and then swaps the books; a lite-mode refresh follows.
     void toggleShownBook();
     // The menu entry's order book download, through the order book panel when there is one.
     void sendOrderBookDownload();

@@ -31,9 +31,10 @@ class User;
 // until logout. A pager of six panes, one screen wide each, hosts every other screen of the
 // session: 0 the watch list, 1 the order and trade books, 2 nothing, 3 a detail screen, 4 the
 // reports menu, 5 a report. This class does the navigation (pager, view states, main menu,
-// reports, refresh, charts, keys); its parts do the rest: the connection (activation, resume,
-// reconnection, a lost link), the watch-list editor, the book pane, the index strip and the
-// order entry of the detail pane.
+// refresh, charts, keys); its parts do the rest: the connection (activation, resume,
+// reconnection, a lost link), the watch-list editor, the book pane, the reports, the index strip
+// and the order entry of the detail pane. What the layout, the events and the popups reach stays
+// here, forwarding to the part that does it.
 class MarketWatchCB : public BaseViewCB, public ResponseListener
 {
     Q_OBJECT

@@ -70,7 +70,7 @@ void OrderEntryFieldRules::setOrderFields()
         txtQty->setText(QString::number(oOrder->getQuantity()));
     txtDiscQty->setText(QString::number(oOrder->getDisclosedQty()));
 
-    const bool bStopLoss = isStopLoss(m_screen.selectedCode(ddlOrderType));
+    const bool bStopLoss = isStopLoss(OrderEntrySelectors::code(ddlOrderType));
     if (m_screen.isModify() && oOrder->getProductType() == Constants::C_S_PRODUCTTYPE_MP_TEXT) {
         if (!oOrder->getPrice().isEmpty())
             txtSecondLegPrice->setText(m_screen.displayPrice(oOrder->getPrice()));
@@ -84,7 +84,7 @@ void OrderEntryFieldRules::setOrderFields()
             txtTriggerPrice->setText(m_screen.displayPrice(oOrder->getTriggerPrice()));
     }
 
-    if (iSegment != Constants::C_V_BSE_CASH && m_screen.selectedCode(ddlValidity) == Constants::C_V_ORDER_GTD)
+    if (iSegment != Constants::C_V_BSE_CASH && OrderEntrySelectors::code(ddlValidity) == Constants::C_V_ORDER_GTD)
         txtDay->setText(oOrder->getDays());
 
     const int iProtection = m_screen.marketProtection();
@@ -155,7 +155,7 @@ void OrderEntryFieldRules::resetTxtSkins()
 
 int OrderEntryFieldRules::orderTypeCode() const
 {
-    return m_screen.selectedCode(m_screen.ddlOrderType());
+    return OrderEntrySelectors::code(m_screen.ddlOrderType());
 }
 
 void OrderEntryFieldRules::lotCaptions()
@@ -173,7 +173,7 @@ void OrderEntryFieldRules::showOrderFields()
     Pass pass;
     pass.scrip = oOrder->getScripDetails();
     pass.iSegment = pass.scrip->getMarketSegmentId();
-    pass.iValidity = m_screen.selectedCode(m_screen.ddlValidity());
+    pass.iValidity = OrderEntrySelectors::code(m_screen.ddlValidity());
     pass.bIoc = pass.iValidity == Constants::C_V_ORDER_IOC;
     pass.bFok = pass.iValidity == Constants::C_V_ORDER_FOK;
 
@@ -285,7 +285,7 @@ void OrderEntryFieldRules::bseCurrencyQuantity(const Pass &pass)
 // fields follow its order type.
 void OrderEntryFieldRules::marginPlusLeg()
 {
-    if (m_screen.selectedProductValue() != Constants::C_S_PRODUCTTYPE_MP_VALUE
+    if (m_screen.m_selectors.productValue() != Constants::C_S_PRODUCTTYPE_MP_VALUE
         || !oneOf(m_screen.mpTradingAllowed(), {1, 2, 3}))
         return;
     DropdownCB *const ddlOrderType = m_screen.ddlOrderType();
@@ -300,7 +300,7 @@ void OrderEntryFieldRules::marginPlusLeg()
         txtQty->setEnabled(false);
         txtDiscQty->setEnabled(false);
     }
-    const QString sSecondLeg = m_screen.selectedLabel(m_screen.ddlSecondLegOrderType());
+    const QString sSecondLeg = OrderEntrySelectors::label(m_screen.ddlSecondLegOrderType());
     if (sSecondLeg == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT
         || sSecondLeg == Constants::C_S_ORDER_STOPLOSS_MARKET_TEXT) {
         txtSecondLegPrice->setText(QStringLiteral("0"));
@@ -379,7 +379,7 @@ void OrderEntryFieldRules::gulfCashFields(const Pass &pass)
     lblFill->setShown(bAdx || bDfm);
     // A fill other than "Select" and "AT BEST" leaves no validity to choose, on every other
     // segment the validity is free again.
-    const QString sFill = m_screen.selectedLabel(ddlFill);
+    const QString sFill = OrderEntrySelectors::label(ddlFill);
     if ((bAdx || bDfm) && sFill != Constants::C_S_VALUE_SELECT && sFill != Constants::C_S_VALUE_ATBEST) {
         ddlValidity->setSelectedItemByIndex(0);
         ddlValidity->setEnabled(false);
@@ -389,7 +389,7 @@ void OrderEntryFieldRules::gulfCashFields(const Pass &pass)
         ddlValidity->setVisible(true);
     }
     lblValidity->setShown(ddlValidity->isVisible());
-    if (bAdx && m_screen.selectedLabel(m_screen.ddlOrderType()) == Constants::C_S_ORDER_STOPLOSS_TEXT) {
+    if (bAdx && OrderEntrySelectors::label(m_screen.ddlOrderType()) == Constants::C_S_ORDER_STOPLOSS_TEXT) {
         ddlFill->setSelectedItemByIndex(0);
         ddlFill->setVisible(false);
         lblFill->makeInvisible();
@@ -399,7 +399,7 @@ void OrderEntryFieldRules::gulfCashFields(const Pass &pass)
 void OrderEntryFieldRules::marketProtectionField(const Pass &pass)
 {
     const int iProtection = m_screen.marketProtection();
-    const QString sOrderType = m_screen.selectedLabel(m_screen.ddlOrderType());
+    const QString sOrderType = OrderEntrySelectors::label(m_screen.ddlOrderType());
     if (iProtection > 0
         && (sOrderType == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT
             || sOrderType == Constants::C_S_ORDER_STOPLOSS_MARKET_TEXT)
@@ -417,12 +417,12 @@ void OrderEntryFieldRules::readOnlyDays()
     if (!ddlValidity->isEnabled())
         txtDay->hide();
     const QDate today = Clock::now().date();
-    if (m_screen.selectedCode(ddlValidity) == Constants::C_V_ORDER_GTW) {
+    if (OrderEntrySelectors::code(ddlValidity) == Constants::C_V_ORDER_GTW) {
         txtDay->show();
         txtDay->setEnabled(false);
         txtDay->setText(QString::number(daysToThursday(today)));
     }
-    if (m_screen.selectedCode(ddlValidity) == Constants::C_V_ORDER_GTM) {
+    if (OrderEntrySelectors::code(ddlValidity) == Constants::C_V_ORDER_GTM) {
         txtDay->show();
         txtDay->setEnabled(false);
         txtDay->setText(QString::number(daysToMonthEnd(today)));
@@ -445,7 +445,7 @@ void OrderEntryFieldRules::colBox(const Pass &pass)
 {
     if (oneOf(pass.iSegment, {Constants::C_V_NSE_DERIVATIVES, Constants::C_V_NSX_DERIVATIVES,
                               Constants::C_V_BSECDX_DERIVATIVES})
-        && m_screen.selectedCode(m_screen.ddlValidity()) == Constants::C_V_ORDER_VALID_TILL_DAY) {
+        && OrderEntrySelectors::code(m_screen.ddlValidity()) == Constants::C_V_ORDER_VALID_TILL_DAY) {
         if (Constants::VERSION_IS_SP16B) {
             chkCOL->hide();
             imgCOLToolTip->makeInvisible();

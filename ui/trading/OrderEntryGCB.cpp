@@ -3,37 +3,15 @@
 #include "TavixCB.h"
 #include "bl/trading/OrderDetails.h"
 #include "bl/trading/Scrip.h"
-#include "bl/user/ApplicationSessionLink.h"
-#include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
 #include "common/MissingText.h"
 #include "common/NumberText.h"
-#include "common/ReplyCode.h"
-#include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
-#include "ui/components/DPITestClass.h"
-#include "ui/trading/ReportReplyCheck.h"
 
 namespace {
-
-const QString kClass = QStringLiteral("OrderEntryGCB");
-
-const User *currentUser()
-{
-    return ApplicationSessionLink::instance().currentUser();
-}
-
-// A status number the web-server channel passes on for a failed exchange ("404", "500").
-bool isHttpStatus(const QString &sReply)
-{
-    if (!Utilities::IsNumeric(sReply))
-        return false;
-    const int iStatus = sReply.toInt();
-    return iStatus >= 100 && iStatus <= 599;
-}
 
 bool isSpotSegment(int iSegment)
 {
@@ -95,31 +73,16 @@ QString permission(const OrderPtr &oOrder, const QString &sAction, const OrderDe
 } // namespace
 
 OrderEntryGCB::OrderEntryGCB(QQuickItem *parent)
-    : QQuickItem(parent), m_session(OrderEntrySession::fromApplication()), sideItems(new SelectorItemModel(this)),
-      orderTypeItems(new SelectorItemModel(this)), ProductTypeList(new SelectorItemModel(this)),
-      validityItems(new SelectorItemModel(this)), fillItems(new SelectorItemModel(this)),
-      secondLegItems(new SelectorItemModel(this)), txtQty(makeControl()), txtDiscQty(makeControl()),
-      txtPrice(makeControl()), txtTriggerPrice(makeControl()), txtDay(makeControl()), txtProtPer(makeControl()),
-      txtSecondLegPrice(makeControl()), txtSecondLegTriggerPrice(makeControl()), lblQty(makeControl()),
-      lblDiscQty(makeControl()), lblDay(makeControl()), lblFill(makeControl()), lblValidity(makeControl()),
-      imgMktProtToolTip(makeControl()), hGrpValidityTime(makeControl()), toggleButtonTime(makeControl()),
-      grpSecondLegOrder(makeControl()), lblLPR(makeControl()), lblTPR(makeControl()), chkPrivateOrder(makeControl()),
-      chkCOL(makeControl()), imgCOLToolTip(makeControl()), hGrpMainOrderEntryFields(makeControl()),
-      grpOrderEntryButtons(makeControl()), m_fieldRules(*this), m_optionLists(*this), m_liveQuote(*this),
-      m_submitter(*this)
+    : QQuickItem(parent), m_session(OrderEntrySession::fromApplication()), m_selectors(*this), txtQty(makeControl()),
+      txtDiscQty(makeControl()), txtPrice(makeControl()), txtTriggerPrice(makeControl()), txtDay(makeControl()),
+      txtProtPer(makeControl()), txtSecondLegPrice(makeControl()), txtSecondLegTriggerPrice(makeControl()),
+      lblQty(makeControl()), lblDiscQty(makeControl()), lblDay(makeControl()), lblFill(makeControl()),
+      lblValidity(makeControl()), imgMktProtToolTip(makeControl()), hGrpValidityTime(makeControl()),
+      toggleButtonTime(makeControl()), grpSecondLegOrder(makeControl()), lblLPR(makeControl()), lblTPR(makeControl()),
+      chkPrivateOrder(makeControl()), chkCOL(makeControl()), imgCOLToolTip(makeControl()),
+      hGrpMainOrderEntryFields(makeControl()), grpOrderEntryButtons(makeControl()), m_fieldRules(*this),
+      m_optionLists(*this), m_liveQuote(*this), m_submitter(*this), m_loader(*this)
 {
-    // Selectors of their own until the layout gives its styled ones.
-    for (QPointer<DropdownCB> *slot : {&m_ddlBuySell, &m_ddlOrderType, &m_ddlProductType, &m_ddlValidity, &m_ddlFill,
-                                       &m_ddlSecondLegOrderType})
-        *slot = new DropdownCB(this);
-    m_ddlBuySell->setDataProvider(sideItems);
-    m_ddlOrderType->setDataProvider(orderTypeItems);
-    m_ddlProductType->setDataProvider(ProductTypeList);
-    m_ddlValidity->setDataProvider(validityItems);
-    m_ddlFill->setDataProvider(fillItems);
-    m_ddlSecondLegOrderType->setDataProvider(secondLegItems);
-    connectSelectors();
-
     lblQty->setText(QStringLiteral("Qty :"));
     lblDiscQty->setText(QStringLiteral("Disc Qty :"));
     // Both start hidden: only the rules show them.
@@ -138,43 +101,6 @@ OrderEntryControl *OrderEntryGCB::makeControl(int maxChars, const QString &restr
     auto *control = new OrderEntryControl(this);
     control->setLimits(maxChars, restrict);
     return control;
-}
-
-void OrderEntryGCB::replaceSelector(QPointer<DropdownCB> &slot, DropdownCB *selector, SelectorItemModel *items)
-{
-    if (!selector || slot == selector)
-        return;
-    if (slot) {
-        // The layout's selector takes over what the screen's own had.
-        selector->setEnabled(slot->isEnabled());
-        selector->setVisible(slot->isVisible());
-        if (slot->parent() == this)
-            slot->deleteLater();
-        else
-            disconnect(slot, nullptr, this, nullptr);
-    }
-    slot = selector;
-    selector->setDataProvider(items);
-    connectSelectors();
-    emit selectorsChanged();
-}
-
-void OrderEntryGCB::connectSelectors()
-{
-    const std::pair<DropdownCB *, void (OrderEntryGCB::*)()> handlers[] = {
-        {m_ddlBuySell, &OrderEntryGCB::ddlBuySell_changeHandler},
-        {m_ddlOrderType, &OrderEntryGCB::ddlOrderType_changeHandler},
-        {m_ddlProductType, &OrderEntryGCB::ddlProductType_changeHandler},
-        {m_ddlValidity, &OrderEntryGCB::ddlValidity_changeHandler},
-        {m_ddlFill, &OrderEntryGCB::ddlFill_changeHandler},
-        {m_ddlSecondLegOrderType, &OrderEntryGCB::ddlSecondLegOrderType_changeHandler},
-    };
-    for (const auto &[selector, handler] : handlers) {
-        if (!selector)
-            continue;
-        disconnect(selector, &DropdownCB::change, this, nullptr);
-        connect(selector, &DropdownCB::change, this, handler);
-    }
 }
 
 QString OrderEntryGCB::validateNewOrderAllowed(const OrderPtr &oOrder)
@@ -200,13 +126,7 @@ void OrderEntryGCB::setOrder(const OrderPtr &order)
         return;
     oOrder = order;
     emit orderChanged();
-    if (m_bCreationPending) {
-        // The layout completed before the host handed the order. The loading waits for the event
-        // loop, so that it reads whatever else the host hands with the order (the price hint, the
-        // quantity), in whichever order the host hands it.
-        m_bCreationPending = false;
-        QMetaObject::invokeMethod(this, &OrderEntryGCB::createCompleteHandler, Qt::QueuedConnection);
-    }
+    m_loader.orderHanded();
 }
 
 void OrderEntryGCB::setNLTP(const QString &value)
@@ -254,26 +174,6 @@ QString OrderEntryGCB::scripName() const
 int OrderEntryGCB::segmentId() const
 {
     return segmentOf(oOrder);
-}
-
-QString OrderEntryGCB::selectedLabel(const DropdownCB *selector) const
-{
-    return selector && selector->selected() ? selector->selected()->label : QString();
-}
-
-QVariant OrderEntryGCB::selectedData(const DropdownCB *selector) const
-{
-    return selector && selector->selected() ? selector->selected()->data : QVariant();
-}
-
-int OrderEntryGCB::selectedCode(const DropdownCB *selector) const
-{
-    return selectedData(selector).toInt();
-}
-
-QString OrderEntryGCB::selectedProductValue() const
-{
-    return selectedData(m_ddlProductType).toString();
 }
 
 bool OrderEntryGCB::isModify() const
@@ -343,23 +243,6 @@ void OrderEntryGCB::setRangeRequestSent(bool bSent)
     emit rangeRequestChanged();
 }
 
-void OrderEntryGCB::fillList(DropdownCB *selector, SelectorItemModel *items, const std::vector<SelectorItem> &entries)
-{
-    items->replaceAll(entries);
-    if (!selector)
-        return;
-    // A refilled list selects its first entry, silently; an empty one selects nothing.
-    selector->setDataProvider(nullptr);
-    selector->setDataProvider(items);
-    if (entries.empty()) {
-        const QSignalBlocker quiet(selector);
-        selector->setSelectedItem(std::optional<SelectorItem>());
-        selector->setText(QString());
-    } else {
-        selector->setText(entries.front().label);
-    }
-}
-
 void OrderEntryGCB::showPopup(const QString &sMessage, int iType)
 {
     if (TavixCB *app = TavixCB::getInstance())
@@ -391,109 +274,6 @@ void OrderEntryGCB::setViewState(const QString &sState)
     emit viewStateChanged();
 }
 
-void OrderEntryGCB::loadSteps()
-{
-    const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
-    if (!scrip)
-        return;
-    const QString sLocator = scrip->getDecimalLocator().trimmed();
-    if (sLocator.isEmpty() || sLocator.toInt() == 0)
-        scrip->setDecimalLocator(QString::number(Constants::C_V_NORMAL_DECIMALlOCATOR));
-
-    m_liveQuote.renew();
-    emit quoteChanged();
-    fillList(m_ddlBuySell, sideItems,
-             {{Constants::C_S_ORDER_BUY_TEXT, Constants::C_V_ORDER_BUY},
-              {Constants::C_S_ORDER_SELL_TEXT, Constants::C_V_ORDER_SELL}});
-    if (!oOrder->getOrderSide().isEmpty()) {
-        // A Margin Plus order is modified through its other leg.
-        if (isModify() && oOrder->getProductType() == Constants::C_S_PRODUCTTYPE_MP_TEXT)
-            oOrder->setOrderSide(oOrder->getOrderSide() == Constants::C_S_ORDER_BUY_TEXT
-                                     ? Constants::C_S_ORDER_SELL_TEXT
-                                     : Constants::C_S_ORDER_BUY_TEXT);
-        m_ddlBuySell->setSelectedItemByLabel(oOrder->getOrderSide());
-    }
-    if (oOrder->getOrderSide() == Constants::C_S_ORDER_BUY_TEXT)
-        setColours(true);
-    else if (m_ddlBuySell->text() == Constants::C_S_ORDER_SELL_TEXT)
-        setColours(false);
-    setViewState(isModify() ? QStringLiteral("ChangeScriptOff") : QStringLiteral("Normal"));
-
-    const int iRequest = oOrder->getOrderRequestType();
-    if (iRequest != Constants::C_V_ORDER_REQUEST_ENTRY && !isModify() && !isSquareOff())
-        return;
-    fillList(m_ddlOrderType, orderTypeItems, getOrderTypeOptions());
-    const int iSegment = scrip->getMarketSegmentId();
-    oDecimalDetails =
-        Utilities::getExchangeDecimalDetails(iSegment, scrip->getInstrumentId(), scrip->getDecimalLocator());
-
-    const QString sNoProducts = QStringLiteral("Product Types not allowed for this segment");
-    if (!getProductTypes()) {
-        showPopup(sNoProducts, AlertsCB::ALERTYPE_ERROR);
-        finishOrder();
-        return;
-    }
-    const bool bEquity = iSegment == Constants::C_V_NSE_CASH || iSegment == Constants::C_V_BSE_CASH
-                         || iSegment == Constants::C_V_MSX_CASH || iSegment == Constants::C_V_NSEL_DERIVATIVES;
-    if (isModify()) {
-        const QString sProduct = oOrder->getProductType();
-        if (sProduct == Constants::C_S_PRODUCTTYPE_AMO_MARGIN_TEXT)
-            m_ddlProductType->setSelectedItemByLabel(bEquity ? Constants::C_S_PRODUCTTYPE_MARGIN_TEXT
-                                                             : Constants::C_S_PRODUCTTYPE_INTRADAY_TEXT);
-        else if (sProduct == Constants::C_S_PRODUCTTYPE_AMO_DELIVERY_TEXT)
-            m_ddlProductType->setSelectedItemByLabel(bEquity ? Constants::C_S_PRODUCTTYPE_DELIVERY_TEXT
-                                                             : Constants::C_S_PRODUCTTYPE_CARRYFORWARD_TEXT);
-        else
-            m_ddlProductType->setSelectedItemByLabel(sProduct);
-    } else if (bEquity) {
-        const QString &sDefault = Constants::C_S_DEFAULT_EQUITY_PRODUCT_TYPE;
-        if (iSegment == Constants::C_V_NSEL_DERIVATIVES && sDefault != Constants::C_S_PRODUCTTYPE_MARGIN_TEXT
-            && sDefault != Constants::C_S_PRODUCTTYPE_DELIVERY_TEXT)
-            m_ddlProductType->setSelectedItemByLabel(Constants::C_S_PRODUCTTYPE_MARGIN_TEXT);
-        else
-            m_ddlProductType->setSelectedItemByLabel(sDefault);
-    } else {
-        m_ddlProductType->setSelectedItemByLabel(Constants::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE);
-    }
-    if (isSquareOff()) {
-        m_ddlOrderType->setSelectedItemByLabel(Constants::C_S_ORDER_REGULARLOT_TEXT);
-        m_ddlProductType->setSelectedItemByData(oOrder->getProductType());
-    }
-    fillList(m_ddlValidity, validityItems, getValidityOptions());
-
-    for (OrderEntryControl *digits : {txtQty, txtDiscQty})
-        digits->setLimits(8, Constants::TextInputRestrictNumeric);
-    txtDay->setLimits(3, Constants::TextInputRestrictNumeric);
-    for (OrderEntryControl *price : {txtPrice, txtTriggerPrice, txtSecondLegPrice, txtSecondLegTriggerPrice})
-        price->setLimits(10, Constants::TextInputRestrictDecimal);
-    txtProtPer->setLimits(5, Constants::TextInputRestrictDecimal);
-
-    fillList(m_ddlFill, fillItems, getFillType());
-    if (isModify() || isSquareOff()) {
-        m_ddlBuySell->setEnabled(false);
-        m_ddlProductType->setEnabled(false);
-        m_ddlValidity->setSelectedItemByLabel(oOrder->getValidity());
-        setOrderFields();
-    } else {
-        m_ddlBuySell->setEnabled(iSegment != Constants::C_V_OFS_IPO_BONDS);
-        m_ddlProductType->setEnabled(ProductTypeList->count() > 0);
-    }
-    if (isModify()) {
-        const QString sPrivate = oOrder->getPrivateOrder();
-        chkPrivateOrder->setChecked(sPrivate == QLatin1String("5") || sPrivate == QLatin1String("7"));
-        chkCOL->setChecked(oOrder->getCOL() == QLatin1String("2") || oOrder->getCOL() == Constants::C_S_ON);
-    }
-    if (!m_ddlProductType->selected()) {
-        showPopup(sNoProducts, AlertsCB::ALERTYPE_ERROR);
-        return;
-    }
-    if (iRequest == Constants::C_V_ORDER_REQUEST_ENTRY && selectedProductValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
-        sendMPPriceRange();
-    else
-        showOrderFields();
-    viewActivate();
-}
-
 void OrderEntryGCB::toolTipMktProt()
 {
     showPopup(QStringLiteral("Protection limit should be less <= ") + NumberText::shortest(marketProtection() / 100.0)
@@ -506,8 +286,6 @@ void OrderEntryGCB::toolTipCOL()
     showPopup(m_session.sCOLToolTip, AlertsCB::ALERTYPE_INFO);
 }
 
-// ---------------------------------------------------------------- creation
-
 void OrderEntryGCB::setDDHeight(int dpi)
 {
     const int iHeight = dpi < 240 ? 35 : dpi < 320 ? 55 : 75;
@@ -515,123 +293,6 @@ void OrderEntryGCB::setDDHeight(int dpi)
         return;
     m_ddHeight = iHeight;
     emit ddHeightChanged();
-}
-
-void OrderEntryGCB::sendQuery(const QString &sMessageCode, std::function<void(const QString &)> onResult,
-                              std::function<void()> onFailure)
-{
-    // A query that cannot be sent (no communicator) has failed like one that was not answered.
-    try {
-        if (m_querySender) {
-            m_querySender(sMessageCode, onResult, onFailure);
-            return;
-        }
-        const ScripPtr scrip = oOrder->getScripDetails();
-        const User *user = currentUser();
-        const QString sToken = user ? user->getQJToken() : QString();
-        const QString sProfile = user ? user->getUserInfo().getQJProfileDBConString() : QString();
-        const QString sManager = user ? user->getUserInfo().getOMConString() : QString();
-        if (sMessageCode == Constants::C_V_MSGCODES_BANNED_SCRIP)
-            Scrip::getScripBannedStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(),
-                                        scrip->getTokenNo(), onResult, onFailure);
-        else
-            Scrip::getScripSPPreopenStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(),
-                                           scrip->getTokenNo(), onResult, onFailure);
-    } catch (const std::exception &e) {
-        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("sendQuery"), QString::fromUtf8(e.what()));
-        if (onFailure)
-            onFailure();
-    }
-}
-
-void OrderEntryGCB::loadScreen()
-{
-    try {
-        loadSteps();
-    } catch (const std::exception &e) {
-        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("loadScreen"), QString::fromUtf8(e.what()));
-        showPopup(QStringLiteral("Failed to load screen"), AlertsCB::ALERTYPE_ERROR);
-    }
-}
-
-void OrderEntryGCB::createCompleteHandler()
-{
-    const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
-    // The layout is complete before its host hands it the order; the loading waits for it.
-    m_bCreationPending = !scrip;
-    if (!scrip)
-        return;
-    setDDHeight(DPITestClass::runtimeDPI());
-    if (scrip->getDecimalLocator().trimmed().isEmpty())
-        scrip->setDecimalLocator(QString::number(Constants::C_V_NORMAL_DECIMALlOCATOR));
-
-    QPointer<OrderEntryGCB> self(this);
-    const QString sKind = scrip->getInstrumentName().left(3);
-    if ((sKind == QLatin1String("FUT") || sKind == QLatin1String("OPT")) && m_session.bBannedScripWarning)
-        sendQuery(
-            Constants::C_V_MSGCODES_BANNED_SCRIP,
-            [self](const QString &sReply) {
-                if (self)
-                    self->sBannedScripSuccessCallback(sReply);
-            },
-            [self] {
-                if (self)
-                    self->sBannedScripFailCallback();
-            });
-
-    const bool bSpecialOpen = m_session.specialPreOpenStatus
-                              && m_session.specialPreOpenStatus(scrip->getMarketSegmentId()) == Constants::C_S_OPEN_TEXT;
-    if (scrip->getMarketSegmentId() == Constants::C_V_MSX_CASH && bSpecialOpen)
-        sendQuery(
-            Constants::C_V_MSGCODES_SCRIP_SPPREOPEN_REQUEST,
-            [self](const QString &sReply) {
-                if (self)
-                    self->sPPreOpenSuccessCallback(sReply);
-            },
-            [self] {
-                if (self)
-                    self->sPPreOpenFailCallback();
-            });
-    else
-        loadScreen();
-}
-
-void OrderEntryGCB::sBannedScripSuccessCallback(const QString &sReply)
-{
-    const QString sText = sReply.trimmed();
-    const ReportReplyCheck check = ReportReplyCheck::of(sText);
-    if (check.reportedSessionOrServerFault())
-        return;
-    if (sText.isEmpty())
-        return;
-    // No network and a failed HTTP exchange are failed queries, not answers: the user asked to be warned.
-    if (ReplyCode::is(sText, Constants::C_V_HTTP_CONNECT_EXCEPTION) || isHttpStatus(sText)) {
-        sBannedScripFailCallback();
-        return;
-    }
-    bIsBanned = sText == QLatin1String("1");
-}
-
-void OrderEntryGCB::sBannedScripFailCallback()
-{
-    showPopup(QStringLiteral("Failed to retrieve Banned Scrip Status"), AlertsCB::ALERTYPE_INFO);
-    bIsBanned = false;
-}
-
-void OrderEntryGCB::sPPreOpenSuccessCallback(const QString &sReply)
-{
-    if (!ReportReplyCheck::of(sReply).reportedSessionOrServerFault() && !sReply.isEmpty()) {
-        const QStringList fields = sReply.split(Constants::C_S_FIELD_DELIMITER);
-        const ScripPtr scrip = oOrder->getScripDetails();
-        scrip->setSPOS(fields.value(0).trimmed().toInt() == 1 ? 1 : 0);
-        scrip->setPOS(fields.value(1).trimmed().toInt() == 1 ? 1 : 0);
-    }
-    loadScreen();
-}
-
-void OrderEntryGCB::sPPreOpenFailCallback()
-{
-    loadScreen();
 }
 
 void OrderEntryGCB::btnChangeScrip_clickHandler()

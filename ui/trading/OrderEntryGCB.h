@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -13,19 +12,21 @@
 #include "common/DecimalDetails.h"
 #include "common/ResponseListener.h"
 #include "ui/components/DropdownCB.h"
-#include "ui/components/SelectorItemModel.h"
 #include "ui/trading/OrderEntryControl.h"
 #include "ui/trading/OrderEntryFieldRules.h"
+#include "ui/trading/OrderEntryLoader.h"
 #include "ui/trading/OrderEntryLiveQuote.h"
 #include "ui/trading/OrderEntryOptionLists.h"
+#include "ui/trading/OrderEntrySelectors.h"
 #include "ui/trading/OrderEntrySession.h"
 #include "ui/trading/OrderEntrySubmitter.h"
 
 class OrderDetails;
 
-// The order entry screen's logic: the order being placed, modified or squared off, its controls,
-// its loading and its time and icon buttons. Its parts do the rest: the field rules, the option
-// lists with the Margin Plus range, the live quote and the submission. Its layout is OrderEntryG.qml.
+// The order entry screen's logic: the order being placed, modified or squared off, its controls
+// and its time and icon buttons. Its parts do the rest: the selectors, the loading, the field
+// rules, the option lists with the Margin Plus range, the live quote and the submission. Its
+// layout is OrderEntryG.qml.
 class OrderEntryGCB : public QQuickItem, public ResponseListener
 {
     Q_OBJECT
@@ -104,25 +105,22 @@ public:
     int mpTradingAllowed() const { return iMPTradingAllowed; }
     const DecimalDetails &decimalDetails() const { return oDecimalDetails; }
     int ddHeight() const { return m_ddHeight; }
-    bool isBanned() const { return bIsBanned; }
+    bool isBanned() const { return m_loader.isBanned(); }
     MWRObject *quote() const { return m_liveQuote.quote(); }
     bool isActive() const { return m_liveQuote.isActive(); }
 
-    DropdownCB *ddlBuySell() const { return m_ddlBuySell; }
-    DropdownCB *ddlOrderType() const { return m_ddlOrderType; }
-    DropdownCB *ddlProductType() const { return m_ddlProductType; }
-    DropdownCB *ddlValidity() const { return m_ddlValidity; }
-    DropdownCB *ddlFill() const { return m_ddlFill; }
-    DropdownCB *ddlSecondLegOrderType() const { return m_ddlSecondLegOrderType; }
-    void setDdlBuySell(DropdownCB *selector) { replaceSelector(m_ddlBuySell, selector, sideItems); }
-    void setDdlOrderType(DropdownCB *selector) { replaceSelector(m_ddlOrderType, selector, orderTypeItems); }
-    void setDdlProductType(DropdownCB *selector) { replaceSelector(m_ddlProductType, selector, ProductTypeList); }
-    void setDdlValidity(DropdownCB *selector) { replaceSelector(m_ddlValidity, selector, validityItems); }
-    void setDdlFill(DropdownCB *selector) { replaceSelector(m_ddlFill, selector, fillItems); }
-    void setDdlSecondLegOrderType(DropdownCB *selector)
-    {
-        replaceSelector(m_ddlSecondLegOrderType, selector, secondLegItems);
-    }
+    DropdownCB *ddlBuySell() const { return m_selectors.selector(OrderEntrySelectors::BuySell); }
+    DropdownCB *ddlOrderType() const { return m_selectors.selector(OrderEntrySelectors::OrderType); }
+    DropdownCB *ddlProductType() const { return m_selectors.selector(OrderEntrySelectors::ProductType); }
+    DropdownCB *ddlValidity() const { return m_selectors.selector(OrderEntrySelectors::Validity); }
+    DropdownCB *ddlFill() const { return m_selectors.selector(OrderEntrySelectors::Fill); }
+    DropdownCB *ddlSecondLegOrderType() const { return m_selectors.selector(OrderEntrySelectors::SecondLegOrderType); }
+    void setDdlBuySell(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::BuySell, selector); }
+    void setDdlOrderType(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::OrderType, selector); }
+    void setDdlProductType(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::ProductType, selector); }
+    void setDdlValidity(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::Validity, selector); }
+    void setDdlFill(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::Fill, selector); }
+    void setDdlSecondLegOrderType(DropdownCB *s) { replaceSelector(OrderEntrySelectors::SecondLegOrderType, s); }
 
     // The parts of the screen.
     OrderEntryFieldRules &fieldRules() { return m_fieldRules; }
@@ -130,21 +128,15 @@ public:
     OrderEntryLiveQuote &liveQuote() { return m_liveQuote; }
     OrderEntrySubmitter &submitter() { return m_submitter; }
 
-    // --- Creation and loading. The controls exist: the selector heights, the locator, the
-    // banned-instrument query and the pre-open query where it applies, then the loading.
-    Q_INVOKABLE void createCompleteHandler();
+    // --- Creation and loading (OrderEntryLoader).
+    Q_INVOKABLE void createCompleteHandler() { m_loader.createCompleteHandler(); }
     void setDDHeight(int dpi);
-    void sBannedScripSuccessCallback(const QString &sReply);
-    void sBannedScripFailCallback();
-    void sPPreOpenSuccessCallback(const QString &sReply);
-    void sPPreOpenFailCallback();
-    // The instrument's locator, the market readers, then the lists, the selections and the first layout.
-    Q_INVOKABLE void loadScreen();
-    // Who sends the two preliminary queries (-55 banned status, -47 pre-open status): the
-    // instrument requests by default, stand-ins in tests.
-    using QuerySender = std::function<void(const QString &sMessageCode, std::function<void(const QString &)>,
-                                           std::function<void()>)>;
-    void setQuerySender(QuerySender sender) { m_querySender = std::move(sender); }
+    void sBannedScripSuccessCallback(const QString &sReply) { m_loader.sBannedScripSuccessCallback(sReply); }
+    void sBannedScripFailCallback() { m_loader.sBannedScripFailCallback(); }
+    void sPPreOpenSuccessCallback(const QString &sReply) { m_loader.sPPreOpenSuccessCallback(sReply); }
+    void sPPreOpenFailCallback() { m_loader.sPPreOpenFailCallback(); }
+    Q_INVOKABLE void loadScreen() { m_loader.loadScreen(); }
+    void setQuerySender(OrderEntryLoader::QuerySender sender) { m_loader.setQuerySender(std::move(sender)); }
 
     // --- The live quote (OrderEntryLiveQuote).
     void viewActivate() { m_liveQuote.viewActivate(); }
@@ -213,17 +205,15 @@ private:
     friend class OrderEntryOptionLists;
     friend class OrderEntryLiveQuote;
     friend class OrderEntrySubmitter;
+    friend class OrderEntryLoader;
 
-    // The loading's steps; loadScreen shows their failure.
-    void loadSteps();
     OrderEntryControl *makeControl(int maxChars = 0, const QString &restrict = QString());
-    void replaceSelector(QPointer<DropdownCB> &slot, DropdownCB *selector, SelectorItemModel *items);
-    void connectSelectors();
+    void replaceSelector(OrderEntrySelectors::Kind kind, DropdownCB *selector)
+    {
+        if (m_selectors.replace(kind, selector))
+            emit selectorsChanged();
+    }
     int segmentId() const;
-    QString selectedLabel(const DropdownCB *selector) const;
-    QVariant selectedData(const DropdownCB *selector) const;
-    int selectedCode(const DropdownCB *selector) const;
-    QString selectedProductValue() const;
     bool isModify() const;
     bool isSquareOff() const;
     bool normalPreOpen() const;
@@ -234,14 +224,11 @@ private:
     QString wirePriceShown(const QString &sWire) const;
     void setColours(bool bBuy);
     void setRangeRequestSent(bool bSent);
-    void fillList(DropdownCB *selector, SelectorItemModel *items, const std::vector<SelectorItem> &entries);
     void showPopup(const QString &sMessage, int iType);
     void closeScreen();
     // Raises the order-finished event towards the host.
     void finishOrder();
     void setViewState(const QString &sState);
-    void sendQuery(const QString &sMessageCode, std::function<void(const QString &)> onResult,
-                   std::function<void()> onFailure);
 
     OrderPtr oOrder;
     int iSide = 0;
@@ -251,27 +238,12 @@ private:
     DecimalDetails oDecimalDetails;
     bool bBuyColour = false;
     bool bSellColour = false;
-    bool bIsBanned = false;
     int iMPTradingAllowed = 0;
     bool flagMarginPlusRangeRequestSent = false;
     QString m_viewState = QStringLiteral("ChangeScriptOff");
     OrderEntrySession m_session;
-    QuerySender m_querySender;
-    bool m_bCreationPending = false;
     int m_ddHeight = 35;
-
-    SelectorItemModel *sideItems;
-    SelectorItemModel *orderTypeItems;
-    SelectorItemModel *ProductTypeList;
-    SelectorItemModel *validityItems;
-    SelectorItemModel *fillItems;
-    SelectorItemModel *secondLegItems;
-    QPointer<DropdownCB> m_ddlBuySell;
-    QPointer<DropdownCB> m_ddlOrderType;
-    QPointer<DropdownCB> m_ddlProductType;
-    QPointer<DropdownCB> m_ddlValidity;
-    QPointer<DropdownCB> m_ddlFill;
-    QPointer<DropdownCB> m_ddlSecondLegOrderType;
+    OrderEntrySelectors m_selectors;
 
 public:
     // The controls the rules lay out and the submission reads; the layout binds to them.
@@ -288,4 +260,5 @@ private:
     OrderEntryOptionLists m_optionLists;
     OrderEntryLiveQuote m_liveQuote;
     OrderEntrySubmitter m_submitter;
+    OrderEntryLoader m_loader;
 };

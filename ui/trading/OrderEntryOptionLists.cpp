@@ -181,7 +181,7 @@ bool OrderEntryOptionLists::getProductTypes()
     if (sCaptions == QLatin1String("-1"))
         return false;
     if (sCaptions.isEmpty()) {
-        m_screen.fillList(m_screen.ddlProductType(), m_screen.ProductTypeList, {});
+        m_screen.m_selectors.fill(OrderEntrySelectors::ProductType, {});
         m_screen.ddlProductType()->setEnabled(false);
         return true;
     }
@@ -202,7 +202,7 @@ bool OrderEntryOptionLists::getProductTypes()
     // The user's own first product becomes the session's default for this family of segments.
     if (!bDefaultFound)
         sDefault = captions.constFirst();
-    m_screen.fillList(m_screen.ddlProductType(), m_screen.ProductTypeList, items);
+    m_screen.m_selectors.fill(OrderEntrySelectors::ProductType, items);
     return true;
 }
 
@@ -216,7 +216,7 @@ std::vector<SelectorItem> OrderEntryOptionLists::getFillType() const
     const SelectorItem fok{C::C_S_VALUE_FOK, QString::number(C::C_V_ORDER_FOK)};
     const int iSegment = m_screen.segmentId();
     if (iSegment == C::C_V_ADX_CASH) {
-        const QString sType = m_screen.selectedLabel(m_screen.ddlOrderType());
+        const QString sType = OrderEntrySelectors::label(m_screen.ddlOrderType());
         if (sType == C::C_S_ORDER_REGULARLOT_TEXT)
             return {select, aon, fak};
         if (sType == C::C_S_ORDER_REGULARLOT_MARKET_TEXT)
@@ -232,7 +232,7 @@ std::vector<SelectorItem> OrderEntryOptionLists::getFillType() const
 
 void OrderEntryOptionLists::ddlBuySell_changeHandler()
 {
-    const QString sSide = m_screen.selectedLabel(m_screen.ddlBuySell());
+    const QString sSide = OrderEntrySelectors::label(m_screen.ddlBuySell());
     if (sSide == Constants::C_S_ORDER_BUY_TEXT) {
         m_screen.setColours(true);
         m_screen.setSide(Constants::C_V_ORDER_BUY);
@@ -240,7 +240,7 @@ void OrderEntryOptionLists::ddlBuySell_changeHandler()
         m_screen.setColours(false);
         m_screen.setSide(Constants::C_V_ORDER_SELL);
     }
-    if (m_screen.selectedProductValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
+    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
         sendMPPriceRange();
 }
 
@@ -258,7 +258,7 @@ void OrderEntryOptionLists::ddlSecondLegOrderType_changeHandler()
 
 void OrderEntryOptionLists::ddlProductType_changeHandler()
 {
-    if (m_screen.selectedProductValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
+    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
         sendMPPriceRange();
     else
         m_screen.showOrderFields();
@@ -271,7 +271,7 @@ void OrderEntryOptionLists::ddlValidity_changeHandler()
 
 void OrderEntryOptionLists::refillFillTypes()
 {
-    m_screen.fillList(m_screen.ddlFill(), m_screen.fillItems, getFillType());
+    m_screen.m_selectors.fill(OrderEntrySelectors::Fill, getFillType());
 }
 
 void OrderEntryOptionLists::ddlFill_changeHandler()
@@ -288,7 +288,7 @@ void OrderEntryOptionLists::sendMPPriceRange(bool bSubmit)
     const QString sLocator = scrip->getDecimalLocator().trimmed();
     const int iLocator = sLocator.isEmpty() ? Constants::C_V_NORMAL_DECIMALlOCATOR : sLocator.toInt();
     RangeRequest request;
-    request.iSide = m_screen.selectedCode(m_screen.ddlBuySell());
+    request.iSide = OrderEntrySelectors::code(m_screen.ddlBuySell());
     request.iRequestType = oOrder->getOrderRequestType();
     if (m_screen.isModify()) {
         // The book's prices are wire integers already.
@@ -376,7 +376,7 @@ void OrderEntryOptionLists::MPOrderSuccessCallback(const QString &sReply)
             if (m_screen.isModify() || m_screen.isSquareOff() || !bRegular)
                 secondLeg.push_back(item);
         }
-        m_screen.fillList(m_screen.ddlSecondLegOrderType(), m_screen.secondLegItems, secondLeg);
+        m_screen.m_selectors.fill(OrderEntrySelectors::SecondLegOrderType, secondLeg);
         if (m_screen.isModify() || m_screen.isSquareOff())
             m_screen.ddlSecondLegOrderType()->setSelectedItemByLabel(oOrder->getOrderType());
     }
@@ -385,13 +385,14 @@ void OrderEntryOptionLists::MPOrderSuccessCallback(const QString &sReply)
 
 void OrderEntryOptionLists::MPOrderFailCallback()
 {
+    const SelectorItemModel &products = *m_screen.m_selectors.items(OrderEntrySelectors::ProductType);
     m_screen.setRangeRequestSent(false);
     m_screen.showPopup(QStringLiteral("Margin Plus order not allowed . Please try after sometime."),
                        AlertsCB::ALERTYPE_ERROR);
-    if (m_screen.ProductTypeList->count() == 1) {
+    if (products.count() == 1) {
         m_screen.closeScreen();
     } else {
-        const int index = m_screen.ProductTypeList->indexWhere(
+        const int index = products.indexWhere(
             [](const SelectorItem &item) { return item.data.toString() != Constants::C_S_PRODUCTTYPE_MP_VALUE; });
         m_screen.ddlProductType()->setSelectedItemByIndex(index);
     }
@@ -400,17 +401,18 @@ void OrderEntryOptionLists::MPOrderFailCallback()
 
 void OrderEntryOptionLists::setProductTypeComponent(const QString &sReply)
 {
+    const SelectorItemModel &products = *m_screen.m_selectors.items(OrderEntrySelectors::ProductType);
     const QStringList fields = sReply.split(Constants::C_S_FIELD_DELIMITER);
     auto showRefusal = [&] {
         // A refusal without its message shows nothing.
         if (fields.size() > 1 && !fieldAt(fields, 2).isEmpty())
             m_screen.showPopup(fieldAt(fields, 2), AlertsCB::ALERTYPE_ERROR);
     };
-    if (m_screen.ProductTypeList->count() == 1) {
+    if (products.count() == 1) {
         showRefusal();
         m_screen.closeScreen();
     } else {
-        const int index = m_screen.ProductTypeList->indexWhere(
+        const int index = products.indexWhere(
             [](const SelectorItem &item) { return item.data.toString() != Constants::C_S_PRODUCTTYPE_MP_VALUE; });
         if (index >= 0) {
             showRefusal();

@@ -183,7 +183,7 @@ void OrderEntrySubmitter::btnSubmit_clickHandler()
         if (self)
             self->confirmFailCallback();
     };
-    if (m_screen.selectedProductValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE) {
+    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE) {
         m_screen.sendMPPriceRange(true);
     } else if (ValidateOrder() && app) {
         const int iSegment = m_screen.segmentId();
@@ -243,7 +243,7 @@ void OrderEntrySubmitter::confirmSuccessCallback()
     const QString sGTTTime = hGrpValidityTime->isVisible() ? QString(toggleButtonTime->text()).remove(u':') : QString();
 
     const DropdownCB *selector = m_screen.ddlOrderType();
-    if (m_screen.selectedProductValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE && grpSecondLegOrder->isVisible()
+    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE && grpSecondLegOrder->isVisible()
         && m_screen.iMPTradingAllowed >= 1 && m_screen.iMPTradingAllowed <= 3) {
         sPrice = shownText(txtSecondLegPrice);
         sTrigger = shownText(txtSecondLegTriggerPrice);
@@ -266,15 +266,15 @@ void OrderEntrySubmitter::submitOrder(int iQty, int iDiscQty, const QString &sPr
     try {
         if (!oOrder || !oOrder->getScripDetails() || !orderTypeSelector)
             throw std::runtime_error("no order to fill");
-        if (m_screen.ProductTypeList->count() == 0) {
+        if (m_screen.m_selectors.items(OrderEntrySelectors::ProductType)->count() == 0) {
             m_screen.showPopup(QStringLiteral("Product Types are not allowed for this segment"),
                                AlertsCB::ALERTYPE_ERROR);
             return;
         }
         const ScripPtr scrip = oOrder->getScripDetails();
         const int iSegment = scrip->getMarketSegmentId();
-        const int iType = m_screen.selectedCode(orderTypeSelector);
-        const int iValidity = m_screen.selectedCode(m_screen.ddlValidity());
+        const int iType = OrderEntrySelectors::code(orderTypeSelector);
+        const int iValidity = OrderEntrySelectors::code(m_screen.ddlValidity());
 
         oOrder->setQuantity(iQty);
         oOrder->setDisclosedQty(iValidity == Constants::C_V_ORDER_IOC ? 0 : iDiscQty);
@@ -301,7 +301,7 @@ void OrderEntrySubmitter::submitOrder(int iQty, int iDiscQty, const QString &sPr
         }
         oOrder->setOrderType(sType);
         oOrder->setProductType(m_screen.ddlProductType()->text());
-        oOrder->setFillType(isFillTypeSegment(iSegment) ? m_screen.selectedData(m_screen.ddlFill()).toString()
+        oOrder->setFillType(isFillTypeSegment(iSegment) ? OrderEntrySelectors::data(m_screen.ddlFill()).toString()
                                                         : QString());
         oOrder->setValidity(m_screen.ddlValidity()->text());
         oOrder->setProtPercentage(sProtection);
@@ -505,12 +505,15 @@ void OrderEntrySubmitter::btnClear_clickHandler()
     const QString sPrivate = oOrder->getPrivateOrder();
     if (sPrivate == QLatin1String("5") || sPrivate == QLatin1String("7"))
         return;
+    const SelectorItemModel &orderTypes = *m_screen.m_selectors.items(OrderEntrySelectors::OrderType);
+    const SelectorItemModel &products = *m_screen.m_selectors.items(OrderEntrySelectors::ProductType);
+    const SelectorItemModel &validities = *m_screen.m_selectors.items(OrderEntrySelectors::Validity);
     // Assigned, not chosen silently: a changed selection lays the fields out through its handler.
-    if (m_screen.ddlOrderType()->isVisible() && m_screen.orderTypeItems->count() > 0)
-        m_screen.ddlOrderType()->setSelectedItem(std::optional<SelectorItem>(*m_screen.orderTypeItems->at(0)));
+    if (m_screen.ddlOrderType()->isVisible() && orderTypes.count() > 0)
+        m_screen.ddlOrderType()->setSelectedItem(std::optional<SelectorItem>(*orderTypes.at(0)));
     if (m_screen.ddlProductType()->isVisible() && m_screen.ddlProductType()->isEnabled() && !m_screen.isModify()
-        && m_screen.ProductTypeList->count() > 0) {
-        m_screen.ddlProductType()->setSelectedItemByLabel(m_screen.ProductTypeList->at(0)->label);
+        && products.count() > 0) {
+        m_screen.ddlProductType()->setSelectedItemByLabel(products.at(0)->label);
         const int iSegment = m_screen.segmentId();
         const bool bEquity = iSegment == Constants::C_V_NSE_CASH || iSegment == Constants::C_V_BSE_CASH
                              || iSegment == Constants::C_V_MSX_CASH || iSegment == Constants::C_V_NSEL_DERIVATIVES;
@@ -524,8 +527,8 @@ void OrderEntrySubmitter::btnClear_clickHandler()
             m_screen.ddlProductType()->setSelectedItemByLabel(sEquity);
     }
     if (m_screen.ddlValidity()->isVisible() && m_screen.ddlValidity()->isEnabled()
-        && m_screen.validityItems->count() > 0)
-        m_screen.ddlValidity()->setSelectedItem(std::optional<SelectorItem>(*m_screen.validityItems->at(0)));
+        && validities.count() > 0)
+        m_screen.ddlValidity()->setSelectedItem(std::optional<SelectorItem>(*validities.at(0)));
     for (OrderEntryControl *field : {txtQty, txtDiscQty, txtPrice, txtTriggerPrice, txtDay}) {
         if (field->isVisible())
             field->setText(QString());

@@ -17,36 +17,28 @@
 #include "common/Utilities.h"
 #include "ui/components/LinksList.h"
 #include "ui/components/MainMenuLayout.h"
-#include "ui/components/PopupCB.h"
 #include "ui/charts/ChartScripGCB.h"
-#include "ui/charts/IndexInfoChartsGCB.h"
 #include "ui/components/TimerSource.h"
 #include "ui/renderers/MarketWatchRendererCB.h"
-#include "ui/trading/ReportReplyCheck.h"
 
-// Navigation: the pager, the view states, the main menu and its entries, the lite-mode refresh,
-// charts and keys; the activation registrations, the calls into the watch-list feed and the
-// screen's one symbol lookup. Activation, resume and reconnection are in MarketWatchConnection,
-// watch-list editing in WatchListEditor, the book pane in MarketWatchBooks, the reports in
-// MarketWatchReports, the index strip in MarketWatchIndexStrip, order entry in
-// MarketWatchOrderEntry.
+// The pager, the view states, the lite-mode refresh and the keys; the activation registrations
+// and the calls into the watch-list feed. The main menu is in MarketWatchMenu, the detail pane in
+// MarketWatchDetailPane, the charts in MarketWatchCharts, activation, resume and reconnection in
+// MarketWatchConnection, watch-list editing in WatchListEditor, the book pane in
+// MarketWatchBooks, the reports in MarketWatchReports, the index strip in MarketWatchIndexStrip,
+// the symbol lookup in MarketWatchScripLookup, order entry in MarketWatchOrderEntry.
 
 namespace {
 
 using C = Constants;
 
 const QString kClass = QStringLiteral("MarketWatchCB");
-const QString kLogoutQuestion = QStringLiteral("Do you want to logout?");
-const QString kHelpNotSet = QStringLiteral("Help file URL not set.");
-const QString kHelpFailed = QStringLiteral("Failed to fetch Help file URL.");
-const QString kHelpNotOpened = QStringLiteral("The help page could not be opened: ");
-const QString kSettingsPage = QStringLiteral("BrokerSettings.aspx");
 
 } // namespace
 
 MarketWatchCB::MarketWatchCB(QQuickItem *parent)
-    : BaseViewCB(parent), m_books(*this), m_reports(*this), m_indexStrip(*this), m_editor(*this),
-      m_orderEntry(*this), m_connection(*this)
+    : BaseViewCB(parent), m_menu(*this), m_detailPane(*this), m_charts(*this), m_lookup(*this), m_books(*this),
+      m_reports(*this), m_indexStrip(*this), m_editor(*this), m_orderEntry(*this), m_connection(*this)
 {
     setMenuBarVisible(true);
     setFlag(ItemIsFocusScope);
@@ -133,16 +125,6 @@ void MarketWatchCB::setIndexInfoStrip(QQuickItem *strip)
         emit containersChanged();
 }
 
-QString MarketWatchCB::detailScreenName() const
-{
-    return PaneScreens::nameOf(grpDetailScreen);
-}
-
-QString MarketWatchCB::chartScreenName() const
-{
-    return PaneScreens::nameOf(grpChartScreen);
-}
-
 // ---------------------------------------------------------------- pager and states
 
 void MarketWatchCB::setPane(int iPane)
@@ -182,292 +164,6 @@ void MarketWatchCB::toggleMenu()
     BaseViewCB::menuButton_clickHandler();
 }
 
-void MarketWatchCB::closeMenuIfOpen()
-{
-    if (moveMenuVisible())
-        toggleMenu();
-}
-
-void MarketWatchCB::afterMenuClosed(void (MarketWatchCB::*display)())
-{
-    disconnect(m_menuClosed);
-    if (!moveMenuVisible()) {
-        (this->*display)();
-        return;
-    }
-    // The pane changes only once the closing slide has ended.
-    m_menuClosed = connect(this, &BaseViewCB::closerEnded, this, [this, display] {
-        disconnect(m_menuClosed);
-        (this->*display)();
-    });
-    toggleMenu();
-}
-
-void MarketWatchCB::btnMarketWatch_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::MarketWatchDisplay);
-}
-
-void MarketWatchCB::btnOrderBook_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::OrderBookDisplay);
-}
-
-void MarketWatchCB::btnReports_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::ReportsDisplay);
-}
-
-void MarketWatchCB::btnAbout_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::AboutDisplay);
-}
-
-void MarketWatchCB::btnLinks_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::LinksDisplay);
-}
-
-void MarketWatchCB::btnPG_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::PGDisplay);
-}
-
-void MarketWatchCB::btnMyAccounts_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::MyAccountsDisplay);
-}
-
-void MarketWatchCB::btnDP_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::DPDisplay);
-}
-
-void MarketWatchCB::btnMembershipDetails_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::MembershipDisplay);
-}
-
-void MarketWatchCB::btnUserSettings_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::UserSettingsDisplay);
-}
-
-void MarketWatchCB::btnHelp_clickHandler(const QVariant &)
-{
-    HelpFileDisplay();
-    closeMenuIfOpen();
-}
-
-void MarketWatchCB::btnLogout_clickHandler(const QVariant &)
-{
-    openLogoutConfirmation();
-    closeMenuIfOpen();
-}
-
-void MarketWatchCB::MarketWatchDisplay()
-{
-    setState(StateMarketWatch);
-    showRefreshUnlessBusy();
-    dropDetailScreen();
-    m_orderEntry.stopListeningForModifyOrder();
-    setPane(WatchListPane);
-}
-
-void MarketWatchCB::OrderBookDisplay()
-{
-    setState(StateOrderBook);
-    m_books.sendOrderBookDownload();
-    dropDetailScreen();
-    showRefreshUnlessBusy();
-    m_orderEntry.listenForModifyOrder();
-    setPane(BookPane);
-}
-
-void MarketWatchCB::ReportsDisplay()
-{
-    setState(StateReports);
-    dropDetailScreen();
-    m_orderEntry.stopListeningForModifyOrder();
-    if (!isStreaming())
-        setRefreshVisible(false);
-    m_reports.stopTradePushes();
-    removeReportGroup();
-    poppulateMessagesDDL();
-    setPane(ReportsMenuPane);
-    if (TavixCB *app = application())
-        app->popUpCallBack();
-}
-
-void MarketWatchCB::AboutDisplay()
-{
-    showDetailScreen(QStringLiteral("AboutG"), QStringLiteral("About"), QString());
-}
-
-void MarketWatchCB::LinksDisplay()
-{
-    showDetailScreen(QStringLiteral("LinksUI"), QStringLiteral("Links"), QStringLiteral("Links are not available"));
-}
-
-void MarketWatchCB::PGDisplay()
-{
-    showDetailScreen(QStringLiteral("PGUI"), C::C_S_FUND_MGMT, QStringLiteral("Funds Transfer is not available"));
-}
-
-void MarketWatchCB::MyAccountsDisplay()
-{
-    showDetailScreen(QStringLiteral("MyAccounts"), C::C_S_SSO_MENU_TITLE,
-                     QStringLiteral("My Accounts is not available"));
-}
-
-void MarketWatchCB::DPDisplay()
-{
-    showDetailScreen(QStringLiteral("DPGUI"), C::C_S_DP_GATEWAY, QStringLiteral("DP Gateway is not available"));
-}
-
-void MarketWatchCB::MembershipDisplay()
-{
-    showDetailScreen(QStringLiteral("MembershipDetailsG"), QStringLiteral("Membership Details"),
-                     QStringLiteral("Membership Details are not available"));
-}
-
-void MarketWatchCB::UserSettingsDisplay()
-{
-    showDetailScreen(QStringLiteral("UserSettingsG"), QStringLiteral("User Settings"), QString());
-}
-
-void MarketWatchCB::showDetailScreen(const QString &sScreen, const QString &sHeading, const QString &sFailure)
-{
-    setState(StateMarketWatch);
-    dropDetailScreen();
-    m_orderEntry.stopListeningForModifyOrder();
-    setRefreshVisible(false);
-    QQuickItem *screen = m_screens.create(sScreen, grpPlaceHolder);
-    if (!screen) {
-        Utilities::writeDebugTrace(lcUi(), kClass, QStringLiteral("showDetailScreen"),
-                                   QStringLiteral("not created: ") + sScreen);
-        // About and User Settings have no failure text of their own: nothing is shown for them.
-        if (!sFailure.isEmpty())
-            if (TavixCB *app = application())
-                app->displayPopup(sFailure, AlertsCB::ALERTYPE_INFO);
-        return;
-    }
-    grpDetailScreen = screen;
-    setPlaceHolderHeading(sHeading);
-    setPane(DetailPane);
-}
-
-void MarketWatchCB::dropDetailScreen()
-{
-    if (grpDetailScreen) {
-        grpDetailScreen->setParentItem(nullptr);
-        grpDetailScreen->deleteLater();
-    }
-    grpDetailScreen.clear();
-}
-
-void MarketWatchCB::setPlaceHolderHeading(const QString &sHeading)
-{
-    m_sPlaceHolderHeading = sHeading;
-    emit headingsChanged();
-}
-
-// ---------------------------------------------------------------- Help and Logout
-
-void MarketWatchCB::HelpFileDisplay()
-{
-    const QPointer<MarketWatchCB> self(this);
-    try {
-        m_requests.helpFileUrl(
-            [self](const QString &sReply) {
-                if (self)
-                    self->successHelpURL(sReply);
-            },
-            [self] {
-                if (self)
-                    self->failHelpURL();
-            });
-    } catch (const std::exception &e) {
-        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("HelpFileDisplay"), QString::fromUtf8(e.what()));
-        failHelpURL();
-    }
-}
-
-void MarketWatchCB::successHelpURL(const QString &sReply)
-{
-    TavixCB *app = application();
-    if (!app)
-        return;
-    if (sReply.isEmpty()) {
-        app->displayPopup(kHelpNotSet, AlertsCB::ALERTYPE_INFO);
-        return;
-    }
-    // A reply code or an HTTP status is no path; only web pages go to the browser.
-    if (const ReportReplyCheck check = ReportReplyCheck::of(sReply); check.isFault()) {
-        if (check.fault == ReportReplyCheck::SessionExpired)
-            check.report();
-        else
-            failHelpURL();
-        return;
-    }
-    const QString &sSettings = C::C_S_BROKER_URL;
-    const qsizetype iPage = sSettings.indexOf(kSettingsPage);
-    const QString sBase = iPage < 0 ? QString() : sSettings.left(iPage);
-    // The broker gave its page; only the browser failed it, and the user may open it by hand.
-    const QString sAddress = sBase + sReply;
-    if (!app->openLink(sAddress))
-        app->displayPopup(kHelpNotOpened + sAddress, AlertsCB::ALERTYPE_INFO);
-}
-
-void MarketWatchCB::failHelpURL()
-{
-    if (TavixCB *app = application())
-        app->displayPopup(kHelpFailed, AlertsCB::ALERTYPE_INFO);
-}
-
-void MarketWatchCB::openLogoutConfirmation()
-{
-    TavixCB *app = application();
-    if (!app)
-        return;
-    setConfirmerOpen(true);
-    const QPointer<MarketWatchCB> self(this);
-    app->displayConfirmation(
-        kLogoutQuestion,
-        [self] {
-            if (self)
-                self->confrimSuccessCallback();
-        },
-        [self] {
-            if (self)
-                self->confrimFailCallback();
-        });
-}
-
-void MarketWatchCB::setConfirmerOpen(bool bOpen)
-{
-    bConfirmerOpen = bOpen;
-    emit confirmerChanged();
-}
-
-void MarketWatchCB::confrimSuccessCallback()
-{
-    setConfirmerOpen(false);
-    TavixCB *app = application();
-    if (!app)
-        return;
-    app->confirmSuccessCallback();
-    DataManager::unsubscribe(this, C::C_V_HTTP_CONNECT_EXCEPTION);
-    app->sendLogoutRequest();
-}
-
-void MarketWatchCB::confrimFailCallback()
-{
-    setConfirmerOpen(false);
-    if (TavixCB *app = application())
-        app->confirmSuccessCallback();
-}
-
 // ---------------------------------------------------------------- lite-mode refresh
 
 void MarketWatchCB::btnRefresh_clickHandler(const QVariant &)
@@ -489,7 +185,7 @@ void MarketWatchCB::refresh()
     app->dispatchEvent(event);
     // The touchline of the shown rows and the depth of an open panel again.
     oFeed.refresh();
-    if (ChartScripGCB *chart = getChart(); chart && chart->getChart())
+    if (ChartScripGCB *chart = m_charts.chart(); chart && chart->getChart())
         chart->getChart()->Refresh();
     m_books.downloadBooks();
     const UserInfo &info = oUser->getUserInfo();
@@ -527,67 +223,6 @@ void MarketWatchCB::setNoProfileText(const QString &sText)
     emit noProfileChanged();
 }
 
-// ---------------------------------------------------------------- charts
-
-void MarketWatchCB::btnCharts_clickHandler(EventBase &event)
-{
-    TavixCB *app = application();
-    showRefreshUnlessBusy();
-    dropDetailScreen();
-    m_orderEntry.stopListeningForModifyOrder();
-    if (grpChartScreen)
-        grpChartScreen->deleteLater();
-    m_bChartsVisible = true;
-    setState(StateCharts);
-    emit viewStateChanged();
-    const QString sSource = event.oSource.toString();
-    if (sSource == C::C_S_CHARTS_SCRIP_AREACHART) {
-        // The chart screen opens itself on the row (and turns the display); a screen maker set
-        // in place of the module's files makes it from the event's data.
-        auto *row = qobject_cast<MWRObject *>(event.oData.value<QObject *>());
-        if (ChartScripGCB *chart = row ? ChartScripGCB::open(grpCharts, row) : nullptr) {
-            chart->setProperty("paneScreenName", QStringLiteral("ChartScripG"));
-            grpChartScreen = chart;
-            return;
-        }
-        grpChartScreen = m_screens.create(QStringLiteral("ChartScripG"), grpCharts,
-                                          {{QStringLiteral("oScripSelected"), event.oData}});
-    } else if (sSource == C::C_S_CHARTS_INDEX_AREACHART) {
-        // The index chart screen takes the strip's instrument, dropdown text and selection in
-        // its own order and turns the display itself.
-        if (IndexInfoChartsGCB *chart = IndexInfoChartsGCB::open(grpCharts, event.oData.toMap())) {
-            chart->setProperty("paneScreenName", QStringLiteral("IndexInfoChartsG"));
-            grpChartScreen = chart;
-            return;
-        }
-        const QVariantMap data = event.oData.toMap();
-        grpChartScreen = m_screens.create(QStringLiteral("IndexInfoChartsG"), grpCharts,
-                                          {{QStringLiteral("oIndexScrip"), data.value(QStringLiteral("oIndexScrip"))}});
-    }
-    if (grpChartScreen && app)
-        app->setNewAspectRatio(TavixCB::ASPECT_RATIO_LANDSCAPE);
-}
-
-ChartScripGCB *MarketWatchCB::getChart() const
-{
-    return qobject_cast<ChartScripGCB *>(grpChartScreen.data());
-}
-
-void MarketWatchCB::btnChartsBack_clickHandler()
-{
-    if (grpChartScreen) {
-        grpChartScreen->setParentItem(nullptr);
-        grpChartScreen->deleteLater();
-    }
-    grpChartScreen.clear();
-    m_bChartsVisible = false;
-    setState(StateMarketWatch);
-    emit viewStateChanged();
-    if (TavixCB *app = application())
-        app->setNewAspectRatio(TavixCB::ASPECT_RATIO_PORTRAIT);
-    setPane(WatchListPane);
-}
-
 // ---------------------------------------------------------------- keys and focus
 
 namespace {
@@ -609,12 +244,12 @@ bool MarketWatchCB::handleKeyUp(int iKey)
     if (!bKeysListening)
         return false;
     if (isBackKey(iKey)) {
-        if (bConfirmerOpen)
+        if (m_menu.isConfirmerOpen())
             return true;
         if (moveMenuVisible())
             toggleMenu();
         else
-            openLogoutConfirmation();
+            m_menu.openLogoutConfirmation();
         return true;
     }
     if (iKey == Qt::Key_Menu) {
@@ -735,37 +370,3 @@ void MarketWatchCB::runActivationStep()
     }
 }
 
-// ---------------------------------------------------------------- the symbol lookup
-
-void MarketWatchCB::openScripLookup(int iActivity, int iMode, int iSide, int iProfileId, bool bOrderEntryVisible,
-                                    void (MarketWatchCB::*handler)(CustomEvent &))
-{
-    TavixCB *app = application();
-    if (!app)
-        return;
-    // One lookup at a time, for whichever opener asked last.
-    closeScripLookup();
-    oSymbolLookupPopup = app->displaySymbolLookupPopup(iActivity, iMode, iSide, iProfileId, bOrderEntryVisible);
-    if (oSymbolLookupPopup)
-        m_lookupListener = EventTarget::addEventListener(oSymbolLookupPopup, CustomEvent::SCRIP_ADD, this, handler);
-}
-
-PopupCB *MarketWatchCB::symbolLookupPopup() const
-{
-    return oSymbolLookupPopup;
-}
-
-void MarketWatchCB::stopListeningOnScripLookup()
-{
-    if (m_lookupListener.isValid())
-        EventTarget::removeEventListener(m_lookupListener);
-    m_lookupListener = {};
-}
-
-void MarketWatchCB::closeScripLookup()
-{
-    stopListeningOnScripLookup();
-    if (oSymbolLookupPopup && oSymbolLookupPopup->isOpen())
-        oSymbolLookupPopup->closePopUp();
-    oSymbolLookupPopup.clear();
-}

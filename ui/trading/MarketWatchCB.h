@@ -11,11 +11,15 @@
 #include "ui/components/BaseViewCB.h"
 #include "ui/components/DropdownCB.h"
 #include "ui/trading/MarketWatchBooks.h"
+#include "ui/trading/MarketWatchCharts.h"
 #include "ui/trading/MarketWatchConnection.h"
+#include "ui/trading/MarketWatchDetailPane.h"
 #include "ui/trading/MarketWatchFeed.h"
 #include "ui/trading/MarketWatchIndexStrip.h"
+#include "ui/trading/MarketWatchMenu.h"
 #include "ui/trading/MarketWatchOrderEntry.h"
 #include "ui/trading/MarketWatchReports.h"
+#include "ui/trading/MarketWatchScripLookup.h"
 #include "ui/trading/MarketWatchWebRequests.h"
 #include "ui/trading/PaneScreens.h"
 #include "ui/trading/WatchListEditor.h"
@@ -30,11 +34,11 @@ class User;
 // The main screen of a session, pushed once when the login is complete; it holds the session
 // until logout. A pager of six panes, one screen wide each, hosts every other screen of the
 // session: 0 the watch list, 1 the order and trade books, 2 nothing, 3 a detail screen, 4 the
-// reports menu, 5 a report. This class does the navigation (pager, view states, main menu,
-// refresh, charts, keys); its parts do the rest: the connection (activation, resume,
-// reconnection, a lost link), the watch-list editor, the book pane, the reports, the index strip
-// and the order entry of the detail pane. What the layout, the events and the popups reach stays
-// here, forwarding to the part that does it.
+// reports menu, 5 a report. This class does the pager, the view states, the lite-mode refresh
+// and the keys; its parts do the rest: the main menu, the detail pane, the charts, the
+// connection (activation, resume, reconnection, a lost link), the watch-list editor, the book
+// pane, the reports, the index strip, the symbol lookup and the order entry of the detail pane.
+// What the layout, the events and the popups reach stays here, forwarding to the part that does it.
 class MarketWatchCB : public BaseViewCB, public ResponseListener
 {
     Q_OBJECT
@@ -98,11 +102,11 @@ public:
     QString viewState() const { return m_sState; }
     bool btnRefreshVisible() const { return oFeed.isRefreshVisible(); }
     bool busyRefresh() const { return oFeed.isBusyRefresh(); }
-    bool chartsVisible() const { return m_bChartsVisible; }
-    bool actionBarShown() const { return !m_bChartsVisible; }
-    bool confirmerOpen() const { return bConfirmerOpen; }
+    bool chartsVisible() const { return m_charts.isVisible(); }
+    bool actionBarShown() const { return !m_charts.isVisible(); }
+    bool confirmerOpen() const { return m_menu.isConfirmerOpen(); }
     QString noProfileText() const { return sNoProfile; }
-    QString placeHolderHeading() const { return m_sPlaceHolderHeading; }
+    QString placeHolderHeading() const { return m_detailPane.heading(); }
     QString reportsHeading() const { return m_reports.reportsHeading(); }
     bool messagesListVisible() const { return m_reports.messagesListVisible(); }
     QStringList messageTypes() const { return m_reports.messageTypes(); }
@@ -127,7 +131,7 @@ public:
     void setProfileSelector(DropdownCB *oSelector);
     QString shownProfileId() const { return oFeed.selectedProfileId(); }
     // The instrument chart of the Charts state; none outside it.
-    ChartScripGCB *getChart() const;
+    ChartScripGCB *getChart() const { return m_charts.chart(); }
 
     // The parts of the screen.
     MarketWatchConnection &connection() { return m_connection; }
@@ -139,23 +143,26 @@ public:
     // The resume probe's and the Help entry's web-server requests.
     MarketWatchWebRequests &webRequests() { return m_requests; }
     // The last symbol lookup this screen opened, for editing and for order entry alike.
-    PopupCB *symbolLookupPopup() const;
+    PopupCB *symbolLookupPopup() const { return m_lookup.popup(); }
 
     // --- Main menu (the view base's hooks).
     Q_INVOKABLE void menuButton_clickHandler(const QVariant &event = {}) override;
     Q_INVOKABLE void toggleMenu();
-    Q_INVOKABLE void btnMarketWatch_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE void btnOrderBook_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE void btnReports_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE void btnAbout_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE void btnLinks_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE void btnPG_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE void btnMyAccounts_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE void btnDP_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE void btnMembershipDetails_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE void btnUserSettings_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE void btnHelp_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE void btnLogout_clickHandler(const QVariant &event = {});
+    Q_INVOKABLE void btnMarketWatch_clickHandler(const QVariant & = {}) { m_menu.btnMarketWatch_clickHandler(); }
+    Q_INVOKABLE void btnOrderBook_clickHandler(const QVariant & = {}) { m_menu.btnOrderBook_clickHandler(); }
+    Q_INVOKABLE void btnReports_clickHandler(const QVariant & = {}) { m_menu.btnReports_clickHandler(); }
+    Q_INVOKABLE void btnAbout_clickHandler(const QVariant & = {}) { m_menu.btnAbout_clickHandler(); }
+    Q_INVOKABLE void btnLinks_clickHandler(const QVariant & = {}) { m_menu.btnLinks_clickHandler(); }
+    Q_INVOKABLE void btnPG_clickHandler(const QVariant & = {}) { m_menu.btnPG_clickHandler(); }
+    Q_INVOKABLE void btnMyAccounts_clickHandler(const QVariant & = {}) { m_menu.btnMyAccounts_clickHandler(); }
+    Q_INVOKABLE void btnDP_clickHandler(const QVariant & = {}) { m_menu.btnDP_clickHandler(); }
+    Q_INVOKABLE void btnMembershipDetails_clickHandler(const QVariant & = {})
+    {
+        m_menu.btnMembershipDetails_clickHandler();
+    }
+    Q_INVOKABLE void btnUserSettings_clickHandler(const QVariant & = {}) { m_menu.btnUserSettings_clickHandler(); }
+    Q_INVOKABLE void btnHelp_clickHandler(const QVariant & = {}) { m_menu.btnHelp_clickHandler(); }
+    Q_INVOKABLE void btnLogout_clickHandler(const QVariant & = {}) { m_menu.btnLogout_clickHandler(); }
 
     // --- Reports menu and report pane (MarketWatchReports).
     Q_INVOKABLE void btnMarketStatus_clickHandler(const QVariant & = {}) { m_reports.btnMarketStatus_clickHandler(); }
@@ -184,15 +191,15 @@ public:
     // What the panes show: the message list of the messages report, the screens by class name.
     QString shownMessageList() const { return m_reports.shownMessageList(); }
     QStringList reportScreenNames() const { return m_reports.reportScreenNames(); }
-    QString detailScreenName() const;
-    QString chartScreenName() const;
+    QString detailScreenName() const { return m_detailPane.screenName(); }
+    QString chartScreenName() const { return m_charts.screenName(); }
 
     // --- Book pane, lite-mode refresh, charts, keys.
     Q_INVOKABLE void toggleShownBook() { m_books.toggleShownBook(); }
     Q_INVOKABLE void btnRefresh_clickHandler(const QVariant &event = {});
     Q_INVOKABLE void refresh();
-    void btnCharts_clickHandler(EventBase &event);
-    Q_INVOKABLE void btnChartsBack_clickHandler();
+    void btnCharts_clickHandler(EventBase &event) { m_charts.open(event); }
+    Q_INVOKABLE void btnChartsBack_clickHandler() { m_charts.close(); }
     // True when the key was handled here.
     bool handleKeyDown(int iKey);
     bool handleKeyUp(int iKey);
@@ -214,8 +221,8 @@ public:
     void networkNotFoundMW(EventBase &event) { m_connection.networkNotFoundMW(event); }
     void networkAvailableMW(EventBase &event) { m_connection.networkAvailableMW(event); }
     void socketDisconnect() { m_connection.socketDisconnect(); }
-    Q_INVOKABLE void confrimSuccessCallback();
-    Q_INVOKABLE void confrimFailCallback();
+    Q_INVOKABLE void confrimSuccessCallback() { m_menu.confrimSuccessCallback(); }
+    Q_INVOKABLE void confrimFailCallback() { m_menu.confrimFailCallback(); }
     void confrimRetryCallback() { m_connection.confrimRetryCallback(); }
     void confrimCloseCallback() { m_connection.confrimCloseCallback(); }
     void processMessage(const QString &sMessage) override { m_connection.processMessage(sMessage); }
@@ -272,6 +279,10 @@ private:
     friend class MarketWatchBooks;
     friend class MarketWatchOrderEntry;
     friend class MarketWatchReports;
+    friend class MarketWatchMenu;
+    friend class MarketWatchDetailPane;
+    friend class MarketWatchCharts;
+    friend class MarketWatchScripLookup;
 
     TavixCB *application() const;
     User *sessionUser() const;
@@ -281,29 +292,6 @@ private:
     void setState(const QString &sState);
     void setRefreshVisible(bool bVisible) { oFeed.setRefreshVisible(bVisible); }
     void showRefreshUnlessBusy();
-    void afterMenuClosed(void (MarketWatchCB::*display)());
-    void closeMenuIfOpen();
-    void MarketWatchDisplay();
-    void OrderBookDisplay();
-    void ReportsDisplay();
-    void AboutDisplay();
-    void LinksDisplay();
-    void PGDisplay();
-    void MyAccountsDisplay();
-    void DPDisplay();
-    void MembershipDisplay();
-    void UserSettingsDisplay();
-    void HelpFileDisplay();
-    void successHelpURL(const QString &sReply);
-    void failHelpURL();
-    void showDetailScreen(const QString &sScreen, const QString &sHeading, const QString &sFailure);
-    // The detail pane's screen: placed, or dropped again.
-    void placeDetailScreen(QQuickItem *screen) { grpDetailScreen = screen; }
-    QQuickItem *detailScreen() const { return grpDetailScreen; }
-    void dropDetailScreen();
-    void setPlaceHolderHeading(const QString &sHeading);
-    void openLogoutConfirmation();
-    void setConfirmerOpen(bool bOpen);
     void setNoProfileText(const QString &sText);
     void refreshtimerHandler();
     // Lite mode: the refresh's busy limit, made afresh at each activation.
@@ -320,17 +308,13 @@ private:
     // The feed's rowViewsClosing: item menus and panels close without their events.
     void closeRowViews();
 
-    // --- The one symbol lookup of the screen, for editing and for order entry alike.
-    void openScripLookup(int iActivity, int iMode, int iSide, int iProfileId, bool bOrderEntryVisible,
-                         void (MarketWatchCB::*handler)(CustomEvent &));
-    void stopListeningOnScripLookup();
-    void closeScripLookup();
-    QPointer<PopupCB> oSymbolLookupPopup;
-    EventListenerToken m_lookupListener;
-
     PaneScreens m_screens;
     MarketWatchWebRequests m_requests;
     MarketWatchFeed oFeed;
+    MarketWatchMenu m_menu;
+    MarketWatchDetailPane m_detailPane;
+    MarketWatchCharts m_charts;
+    MarketWatchScripLookup m_lookup;
     MarketWatchBooks m_books;
     MarketWatchReports m_reports;
     MarketWatchIndexStrip m_indexStrip;
@@ -340,19 +324,13 @@ private:
 
     int m_iPane = WatchListPane;
     QString m_sState = StateMarketWatch;
-    bool m_bChartsVisible = false;
-    QString m_sPlaceHolderHeading;
-    bool bConfirmerOpen = false;
     bool bKeysListening = false;
     QString sNoProfile = QStringLiteral("Loading");
     QPointer<ShellTimer> refreshTimer;
-    QMetaObject::Connection m_menuClosed;
 
     QPointer<QQuickItem> grpPlaceHolder;
     QPointer<QQuickItem> grpReportsGroup;
     QPointer<QQuickItem> grpCharts;
     QPointer<QQuickItem> lstScrips;
     QPointer<DropdownCB> m_ddlProfile;
-    QPointer<QQuickItem> grpDetailScreen;
-    QPointer<QQuickItem> grpChartScreen;
 };

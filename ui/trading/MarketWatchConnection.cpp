@@ -415,7 +415,7 @@ void MarketWatchConnection::confrimCloseCallback()
     app->redirectToLoginPage();
     if (!self)
         return;
-    m_screen.setConfirmerOpen(false);
+    m_screen.m_menu.setConfirmerOpen(false);
     m_screen.m_books.deactivatePanel();
     app->confirmSuccessCallback();
     DataManager::unsubscribe(&m_screen, C::C_V_MSGCODES_INDEXINFO);

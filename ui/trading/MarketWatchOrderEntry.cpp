@@ -115,7 +115,7 @@ void MarketWatchOrderEntry::btnOrderEntry_clickHandler(CustomEvent &event)
     // The record is taken before the lookup that shows it closes.
     auto *scrip = qobject_cast<Scrip *>(event.oData.value<QObject *>());
     const ScripPtr oHeld = scrip ? scrip->weak_from_this().lock() : nullptr;
-    m_screen.closeScripLookup();
+    m_screen.m_lookup.close();
     const OrderPtr oOrder = createCheckedOrder(oHeld.get());
     if (!oOrder)
         return;
@@ -147,7 +147,7 @@ void MarketWatchOrderEntry::openOrderEntry(const OrderPtr &oOrder, const QString
     if (!opener)
         return;
     m_screen.setState(MarketWatchCB::StateMarketWatch);
-    m_screen.dropDetailScreen();
+    m_screen.m_detailPane.drop();
     stopListeningForModifyOrder();
     stopListeningOnOrderEntry();
     m_screen.setRefreshVisible(false);
@@ -157,7 +157,7 @@ void MarketWatchOrderEntry::openOrderEntry(const OrderPtr &oOrder, const QString
         app->displayPopup(kLoadFailed, AlertsCB::ALERTYPE_ERROR);
         return;
     }
-    m_screen.placeDetailScreen(screen);
+    m_screen.m_detailPane.place(screen);
     // Heard before the screen gets its order: a screen may end while it loads (no products).
     m_orderSubmitted = EventTarget::addEventListener(screen, CustomEvent::ORDER_SUBMIT, &m_screen,
                                                      &MarketWatchCB::newOrderSubmitHandler);
@@ -167,11 +167,11 @@ void MarketWatchOrderEntry::openOrderEntry(const OrderPtr &oOrder, const QString
     if (sQuantity)
         opener->setQuantity(screen, *sQuantity);
     opener->setOrder(screen, oOrder);
-    if (m_screen.detailScreen() != screen)
+    if (m_screen.m_detailPane.screen() != screen)
         return;
     if (sPriceHint)
         opener->setPriceHint(screen, *sPriceHint);
-    m_screen.setPlaceHolderHeading(sHeading);
+    m_screen.m_detailPane.setHeading(sHeading);
     m_screen.setPane(MarketWatchCB::DetailPane);
 }
 
@@ -186,20 +186,20 @@ void MarketWatchOrderEntry::stopListeningOnOrderEntry()
 
 void MarketWatchOrderEntry::changeScripOrderEntry(CustomEvent &event)
 {
-    m_screen.dropDetailScreen();
+    m_screen.m_detailPane.drop();
     stopListeningOnOrderEntry();
     m_screen.setState(MarketWatchCB::StateMarketWatch);
     m_screen.showRefreshUnlessBusy();
     m_screen.setPane(MarketWatchCB::WatchListPane);
     if (event.oData.toInt() != C::ScripLookup_Activity_OrderEntryChangeScrip)
         return;
-    m_screen.openScripLookup(C::ScripLookup_Activity_OrderEntryChangeScrip, C::ScripLookup_Mode_Single_Select,
+    m_screen.m_lookup.open(C::ScripLookup_Activity_OrderEntryChangeScrip, C::ScripLookup_Mode_Single_Select,
                              event.oSource.toInt(), -1, false, &MarketWatchCB::onAddScripOrderEntry);
 }
 
 void MarketWatchOrderEntry::onAddScripOrderEntry(CustomEvent &event)
 {
-    m_screen.stopListeningOnScripLookup();
+    m_screen.m_lookup.stopListening();
     const QVariantMap oData = event.oData.toMap();
     auto *scrip = qobject_cast<Scrip *>(oData.value(QStringLiteral("Scrip")).value<QObject *>());
     const OrderPtr oOrder = createCheckedOrder(scrip);
@@ -222,7 +222,7 @@ void MarketWatchOrderEntry::modifyOrder(CustomEvent &event)
 
 void MarketWatchOrderEntry::newOrderSubmitHandler(CustomEvent &event)
 {
-    m_screen.dropDetailScreen();
+    m_screen.m_detailPane.drop();
     stopListeningOnOrderEntry();
     switch (event.oData.toInt()) {
     case C::C_V_ORDER_REQUEST_SQUAREOFF:

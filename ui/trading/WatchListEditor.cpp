@@ -242,7 +242,7 @@ void WatchListEditor::btnAddScrip_clickHandler()
     }
     // The stored list counts, not the edited rows: deletions must be saved first.
     if (feed().selectedProfileId().isEmpty() || !selected || selected->watchListScrips().size() < maxScrips()) {
-        m_screen.openScripLookup(C::ScripLookup_Activity_AddScripInMarketWatch, C::ScripLookup_Mode_Multi_Select, 0,
+        m_screen.m_lookup.open(C::ScripLookup_Activity_AddScripInMarketWatch, C::ScripLookup_Mode_Multi_Select, 0,
                                  -1, false, &MarketWatchCB::onAddScripMarketWatch);
         return;
     }
@@ -266,7 +266,7 @@ void WatchListEditor::onAddScripMarketWatch(CustomEvent &event)
         rows().flushChanges();
         return;
     }
-    m_screen.closeScripLookup();
+    m_screen.m_lookup.close();
     showInformation(MsgMaxScrips + QString::number(maxScrips()));
 }
 
@@ -544,7 +544,7 @@ void WatchListEditor::btnMarketLookup_clickHandler()
         showInformation(MsgDefaultAdd);
         return;
     }
-    m_screen.openScripLookup(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Single_Select, 0,
+    m_screen.m_lookup.open(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Single_Select, 0,
                              leadingInteger(feed().selectedProfileId()), true, &MarketWatchCB::onAddScripMarketWLookup);
 }
 
@@ -564,7 +564,7 @@ void WatchListEditor::onAddScripMarketWLookup(CustomEvent &event)
         return;
     }
     if (std::max<qsizetype>(rows().count(), scrips.size()) >= maxScrips()) {
-        m_screen.closeScripLookup();
+        m_screen.m_lookup.close();
         showInformation(MsgMaxScrips + QString::number(maxScrips()));
         return;
     }

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "TavixCB.h"
-#include "bl/trading/Market.h"
 #include "bl/trading/Profile.h"
 #include "bl/user/ApplicationSessionLink.h"
 #include "bl/user/User.h"
@@ -17,13 +16,11 @@
 #include "common/Utilities.h"
 #include "ui/components/LinksList.h"
 #include "ui/components/MainMenuLayout.h"
-#include "ui/charts/ChartScripGCB.h"
-#include "ui/components/TimerSource.h"
 #include "ui/renderers/MarketWatchRendererCB.h"
 
-// The pager, the view states, the lite-mode refresh and the keys; the activation registrations
-// and the calls into the watch-list feed. The main menu is in MarketWatchMenu, the detail pane in
-// MarketWatchDetailPane, the charts in MarketWatchCharts, activation, resume and reconnection in
+// The pager, the view states and the keys; the activation registrations
+// and the calls into the watch-list feed. The lite-mode refresh is in MarketWatchLiteRefresh, the main
+// menu in MarketWatchMenu, the detail pane in MarketWatchDetailPane, the charts in MarketWatchCharts, activation, resume and reconnection in
 // MarketWatchConnection, watch-list editing in WatchListEditor, the book pane in
 // MarketWatchBooks, the reports in MarketWatchReports, the index strip in MarketWatchIndexStrip,
 // the symbol lookup in MarketWatchScripLookup, order entry in MarketWatchOrderEntry.
@@ -37,7 +34,7 @@ const QString kClass = QStringLiteral("MarketWatchCB");
 } // namespace
 
 MarketWatchCB::MarketWatchCB(QQuickItem *parent)
-    : BaseViewCB(parent), m_menu(*this), m_detailPane(*this), m_charts(*this), m_lookup(*this), m_books(*this),
+    : BaseViewCB(parent), m_refresh(*this), m_menu(*this), m_detailPane(*this), m_charts(*this), m_lookup(*this), m_books(*this),
       m_reports(*this), m_indexStrip(*this), m_editor(*this), m_orderEntry(*this), m_connection(*this)
 {
     setMenuBarVisible(true);
@@ -144,12 +141,6 @@ void MarketWatchCB::setState(const QString &sState)
     emit viewStateChanged();
 }
 
-void MarketWatchCB::showRefreshUnlessBusy()
-{
-    if (!isStreaming() && !oFeed.isBusyRefresh())
-        setRefreshVisible(true);
-}
-
 // ---------------------------------------------------------------- main menu
 
 void MarketWatchCB::menuButton_clickHandler(const QVariant &)
@@ -162,59 +153,6 @@ void MarketWatchCB::toggleMenu()
     // The view base slides the menu and marks it open or closed; the layout disables the main
     // content while it is open and closes it on a tap anywhere else.
     BaseViewCB::menuButton_clickHandler();
-}
-
-// ---------------------------------------------------------------- lite-mode refresh
-
-void MarketWatchCB::btnRefresh_clickHandler(const QVariant &)
-{
-    refresh();
-}
-
-void MarketWatchCB::refresh()
-{
-    if (isStreaming())
-        return;
-    TavixCB *app = application();
-    User *oUser = sessionUser();
-    if (!app || !oUser)
-        return;
-    setRefreshVisible(false);
-    oFeed.setBusyRefresh(true);
-    CustomEvent event(CustomEvent::REFRESH);
-    app->dispatchEvent(event);
-    // The touchline of the shown rows and the depth of an open panel again.
-    oFeed.refresh();
-    if (ChartScripGCB *chart = m_charts.chart(); chart && chart->getChart())
-        chart->getChart()->Refresh();
-    m_books.downloadBooks();
-    const UserInfo &info = oUser->getUserInfo();
-    try {
-        Market::getMarketStatusServer(oUser->getQJToken(), info.getQJProfileDBConString(), info.getOFConString());
-    } catch (const std::exception &e) {
-        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("refresh"), QString::fromUtf8(e.what()));
-    }
-    if (refreshTimer)
-        refreshTimer->start(C::BusyIndicator_Timeout, false);
-}
-
-void MarketWatchCB::refreshtimerHandler()
-{
-    oFeed.setBusyRefresh(false);
-    setRefreshVisible(true);
-}
-
-void MarketWatchCB::renewRefreshTimer()
-{
-    if (refreshTimer) {
-        refreshTimer->stop();
-        refreshTimer->deleteLater();
-    }
-    refreshTimer.clear();
-    if (TavixCB *app = application()) {
-        refreshTimer = app->timerSource().createTimer(this);
-        connect(refreshTimer, &ShellTimer::timeout, this, &MarketWatchCB::refreshtimerHandler);
-    }
 }
 
 void MarketWatchCB::setNoProfileText(const QString &sText)

@@ -16,6 +16,7 @@
 #include "ui/trading/MarketWatchDetailPane.h"
 #include "ui/trading/MarketWatchFeed.h"
 #include "ui/trading/MarketWatchIndexStrip.h"
+#include "ui/trading/MarketWatchLiteRefresh.h"
 #include "ui/trading/MarketWatchMenu.h"
 #include "ui/trading/MarketWatchOrderEntry.h"
 #include "ui/trading/MarketWatchReports.h"
@@ -27,7 +28,6 @@
 class ChartScripGCB;
 class CustomEvent;
 class PopupCB;
-class ShellTimer;
 class TavixCB;
 class User;
 
@@ -194,10 +194,10 @@ public:
     QString detailScreenName() const { return m_detailPane.screenName(); }
     QString chartScreenName() const { return m_charts.screenName(); }
 
-    // --- Book pane, lite-mode refresh, charts, keys.
+    // --- Book pane, lite-mode refresh (MarketWatchLiteRefresh), charts (MarketWatchCharts), keys.
     Q_INVOKABLE void toggleShownBook() { m_books.toggleShownBook(); }
-    Q_INVOKABLE void btnRefresh_clickHandler(const QVariant &event = {});
-    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void btnRefresh_clickHandler(const QVariant & = {}) { m_refresh.refresh(); }
+    Q_INVOKABLE void refresh() { m_refresh.refresh(); }
     void btnCharts_clickHandler(EventBase &event) { m_charts.open(event); }
     Q_INVOKABLE void btnChartsBack_clickHandler() { m_charts.close(); }
     // True when the key was handled here.
@@ -283,6 +283,7 @@ private:
     friend class MarketWatchDetailPane;
     friend class MarketWatchCharts;
     friend class MarketWatchScripLookup;
+    friend class MarketWatchLiteRefresh;
 
     TavixCB *application() const;
     User *sessionUser() const;
@@ -290,12 +291,7 @@ private:
     // --- Navigation.
     void setPane(int iPane);
     void setState(const QString &sState);
-    void setRefreshVisible(bool bVisible) { oFeed.setRefreshVisible(bVisible); }
-    void showRefreshUnlessBusy();
     void setNoProfileText(const QString &sText);
-    void refreshtimerHandler();
-    // Lite mode: the refresh's busy limit, made afresh at each activation.
-    void renewRefreshTimer();
     QQuickItem *scripList() const { return lstScrips; }
     void focusScripList();
     void onFocusChange(EventBase &event);
@@ -311,6 +307,7 @@ private:
     PaneScreens m_screens;
     MarketWatchWebRequests m_requests;
     MarketWatchFeed oFeed;
+    MarketWatchLiteRefresh m_refresh;
     MarketWatchMenu m_menu;
     MarketWatchDetailPane m_detailPane;
     MarketWatchCharts m_charts;
@@ -326,7 +323,6 @@ private:
     QString m_sState = StateMarketWatch;
     bool bKeysListening = false;
     QString sNoProfile = QStringLiteral("Loading");
-    QPointer<ShellTimer> refreshTimer;
 
     QPointer<QQuickItem> grpPlaceHolder;
     QPointer<QQuickItem> grpReportsGroup;

@@ -22,7 +22,7 @@ QString MarketWatchCharts::screenName() const
 void MarketWatchCharts::open(EventBase &event)
 {
     TavixCB *app = m_screen.application();
-    m_screen.showRefreshUnlessBusy();
+    m_screen.m_refresh.showUnlessBusy();
     m_screen.m_detailPane.drop();
     m_screen.m_orderEntry.stopListeningForModifyOrder();
     if (grpChartScreen)

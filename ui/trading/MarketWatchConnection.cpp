@@ -81,9 +81,9 @@ void MarketWatchConnection::onActivateComplete(bool bByActivationEvent)
         reConnectTimer->start(ReconnectCheckMs, false);
     }
     if (m_screen.isStreaming())
-        m_screen.setRefreshVisible(false);
+        m_screen.m_refresh.setVisible(false);
     else
-        m_screen.renewRefreshTimer();
+        m_screen.m_refresh.renewTimer();
     try {
         m_screen.viewActivate();
     } catch (const std::exception &e) {

@@ -61,7 +61,7 @@ void MarketWatchMenu::btnLogout_clickHandler()
 void MarketWatchMenu::MarketWatchDisplay()
 {
     m_screen.setState(MarketWatchCB::StateMarketWatch);
-    m_screen.showRefreshUnlessBusy();
+    m_screen.m_refresh.showUnlessBusy();
     m_screen.m_detailPane.drop();
     m_screen.m_orderEntry.stopListeningForModifyOrder();
     m_screen.setPane(MarketWatchCB::WatchListPane);
@@ -72,7 +72,7 @@ void MarketWatchMenu::OrderBookDisplay()
     m_screen.setState(MarketWatchCB::StateOrderBook);
     m_screen.m_books.sendOrderBookDownload();
     m_screen.m_detailPane.drop();
-    m_screen.showRefreshUnlessBusy();
+    m_screen.m_refresh.showUnlessBusy();
     m_screen.m_orderEntry.listenForModifyOrder();
     m_screen.setPane(MarketWatchCB::BookPane);
 }
@@ -83,7 +83,7 @@ void MarketWatchMenu::ReportsDisplay()
     m_screen.m_detailPane.drop();
     m_screen.m_orderEntry.stopListeningForModifyOrder();
     if (!m_screen.isStreaming())
-        m_screen.setRefreshVisible(false);
+        m_screen.m_refresh.setVisible(false);
     m_screen.m_reports.stopTradePushes();
     m_screen.m_reports.removeReportGroup();
     m_screen.m_reports.poppulateMessagesDDL();
@@ -134,7 +134,7 @@ void MarketWatchMenu::showDetailScreen(const QString &sScreen, const QString &sH
     m_screen.setState(MarketWatchCB::StateMarketWatch);
     m_screen.m_detailPane.drop();
     m_screen.m_orderEntry.stopListeningForModifyOrder();
-    m_screen.setRefreshVisible(false);
+    m_screen.m_refresh.setVisible(false);
     QQuickItem *screen = m_screen.m_screens.create(sScreen, m_screen.grpPlaceHolder);
     if (!screen) {
         Utilities::writeDebugTrace(lcUi(), kClass, QStringLiteral("showDetailScreen"),

@@ -150,7 +150,7 @@ void MarketWatchOrderEntry::openOrderEntry(const OrderPtr &oOrder, const QString
     m_screen.m_detailPane.drop();
     stopListeningForModifyOrder();
     stopListeningOnOrderEntry();
-    m_screen.setRefreshVisible(false);
+    m_screen.m_refresh.setVisible(false);
     QQuickItem *screen = opener->createScreen(m_screen.m_screens, m_screen.grpPlaceHolder);
     if (!screen) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("openOrderEntry"), QStringLiteral("no screen"));
@@ -189,7 +189,7 @@ void MarketWatchOrderEntry::changeScripOrderEntry(CustomEvent &event)
     m_screen.m_detailPane.drop();
     stopListeningOnOrderEntry();
     m_screen.setState(MarketWatchCB::StateMarketWatch);
-    m_screen.showRefreshUnlessBusy();
+    m_screen.m_refresh.showUnlessBusy();
     m_screen.setPane(MarketWatchCB::WatchListPane);
     if (event.oData.toInt() != C::ScripLookup_Activity_OrderEntryChangeScrip)
         return;
@@ -232,13 +232,13 @@ void MarketWatchOrderEntry::newOrderSubmitHandler(CustomEvent &event)
         break;
     case C::C_V_ORDER_REQUEST_MODIFY:
         m_screen.setState(MarketWatchCB::StateOrderBook);
-        m_screen.showRefreshUnlessBusy();
+        m_screen.m_refresh.showUnlessBusy();
         listenForModifyOrder();
         m_screen.setPane(MarketWatchCB::BookPane);
         break;
     default:
         m_screen.setState(MarketWatchCB::StateMarketWatch);
-        m_screen.showRefreshUnlessBusy();
+        m_screen.m_refresh.showUnlessBusy();
         m_screen.setPane(MarketWatchCB::WatchListPane);
         break;
     }

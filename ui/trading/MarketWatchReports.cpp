@@ -58,7 +58,7 @@ void MarketWatchReports::showReport(const QString &sScreen, const QString &sHead
 void MarketWatchReports::btnMarketStatus_clickHandler()
 {
     showReport(QStringLiteral("MarketStatusG"), QStringLiteral("Market Status"), false);
-    m_screen.showRefreshUnlessBusy();
+    m_screen.m_refresh.showUnlessBusy();
 }
 
 void MarketWatchReports::btnMessages_clickHandler()
@@ -145,7 +145,7 @@ void MarketWatchReports::btnNews_clickHandler()
 void MarketWatchReports::btnReportsBack_clickHandler()
 {
     if (!m_screen.isStreaming())
-        m_screen.setRefreshVisible(false);
+        m_screen.m_refresh.setVisible(false);
     stopTradePushes();
     poppulateMessagesDDL();
     m_screen.setPane(MarketWatchCB::ReportsMenuPane);

@@ -3,10 +3,9 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 
+#include <stdexcept>
+
 #include "app/TavixCB.h"
-#include "ui/components/AlertsCB.h"
-#include "bl/trading/Market.h"
-#include "bl/trading/OrderListManager.h"
 #include "bl/trading/Profile.h"
 #include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
@@ -17,36 +16,26 @@
 #include "common/Utilities.h"
 #include "ui/components/LinksList.h"
 #include "ui/components/MainMenuLayout.h"
-#include "ui/charts/ChartScripGCB.h"
-#include "ui/charts/IndexInfoChartsGCB.h"
-#include "ui/components/TimerSource.h"
-#include "ui/trading/NewsMainASCB.h"
-#include "ui/trading/ReportReplyCheck.h"
+#include "ui/renderers/MarketWatchRendererCB.h"
 
-// Navigation: the pager, the view states, the main menu, the reports menu and report pane, the
-// book flip, the lite-mode refresh, charts and keys. Activation, resume and reconnection are in
-// MarketWatchActivation.cpp, the calls into the watch-list feed in MarketWatchFeedCalls.cpp.
+// The pager, the view states and the keys; the activation registrations
+// and the calls into the watch-list feed. The lite-mode refresh is in MarketWatchLiteRefresh, the main
+// menu in MarketWatchMenu, the detail pane in MarketWatchDetailPane, the charts in MarketWatchCharts, activation, resume and reconnection in
+// MarketWatchConnection, watch-list editing in WatchListEditor, the book pane in
+// MarketWatchBooks, the reports in MarketWatchReports, the index strip in MarketWatchIndexStrip,
+// the symbol lookup in MarketWatchScripLookup, order entry in MarketWatchOrderEntry.
 
 namespace {
 
 using C = Constants;
 
 const QString kClass = QStringLiteral("MarketWatchCB");
-const QString kLogoutQuestion = QStringLiteral("Do you want to logout?");
-const QString kHelpNotSet = QStringLiteral("Help file URL not set.");
-const QString kHelpFailed = QStringLiteral("Failed to fetch Help file URL.");
-const QString kHelpNotOpened = QStringLiteral("The help page could not be opened: ");
-const QString kSettingsPage = QStringLiteral("BrokerSettings.aspx");
-
-const QString kOrderMessages = QStringLiteral("Order Messages");
-const QString kBrokerMessages = QStringLiteral("Broker Messages");
-const QString kExchangeMessages = QStringLiteral("Exchange Messages");
-
-const QString kTradePushes = QStringLiteral("124");
 
 } // namespace
 
-MarketWatchCB::MarketWatchCB(QQuickItem *parent) : BaseViewCB(parent)
+MarketWatchCB::MarketWatchCB(QQuickItem *parent)
+    : BaseViewCB(parent), m_refresh(*this), m_menu(*this), m_detailPane(*this), m_charts(*this), m_lookup(*this), m_books(*this),
+      m_reports(*this), m_indexStrip(*this), m_editor(*this), m_orderEntry(*this), m_connection(*this)
 {
     setMenuBarVisible(true);
     setFlag(ItemIsFocusScope);
@@ -72,10 +61,16 @@ MarketWatchCB::MarketWatchCB(QQuickItem *parent) : BaseViewCB(parent)
     connect(this, &BaseViewCB::activated, this, [this] { onActivateComplete(true); });
     connect(&oFeed, &MarketWatchFeed::activationRequested, this, &MarketWatchCB::runActivationStep);
     connect(&oFeed, &MarketWatchFeed::rowViewsClosing, this, &MarketWatchCB::closeRowViews);
-    connect(&oFeed, &MarketWatchFeed::messageHandled, this, [this] { bReconnectStarted = false; });
-    connect(&oFeed, &MarketWatchFeed::profileUpdatedWhileEditing, this, &MarketWatchCB::takeInProfileUpdate);
+    connect(&oFeed, &MarketWatchFeed::messageHandled, this, [this] { m_connection.messageReceived(); });
+    connect(&oFeed, &MarketWatchFeed::profileUpdatedWhileEditing, this,
+            [this](const QString &sProfileId) { m_editor.takeInProfileUpdate(sProfileId); });
     connect(&oFeed, &MarketWatchFeed::btnRefreshVisibleChanged, this, &MarketWatchCB::refreshChanged);
     connect(&oFeed, &MarketWatchFeed::bBusyRefreshMarketWatchChanged, this, &MarketWatchCB::refreshChanged);
+    connect(&m_books, &MarketWatchBooks::bookChanged, this, &MarketWatchCB::bookChanged);
+    connect(&m_reports, &MarketWatchReports::headingChanged, this, &MarketWatchCB::headingsChanged);
+    connect(&m_reports, &MarketWatchReports::messagesChanged, this, &MarketWatchCB::messagesChanged);
+    connect(&m_editor, &WatchListEditor::editModeChanged, this, &MarketWatchCB::editModeChanged);
+    connect(&m_connection, &MarketWatchConnection::linkStateChanged, this, &MarketWatchCB::linkStateChanged);
     connect(this, &BaseViewCB::deactivated, this, &MarketWatchCB::onDeActivateComplete);
 }
 
@@ -98,40 +93,33 @@ TavixCB *MarketWatchCB::application() const
     return TavixCB::getInstance();
 }
 
+User *MarketWatchCB::sessionUser() const
+{
+    return ApplicationSessionLink::instance().currentUser();
+}
+
+bool MarketWatchCB::isStreaming() const
+{
+    const User *oUser = sessionUser();
+    return oUser && oUser->getLoginMode() == C::VAL_MODE_STREAMING;
+}
+
 double MarketWatchCB::pagerPosition() const
 {
     const TavixCB *app = application();
     return app ? double(m_iPane) * app->iScreenWidth : 0.0;
 }
 
-QString MarketWatchCB::bookTitle() const
+void MarketWatchCB::setOrderBookPanel(QQuickItem *panel)
 {
-    return m_bTradeBookShown ? QStringLiteral("Trade Book") : QStringLiteral("Order Book");
+    if (m_books.setOrderBookPanel(panel))
+        emit containersChanged();
 }
 
-QString MarketWatchCB::toggleOrdsLabel() const
+void MarketWatchCB::setIndexInfoStrip(QQuickItem *strip)
 {
-    return m_bTradeBookShown ? QStringLiteral("OrderBook") : QStringLiteral("TradeBook");
-}
-
-QString MarketWatchCB::detailScreenName() const
-{
-    return PaneScreens::nameOf(grpDetailScreen);
-}
-
-QStringList MarketWatchCB::reportScreenNames() const
-{
-    QStringList names;
-    for (const QPointer<QQuickItem> &screen : aReportScreens) {
-        if (screen)
-            names.append(PaneScreens::nameOf(screen));
-    }
-    return names;
-}
-
-QString MarketWatchCB::chartScreenName() const
-{
-    return PaneScreens::nameOf(grpChartScreen);
+    if (m_indexStrip.setStrip(strip))
+        emit containersChanged();
 }
 
 // ---------------------------------------------------------------- pager and states
@@ -153,17 +141,6 @@ void MarketWatchCB::setState(const QString &sState)
     emit viewStateChanged();
 }
 
-void MarketWatchCB::setRefreshVisible(bool bVisible)
-{
-    oFeed.setRefreshVisible(bVisible);
-}
-
-void MarketWatchCB::showRefreshUnlessBusy()
-{
-    if (!isStreaming() && !oFeed.isBusyRefresh())
-        setRefreshVisible(true);
-}
-
 // ---------------------------------------------------------------- main menu
 
 void MarketWatchCB::menuButton_clickHandler(const QVariant &)
@@ -178,549 +155,10 @@ void MarketWatchCB::toggleMenu()
     BaseViewCB::menuButton_clickHandler();
 }
 
-void MarketWatchCB::closeMenuIfOpen()
+void MarketWatchCB::setNoProfileText(const QString &sText)
 {
-    if (moveMenuVisible())
-        toggleMenu();
-}
-
-void MarketWatchCB::afterMenuClosed(void (MarketWatchCB::*display)())
-{
-    disconnect(m_menuClosed);
-    if (!moveMenuVisible()) {
-        (this->*display)();
-        return;
-    }
-    // The pane changes only once the closing slide has ended.
-    m_menuClosed = connect(this, &BaseViewCB::closerEnded, this, [this, display] {
-        disconnect(m_menuClosed);
-        (this->*display)();
-    });
-    toggleMenu();
-}
-
-void MarketWatchCB::btnMarketWatch_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::MarketWatchDisplay);
-}
-
-void MarketWatchCB::btnOrderBook_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::OrderBookDisplay);
-}
-
-void MarketWatchCB::btnReports_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::ReportsDisplay);
-}
-
-void MarketWatchCB::btnAbout_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::AboutDisplay);
-}
-
-void MarketWatchCB::btnLinks_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::LinksDisplay);
-}
-
-void MarketWatchCB::btnPG_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::PGDisplay);
-}
-
-void MarketWatchCB::btnMyAccounts_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::MyAccountsDisplay);
-}
-
-void MarketWatchCB::btnDP_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::DPDisplay);
-}
-
-void MarketWatchCB::btnMembershipDetails_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::MembershipDisplay);
-}
-
-void MarketWatchCB::btnUserSettings_clickHandler(const QVariant &)
-{
-    afterMenuClosed(&MarketWatchCB::UserSettingsDisplay);
-}
-
-void MarketWatchCB::btnHelp_clickHandler(const QVariant &)
-{
-    HelpFileDisplay();
-    closeMenuIfOpen();
-}
-
-void MarketWatchCB::btnLogout_clickHandler(const QVariant &)
-{
-    openLogoutConfirmation();
-    closeMenuIfOpen();
-}
-
-void MarketWatchCB::MarketWatchDisplay()
-{
-    setState(StateMarketWatch);
-    showRefreshUnlessBusy();
-    dropDetailScreen();
-    stopListeningForModifyOrder();
-    setPane(WatchListPane);
-}
-
-void MarketWatchCB::OrderBookDisplay()
-{
-    setState(StateOrderBook);
-    sendOrderBookDownload();
-    dropDetailScreen();
-    showRefreshUnlessBusy();
-    listenForModifyOrder();
-    setPane(BookPane);
-}
-
-void MarketWatchCB::ReportsDisplay()
-{
-    setState(StateReports);
-    dropDetailScreen();
-    stopListeningForModifyOrder();
-    if (!isStreaming())
-        setRefreshVisible(false);
-    if (auto *listener = dynamic_cast<ResponseListener *>(grpReportDetails.data()))
-        DataManager::unsubscribe(listener, kTradePushes);
-    removeReportGroup();
-    poppulateMessagesDDL();
-    setPane(ReportsMenuPane);
-    if (TavixCB *app = application())
-        app->popUpCallBack();
-}
-
-void MarketWatchCB::AboutDisplay()
-{
-    showDetailScreen(QStringLiteral("AboutG"), QStringLiteral("About"), QString());
-}
-
-void MarketWatchCB::LinksDisplay()
-{
-    showDetailScreen(QStringLiteral("LinksUI"), QStringLiteral("Links"), QStringLiteral("Links are not available"));
-}
-
-void MarketWatchCB::PGDisplay()
-{
-    showDetailScreen(QStringLiteral("PGUI"), C::C_S_FUND_MGMT, QStringLiteral("Funds Transfer is not available"));
-}
-
-void MarketWatchCB::MyAccountsDisplay()
-{
-    showDetailScreen(QStringLiteral("MyAccounts"), C::C_S_SSO_MENU_TITLE,
-                     QStringLiteral("My Accounts is not available"));
-}
-
-void MarketWatchCB::DPDisplay()
-{
-    showDetailScreen(QStringLiteral("DPGUI"), C::C_S_DP_GATEWAY, QStringLiteral("DP Gateway is not available"));
-}
-
-void MarketWatchCB::MembershipDisplay()
-{
-    showDetailScreen(QStringLiteral("MembershipDetailsG"), QStringLiteral("Membership Details"),
-                     QStringLiteral("Membership Details are not available"));
-}
-
-void MarketWatchCB::UserSettingsDisplay()
-{
-    showDetailScreen(QStringLiteral("UserSettingsG"), QStringLiteral("User Settings"), QString());
-}
-
-void MarketWatchCB::showDetailScreen(const QString &sScreen, const QString &sHeading, const QString &sFailure)
-{
-    setState(StateMarketWatch);
-    dropDetailScreen();
-    stopListeningForModifyOrder();
-    setRefreshVisible(false);
-    QQuickItem *screen = m_screens.create(sScreen, grpPlaceHolder);
-    if (!screen) {
-        Utilities::writeDebugTrace(lcUi(), kClass, QStringLiteral("showDetailScreen"),
-                                   QStringLiteral("not created: ") + sScreen);
-        // About and User Settings have no failure text of their own: nothing is shown for them.
-        if (!sFailure.isEmpty())
-            if (TavixCB *app = application())
-                app->displayPopup(sFailure, AlertsCB::ALERTYPE_INFO);
-        return;
-    }
-    grpDetailScreen = screen;
-    m_sPlaceHolderHeading = sHeading;
-    emit headingsChanged();
-    setPane(DetailPane);
-}
-
-void MarketWatchCB::dropDetailScreen()
-{
-    if (grpDetailScreen) {
-        grpDetailScreen->setParentItem(nullptr);
-        grpDetailScreen->deleteLater();
-    }
-    grpDetailScreen.clear();
-}
-
-void MarketWatchCB::listenForModifyOrder()
-{
-    if (m_modifyOrder.isValid())
-        return;
-    // A modification from the order book opens in the detail pane.
-    m_modifyOrder = EventTarget::addEventListener(this, CustomEvent::MODIFY_ORDER_NAVIGATION_HANDLER, this,
-                                                  &MarketWatchCB::modifyOrder);
-}
-
-void MarketWatchCB::stopListeningForModifyOrder()
-{
-    if (m_modifyOrder.isValid())
-        EventTarget::removeEventListener(m_modifyOrder);
-    m_modifyOrder = {};
-}
-
-// ---------------------------------------------------------------- Help and Logout
-
-void MarketWatchCB::HelpFileDisplay()
-{
-    const QPointer<MarketWatchCB> self(this);
-    try {
-        m_requests.helpFileUrl(
-            [self](const QString &sReply) {
-                if (self)
-                    self->successHelpURL(sReply);
-            },
-            [self] {
-                if (self)
-                    self->failHelpURL();
-            });
-    } catch (const std::exception &e) {
-        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("HelpFileDisplay"), QString::fromUtf8(e.what()));
-        failHelpURL();
-    }
-}
-
-void MarketWatchCB::successHelpURL(const QString &sReply)
-{
-    TavixCB *app = application();
-    if (!app)
-        return;
-    if (sReply.isEmpty()) {
-        app->displayPopup(kHelpNotSet, AlertsCB::ALERTYPE_INFO);
-        return;
-    }
-    // A reply code or an HTTP status is no path; only web pages go to the browser.
-    if (const ReportReplyCheck check = ReportReplyCheck::of(sReply); check.isFault()) {
-        if (check.fault == ReportReplyCheck::SessionExpired)
-            check.report();
-        else
-            failHelpURL();
-        return;
-    }
-    const QString &sSettings = C::C_S_BROKER_URL;
-    const qsizetype iPage = sSettings.indexOf(kSettingsPage);
-    const QString sBase = iPage < 0 ? QString() : sSettings.left(iPage);
-    // The broker gave its page; only the browser failed it, and the user may open it by hand.
-    const QString sAddress = sBase + sReply;
-    if (!app->openLink(sAddress))
-        app->displayPopup(kHelpNotOpened + sAddress, AlertsCB::ALERTYPE_INFO);
-}
-
-void MarketWatchCB::failHelpURL()
-{
-    if (TavixCB *app = application())
-        app->displayPopup(kHelpFailed, AlertsCB::ALERTYPE_INFO);
-}
-
-void MarketWatchCB::openLogoutConfirmation()
-{
-    TavixCB *app = application();
-    if (!app)
-        return;
-    bConfirmerOpen = true;
-    emit confirmerChanged();
-    const QPointer<MarketWatchCB> self(this);
-    app->displayConfirmation(
-        kLogoutQuestion,
-        [self] {
-            if (self)
-                self->confrimSuccessCallback();
-        },
-        [self] {
-            if (self)
-                self->confrimFailCallback();
-        });
-}
-
-// ---------------------------------------------------------------- reports
-
-void MarketWatchCB::showReport(const QString &sScreen, const QString &sHeading, bool bKeep)
-{
-    m_sReportsHeading = sHeading;
-    emit headingsChanged();
-    QQuickItem *screen = m_screens.create(sScreen, grpReportsGroup);
-    if (screen) {
-        aReportScreens.append(screen);
-        if (bKeep)
-            grpReportDetails = screen;
-    } else {
-        Utilities::writeDebugTrace(lcUi(), kClass, QStringLiteral("showReport"), QStringLiteral("not created: ") + sScreen);
-    }
-    setPane(ReportPane);
-}
-
-void MarketWatchCB::btnMarketStatus_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("MarketStatusG"), QStringLiteral("Market Status"), false);
-    showRefreshUnlessBusy();
-}
-
-void MarketWatchCB::btnMessages_clickHandler(const QVariant &)
-{
-    m_sReportsHeading = QStringLiteral("Messages");
-    emit headingsChanged();
-    for (auto [sScreen, pTarget] : {std::pair{QStringLiteral("MessagesExchangeMsgG"), &grpExchangeMsg},
-                                    std::pair{QStringLiteral("MessagesOrderMsgG"), &grpOrdMsg},
-                                    std::pair{QStringLiteral("MessagesBrokerMsgG"), &grpBrokerMsg}}) {
-        *pTarget = m_screens.create(sScreen, grpReportsGroup);
-        if (*pTarget)
-            aReportScreens.append(*pTarget);
-    }
-    showMessagesList(kOrderMessages);
-    m_bMessagesVisible = true;
-    emit messagesChanged();
-    setPane(ReportPane);
-}
-
-void MarketWatchCB::btnNetPosition_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("NetPositionG"), QStringLiteral("Net Position"), true);
-    if (auto *listener = dynamic_cast<ResponseListener *>(grpReportDetails.data()))
-        DataManager::subscribe(listener, kTradePushes);
-}
-
-void MarketWatchCB::btnFundsView_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("FundsViewG"), QStringLiteral("Funds View"), false);
-}
-
-void MarketWatchCB::btnStockView_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("StockViewG"), QStringLiteral("Stock View"), false);
-}
-
-void MarketWatchCB::btnSecurityInfo_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("SecurityNContractInfoG"), QStringLiteral("Security/Contract Details"), true);
-}
-
-void MarketWatchCB::btnFairValue_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("FairValueG"), QStringLiteral("Fair Value"), true);
-}
-
-void MarketWatchCB::btnOptionCalculator_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("OptionCalculatorG"), QStringLiteral("Option Calculator"), true);
-}
-
-void MarketWatchCB::btnHoldings_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("HoldingsG"), QStringLiteral("Holdings"), true);
-}
-
-void MarketWatchCB::btnExchangeMaster_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("ExchangeMasterG"), QStringLiteral("Exchange Master"), true);
-}
-
-void MarketWatchCB::btnPurchasePower_clickHandler(const QVariant &)
-{
-    showReport(QStringLiteral("PurchasePowerG"), QStringLiteral("Purchase Power"), true);
-}
-
-void MarketWatchCB::btnNews_clickHandler(const QVariant &)
-{
-    m_sReportsHeading = QStringLiteral("News");
-    emit headingsChanged();
-    if (QQuickItem *screen = NewsMainASCB::createReportPane(grpReportsGroup)) {
-        screen->setProperty("paneScreenName", QStringLiteral("NewsMainAS"));
-        aReportScreens.append(screen);
-        grpReportDetails = screen;
-    }
-    setPane(ReportPane);
-}
-
-void MarketWatchCB::btnReportsBack_clickHandler(const QVariant &)
-{
-    if (!isStreaming())
-        setRefreshVisible(false);
-    if (auto *listener = dynamic_cast<ResponseListener *>(grpReportDetails.data()))
-        DataManager::unsubscribe(listener, kTradePushes);
-    poppulateMessagesDDL();
-    setPane(ReportsMenuPane);
-    removeReportGroup();
-}
-
-void MarketWatchCB::removeReportGroup()
-{
-    if (!aReportScreens.isEmpty() && aReportScreens.first() &&
-        PaneScreens::nameOf(aReportScreens.first()) == QStringLiteral("MarketStatusG"))
-        QMetaObject::invokeMethod(aReportScreens.first(), "removeStageListner");
-    grpReportDetails.clear();
-    for (const QPointer<QQuickItem> &screen : std::as_const(aReportScreens)) {
-        if (screen) {
-            screen->setParentItem(nullptr);
-            screen->deleteLater();
-        }
-    }
-    aReportScreens.clear();
-    grpOrdMsg.clear();
-    grpBrokerMsg.clear();
-    grpExchangeMsg.clear();
-}
-
-void MarketWatchCB::poppulateMessagesDDL()
-{
-    aMsgTypes = {kOrderMessages, kBrokerMessages, kExchangeMessages};
-    m_sMessagesText = kOrderMessages;
-    m_bMessagesVisible = false;
-    emit messagesChanged();
-}
-
-void MarketWatchCB::ddlMessages_changeHandler(const QString &sText)
-{
-    m_sMessagesText = sText;
-    emit messagesChanged();
-    showMessagesList(sText == kOrderMessages || sText == kBrokerMessages ? sText : kExchangeMessages);
-}
-
-void MarketWatchCB::showMessagesList(const QString &sShown)
-{
-    for (auto [pScreen, sList] : {std::pair{&grpOrdMsg, kOrderMessages}, std::pair{&grpBrokerMsg, kBrokerMessages},
-                                  std::pair{&grpExchangeMsg, kExchangeMessages}}) {
-        if (*pScreen)
-            (*pScreen)->setVisible(sList == sShown);
-    }
-}
-
-QString MarketWatchCB::shownMessageList() const
-{
-    for (auto [pScreen, sList] : {std::pair{&grpOrdMsg, kOrderMessages}, std::pair{&grpBrokerMsg, kBrokerMessages},
-                                  std::pair{&grpExchangeMsg, kExchangeMessages}}) {
-        if (*pScreen && (*pScreen)->isVisible())
-            return sList;
-    }
-    return QString();
-}
-
-// ---------------------------------------------------------------- book flip and refresh
-
-void MarketWatchCB::toggleShownBook()
-{
-    m_bTradeBookShown = !m_bTradeBookShown;
-    emit bookChanged();
-    refresh();
-}
-
-void MarketWatchCB::btnRefresh_clickHandler(const QVariant &)
-{
-    refresh();
-}
-
-void MarketWatchCB::refresh()
-{
-    if (isStreaming())
-        return;
-    TavixCB *app = application();
-    User *oUser = sessionUser();
-    if (!app || !oUser)
-        return;
-    setRefreshVisible(false);
-    oFeed.setBusyRefresh(true);
-    CustomEvent event(CustomEvent::REFRESH);
-    app->dispatchEvent(event);
-    // The touchline of the shown rows and the depth of an open panel again.
-    oFeed.refresh();
-    if (ChartScripGCB *chart = getChart(); chart && chart->getChart())
-        chart->getChart()->Refresh();
-    downloadBooks();
-    const UserInfo &info = oUser->getUserInfo();
-    try {
-        Market::getMarketStatusServer(oUser->getQJToken(), info.getQJProfileDBConString(), info.getOFConString());
-    } catch (const std::exception &e) {
-        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("refresh"), QString::fromUtf8(e.what()));
-    }
-    if (refreshTimer)
-        refreshTimer->start(C::BusyIndicator_Timeout, false);
-}
-
-void MarketWatchCB::refreshtimerHandler()
-{
-    oFeed.setBusyRefresh(false);
-    setRefreshVisible(true);
-}
-
-// ---------------------------------------------------------------- charts
-
-void MarketWatchCB::btnCharts_clickHandler(EventBase &event)
-{
-    TavixCB *app = application();
-    showRefreshUnlessBusy();
-    dropDetailScreen();
-    stopListeningForModifyOrder();
-    if (grpChartScreen)
-        grpChartScreen->deleteLater();
-    m_bChartsVisible = true;
-    setState(StateCharts);
-    emit viewStateChanged();
-    const QString sSource = event.oSource.toString();
-    if (sSource == C::C_S_CHARTS_SCRIP_AREACHART) {
-        // The chart screen opens itself on the row (and turns the display); a screen maker set
-        // in place of the module's files makes it from the event's data.
-        auto *row = qobject_cast<MWRObject *>(event.oData.value<QObject *>());
-        if (ChartScripGCB *chart = row ? ChartScripGCB::open(grpCharts, row) : nullptr) {
-            chart->setProperty("paneScreenName", QStringLiteral("ChartScripG"));
-            grpChartScreen = chart;
-            return;
-        }
-        grpChartScreen = m_screens.create(QStringLiteral("ChartScripG"), grpCharts,
-                                          {{QStringLiteral("oScripSelected"), event.oData}});
-    } else if (sSource == C::C_S_CHARTS_INDEX_AREACHART) {
-        // The index chart screen takes the strip's instrument, dropdown text and selection in
-        // its own order and turns the display itself.
-        if (IndexInfoChartsGCB *chart = IndexInfoChartsGCB::open(grpCharts, event.oData.toMap())) {
-            chart->setProperty("paneScreenName", QStringLiteral("IndexInfoChartsG"));
-            grpChartScreen = chart;
-            return;
-        }
-        const QVariantMap data = event.oData.toMap();
-        grpChartScreen = m_screens.create(QStringLiteral("IndexInfoChartsG"), grpCharts,
-                                          {{QStringLiteral("oIndexScrip"), data.value(QStringLiteral("oIndexScrip"))}});
-    }
-    if (grpChartScreen && app)
-        app->setNewAspectRatio(TavixCB::ASPECT_RATIO_LANDSCAPE);
-}
-
-ChartScripGCB *MarketWatchCB::getChart() const
-{
-    return qobject_cast<ChartScripGCB *>(grpChartScreen.data());
-}
-
-void MarketWatchCB::btnChartsBack_clickHandler()
-{
-    if (grpChartScreen) {
-        grpChartScreen->setParentItem(nullptr);
-        grpChartScreen->deleteLater();
-    }
-    grpChartScreen.clear();
-    m_bChartsVisible = false;
-    setState(StateMarketWatch);
-    emit viewStateChanged();
-    if (TavixCB *app = application())
-        app->setNewAspectRatio(TavixCB::ASPECT_RATIO_PORTRAIT);
-    setPane(WatchListPane);
+    sNoProfile = sText;
+    emit noProfileChanged();
 }
 
 // ---------------------------------------------------------------- keys and focus
@@ -744,12 +182,12 @@ bool MarketWatchCB::handleKeyUp(int iKey)
     if (!bKeysListening)
         return false;
     if (isBackKey(iKey)) {
-        if (bConfirmerOpen)
+        if (m_menu.isConfirmerOpen())
             return true;
         if (moveMenuVisible())
             toggleMenu();
         else
-            openLogoutConfirmation();
+            m_menu.openLogoutConfirmation();
         return true;
     }
     if (iKey == Qt::Key_Menu) {
@@ -782,3 +220,91 @@ void MarketWatchCB::focusChangeHandler()
         return;
     lstScrips->forceActiveFocus();
 }
+
+void MarketWatchCB::onFocusChange(EventBase &)
+{
+    focusChangeHandler();
+}
+
+void MarketWatchCB::focusScripList()
+{
+    if (lstScrips)
+        lstScrips->forceActiveFocus();
+}
+
+// ---------------------------------------------------------------- activation registrations
+
+void MarketWatchCB::viewActivate()
+{
+    BaseViewCB::viewActivate();
+    TavixCB *app = application();
+    if (!app)
+        throw std::logic_error("no application object");
+    DataManager::subscribe(this, C::C_V_HTTP_CONNECT_EXCEPTION);
+    // The feed takes the quotes, depth, trade range and news, and listens for the profile
+    // changes and the rows' depth events.
+    oFeed.activate();
+    if (isProfileEditMode())  // edit rows take no quotes
+        DataManager::unsubscribe(&oFeed, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+    oFeed.addListeners(app->stage.data());
+    if (QObject *stage = app->stage.data())
+        EventTarget::addEventListener(stage, CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);
+    m_orderEntry.listenForNewOrder(true);
+    bKeysListening = true;
+    app->addEventListener(CustomEvent::FOCUS_CHANGE, this, &MarketWatchCB::onFocusChange);
+    m_books.deactivatePanel();
+    m_books.reactivatePanel();
+}
+
+void MarketWatchCB::removeListeners()
+{
+    oFeed.removeListeners();
+    TavixCB *app = application();
+    if (app && app->stage)
+        EventTarget::removeEventListener(app->stage.data(), CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);
+    m_orderEntry.listenForNewOrder(false);
+    m_connection.removeNetworkHandlers();
+    bKeysListening = false;
+}
+
+// ---------------------------------------------------------------- the watch-list feed
+
+void MarketWatchCB::loadProfile()
+{
+    oFeed.loadProfile(MarketWatchSession::application().profile(oFeed.selectedProfileId()));
+}
+
+void MarketWatchCB::setProfileSelector(DropdownCB *oSelector)
+{
+    if (oSelector == m_ddlProfile)
+        return;
+    m_ddlProfile = oSelector;
+    oFeed.setProfileSelector(oSelector);
+    emit containersChanged();
+}
+
+void MarketWatchCB::closeRowViews()
+{
+    // Row views hang in the item tree of the list (under its content item).
+    QList<QQuickItem *> pending = lstScrips ? lstScrips->childItems() : QList<QQuickItem *>();
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (auto *view = qobject_cast<MarketWatchRendererCB *>(item)) {
+            view->closeItemMenu();
+            view->closeBestFive(false);
+            view->closeNews();
+            continue;
+        }
+        pending.append(item->childItems());
+    }
+}
+
+void MarketWatchCB::runActivationStep()
+{
+    try {
+        viewActivate();
+    } catch (const std::exception &e) {
+        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("runActivationStep"), QString::fromUtf8(e.what()));
+    }
+}
+

@@ -1,21 +1,36 @@
-#include "ui/trading/MarketWatchCB.h"
-#include "ui/trading/IndexInfoCB.h"
+#include "ui/trading/MarketWatchIndexStrip.h"
 
-// The index strip's ticker follows the screen: the deactivation stops it, the socket logins of a
-// reconnection restart it. The screen announces both through feedRequested.
-void MarketWatchCB::setIndexInfoStrip(QQuickItem *strip)
+#include "ui/trading/IndexInfoCB.h"
+#include "ui/trading/MarketWatchCB.h"
+
+MarketWatchIndexStrip::MarketWatchIndexStrip(MarketWatchCB &screen) : m_screen(screen)
+{
+}
+
+bool MarketWatchIndexStrip::setStrip(QQuickItem *strip)
 {
     if (strip == grpIndexInfo)
-        return;
-    disconnect(m_indexStripFeed);
+        return false;
+    QObject::disconnect(m_feed);
     grpIndexInfo = strip;
     if (auto *indexStrip = qobject_cast<IndexInfoCB *>(strip)) {
-        m_indexStripFeed = connect(this, &MarketWatchCB::feedRequested, indexStrip, [indexStrip](const QString &sOperation) {
-            if (sOperation == QLatin1String("stopBroadcast"))
-                indexStrip->stopBroadcast();
-            else if (sOperation == QLatin1String("restartBroadcast"))
-                indexStrip->restartBroadcast();
-        });
+        m_feed = QObject::connect(&m_screen, &MarketWatchCB::feedRequested, indexStrip,
+                                  [indexStrip](const QString &sOperation) {
+                                      if (sOperation == QLatin1String("stopBroadcast"))
+                                          indexStrip->stopBroadcast();
+                                      else if (sOperation == QLatin1String("restartBroadcast"))
+                                          indexStrip->restartBroadcast();
+                                  });
     }
-    emit containersChanged();
+    return true;
+}
+
+void MarketWatchIndexStrip::stopBroadcast()
+{
+    emit m_screen.feedRequested(QStringLiteral("stopBroadcast"));
+}
+
+void MarketWatchIndexStrip::restartBroadcast()
+{
+    emit m_screen.feedRequested(QStringLiteral("restartBroadcast"));
 }

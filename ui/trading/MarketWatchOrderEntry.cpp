@@ -1,6 +1,8 @@
 // Order entry in the detail pane: a new order from a watch-list, lookup or net-position row, a
 // change of instrument asked by order entry, a modification from the order book, and the pane
 // to return to when order entry is finished.
+#include "ui/trading/MarketWatchOrderEntry.h"
+
 #include "app/TavixCB.h"
 #include "bl/trading/Scrip.h"
 #include "bl/user/User.h"
@@ -18,7 +20,7 @@ namespace {
 
 using C = Constants;
 
-const QString kClass = QStringLiteral("MarketWatchCB");
+const QString kClass = QStringLiteral("MarketWatchOrderEntry");
 const QString kOrderEntry = QStringLiteral("Order Entry");
 const QString kModifyOrder = QStringLiteral("Modify Order");
 const QString kNoOrderKind = QStringLiteral("You are currently not allowed to place order in this segment");
@@ -34,7 +36,11 @@ bool allowsAny(const User *oUser, std::initializer_list<int> aMappedIds)
 
 } // namespace
 
-QString MarketWatchCB::orderSide(int iMarketSegmentId, int iInstrumentId, const QString &sAsked)
+MarketWatchOrderEntry::MarketWatchOrderEntry(MarketWatchCB &screen) : m_screen(screen)
+{
+}
+
+QString MarketWatchOrderEntry::orderSide(int iMarketSegmentId, int iInstrumentId, const QString &sAsked)
 {
     if (iMarketSegmentId == C::C_V_NSEL_DERIVATIVES || iMarketSegmentId == C::C_V_MCX_DERIVATIVES) {
         if (iInstrumentId == C::C_V_INSTRUMENT_AUCBI)
@@ -45,36 +51,46 @@ QString MarketWatchCB::orderSide(int iMarketSegmentId, int iInstrumentId, const 
     return sAsked;
 }
 
-PopupCB *MarketWatchCB::symbolLookupPopup() const
+bool MarketWatchOrderEntry::ifADXDFM() const
 {
-    return oSymbolLookupPopup;
+    return allowsAny(m_screen.sessionUser(), {C::C_V_MAPPED_ADX_CASH, C::C_V_MAPPED_DFM_CASH});
 }
 
-bool MarketWatchCB::ifADXDFM() const
+bool MarketWatchOrderEntry::ifDGCXGBOT() const
 {
-    return allowsAny(sessionUser(), {C::C_V_MAPPED_ADX_CASH, C::C_V_MAPPED_DFM_CASH});
+    return allowsAny(m_screen.sessionUser(), {C::C_V_MAPPED_DGCX_SPOT, C::C_V_MAPPED_DGCX_DERIVATIVES,
+                                              C::C_V_MAPPED_GBOT_SPOT, C::C_V_MAPPED_GBOT_DERIVATIVES});
 }
 
-bool MarketWatchCB::ifDGCXGBOT() const
-{
-    return allowsAny(sessionUser(), {C::C_V_MAPPED_DGCX_SPOT, C::C_V_MAPPED_DGCX_DERIVATIVES, C::C_V_MAPPED_GBOT_SPOT,
-                                     C::C_V_MAPPED_GBOT_DERIVATIVES});
-}
-
-void MarketWatchCB::listenForNewOrder(bool bListen)
+void MarketWatchOrderEntry::listenForNewOrder(bool bListen)
 {
     if (m_newOrder.isValid())
         EventTarget::removeEventListener(m_newOrder);
     m_newOrder = {};
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     if (bListen && app && app->stage)
-        m_newOrder = EventTarget::addEventListener(app->stage.data(), CustomEvent::NEW_ORDER, this,
+        m_newOrder = EventTarget::addEventListener(app->stage.data(), CustomEvent::NEW_ORDER, &m_screen,
                                                    &MarketWatchCB::btnOrderEntry_clickHandler);
 }
 
-OrderPtr MarketWatchCB::createCheckedOrder(QObject *oScripObject)
+void MarketWatchOrderEntry::listenForModifyOrder()
 {
-    TavixCB *app = application();
+    if (m_modifyOrder.isValid())
+        return;
+    m_modifyOrder = EventTarget::addEventListener(&m_screen, CustomEvent::MODIFY_ORDER_NAVIGATION_HANDLER, &m_screen,
+                                                  &MarketWatchCB::modifyOrder);
+}
+
+void MarketWatchOrderEntry::stopListeningForModifyOrder()
+{
+    if (m_modifyOrder.isValid())
+        EventTarget::removeEventListener(m_modifyOrder);
+    m_modifyOrder = {};
+}
+
+OrderPtr MarketWatchOrderEntry::createCheckedOrder(QObject *oScripObject)
+{
+    TavixCB *app = m_screen.application();
     const std::shared_ptr<OrderEntryOpener> opener = app ? app->oOrderEntryOpener : nullptr;
     auto *scrip = qobject_cast<Scrip *>(oScripObject);
     // The event hands the record; the order shares it with the row it came from.
@@ -94,12 +110,12 @@ OrderPtr MarketWatchCB::createCheckedOrder(QObject *oScripObject)
     return oOrder;
 }
 
-void MarketWatchCB::btnOrderEntry_clickHandler(CustomEvent &event)
+void MarketWatchOrderEntry::btnOrderEntry_clickHandler(CustomEvent &event)
 {
     // The record is taken before the lookup that shows it closes.
     auto *scrip = qobject_cast<Scrip *>(event.oData.value<QObject *>());
     const ScripPtr oHeld = scrip ? scrip->weak_from_this().lock() : nullptr;
-    closeScripLookup();
+    m_screen.m_lookup.close();
     const OrderPtr oOrder = createCheckedOrder(oHeld.get());
     if (!oOrder)
         return;
@@ -122,45 +138,44 @@ void MarketWatchCB::btnOrderEntry_clickHandler(CustomEvent &event)
         openOrderEntry(oOrder, kOrderEntry, std::nullopt, sAdditional, true);
 }
 
-void MarketWatchCB::openOrderEntry(const OrderPtr &oOrder, const QString &sHeading,
-                                   const std::optional<QString> &sQuantity, const std::optional<QString> &sPriceHint,
-                                   bool bChangeScrip)
+void MarketWatchOrderEntry::openOrderEntry(const OrderPtr &oOrder, const QString &sHeading,
+                                           const std::optional<QString> &sQuantity,
+                                           const std::optional<QString> &sPriceHint, bool bChangeScrip)
 {
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     const std::shared_ptr<OrderEntryOpener> opener = app ? app->oOrderEntryOpener : nullptr;
     if (!opener)
         return;
-    setState(StateMarketWatch);
-    dropDetailScreen();
+    m_screen.setState(MarketWatchCB::StateMarketWatch);
+    m_screen.m_detailPane.drop();
     stopListeningForModifyOrder();
     stopListeningOnOrderEntry();
-    setRefreshVisible(false);
-    QQuickItem *screen = opener->createScreen(m_screens, grpPlaceHolder);
+    m_screen.m_refresh.setVisible(false);
+    QQuickItem *screen = opener->createScreen(m_screen.m_screens, m_screen.grpPlaceHolder);
     if (!screen) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("openOrderEntry"), QStringLiteral("no screen"));
         app->displayPopup(kLoadFailed, AlertsCB::ALERTYPE_ERROR);
         return;
     }
-    grpDetailScreen = screen;
+    m_screen.m_detailPane.place(screen);
     // Heard before the screen gets its order: a screen may end while it loads (no products).
-    m_orderSubmitted =
-        EventTarget::addEventListener(screen, CustomEvent::ORDER_SUBMIT, this, &MarketWatchCB::newOrderSubmitHandler);
+    m_orderSubmitted = EventTarget::addEventListener(screen, CustomEvent::ORDER_SUBMIT, &m_screen,
+                                                     &MarketWatchCB::newOrderSubmitHandler);
     if (bChangeScrip)
-        m_changeScrip = EventTarget::addEventListener(screen, CustomEvent::CHANGE_SCRIP_ORDERENTRY, this,
+        m_changeScrip = EventTarget::addEventListener(screen, CustomEvent::CHANGE_SCRIP_ORDERENTRY, &m_screen,
                                                       &MarketWatchCB::changeScripOrderEntry);
     if (sQuantity)
         opener->setQuantity(screen, *sQuantity);
     opener->setOrder(screen, oOrder);
-    if (grpDetailScreen != screen)
+    if (m_screen.m_detailPane.screen() != screen)
         return;
     if (sPriceHint)
         opener->setPriceHint(screen, *sPriceHint);
-    m_sPlaceHolderHeading = sHeading;
-    emit headingsChanged();
-    setPane(DetailPane);
+    m_screen.m_detailPane.setHeading(sHeading);
+    m_screen.setPane(MarketWatchCB::DetailPane);
 }
 
-void MarketWatchCB::stopListeningOnOrderEntry()
+void MarketWatchOrderEntry::stopListeningOnOrderEntry()
 {
     for (EventListenerToken *token : {&m_orderSubmitted, &m_changeScrip}) {
         if (token->isValid())
@@ -169,22 +184,22 @@ void MarketWatchCB::stopListeningOnOrderEntry()
     }
 }
 
-void MarketWatchCB::changeScripOrderEntry(CustomEvent &event)
+void MarketWatchOrderEntry::changeScripOrderEntry(CustomEvent &event)
 {
-    dropDetailScreen();
+    m_screen.m_detailPane.drop();
     stopListeningOnOrderEntry();
-    setState(StateMarketWatch);
-    showRefreshUnlessBusy();
-    setPane(WatchListPane);
+    m_screen.setState(MarketWatchCB::StateMarketWatch);
+    m_screen.m_refresh.showUnlessBusy();
+    m_screen.setPane(MarketWatchCB::WatchListPane);
     if (event.oData.toInt() != C::ScripLookup_Activity_OrderEntryChangeScrip)
         return;
-    openScripLookup(C::ScripLookup_Activity_OrderEntryChangeScrip, C::ScripLookup_Mode_Single_Select,
-                    event.oSource.toInt(), -1, false, &MarketWatchCB::onAddScripOrderEntry);
+    m_screen.m_lookup.open(C::ScripLookup_Activity_OrderEntryChangeScrip, C::ScripLookup_Mode_Single_Select,
+                             event.oSource.toInt(), -1, false, &MarketWatchCB::onAddScripOrderEntry);
 }
 
-void MarketWatchCB::onAddScripOrderEntry(CustomEvent &event)
+void MarketWatchOrderEntry::onAddScripOrderEntry(CustomEvent &event)
 {
-    stopListeningOnScripLookup();
+    m_screen.m_lookup.stopListening();
     const QVariantMap oData = event.oData.toMap();
     auto *scrip = qobject_cast<Scrip *>(oData.value(QStringLiteral("Scrip")).value<QObject *>());
     const OrderPtr oOrder = createCheckedOrder(scrip);
@@ -195,7 +210,7 @@ void MarketWatchCB::onAddScripOrderEntry(CustomEvent &event)
     openOrderEntry(oOrder, kOrderEntry, std::nullopt, std::nullopt, true);
 }
 
-void MarketWatchCB::modifyOrder(CustomEvent &event)
+void MarketWatchOrderEntry::modifyOrder(CustomEvent &event)
 {
     const OrderPtr oOrder = event.oData.value<OrderPtr>();
     if (!oOrder) {
@@ -205,26 +220,26 @@ void MarketWatchCB::modifyOrder(CustomEvent &event)
     openOrderEntry(oOrder, kModifyOrder, std::nullopt, oOrder->getPrice(), false);
 }
 
-void MarketWatchCB::newOrderSubmitHandler(CustomEvent &event)
+void MarketWatchOrderEntry::newOrderSubmitHandler(CustomEvent &event)
 {
-    dropDetailScreen();
+    m_screen.m_detailPane.drop();
     stopListeningOnOrderEntry();
     switch (event.oData.toInt()) {
     case C::C_V_ORDER_REQUEST_SQUAREOFF:
         // Back to the net position the square-off came from.
-        setState(StateReports);
-        setPane(ReportPane);
+        m_screen.setState(MarketWatchCB::StateReports);
+        m_screen.setPane(MarketWatchCB::ReportPane);
         break;
     case C::C_V_ORDER_REQUEST_MODIFY:
-        setState(StateOrderBook);
-        showRefreshUnlessBusy();
+        m_screen.setState(MarketWatchCB::StateOrderBook);
+        m_screen.m_refresh.showUnlessBusy();
         listenForModifyOrder();
-        setPane(BookPane);
+        m_screen.setPane(MarketWatchCB::BookPane);
         break;
     default:
-        setState(StateMarketWatch);
-        showRefreshUnlessBusy();
-        setPane(WatchListPane);
+        m_screen.setState(MarketWatchCB::StateMarketWatch);
+        m_screen.m_refresh.showUnlessBusy();
+        m_screen.setPane(MarketWatchCB::WatchListPane);
         break;
     }
 }

@@ -3,48 +3,30 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
-#include <QStringList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
 #include <functional>
-#include <memory>
-#include <optional>
 
 #include "bl/trading/IOrder.h"
 #include "bl/trading/MWRObject.h"
-#include "common/ResponseListener.h"
 #include "common/DecimalDetails.h"
+#include "common/ResponseListener.h"
 #include "ui/components/DropdownCB.h"
-#include "ui/components/SelectorItemModel.h"
-#include "ui/trading/OrderEntryChecks.h"
 #include "ui/trading/OrderEntryControl.h"
+#include "ui/trading/OrderEntryFieldRules.h"
+#include "ui/trading/OrderEntryLoader.h"
+#include "ui/trading/OrderEntryLiveQuote.h"
+#include "ui/trading/OrderEntryOptionLists.h"
+#include "ui/trading/OrderEntrySelectors.h"
+#include "ui/trading/OrderEntrySession.h"
+#include "ui/trading/OrderEntrySubmitter.h"
 
-class BrokerageDetails;
 class OrderDetails;
-class PopupCB;
-class User;
-
-// What the order entry screen reads of the logged-in user and of the market-status table. By
-// default it follows the session's user and the shared table; tests give their own.
-struct OrderEntrySession
-{
-    std::function<int(int)> marketProtection;
-    std::optional<QStringList> productLists;
-    QString sBSEPartType;
-    bool bNSEFAOCOLAllowed = false;
-    QString sCOLToolTip;
-    // The user's banned-instrument warning is on and offered.
-    bool bBannedScripWarning = false;
-    std::function<QString(int)> normalPreOpenStatus;
-    std::function<QString(int)> specialPreOpenStatus;
-    std::function<QString(int)> callAuctionStatus;
-
-    // The current user and the market-status table.
-    static OrderEntrySession fromApplication();
-};
 
 // The order entry screen's logic: the order being placed, modified or squared off, its controls
-// and their rules, the option lists and the submit checks. Its layout is OrderEntryG.qml.
+// and its time and icon buttons. Its parts do the rest: the selectors, the loading, the field
+// rules, the option lists with the Margin Plus range, the live quote and the submission. Its
+// layout is OrderEntryG.qml.
 class OrderEntryGCB : public QQuickItem, public ResponseListener
 {
     Q_OBJECT
@@ -122,149 +104,89 @@ public:
     QString viewState() const { return m_viewState; }
     int mpTradingAllowed() const { return iMPTradingAllowed; }
     const DecimalDetails &decimalDetails() const { return oDecimalDetails; }
-
-    DropdownCB *ddlBuySell() const { return m_ddlBuySell; }
-    DropdownCB *ddlOrderType() const { return m_ddlOrderType; }
-    DropdownCB *ddlProductType() const { return m_ddlProductType; }
-    DropdownCB *ddlValidity() const { return m_ddlValidity; }
-    DropdownCB *ddlFill() const { return m_ddlFill; }
-    DropdownCB *ddlSecondLegOrderType() const { return m_ddlSecondLegOrderType; }
-    void setDdlBuySell(DropdownCB *selector) { replaceSelector(m_ddlBuySell, selector, sideItems); }
-    void setDdlOrderType(DropdownCB *selector) { replaceSelector(m_ddlOrderType, selector, orderTypeItems); }
-    void setDdlProductType(DropdownCB *selector) { replaceSelector(m_ddlProductType, selector, ProductTypeList); }
-    void setDdlValidity(DropdownCB *selector) { replaceSelector(m_ddlValidity, selector, validityItems); }
-    void setDdlFill(DropdownCB *selector) { replaceSelector(m_ddlFill, selector, fillItems); }
-    void setDdlSecondLegOrderType(DropdownCB *selector)
-    {
-        replaceSelector(m_ddlSecondLegOrderType, selector, secondLegItems);
-    }
-
-    // --- Creation, activation and the live quote.
-    // The controls exist: the selector heights, the locator, the banned-instrument query and the
-    // pre-open query where it applies, then the loading.
-    Q_INVOKABLE void createCompleteHandler();
-    void setDDHeight(int dpi);
     int ddHeight() const { return m_ddHeight; }
-    void sBannedScripSuccessCallback(const QString &sReply);
-    void sBannedScripFailCallback();
-    void sPPreOpenSuccessCallback(const QString &sReply);
-    void sPPreOpenFailCallback();
-    bool isBanned() const { return bIsBanned; }
-    void viewActivate();
-    void viewDeactivate();
-    bool isActive() const { return m_bActive; }
-    void processMessage(const QString &sMessage) override;
-    MWRObject *quote() const { return oMWR.get(); }
-    Q_INVOKABLE void txtPriceClickHandler() { bPriceFilled = true; }
+    bool isBanned() const { return m_loader.isBanned(); }
+    MWRObject *quote() const { return m_liveQuote.quote(); }
+    bool isActive() const { return m_liveQuote.isActive(); }
+
+    DropdownCB *ddlBuySell() const { return m_selectors.selector(OrderEntrySelectors::BuySell); }
+    DropdownCB *ddlOrderType() const { return m_selectors.selector(OrderEntrySelectors::OrderType); }
+    DropdownCB *ddlProductType() const { return m_selectors.selector(OrderEntrySelectors::ProductType); }
+    DropdownCB *ddlValidity() const { return m_selectors.selector(OrderEntrySelectors::Validity); }
+    DropdownCB *ddlFill() const { return m_selectors.selector(OrderEntrySelectors::Fill); }
+    DropdownCB *ddlSecondLegOrderType() const { return m_selectors.selector(OrderEntrySelectors::SecondLegOrderType); }
+    void setDdlBuySell(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::BuySell, selector); }
+    void setDdlOrderType(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::OrderType, selector); }
+    void setDdlProductType(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::ProductType, selector); }
+    void setDdlValidity(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::Validity, selector); }
+    void setDdlFill(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::Fill, selector); }
+    void setDdlSecondLegOrderType(DropdownCB *s) { replaceSelector(OrderEntrySelectors::SecondLegOrderType, s); }
+
+    // The parts of the screen.
+    OrderEntryFieldRules &fieldRules() { return m_fieldRules; }
+    OrderEntryOptionLists &optionLists() { return m_optionLists; }
+    OrderEntryLiveQuote &liveQuote() { return m_liveQuote; }
+    OrderEntrySubmitter &submitter() { return m_submitter; }
+
+    // --- Creation and loading (OrderEntryLoader).
+    Q_INVOKABLE void createCompleteHandler() { m_loader.createCompleteHandler(); }
+    void setDDHeight(int dpi);
+    void sBannedScripSuccessCallback(const QString &sReply) { m_loader.sBannedScripSuccessCallback(sReply); }
+    void sBannedScripFailCallback() { m_loader.sBannedScripFailCallback(); }
+    void sPPreOpenSuccessCallback(const QString &sReply) { m_loader.sPPreOpenSuccessCallback(sReply); }
+    void sPPreOpenFailCallback() { m_loader.sPPreOpenFailCallback(); }
+    Q_INVOKABLE void loadScreen() { m_loader.loadScreen(); }
+    void setQuerySender(OrderEntryLoader::QuerySender sender) { m_loader.setQuerySender(std::move(sender)); }
+
+    // --- The live quote (OrderEntryLiveQuote).
+    void viewActivate() { m_liveQuote.viewActivate(); }
+    void viewDeactivate() { m_liveQuote.viewDeactivate(); }
+    void processMessage(const QString &sMessage) override { m_liveQuote.processMessage(sMessage); }
+    Q_INVOKABLE void txtPriceClickHandler() { m_liveQuote.priceFilled(); }
     Q_INVOKABLE void btnChangeScrip_clickHandler();
 
-    // Who sends the two preliminary queries (-55 banned status, -47 pre-open status) and the
-    // quote subscription: the instrument and quote requests by default, stand-ins in tests.
-    using QuerySender = std::function<void(const QString &sMessageCode, std::function<void(const QString &)>,
-                                           std::function<void()>)>;
-    void setQuerySender(QuerySender sender) { m_querySender = std::move(sender); }
-    using TouchlineSender = std::function<bool(bool bStart, const QString &sEntry)>;
-    void setTouchlineSender(TouchlineSender sender) { m_touchlineSender = std::move(sender); }
+    // --- Field rules (OrderEntryFieldRules).
+    void setOrderFields() { m_fieldRules.setOrderFields(); }
+    Q_INVOKABLE void showOrderFields() { m_fieldRules.showOrderFields(); }
 
-    // --- Loading.
-    // The screen's controls exist: the instrument's locator, the market readers, then the lists,
-    // the selections and the first layout.
-    Q_INVOKABLE void loadScreen();
+    // --- Option lists and the Margin Plus range (OrderEntryOptionLists).
+    std::vector<SelectorItem> getOrderTypeOptions() const { return m_optionLists.getOrderTypeOptions(); }
+    std::vector<SelectorItem> getValidityOptions() const { return m_optionLists.getValidityOptions(); }
+    bool getProductTypes() { return m_optionLists.getProductTypes(); }
+    static QString getProductTypeValue(const QString &sCaption)
+    {
+        return OrderEntryOptionLists::getProductTypeValue(sCaption);
+    }
+    std::vector<SelectorItem> getFillType() const { return m_optionLists.getFillType(); }
+    Q_INVOKABLE void ddlBuySell_changeHandler() { m_optionLists.ddlBuySell_changeHandler(); }
+    Q_INVOKABLE void ddlOrderType_changeHandler() { m_optionLists.ddlOrderType_changeHandler(); }
+    Q_INVOKABLE void ddlSecondLegOrderType_changeHandler() { m_optionLists.ddlSecondLegOrderType_changeHandler(); }
+    Q_INVOKABLE void ddlProductType_changeHandler() { m_optionLists.ddlProductType_changeHandler(); }
+    Q_INVOKABLE void ddlValidity_changeHandler() { m_optionLists.ddlValidity_changeHandler(); }
+    Q_INVOKABLE void ddlFill_changeHandler() { m_optionLists.ddlFill_changeHandler(); }
+    void sendMPPriceRange(bool bSubmit = false) { m_optionLists.sendMPPriceRange(bSubmit); }
+    void MPOrderSuccessCallback(const QString &sReply) { m_optionLists.MPOrderSuccessCallback(sReply); }
+    void MPOrderFailCallback() { m_optionLists.MPOrderFailCallback(); }
+    void setProductTypeComponent(const QString &sReply) { m_optionLists.setProductTypeComponent(sReply); }
 
-    // --- Field rules.
-    void setOrderFields();
-    Q_INVOKABLE void showOrderFields();
-    // Days of a good-till-week and a good-till-month order counted from today.
-    static int daysToThursday(const QDate &today);
-    static int daysToMonthEnd(const QDate &today);
-
-    // --- Option lists.
-    std::vector<SelectorItem> getOrderTypeOptions() const;
-    std::vector<SelectorItem> getValidityOptions() const;
-    // Refills ProductTypeList; false when the user has no product lists at all.
-    bool getProductTypes();
-    static QString getProductTypeValue(const QString &sCaption);
-    std::vector<SelectorItem> getFillType() const;
-
-    Q_INVOKABLE void ddlBuySell_changeHandler();
-    Q_INVOKABLE void ddlOrderType_changeHandler();
-    Q_INVOKABLE void ddlSecondLegOrderType_changeHandler();
-    Q_INVOKABLE void ddlProductType_changeHandler();
-    Q_INVOKABLE void ddlValidity_changeHandler();
-    Q_INVOKABLE void ddlFill_changeHandler();
-
-    void sendMPPriceRange(bool bSubmit = false);
-    void MPOrderSuccessCallback(const QString &sReply);
-    void MPOrderFailCallback();
-    void setProductTypeComponent(const QString &sReply);
-    // A range reply that is no range: the channel's failure (no network, an HTTP status) or a
-    // reply without a leading code.
-    static bool isFailedRangeReply(const QString &sReply);
-
-    // --- Time button.
+    // --- Time button and icons.
     Q_INVOKABLE void toggleButton_clickHandler();
     void timeSelector(const QString &sTime);
-
-    // --- Icons.
     Q_INVOKABLE void toolTipMktProt();
     Q_INVOKABLE void toolTipCOL();
 
-    // --- Submit checks.
-    OrderEntrySnapshot snapshot() const;
-    // Shows the first failing check's message and answers false, or answers true.
-    bool ValidateOrder();
-
-    // Who answers the Margin Plus range request; the instrument request by default, a stand-in
-    // in tests. It gets the request's fields and the reply and failure operations.
-    struct RangeRequest
-    {
-        int iSide = 0;
-        int iRequestType = 0;
-        qint64 nPrice = 0;
-        qint64 nTrigger = 0;
-    };
-    using RangeSender = std::function<void(const RangeRequest &, std::function<void(const QString &)>,
-                                           std::function<void()>)>;
-    void setRangeSender(RangeSender sender) { m_rangeSender = std::move(sender); }
-
-    // --- Submission: Submit, the two confirmations, the filling of the order, the second factor
-    // and the hand-over; Clear and Cancel.
-    Q_INVOKABLE void btnSubmit_clickHandler();
-    void confirmSuccessCallback();
-    void confirmFailCallback();
-    void submitOrder(int iQty, int iDiscQty, const QString &sPrice, const QString &sTriggerPrice,
-                     const QString &sDays, const QString &sProtection, const QString &sGTTTime,
-                     const DropdownCB *orderTypeSelector);
-    void show2FAScreen();
-    void AuthStatus();
-    void sendOrderRequest();
-    void MPRangeRetrieveSuccess(const QString &sReply);
-    void MPRangeRetrieveFail();
-    Q_INVOKABLE void btnClear_clickHandler();
-    Q_INVOKABLE void btnCancel_clickHandler();
-    // The eight texts of the ADX and DFM order confirmation.
-    QVariantMap orderConfirmationRecord() const;
-    // A protection percentage text in hundredths, cut toward zero ("2.55" gives "255").
-    static QString protectionHundredths(const QString &sText);
-    PopupCB *secondLevelAuthPopup() const;
-    // Who takes the filled order and answers code "|" message: ExchangeManager::SubmitOrder with
-    // the session's user by default, a stand-in in tests.
-    using OrderSender = std::function<QString(const OrderPtr &)>;
-    void setOrderSender(OrderSender sender) { m_orderSender = std::move(sender); }
-    // Whose identities, second factor and participant ids the submission uses: the session's
-    // user by default.
-    void setSubmissionUser(std::function<const User *()> user) { m_submissionUser = std::move(user); }
-
-private:
-    const User *submissionUser() const;
-    void raiseOrderSubmit(const QVariant &oData);
-    OrderSender m_orderSender;
-    std::function<const User *()> m_submissionUser;
-    // Shared so that the header needs no complete type.
-    std::shared_ptr<BrokerageDetails> brokerageDetials;
-    QPointer<PopupCB> oSecondLevelAuthPopup;
-
-public:
+    // --- Submission (OrderEntrySubmitter).
+    bool ValidateOrder() { return m_submitter.ValidateOrder(); }
+    Q_INVOKABLE void btnSubmit_clickHandler() { m_submitter.btnSubmit_clickHandler(); }
+    void confirmSuccessCallback() { m_submitter.confirmSuccessCallback(); }
+    void confirmFailCallback() { m_submitter.confirmFailCallback(); }
+    void show2FAScreen() { m_submitter.show2FAScreen(); }
+    void AuthStatus() { m_submitter.AuthStatus(); }
+    void sendOrderRequest() { m_submitter.sendOrderRequest(); }
+    void MPRangeRetrieveSuccess(const QString &sReply) { m_submitter.MPRangeRetrieveSuccess(sReply); }
+    void MPRangeRetrieveFail() { m_submitter.MPRangeRetrieveFail(); }
+    Q_INVOKABLE void btnClear_clickHandler() { m_submitter.btnClear_clickHandler(); }
+    Q_INVOKABLE void btnCancel_clickHandler() { m_submitter.btnCancel_clickHandler(); }
 
 signals:
     void nLTPChanged();
@@ -279,16 +201,19 @@ signals:
     void selectorsChanged();
 
 private:
-    // The loading's steps; loadScreen shows their failure.
-    void loadSteps();
+    friend class OrderEntryFieldRules;
+    friend class OrderEntryOptionLists;
+    friend class OrderEntryLiveQuote;
+    friend class OrderEntrySubmitter;
+    friend class OrderEntryLoader;
+
     OrderEntryControl *makeControl(int maxChars = 0, const QString &restrict = QString());
-    void replaceSelector(QPointer<DropdownCB> &slot, DropdownCB *selector, SelectorItemModel *items);
-    void connectSelectors();
+    void replaceSelector(OrderEntrySelectors::Kind kind, DropdownCB *selector)
+    {
+        if (m_selectors.replace(kind, selector))
+            emit selectorsChanged();
+    }
     int segmentId() const;
-    QString selectedLabel(const DropdownCB *selector) const;
-    QVariant selectedData(const DropdownCB *selector) const;
-    int selectedCode(const DropdownCB *selector) const;
-    QString selectedProductValue() const;
     bool isModify() const;
     bool isSquareOff() const;
     bool normalPreOpen() const;
@@ -299,18 +224,11 @@ private:
     QString wirePriceShown(const QString &sWire) const;
     void setColours(bool bBuy);
     void setRangeRequestSent(bool bSent);
-    void fillList(DropdownCB *selector, SelectorItemModel *items, const std::vector<SelectorItem> &entries);
-    void resetAllUIComponents();
-    void resetTxtSkins();
     void showPopup(const QString &sMessage, int iType);
     void closeScreen();
     // Raises the order-finished event towards the host.
     void finishOrder();
     void setViewState(const QString &sState);
-    void sendQuery(const QString &sMessageCode, std::function<void(const QString &)> onResult, std::function<void()> onFailure);
-    bool sendTouchline(bool bStart);
-    QString touchlineEntry() const;
-    bool quoteCodesExtra() const;
 
     OrderPtr oOrder;
     int iSide = 0;
@@ -318,68 +236,29 @@ private:
     QString setQTY;
     std::function<void()> oCallback;
     DecimalDetails oDecimalDetails;
-    bool bPriceFilled = false;
     bool bBuyColour = false;
     bool bSellColour = false;
-    bool bIsBanned = false;
     int iMPTradingAllowed = 0;
-    QString strSecondLegPrice;
     bool flagMarginPlusRangeRequestSent = false;
     QString m_viewState = QStringLiteral("ChangeScriptOff");
     OrderEntrySession m_session;
-    RangeSender m_rangeSender;
-    QuerySender m_querySender;
-    TouchlineSender m_touchlineSender;
-    std::unique_ptr<MWRObject> oMWR;
-    bool bTouchlineRequestSent = false;
-    bool m_bActive = false;
-    bool m_bCreationPending = false;
     int m_ddHeight = 35;
-
-    SelectorItemModel *sideItems;
-    SelectorItemModel *orderTypeItems;
-    SelectorItemModel *ProductTypeList;
-    SelectorItemModel *validityItems;
-    SelectorItemModel *fillItems;
-    SelectorItemModel *secondLegItems;
-    QPointer<DropdownCB> m_ddlBuySell;
-    QPointer<DropdownCB> m_ddlOrderType;
-    QPointer<DropdownCB> m_ddlProductType;
-    QPointer<DropdownCB> m_ddlValidity;
-    QPointer<DropdownCB> m_ddlFill;
-    QPointer<DropdownCB> m_ddlSecondLegOrderType;
+    OrderEntrySelectors m_selectors;
 
 public:
-    OrderEntryControl *txtQty;
-    OrderEntryControl *txtDiscQty;
-    OrderEntryControl *txtPrice;
-    OrderEntryControl *txtTriggerPrice;
-    OrderEntryControl *txtDay;
-    OrderEntryControl *txtProtPer;
-    OrderEntryControl *txtSecondLegPrice;
-    OrderEntryControl *txtSecondLegTriggerPrice;
-    OrderEntryControl *lblQty;
-    OrderEntryControl *lblDiscQty;
-    OrderEntryControl *lblDay;
-    OrderEntryControl *lblFill;
-    OrderEntryControl *lblValidity;
-    OrderEntryControl *imgMktProtToolTip;
-    OrderEntryControl *hGrpValidityTime;
-    OrderEntryControl *toggleButtonTime;
-    OrderEntryControl *grpSecondLegOrder;
-    OrderEntryControl *lblLPR;
-    OrderEntryControl *lblTPR;
-    OrderEntryControl *chkPrivateOrder;
-    OrderEntryControl *chkCOL;
-    OrderEntryControl *imgCOLToolTip;
-    OrderEntryControl *hGrpMainOrderEntryFields;
-    OrderEntryControl *grpOrderEntryButtons;
-
-    // --- A lost trading link (OrderEntryLinkCheck.cpp): nothing is sent into a dead socket.
-public:
-    static inline const QString MsgConnectionLost = QStringLiteral("Connection lost. Reconnecting, please wait.");
+    // The controls the rules lay out and the submission reads; the layout binds to them.
+    OrderEntryControl *txtQty, *txtDiscQty, *txtPrice, *txtTriggerPrice, *txtDay, *txtProtPer;
+    OrderEntryControl *txtSecondLegPrice, *txtSecondLegTriggerPrice;
+    OrderEntryControl *lblQty, *lblDiscQty, *lblDay, *lblFill, *lblValidity;
+    OrderEntryControl *imgMktProtToolTip, *hGrpValidityTime, *toggleButtonTime, *grpSecondLegOrder;
+    OrderEntryControl *lblLPR, *lblTPR, *chkPrivateOrder, *chkCOL, *imgCOLToolTip;
+    OrderEntryControl *hGrpMainOrderEntryFields, *grpOrderEntryButtons;
 
 private:
-    // True, with MsgConnectionLost shown, while the session's trading link is down.
-    bool refusedWhileLinkDown() const;
+    // Made after the controls: they keep the controls they use.
+    OrderEntryFieldRules m_fieldRules;
+    OrderEntryOptionLists m_optionLists;
+    OrderEntryLiveQuote m_liveQuote;
+    OrderEntrySubmitter m_submitter;
+    OrderEntryLoader m_loader;
 };

@@ -1,8 +1,9 @@
 // The order entry screen's option lists, the selector change handlers and the Margin Plus range
 // request with its fall-back to another product.
+#include "ui/trading/OrderEntryOptionLists.h"
+
 #include <QPointer>
 
-#include "app/TavixCB.h"
 #include "bl/trading/Scrip.h"
 #include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
@@ -64,8 +65,13 @@ bool isEquitySegment(int iSegment)
 
 } // namespace
 
-std::vector<SelectorItem> OrderEntryGCB::getOrderTypeOptions() const
+OrderEntryOptionLists::OrderEntryOptionLists(OrderEntryGCB &screen) : m_screen(screen)
 {
+}
+
+std::vector<SelectorItem> OrderEntryOptionLists::getOrderTypeOptions() const
+{
+    const OrderPtr &oOrder = m_screen.Order();
     const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
     if (!scrip)
         return {};
@@ -74,9 +80,9 @@ std::vector<SelectorItem> OrderEntryGCB::getOrderTypeOptions() const
     std::vector<SelectorItem> items;
     if (iSegment == C::C_V_NSE_CASH && scrip->getSeries() == C::C_S_SHORT_INST_CALLAUCTION_SERIES_TEXT)
         items = orderTypes({C::C_V_ORDER_CALLAUCTION});
-    else if (iSegment == C::C_V_MSX_CASH && normalPreOpen())
+    else if (iSegment == C::C_V_MSX_CASH && m_screen.normalPreOpen())
         items = orderTypes({C::C_V_ORDER_REGULARLOT, C::C_V_ORDER_REGULARLOT_MARKET});
-    else if (iSegment == C::C_V_MSX_CASH && specialPreOpen())
+    else if (iSegment == C::C_V_MSX_CASH && m_screen.specialPreOpen())
         items = orderTypes({C::C_V_ORDER_REGULARLOT});
     else if (iSegment == C::C_V_DFM_CASH)
         items = orderTypes({C::C_V_ORDER_REGULARLOT, C::C_V_ORDER_REGULARLOT_MARKET});
@@ -92,8 +98,9 @@ std::vector<SelectorItem> OrderEntryGCB::getOrderTypeOptions() const
     return items;
 }
 
-std::vector<SelectorItem> OrderEntryGCB::getValidityOptions() const
+std::vector<SelectorItem> OrderEntryOptionLists::getValidityOptions() const
 {
+    const OrderPtr &oOrder = m_screen.Order();
     const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
     if (!scrip)
         return {};
@@ -128,7 +135,7 @@ std::vector<SelectorItem> OrderEntryGCB::getValidityOptions() const
     case C::C_V_NMCE_DERIVATIVES:
         return validities({DAY, GTD, GTC});
     case C::C_V_MSX_CASH:
-        if (normalPreOpen() || specialPreOpen())
+        if (m_screen.normalPreOpen() || m_screen.specialPreOpen())
             return validities({DAY, EOS});
         return validities({DAY, EOS, IOC});
     case C::C_V_MSX_FAO:
@@ -147,7 +154,7 @@ std::vector<SelectorItem> OrderEntryGCB::getValidityOptions() const
     }
 }
 
-QString OrderEntryGCB::getProductTypeValue(const QString &sCaption)
+QString OrderEntryOptionLists::getProductTypeValue(const QString &sCaption)
 {
     using C = Constants;
     if (sCaption == C::C_S_PRODUCTTYPE_MARGIN_TEXT || sCaption == C::C_S_PRODUCTTYPE_INTRADAY_TEXT)
@@ -167,21 +174,22 @@ QString OrderEntryGCB::getProductTypeValue(const QString &sCaption)
     return QString();
 }
 
-bool OrderEntryGCB::getProductTypes()
+bool OrderEntryOptionLists::getProductTypes()
 {
-    const int iSegment = segmentId();
-    const QString sCaptions = Utilities::getAllowedProductType(m_session.productLists, iSegment);
+    const int iSegment = m_screen.segmentId();
+    const QString sCaptions = Utilities::getAllowedProductType(m_screen.session().productLists, iSegment);
     if (sCaptions == QLatin1String("-1"))
         return false;
     if (sCaptions.isEmpty()) {
-        fillList(m_ddlProductType, ProductTypeList, {});
-        m_ddlProductType->setEnabled(false);
+        m_screen.m_selectors.fill(OrderEntrySelectors::ProductType, {});
+        m_screen.ddlProductType()->setEnabled(false);
         return true;
     }
     const bool bEquity = isEquitySegment(iSegment);
     QString &sDefault =
         bEquity ? Constants::C_S_DEFAULT_EQUITY_PRODUCT_TYPE : Constants::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE;
-    const bool bBothPreOpens = iSegment == Constants::C_V_MSX_CASH && normalPreOpen() && specialPreOpen();
+    const bool bBothPreOpens =
+        iSegment == Constants::C_V_MSX_CASH && m_screen.normalPreOpen() && m_screen.specialPreOpen();
     const QStringList captions = sCaptions.split(Constants::C_S_RECORD_DELIMITER);
     std::vector<SelectorItem> items;
     bool bDefaultFound = false;
@@ -194,11 +202,11 @@ bool OrderEntryGCB::getProductTypes()
     // The user's own first product becomes the session's default for this family of segments.
     if (!bDefaultFound)
         sDefault = captions.constFirst();
-    fillList(m_ddlProductType, ProductTypeList, items);
+    m_screen.m_selectors.fill(OrderEntrySelectors::ProductType, items);
     return true;
 }
 
-std::vector<SelectorItem> OrderEntryGCB::getFillType() const
+std::vector<SelectorItem> OrderEntryOptionLists::getFillType() const
 {
     using C = Constants;
     const SelectorItem select{C::C_S_VALUE_SELECT, C::C_S_VALUE_SELECT};
@@ -206,9 +214,9 @@ std::vector<SelectorItem> OrderEntryGCB::getFillType() const
     const SelectorItem atBest{C::C_S_VALUE_ATBEST, QString::number(C::C_V_ORDER_ATBEST)};
     const SelectorItem fak{C::C_S_VALUE_FAK, QString::number(C::C_V_ORDER_FAK)};
     const SelectorItem fok{C::C_S_VALUE_FOK, QString::number(C::C_V_ORDER_FOK)};
-    const int iSegment = segmentId();
+    const int iSegment = m_screen.segmentId();
     if (iSegment == C::C_V_ADX_CASH) {
-        const QString sType = selectedLabel(m_ddlOrderType);
+        const QString sType = OrderEntrySelectors::label(m_screen.ddlOrderType());
         if (sType == C::C_S_ORDER_REGULARLOT_TEXT)
             return {select, aon, fak};
         if (sType == C::C_S_ORDER_REGULARLOT_MARKET_TEXT)
@@ -222,75 +230,81 @@ std::vector<SelectorItem> OrderEntryGCB::getFillType() const
     return {select};
 }
 
-void OrderEntryGCB::ddlBuySell_changeHandler()
+void OrderEntryOptionLists::ddlBuySell_changeHandler()
 {
-    const QString sSide = selectedLabel(m_ddlBuySell);
+    const QString sSide = OrderEntrySelectors::label(m_screen.ddlBuySell());
     if (sSide == Constants::C_S_ORDER_BUY_TEXT) {
-        setColours(true);
-        setSide(Constants::C_V_ORDER_BUY);
+        m_screen.setColours(true);
+        m_screen.setSide(Constants::C_V_ORDER_BUY);
     } else if (sSide == Constants::C_S_ORDER_SELL_TEXT) {
-        setColours(false);
-        setSide(Constants::C_V_ORDER_SELL);
+        m_screen.setColours(false);
+        m_screen.setSide(Constants::C_V_ORDER_SELL);
     }
-    if (selectedProductValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
+    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
         sendMPPriceRange();
 }
 
-void OrderEntryGCB::ddlOrderType_changeHandler()
+void OrderEntryOptionLists::ddlOrderType_changeHandler()
 {
-    if (segmentId() == Constants::C_V_ADX_CASH)
-        fillList(m_ddlFill, fillItems, getFillType());
-    showOrderFields();
+    if (m_screen.segmentId() == Constants::C_V_ADX_CASH)
+        refillFillTypes();
+    m_screen.showOrderFields();
 }
 
-void OrderEntryGCB::ddlSecondLegOrderType_changeHandler()
+void OrderEntryOptionLists::ddlSecondLegOrderType_changeHandler()
 {
-    showOrderFields();
+    m_screen.showOrderFields();
 }
 
-void OrderEntryGCB::ddlProductType_changeHandler()
+void OrderEntryOptionLists::ddlProductType_changeHandler()
 {
-    if (selectedProductValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
+    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
         sendMPPriceRange();
     else
-        showOrderFields();
+        m_screen.showOrderFields();
 }
 
-void OrderEntryGCB::ddlValidity_changeHandler()
+void OrderEntryOptionLists::ddlValidity_changeHandler()
 {
-    showOrderFields();
+    m_screen.showOrderFields();
 }
 
-void OrderEntryGCB::ddlFill_changeHandler()
+void OrderEntryOptionLists::refillFillTypes()
 {
-    showOrderFields();
+    m_screen.m_selectors.fill(OrderEntrySelectors::Fill, getFillType());
 }
 
-void OrderEntryGCB::sendMPPriceRange(bool bSubmit)
+void OrderEntryOptionLists::ddlFill_changeHandler()
 {
+    m_screen.showOrderFields();
+}
+
+void OrderEntryOptionLists::sendMPPriceRange(bool bSubmit)
+{
+    const OrderPtr &oOrder = m_screen.Order();
     const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
     if (!scrip)
         return;
     const QString sLocator = scrip->getDecimalLocator().trimmed();
     const int iLocator = sLocator.isEmpty() ? Constants::C_V_NORMAL_DECIMALlOCATOR : sLocator.toInt();
     RangeRequest request;
-    request.iSide = selectedCode(m_ddlBuySell);
+    request.iSide = OrderEntrySelectors::code(m_screen.ddlBuySell());
     request.iRequestType = oOrder->getOrderRequestType();
-    if (isModify()) {
+    if (m_screen.isModify()) {
         // The book's prices are wire integers already.
         request.nPrice = NumberText::leadingWholeNumber(oOrder->getPrice()).value_or(0);
         request.nTrigger = NumberText::leadingWholeNumber(oOrder->getTriggerPrice()).value_or(0);
     } else {
         // A text that is not a plain decimal counts as no price.
-        const QString sPrice = txtPrice->text().trimmed();
+        const QString sPrice = m_screen.txtPrice->text().trimmed();
         if (const std::optional<qint64> price = DecimalText::scaledRounded(sPrice, iLocator)) {
             request.nPrice = *price;
             strSecondLegPrice = sPrice;
         }
-        const QString sTrigger = txtSecondLegTriggerPrice->text().trimmed();
+        const QString sTrigger = m_screen.txtSecondLegTriggerPrice->text().trimmed();
         request.nTrigger = DecimalText::scaledRounded(sTrigger, iLocator).value_or(0);
     }
-    QPointer<OrderEntryGCB> self(this);
+    QPointer<OrderEntryGCB> self(&m_screen);
     // The range asked for at Submit goes on to the checks and the question.
     auto onReply = [self, bSubmit](const QString &sReply) {
         if (self)
@@ -300,7 +314,7 @@ void OrderEntryGCB::sendMPPriceRange(bool bSubmit)
         if (self)
             bSubmit ? self->MPRangeRetrieveFail() : self->MPOrderFailCallback();
     };
-    setRangeRequestSent(true);
+    m_screen.setRangeRequestSent(true);
     if (m_rangeSender) {
         m_rangeSender(request, onReply, onFailure);
         return;
@@ -313,7 +327,7 @@ void OrderEntryGCB::sendMPPriceRange(bool bSubmit)
                                   double(request.nTrigger), user ? user->getQJToken() : QString(), onReply, onFailure);
 }
 
-bool OrderEntryGCB::isFailedRangeReply(const QString &sReply)
+bool OrderEntryOptionLists::isFailedRangeReply(const QString &sReply)
 {
     // A range reply leads with its Margin Plus mode, a small number. The web-server channel
     // answers a request that got no range with the no-network code or an HTTP status, and a
@@ -325,13 +339,14 @@ bool OrderEntryGCB::isFailedRangeReply(const QString &sReply)
     return !iCode || *iCode == Constants::C_V_HTTP_CONNECT_EXCEPTION || (*iCode >= 100 && *iCode <= 599);
 }
 
-void OrderEntryGCB::MPOrderSuccessCallback(const QString &sReply)
+void OrderEntryOptionLists::MPOrderSuccessCallback(const QString &sReply)
 {
+    const OrderPtr &oOrder = m_screen.Order();
     if (isFailedRangeReply(sReply)) {
         MPOrderFailCallback();
         return;
     }
-    setRangeRequestSent(false);
+    m_screen.setRangeRequestSent(false);
     const ReportReplyCheck check = ReportReplyCheck::of(sReply);
     if (check.isServerFailure()) {
         check.report();
@@ -346,81 +361,68 @@ void OrderEntryGCB::MPOrderSuccessCallback(const QString &sReply)
         return;
     const QStringList fields = sReply.split(Constants::C_S_FIELD_DELIMITER);
     if (fieldAt(fields, 1).toInt() == 1) {
-        iMPTradingAllowed = -1;
+        m_screen.iMPTradingAllowed = -1;
         setProductTypeComponent(sReply);
     } else {
-        iMPTradingAllowed = fieldAt(fields, 0).toInt();
-        lblLPR->setText(QStringLiteral("LPR: ") + fieldAt(fields, 2) + QStringLiteral(" - ") + fieldAt(fields, 3));
-        lblTPR->setText(QStringLiteral("TPR: ") + fieldAt(fields, 4) + QStringLiteral(" - ") + fieldAt(fields, 5));
+        m_screen.iMPTradingAllowed = fieldAt(fields, 0).toInt();
+        m_screen.lblLPR->setText(QStringLiteral("LPR: ") + fieldAt(fields, 2) + QStringLiteral(" - ")
+                                 + fieldAt(fields, 3));
+        m_screen.lblTPR->setText(QStringLiteral("TPR: ") + fieldAt(fields, 4) + QStringLiteral(" - ")
+                                 + fieldAt(fields, 5));
         std::vector<SelectorItem> secondLeg;
         for (const SelectorItem &item : getOrderTypeOptions()) {
             const bool bRegular = item.label == Constants::C_S_ORDER_REGULARLOT_TEXT
                                   || item.label == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT;
-            if (isModify() || isSquareOff() || !bRegular)
+            if (m_screen.isModify() || m_screen.isSquareOff() || !bRegular)
                 secondLeg.push_back(item);
         }
-        fillList(m_ddlSecondLegOrderType, secondLegItems, secondLeg);
-        if (isModify() || isSquareOff())
-            m_ddlSecondLegOrderType->setSelectedItemByLabel(oOrder->getOrderType());
+        m_screen.m_selectors.fill(OrderEntrySelectors::SecondLegOrderType, secondLeg);
+        if (m_screen.isModify() || m_screen.isSquareOff())
+            m_screen.ddlSecondLegOrderType()->setSelectedItemByLabel(oOrder->getOrderType());
     }
-    showOrderFields();
+    m_screen.showOrderFields();
 }
 
-void OrderEntryGCB::MPOrderFailCallback()
+void OrderEntryOptionLists::MPOrderFailCallback()
 {
-    setRangeRequestSent(false);
-    showPopup(QStringLiteral("Margin Plus order not allowed . Please try after sometime."), AlertsCB::ALERTYPE_ERROR);
-    if (ProductTypeList->count() == 1) {
-        closeScreen();
+    const SelectorItemModel &products = *m_screen.m_selectors.items(OrderEntrySelectors::ProductType);
+    m_screen.setRangeRequestSent(false);
+    m_screen.showPopup(QStringLiteral("Margin Plus order not allowed . Please try after sometime."),
+                       AlertsCB::ALERTYPE_ERROR);
+    if (products.count() == 1) {
+        m_screen.closeScreen();
     } else {
-        const int index = ProductTypeList->indexWhere(
+        const int index = products.indexWhere(
             [](const SelectorItem &item) { return item.data.toString() != Constants::C_S_PRODUCTTYPE_MP_VALUE; });
-        m_ddlProductType->setSelectedItemByIndex(index);
+        m_screen.ddlProductType()->setSelectedItemByIndex(index);
     }
-    showOrderFields();
+    m_screen.showOrderFields();
 }
 
-void OrderEntryGCB::setProductTypeComponent(const QString &sReply)
+void OrderEntryOptionLists::setProductTypeComponent(const QString &sReply)
 {
+    const SelectorItemModel &products = *m_screen.m_selectors.items(OrderEntrySelectors::ProductType);
     const QStringList fields = sReply.split(Constants::C_S_FIELD_DELIMITER);
     auto showRefusal = [&] {
         // A refusal without its message shows nothing.
         if (fields.size() > 1 && !fieldAt(fields, 2).isEmpty())
-            showPopup(fieldAt(fields, 2), AlertsCB::ALERTYPE_ERROR);
+            m_screen.showPopup(fieldAt(fields, 2), AlertsCB::ALERTYPE_ERROR);
     };
-    if (ProductTypeList->count() == 1) {
+    if (products.count() == 1) {
         showRefusal();
-        closeScreen();
+        m_screen.closeScreen();
     } else {
-        const int index = ProductTypeList->indexWhere(
+        const int index = products.indexWhere(
             [](const SelectorItem &item) { return item.data.toString() != Constants::C_S_PRODUCTTYPE_MP_VALUE; });
         if (index >= 0) {
             showRefusal();
-            m_ddlProductType->setSelectedItemByIndex(index);
+            m_screen.ddlProductType()->setSelectedItemByIndex(index);
             ddlProductType_changeHandler();
             return;
         }
     }
-    if (!m_ddlValidity->isEnabled()) {
-        lblDay->hide();
-        txtDay->hide();
+    if (!m_screen.ddlValidity()->isEnabled()) {
+        m_screen.lblDay->hide();
+        m_screen.txtDay->hide();
     }
-}
-
-void OrderEntryGCB::toggleButton_clickHandler()
-{
-    const QString sLabel = toggleButtonTime->text();
-    TavixCB *app = TavixCB::getInstance();
-    if (!app)
-        return;
-    QPointer<OrderEntryGCB> self(this);
-    app->displayTimeSelector(sLabel.mid(0, 2), sLabel.mid(3, 2), sLabel.mid(6, 2), [self](const QString &sTime) {
-        if (self)
-            self->timeSelector(sTime);
-    });
-}
-
-void OrderEntryGCB::timeSelector(const QString &sTime)
-{
-    toggleButtonTime->setText(sTime.mid(0, 2) + QLatin1Char(':') + sTime.mid(2, 2) + QLatin1Char(':') + sTime.mid(4, 2));
 }

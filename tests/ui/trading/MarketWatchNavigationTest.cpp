@@ -168,14 +168,14 @@ TEST_F(MarketWatchNavigation, ADetailEntryReplacesTheDetailScreenAndResetsTheSta
     chooseFromMenu(&MarketWatchCB::btnOrderBook_clickHandler);
     EXPECT_EQ(screen.viewState(), MarketWatchCB::StateOrderBook);
     EXPECT_EQ(screen.paneIndex(), MarketWatchCB::BookPane);
-    EXPECT_TRUE(screen.isListeningForModifyOrder());
+    EXPECT_TRUE(screen.orderEntry().isListeningForModifyOrder());
 
     chooseFromMenu(&MarketWatchCB::btnMembershipDetails_clickHandler);
     EXPECT_EQ(screen.viewState(), MarketWatchCB::StateMarketWatch);
     EXPECT_EQ(screen.paneIndex(), MarketWatchCB::DetailPane);
     EXPECT_EQ(screen.placeHolderHeading(), QStringLiteral("Membership Details"));
     EXPECT_EQ(screen.detailScreenName(), QStringLiteral("MembershipDetailsG"));
-    EXPECT_FALSE(screen.isListeningForModifyOrder());
+    EXPECT_FALSE(screen.orderEntry().isListeningForModifyOrder());
     EXPECT_FALSE(screen.btnRefreshVisible());
     EXPECT_TRUE(createdWith.value(QStringLiteral("MembershipDetailsG")).isEmpty()) << "the host gives it no data";
 

@@ -153,7 +153,7 @@ TEST_F(MarketWatchOrderEntry, TheSideFollowsTheAuctionRuleOfMcxAndNselDerivative
         raiseNewOrder(instrument(c.iSegment, c.iInstrument), QString::fromLatin1(c.asked), QString());
         ASSERT_TRUE(opener->handed);
         EXPECT_EQ(opener->handed->getOrderSide(), QString::fromLatin1(c.expected));
-        EXPECT_EQ(MarketWatchCB::orderSide(c.iSegment, c.iInstrument, QString::fromLatin1(c.asked)),
+        EXPECT_EQ(::MarketWatchOrderEntry::orderSide(c.iSegment, c.iInstrument, QString::fromLatin1(c.asked)),
                   QString::fromLatin1(c.expected));
     }
 }
@@ -170,8 +170,8 @@ TEST_F(MarketWatchOrderEntry, ARowBuyOpensANewOrderWithThePriceHintInTheDetailPa
     EXPECT_EQ(opener->handed->getScripDetails(), scrip) << "the order shares the row's record";
     EXPECT_EQ(screen.paneIndex(), MarketWatchCB::DetailPane);
     EXPECT_EQ(screen.placeHolderHeading(), QStringLiteral("Order Entry"));
-    EXPECT_TRUE(screen.isListeningOnOrderEntry());
-    EXPECT_TRUE(screen.isListeningForChangeScrip());
+    EXPECT_TRUE(screen.orderEntry().isListeningOnOrderEntry());
+    EXPECT_TRUE(screen.orderEntry().isListeningForChangeScrip());
 
     // A second opening replaces the first screen.
     raiseNewOrder(scrip, QStringLiteral("SELL"), QStringLiteral("101.45"));
@@ -183,8 +183,8 @@ TEST_F(MarketWatchOrderEntry, ARowBuyOpensANewOrderWithThePriceHintInTheDetailPa
     EXPECT_EQ(screen.paneIndex(), MarketWatchCB::WatchListPane);
     EXPECT_EQ(screen.viewState(), MarketWatchCB::StateMarketWatch);
     EXPECT_EQ(detailScreens(), 0);
-    EXPECT_FALSE(screen.isListeningOnOrderEntry());
-    EXPECT_FALSE(screen.isListeningForChangeScrip());
+    EXPECT_FALSE(screen.orderEntry().isListeningOnOrderEntry());
+    EXPECT_FALSE(screen.orderEntry().isListeningForChangeScrip());
 }
 
 TEST_F(MarketWatchOrderEntry, ASquareOffTakesTypeProductAndQuantityButNoPriceAndReturnsToTheReport)
@@ -247,7 +247,7 @@ TEST_F(MarketWatchOrderEntry, ARefusedOrNotMadeOrderOpensNothingAndThePaneStays)
 TEST_F(MarketWatchOrderEntry, AModificationOpensWithItsPriceAndReturnsToTheBook)
 {
     screen.btnOrderBook_clickHandler();
-    ASSERT_TRUE(screen.isListeningForModifyOrder());
+    ASSERT_TRUE(screen.orderEntry().isListeningForModifyOrder());
     const OrderPtr order = OrderManager::createOrder(0);
     order->setScripDetails(instrument(C::C_V_NSE_CASH, 0));
     order->setPrice(QStringLiteral("12345"));
@@ -260,14 +260,14 @@ TEST_F(MarketWatchOrderEntry, AModificationOpensWithItsPriceAndReturnsToTheBook)
     EXPECT_EQ(opener->handed, order);
     EXPECT_EQ(screen.placeHolderHeading(), QStringLiteral("Modify Order"));
     EXPECT_EQ(screen.paneIndex(), MarketWatchCB::DetailPane);
-    EXPECT_TRUE(screen.isListeningOnOrderEntry());
-    EXPECT_FALSE(screen.isListeningForChangeScrip()) << "a modification keeps its instrument";
-    EXPECT_FALSE(screen.isListeningForModifyOrder());
+    EXPECT_TRUE(screen.orderEntry().isListeningOnOrderEntry());
+    EXPECT_FALSE(screen.orderEntry().isListeningForChangeScrip()) << "a modification keeps its instrument";
+    EXPECT_FALSE(screen.orderEntry().isListeningForModifyOrder());
 
     finishOrderEntry(C::C_V_ORDER_REQUEST_MODIFY);
     EXPECT_EQ(screen.paneIndex(), MarketWatchCB::BookPane);
     EXPECT_EQ(screen.viewState(), MarketWatchCB::StateOrderBook);
-    EXPECT_TRUE(screen.isListeningForModifyOrder());
+    EXPECT_TRUE(screen.orderEntry().isListeningForModifyOrder());
 }
 
 TEST_F(MarketWatchOrderEntry, ChangingTheInstrumentOpensTheLookupWithTheSideAndReopensOnTheChoice)
@@ -283,8 +283,8 @@ TEST_F(MarketWatchOrderEntry, ChangingTheInstrumentOpensTheLookupWithTheSideAndR
         changeInstrument(c.iSide);
         EXPECT_EQ(screen.paneIndex(), MarketWatchCB::WatchListPane);
         EXPECT_EQ(detailScreens(), 0);
-        EXPECT_FALSE(screen.isListeningOnOrderEntry());
-        EXPECT_FALSE(screen.isListeningForChangeScrip());
+        EXPECT_FALSE(screen.orderEntry().isListeningOnOrderEntry());
+        EXPECT_FALSE(screen.orderEntry().isListeningForChangeScrip());
         PopupCB *lookup = screen.symbolLookupPopup();
         ASSERT_TRUE(lookup);
         EXPECT_EQ(lookup->property("iActivity").toInt(), C::ScripLookup_Activity_OrderEntryChangeScrip);
@@ -300,7 +300,7 @@ TEST_F(MarketWatchOrderEntry, ChangingTheInstrumentOpensTheLookupWithTheSideAndR
         EXPECT_EQ(opener->handed->getOrderSide(), QString::fromLatin1(c.expected));
         EXPECT_EQ(screen.placeHolderHeading(), QStringLiteral("Order Entry"));
         EXPECT_EQ(screen.paneIndex(), MarketWatchCB::DetailPane);
-        EXPECT_TRUE(screen.isListeningForChangeScrip());
+        EXPECT_TRUE(screen.orderEntry().isListeningForChangeScrip());
         lookup->closePopUp();
         releaseClosedPopups();
     }

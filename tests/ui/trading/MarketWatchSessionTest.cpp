@@ -156,7 +156,7 @@ TEST_F(MarketWatchSession, FirstActivationStartsKeepAliveAndShowsTheLoginMessage
     EXPECT_EQ(shownMessage(), QString()) << "an empty login message still shows its popup";
     EXPECT_EQ(shown.noProfileText(), QStringLiteral("No Profiles Found"));
     EXPECT_EQ(shown.shownProfileId(), QStringLiteral("P1")) << "the default profile";
-    EXPECT_TRUE(shown.isReconnectCheckArmed());
+    EXPECT_TRUE(shown.connection().isReconnectCheckArmed());
     EXPECT_FALSE(shown.btnRefreshVisible()) << "no refresh in streaming mode";
     EXPECT_TRUE(probes.empty()) << "the first activation sends no probe";
     ASSERT_TRUE(QTest::qWaitFor([&] { return socketRequests(broker.interactive(), QStringLiteral("1000")) == iKeepAlives + 1; }, 3000));
@@ -181,8 +181,8 @@ TEST_F(MarketWatchSession, AnyProbeReplyButTheSessionCodesCountsAsAnAnswer)
         const qsizetype iOrderDownloads = broker.webRequests(QStringLiteral("-23")).size();
         probes.front().onResult(sReply);
         probes.clear();
-        EXPECT_TRUE(screen->isResumeConnected());
-        EXPECT_FALSE(screen->isProbeTimerRunning());
+        EXPECT_TRUE(screen->connection().isResumeConnected());
+        EXPECT_FALSE(screen->connection().isProbeTimerRunning());
         EXPECT_EQ(app.iNoOfAttempts, 0);
         EXPECT_EQ(app.openPopupCount(), 0);
         // Without network ("-102") the downloads are answered locally and reach no server.
@@ -191,7 +191,7 @@ TEST_F(MarketWatchSession, AnyProbeReplyButTheSessionCodesCountsAsAnAnswer)
                          !broker.webRequests(QStringLiteral("-24")).isEmpty(); },
             3000))
             << "the books are downloaded again";
-        clock.advance(MarketWatchCB::ProbeRetryMs * 3);
+        clock.advance(MarketWatchConnection::ProbeRetryMs * 3);
         EXPECT_EQ(app.openPopupCount(), 0) << "nothing more after the answer";
     }
 }
@@ -214,7 +214,7 @@ TEST_F(MarketWatchSession, TheSessionCodesEndTheSession)
     probes.front().onResult(QStringLiteral("-100"));
     EXPECT_EQ(shownMessage(), C::MsgSessionExpired);
     EXPECT_FALSE(currentUser());
-    clock.advance(MarketWatchCB::ProbeRetryMs * 2);
+    clock.advance(MarketWatchConnection::ProbeRetryMs * 2);
     EXPECT_EQ(app.openPopupCount(), 1) << "the probe's timer went with the answer";
 }
 
@@ -230,7 +230,7 @@ TEST_F(MarketWatchSession, AFailedProbeIsSentOnceMoreThenGivenUp)
     const Case cases[] = {
         {"failed, resend answered", Resend::Answered, -1},
         {"failed, resend fails", Resend::Fails, 0},
-        {"failed, resend silent", Resend::Silent, MarketWatchCB::ProbeRetryMs},
+        {"failed, resend silent", Resend::Silent, MarketWatchConnection::ProbeRetryMs},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,7 +239,7 @@ TEST_F(MarketWatchSession, AFailedProbeIsSentOnceMoreThenGivenUp)
         ASSERT_EQ(probes.size(), 1u);
         probes.front().onFailure();
         EXPECT_EQ(app.openPopupCount(), 0);
-        clock.advance(MarketWatchCB::ProbeRetryMs - 1);
+        clock.advance(MarketWatchConnection::ProbeRetryMs - 1);
         EXPECT_EQ(probes.size(), 1u);
         clock.advance(1);
         ASSERT_EQ(probes.size(), 2u) << "sent once more 2,000 ms later";
@@ -259,7 +259,7 @@ TEST_F(MarketWatchSession, AFailedProbeIsSentOnceMoreThenGivenUp)
             clock.advance(1);
         }
         if (c.iGiveUpAfterMs < 0) {
-            EXPECT_TRUE(screen->isResumeConnected());
+            EXPECT_TRUE(screen->connection().isResumeConnected());
             EXPECT_EQ(app.openPopupCount(), 0);
             probes.front().onResult(QStringLiteral("-101"));
             EXPECT_EQ(app.openPopupCount(), 0) << "a second answer is ignored";
@@ -270,7 +270,7 @@ TEST_F(MarketWatchSession, AFailedProbeIsSentOnceMoreThenGivenUp)
         EXPECT_EQ(shownMessage(), QStringLiteral("Connection broken. Kindly re-login"));
         EXPECT_EQ(app.openPopupCount(), 1);
         EXPECT_TRUE(loggedOut());
-        clock.advance(MarketWatchCB::ProbeRetryMs * 3);
+        clock.advance(MarketWatchConnection::ProbeRetryMs * 3);
         probes.front().onFailure();
         EXPECT_EQ(app.openPopupCount(), 1) << "no further popups";
         logOutAndDrop();
@@ -283,13 +283,13 @@ TEST_F(MarketWatchSession, ASlowFirstProbeIsWaitedForAndItsWaitStartsAtAFailure)
     loggedInScreen(false);
     resume();
     ASSERT_EQ(probes.size(), 1u);
-    EXPECT_FALSE(screen->isProbeTimerRunning()) << "no wait before a failure";
-    clock.advance(MarketWatchCB::ProbeRetryMs * 3);
+    EXPECT_FALSE(screen->connection().isProbeTimerRunning()) << "no wait before a failure";
+    clock.advance(MarketWatchConnection::ProbeRetryMs * 3);
     EXPECT_EQ(probes.size(), 1u) << "nothing sent again";
     EXPECT_EQ(app.openPopupCount(), 0);
     EXPECT_TRUE(currentUser());
     probes.front().onResult(QStringLiteral("1$Daily|"));
-    EXPECT_TRUE(screen->isResumeConnected());
+    EXPECT_TRUE(screen->connection().isResumeConnected());
     EXPECT_EQ(app.openPopupCount(), 0);
     EXPECT_TRUE(currentUser());
 
@@ -297,15 +297,15 @@ TEST_F(MarketWatchSession, ASlowFirstProbeIsWaitedForAndItsWaitStartsAtAFailure)
     probes.clear();
     resume();
     ASSERT_EQ(probes.size(), 1u);
-    clock.advance(MarketWatchCB::ProbeRetryMs * 5);
+    clock.advance(MarketWatchConnection::ProbeRetryMs * 5);
     probes.front().onFailure();
-    EXPECT_TRUE(screen->isProbeTimerRunning());
-    clock.advance(MarketWatchCB::ProbeRetryMs - 1);
+    EXPECT_TRUE(screen->connection().isProbeTimerRunning());
+    clock.advance(MarketWatchConnection::ProbeRetryMs - 1);
     EXPECT_EQ(probes.size(), 1u);
     clock.advance(1);
     EXPECT_EQ(probes.size(), 2u) << "sent once more 2,000 ms after the failure";
     probes.back().onResult(QStringLiteral("1$Daily|"));
-    EXPECT_TRUE(screen->isResumeConnected());
+    EXPECT_TRUE(screen->connection().isResumeConnected());
     EXPECT_EQ(app.openPopupCount(), 0);
 }
 
@@ -321,7 +321,7 @@ TEST_F(MarketWatchSession, ThreeLossesPromptRetryThenTheFourthOffersOnlyCloseWhi
         EXPECT_EQ(prompt->yesCaption(), QStringLiteral("Retry"));
         EXPECT_EQ(prompt->noCaption(), QStringLiteral("Close"));
         EXPECT_EQ(app.iNoOfAttempts, i);
-        EXPECT_FALSE(shown.isReconnectStarted());
+        EXPECT_FALSE(shown.connection().isReconnectStarted());
         prompt->yesClicked();
         closeAllPopups();
     }
@@ -366,14 +366,14 @@ TEST_F(MarketWatchSession, TheNetworksReturnResumesUnlessAnActivationIsUnderWay)
     raiseOnApplication(CustomEvent::NETWORK_AVAILABLE);
     EXPECT_EQ(shownMessage(), QStringLiteral("Connection available. Re-establishing connection."));
     EXPECT_EQ(probes.size(), 1u) << "the activation path, a later one, probes";
-    EXPECT_TRUE(shown.isReconnectStarted());
+    EXPECT_TRUE(shown.connection().isReconnectStarted());
 
     closeAllPopups();
     raiseOnApplication(CustomEvent::NETWORK_NOT_AVAILABLE); // listened for again after the return
     closeAllPopups();
-    EXPECT_FALSE(shown.isReconnectStarted());
+    EXPECT_FALSE(shown.connection().isReconnectStarted());
     shown.onActivateComplete(false);
-    ASSERT_TRUE(shown.isReconnectStarted());
+    ASSERT_TRUE(shown.connection().isReconnectStarted());
     const std::size_t iProbes = probes.size();
     raiseOnApplication(CustomEvent::NETWORK_AVAILABLE);
     EXPECT_EQ(app.openPopupCount(), 0) << "nothing while an activation is under way";
@@ -387,9 +387,9 @@ TEST_F(MarketWatchSession, TheReconnectCheckResendsTheTouchlineOnceAndReactivate
     ASSERT_TRUE(QTest::qWaitFor([&] { return starts() == 1; }, 3000)) << "the default profile's touchline";
     // The check is armed when the activation completes, and the start's first quotes are in,
     // before the count is set: on a loaded machine either can come late.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.isReconnectCheckArmed(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.connection().isReconnectCheckArmed(); }, 3000));
     app.dataReceived = 1;
-    clock.advance(MarketWatchCB::ReconnectCheckMs - 1);
+    clock.advance(MarketWatchConnection::ReconnectCheckMs - 1);
     QTest::qWait(30);
     EXPECT_EQ(starts(), 1);
     // A late activation on a loaded machine re-arms the check; time goes on until it fires, the
@@ -405,19 +405,19 @@ TEST_F(MarketWatchSession, TheReconnectCheckResendsTheTouchlineOnceAndReactivate
         5000))
         << "fewer than two replies: sent once more";
     EXPECT_EQ(broker.touchlineSubscriptions.last().sTokenList, QStringLiteral("1=1$7=22"));
-    EXPECT_FALSE(shown.isReconnectCheckArmed());
+    EXPECT_FALSE(shown.connection().isReconnectCheckArmed());
     EXPECT_TRUE(probes.empty()) << "the network is there: no new activation";
 
     // Without network and with no activation under way, the activation path runs again; the
     // one attempt of this activation is spent, so no new check is armed.
     shown.processMessage(QStringLiteral("64=222|7=1"));
-    ASSERT_FALSE(shown.isReconnectStarted());
+    ASSERT_FALSE(shown.connection().isReconnectStarted());
     probe.reset();
     NetworkMonitor::setMonitor();
     ASSERT_FALSE(NetworkMonitor::isAvailable());
     shown.reConnect();
     EXPECT_EQ(probes.size(), 1u);
-    EXPECT_FALSE(shown.isReconnectCheckArmed());
+    EXPECT_FALSE(shown.connection().isReconnectCheckArmed());
 }
 
 TEST_F(MarketWatchSession, LogoutSendsTheLogoffRequestAndNoSendsNothing)
@@ -437,7 +437,7 @@ TEST_F(MarketWatchSession, LogoutSendsTheLogoffRequestAndNoSendsNothing)
     EXPECT_FALSE(DataManager::isSubscribed(shown.feed(), QStringLiteral("209"))) << "deactivated after the logout";
     EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("-102")));
     EXPECT_FALSE(DataManager::isSubscribed(shown.feed(), QStringLiteral("222")));
-    EXPECT_FALSE(shown.isReconnectCheckArmed());
+    EXPECT_FALSE(shown.connection().isReconnectCheckArmed());
 }
 
 TEST_F(MarketWatchSession, BackgroundClosesTheSocketsAndTheReturnLogsThemInAgain)
@@ -461,7 +461,7 @@ TEST_F(MarketWatchSession, BackgroundClosesTheSocketsAndTheReturnLogsThemInAgain
     feedCalls.clear();
     app.viewStack()->returnToForeground();
     EXPECT_TRUE(DataManager::isSubscribed(shown.feed(), QStringLiteral("209")));
-    EXPECT_TRUE(shown.isReconnectCheckArmed());
+    EXPECT_TRUE(shown.connection().isReconnectCheckArmed());
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-19")).size() == iProbes + 1; }, 3000));
     EXPECT_TRUE(broker.webRequests(QStringLiteral("-19")).last().startsWith(
         QStringLiteral("64=-19|67=U1|396=GRP7|397=|GroupCode=|4=TOKEN-1|-100=PDB=conn|-104=OMC|-103=|-105=|-50=10.0.0.2|-139=19|")))
@@ -571,10 +571,10 @@ TEST_F(MarketWatchSession, InStreamingModeTheRefreshNeverShowsAndTheBookFlipAsks
 TEST_F(MarketWatchSession, EveryDeliveredMessageEndsTheActivationUnderWay)
 {
     MarketWatchCB &shown = loggedInScreen(true);
-    ASSERT_TRUE(shown.isReconnectStarted());
+    ASSERT_TRUE(shown.connection().isReconnectStarted());
     DataManager::subscribe(&shown, C::C_V_MSGCODES_NEWS);
     standin::MarketWatchBrokerScript(broker).pushNews(QStringLiteral("1"), QStringLiteral("22"), QStringLiteral("Results"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isReconnectStarted(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.connection().isReconnectStarted(); }, 3000));
 }
 
 // The watch list of a real session: two profiles, the default (P2) with two instruments.

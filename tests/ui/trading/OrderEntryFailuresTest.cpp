@@ -42,7 +42,7 @@ protected:
         if (adjust)
             adjust(session);
         screen->setSession(session);
-        screen->setTouchlineSender([this](bool bStart, const QString &) {
+        screen->liveQuote().setTouchlineSender([this](bool bStart, const QString &) {
             touchlines << (bStart ? QStringLiteral("start") : QStringLiteral("stop"));
             if (bStart && bTouchlineThrows)
                 throw std::runtime_error("touchline not sent");

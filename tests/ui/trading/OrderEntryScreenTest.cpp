@@ -69,13 +69,13 @@ protected:
         session.callAuctionStatus = [](int) { return QString("Close"); };
         session.bBannedScripWarning = bBannedWarning;
         screen->setSession(session);
-        screen->setRangeSender([this](const OrderEntryGCB::RangeRequest &request,
+        screen->optionLists().setRangeSender([this](const OrderEntryOptionLists::RangeRequest &request,
                                       std::function<void(const QString &)> onReply, std::function<void()> onFail) {
             ranges.push_back(request);
             replyRange = std::move(onReply);
             failRange = std::move(onFail);
         });
-        screen->setTouchlineSender([this](bool bStart, const QString &sEntry) {
+        screen->liveQuote().setTouchlineSender([this](bool bStart, const QString &sEntry) {
             touchlines << (bStart ? "start " : "stop ") + sEntry;
             return !bListHasInstrument;
         });
@@ -151,7 +151,7 @@ protected:
     ScripPtr scrip;
     OrderPtr order;
     std::unique_ptr<OrderEntryGCB> screen;
-    std::vector<OrderEntryGCB::RangeRequest> ranges;
+    std::vector<OrderEntryOptionLists::RangeRequest> ranges;
     std::function<void(const QString &)> replyRange;
     std::function<void()> failRange;
 };
@@ -310,13 +310,13 @@ TEST_F(OrderEntryScreen, AdxAndDfmFillRules)
 TEST_F(OrderEntryScreen, GoodTillWeekAndMonthDays)
 {
     // 2026-12-31 is a Thursday.
-    EXPECT_EQ(OrderEntryGCB::daysToThursday(QDate(2026, 12, 31)), 0);
-    EXPECT_EQ(OrderEntryGCB::daysToThursday(QDate(2027, 1, 1)), 6);
-    EXPECT_EQ(OrderEntryGCB::daysToThursday(QDate(2026, 12, 27)), 4);
-    EXPECT_EQ(OrderEntryGCB::daysToMonthEnd(QDate(2026, 12, 1)), 30);
-    EXPECT_EQ(OrderEntryGCB::daysToMonthEnd(QDate(2026, 4, 30)), 0);
-    EXPECT_EQ(OrderEntryGCB::daysToMonthEnd(QDate(2028, 2, 1)), 28);
-    EXPECT_EQ(OrderEntryGCB::daysToMonthEnd(QDate(2027, 2, 1)), 27);
+    EXPECT_EQ(OrderEntryFieldRules::daysToThursday(QDate(2026, 12, 31)), 0);
+    EXPECT_EQ(OrderEntryFieldRules::daysToThursday(QDate(2027, 1, 1)), 6);
+    EXPECT_EQ(OrderEntryFieldRules::daysToThursday(QDate(2026, 12, 27)), 4);
+    EXPECT_EQ(OrderEntryFieldRules::daysToMonthEnd(QDate(2026, 12, 1)), 30);
+    EXPECT_EQ(OrderEntryFieldRules::daysToMonthEnd(QDate(2026, 4, 30)), 0);
+    EXPECT_EQ(OrderEntryFieldRules::daysToMonthEnd(QDate(2028, 2, 1)), 28);
+    EXPECT_EQ(OrderEntryFieldRules::daysToMonthEnd(QDate(2027, 2, 1)), 27);
 
     // The screen reads today from the clock: 2014-03-05 is a Wednesday.
     OrderEntryGCB &oe = open({32, 0});

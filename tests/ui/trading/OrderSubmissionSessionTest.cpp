@@ -246,7 +246,7 @@ TEST_F(OrderScreensOverLoopback, WithTheTransactionSecondFactorOrderAndCancellat
     ASSERT_TRUE(submitAndConfirm(openEntry(newOrder(), QStringLiteral("100"), QStringLiteral("100.05"))));
     PopupCB *popup = openSecondFactor();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup, entry->secondLevelAuthPopup());
+    EXPECT_EQ(popup, entry->submitter().secondLevelAuthPopup());
     QTest::qWait(100);
     EXPECT_TRUE(broker.orderDesk.requests().isEmpty()) << "nothing goes before the second factor";
     passSecondFactor(popup);

@@ -91,16 +91,17 @@ protected:
         session.specialPreOpenStatus = [](int) { return QString("Close"); };
         session.callAuctionStatus = [](int) { return QString("Close"); };
         screen->setSession(session);
-        screen->setRangeSender([this](const OrderEntryGCB::RangeRequest &, std::function<void(const QString &)> onReply,
-                                      std::function<void()> onFail) {
+        screen->optionLists().setRangeSender([this](const OrderEntryOptionLists::RangeRequest &,
+                                                    std::function<void(const QString &)> onReply,
+                                                    std::function<void()> onFail) {
             ++iRanges;
             replyRange = std::move(onReply);
             failRange = std::move(onFail);
         });
-        screen->setTouchlineSender([](bool, const QString &) { return false; });
+        screen->liveQuote().setTouchlineSender([](bool, const QString &) { return false; });
         screen->setQuerySender([](const QString &, std::function<void(const QString &)>, std::function<void()>) {});
-        screen->setSubmissionUser([this] { return link.oUser.get(); });
-        screen->setOrderSender([this](const OrderPtr &sent) {
+        screen->submitter().setSubmissionUser([this] { return link.oUser.get(); });
+        screen->submitter().setOrderSender([this](const OrderPtr &sent) {
             handed.append(sent);
             if (bThrowOnSend)
                 throw std::runtime_error("builder failed");
@@ -164,7 +165,7 @@ TEST(OrderSubmissionProtection, DecimalTextIsScaledExactlyThenCut)
         {"2.5", "250"}, {"2.55", "255"}, {"2.555", "255"}, {"", "0"}, {" 3 ", "300"}, {".5", "50"}, {"abc", "0"},
     };
     for (const auto &[text, expected] : cases)
-        EXPECT_EQ(OrderEntryGCB::protectionHundredths(QString::fromLatin1(text)), QString::fromLatin1(expected))
+        EXPECT_EQ(OrderEntrySubmitter::protectionHundredths(QString::fromLatin1(text)), QString::fromLatin1(expected))
             << text;
 }
 
@@ -429,11 +430,11 @@ TEST_F(OrderSubmission, TheTransactionSecondFactorGatesTheHandOverUnlessTheVendo
         entry.txtPrice->setText(QStringLiteral("100.5"));
         entry.confirmSuccessCallback();
         if (QByteArray(vendor) == "4") {
-            EXPECT_EQ(entry.secondLevelAuthPopup(), nullptr);
+            EXPECT_EQ(entry.submitter().secondLevelAuthPopup(), nullptr);
             EXPECT_EQ(handed.size(), 1);
             continue;
         }
-        PopupCB *popup = entry.secondLevelAuthPopup();
+        PopupCB *popup = entry.submitter().secondLevelAuthPopup();
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(handed.isEmpty()) << "the order waits for the second factor";
         CustomEvent passed(CustomEvent::SECONDLEVELAUTH_LOGIN);

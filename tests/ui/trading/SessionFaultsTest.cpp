@@ -235,8 +235,8 @@ TEST_F(SessionFaults, ABroadcastSocketClosedByTheServerIsMarkedAndTheResumeTakes
     ASSERT_TRUE(broker.broadcast().waitForDisconnect());
     // The close is a lost link: the rows say they are not live, and both sockets are down.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLinkLive(); }, 3000));
-    EXPECT_EQ(screen->linkStatusText(), MarketWatchCB::MsgReconnecting);
-    EXPECT_TRUE(screen->isLinkRecovering());
+    EXPECT_EQ(screen->linkStatusText(), MarketWatchConnection::MsgReconnecting);
+    EXPECT_TRUE(screen->connection().isLinkRecovering());
     EXPECT_TRUE(broker.interactive().waitForDisconnect());
     EXPECT_FALSE(app.isKeepAliveRunning());
     EXPECT_EQ(app.openPopupCount(), 0);
@@ -244,7 +244,7 @@ TEST_F(SessionFaults, ABroadcastSocketClosedByTheServerIsMarkedAndTheResumeTakes
     // The return from the background (its first attempt has not come on this clock) probes the
     // web server, then opens and logs in both sockets its own way; the mark goes with a quote.
     resume();
-    EXPECT_FALSE(screen->isLinkRecovering());
+    EXPECT_FALSE(screen->connection().isLinkRecovering());
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.broadcast().connectionCount() == 2 && bothSocketsLoggedIn(); },
                                 5000));
     EXPECT_EQ(socketRequests(broker.interactive(), QStringLiteral("255")), 2);
@@ -257,7 +257,7 @@ TEST_F(SessionFaults, ABroadcastSocketClosedByTheServerIsMarkedAndTheResumeTakes
     ASSERT_TRUE(QTest::qWaitFor([&] { return bookAsTheDeskHasIt(); }, 5000));
     EXPECT_EQ(book().getOrderList()->count(), 1) << "the open order is listed once after the new download";
     EXPECT_EQ(app.openPopupCount(), 0);
-    EXPECT_EQ(screen->linkRecoveryAttempts(), 0);
+    EXPECT_EQ(screen->connection().linkRecoveryAttempts(), 0);
 }
 
 struct Drop
@@ -357,7 +357,7 @@ TEST_F(SessionFaults, AResumeProbeThatNeverEndsTimesOutAndTheScreenSaysTheConnec
     // The first failure waits 2,000 ms on the screen's timer, then sends once more.
     QTest::qWait(600);
     EXPECT_EQ(app.openPopupCount(), 0);
-    clock.advance(MarketWatchCB::ProbeRetryMs);
+    clock.advance(MarketWatchConnection::ProbeRetryMs);
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-19")).size() == iProbes + 2; }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage() == QStringLiteral("Connection broken. Kindly re-login"); },
                                 3000))
@@ -486,7 +486,7 @@ TEST_F(LostLink, BothSocketsClosedByTheBrokerAreLoggedInAgainAndTheRowsMoveWithi
 
     // One loss, two signs: one recovery, one attempt, one new connection and login per socket.
     EXPECT_TRUE(bothSocketsLoggedIn());
-    EXPECT_EQ(screen->linkRecoveryAttempts(), 1);
+    EXPECT_EQ(screen->connection().linkRecoveryAttempts(), 1);
     EXPECT_EQ(broker.interactive().connectionCount(), 2);
     EXPECT_EQ(broker.broadcast().connectionCount(), 2);
     EXPECT_EQ(socketRequests(broker.interactive(), QStringLiteral("255")), i255 + 1);
@@ -598,12 +598,12 @@ TEST_F(LostLink, ANetworkLossTakesOverARecoveryAndNoSocketOpensWhileItsPromptIsU
 {
     ASSERT_TRUE(openSession());
     broker.interactive().closeClient();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->isLinkRecovering(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->connection().isLinkRecovering(); }, 3000));
 
     raiseOnApplication(CustomEvent::NETWORK_NOT_AVAILABLE);
     ASSERT_NE(openConfirmation(), nullptr);
     EXPECT_EQ(openConfirmation()->message(), C::C_S_NO_NW_CONNECTIVITY_MSG_WITH_ATTEMPTS);
-    EXPECT_FALSE(screen->isLinkRecovering());
+    EXPECT_FALSE(screen->connection().isLinkRecovering());
     // Past the first attempt's time: nothing connects, the rows stay marked.
     QTest::qWait(SocketLinkRecovery::FirstDelayMs + 500);
     EXPECT_EQ(broker.interactive().connectionCount(), 1);
@@ -618,7 +618,7 @@ TEST_F(LostLink, ANetworkLossTakesOverARecoveryAndNoSocketOpensWhileItsPromptIsU
     QTest::qWait(SocketLinkRecovery::FirstDelayMs + 500);
     EXPECT_EQ(broker.interactive().connectionCount(), 2);
     EXPECT_EQ(broker.broadcast().connectionCount(), 2);
-    EXPECT_EQ(screen->linkRecoveryAttempts(), 0);
+    EXPECT_EQ(screen->connection().linkRecoveryAttempts(), 0);
     EXPECT_TRUE(rowsMove());
 }
 

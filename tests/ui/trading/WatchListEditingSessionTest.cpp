@@ -552,7 +552,7 @@ TEST_F(WatchListEditing, CancelOfANewProfileGoesBackToTheFirstProfile)
     app.lastConfirmation()->yesClicked();
     closeAllPopups();
     EXPECT_FALSE(screen->isProfileEditMode());
-    EXPECT_EQ(screen->unsavedProfile(), nullptr);
+    EXPECT_EQ(screen->editor().unsavedProfile(), nullptr);
     EXPECT_EQ(screen->shownProfileId(), QStringLiteral("101"));
     EXPECT_EQ(selector().dataProvider()->count(), 5) << "the unsaved item is gone";
     EXPECT_EQ(rowTokens(), QStringList({"22", "26"}));

@@ -66,9 +66,10 @@ void arrange(QQuickItem *root, const Example &example)
     session.marketProtection = [](int) { return 0; };
     screen->setSession(session);
     screen->setQuerySender([](const QString &, std::function<void(const QString &)>, std::function<void()>) {});
-    screen->setTouchlineSender([](bool, const QString &) { return false; });
-    screen->setRangeSender([](const OrderEntryGCB::RangeRequest &, std::function<void(const QString &)> onReply,
-                              std::function<void()>) { onReply(QStringLiteral("2|0|6400.00|6500.00|6300.00|6440.00")); });
+    screen->liveQuote().setTouchlineSender([](bool, const QString &) { return false; });
+    screen->optionLists().setRangeSender(
+        [](const OrderEntryOptionLists::RangeRequest &, std::function<void(const QString &)> onReply,
+           std::function<void()>) { onReply(QStringLiteral("2|0|6400.00|6500.00|6300.00|6440.00")); });
     screen->setOrder(order);
     // A completed layout loads from the event loop once it has its order; the scene loads it now.
     QCoreApplication::sendPostedEvents(screen, QEvent::MetaCall);

@@ -1,6 +1,8 @@
 // The market-watch screen's profile editing: the selector's change, new profiles from the
 // management popup, edit mode with its add, delete and reorder tools, the header lookup's direct
 // add, and the save and its reply.
+#include "ui/trading/WatchListEditor.h"
+
 #include <QPointer>
 
 #include <exception>
@@ -28,7 +30,7 @@ namespace {
 
 using C = Constants;
 
-const QString kClass = QStringLiteral("MarketWatchCB");
+const QString kClass = QStringLiteral("WatchListEditor");
 const QString kSystemProfileName = QStringLiteral("DEFAULT");
 
 User *currentUser()
@@ -67,33 +69,47 @@ int maxScrips()
 
 } // namespace
 
-// ---------------------------------------------------------------- helpers
-
-std::shared_ptr<Profile> MarketWatchCB::selectedProfile() const
+WatchListEditor::WatchListEditor(MarketWatchCB &screen) : m_screen(screen)
 {
-    const User *oUser = currentUser();
-    return oUser ? std::dynamic_pointer_cast<Profile>(oUser->getProfile(oFeed.selectedProfileId())) : nullptr;
 }
 
-QString MarketWatchCB::selectedProfileLabel() const
+MarketWatchFeed &WatchListEditor::feed() const
 {
-    const std::optional<SelectorItem> &selected = oFeed.profileSelector()->selected();
+    return *m_screen.feed();
+}
+
+WatchListRows &WatchListEditor::rows() const
+{
+    return *m_screen.watchList();
+}
+
+// ---------------------------------------------------------------- helpers
+
+std::shared_ptr<Profile> WatchListEditor::selectedProfile() const
+{
+    const User *oUser = currentUser();
+    return oUser ? std::dynamic_pointer_cast<Profile>(oUser->getProfile(feed().selectedProfileId())) : nullptr;
+}
+
+QString WatchListEditor::selectedProfileLabel() const
+{
+    const std::optional<SelectorItem> &selected = feed().profileSelector()->selected();
     return selected ? selected->label : QString();
 }
 
-void MarketWatchCB::showInformation(const QString &sMessage)
+void WatchListEditor::showInformation(const QString &sMessage)
 {
-    if (TavixCB *app = application())
+    if (TavixCB *app = m_screen.application())
         app->displayPopup(sMessage, AlertsCB::ALERTYPE_INFO);
 }
 
-void MarketWatchCB::setEditTools(bool bEdit, bool bDelete, bool bReorder)
+void WatchListEditor::setEditTools(bool bEdit, bool bDelete, bool bReorder)
 {
-    for (const auto &row : watchList()->rows()) {
+    for (const auto &row : rows().rows()) {
         row->setBDeleteScripVisible(bEdit && bDelete);
         row->setBReorderScripsVisible(bEdit && bReorder);
     }
-    oFeed.setEditing(bEdit);
+    feed().setEditing(bEdit);
     if (bProfileEditMode == bEdit && bScripDeleteMode == bDelete && bScripReOrderMode == bReorder)
         return;
     bProfileEditMode = bEdit;
@@ -102,55 +118,28 @@ void MarketWatchCB::setEditTools(bool bEdit, bool bDelete, bool bReorder)
     emit editModeChanged();
 }
 
-void MarketWatchCB::listenForScripDelete(bool bListen)
+void WatchListEditor::listenForScripDelete(bool bListen)
 {
     EventTarget::removeEventListener(m_scripDeleteListener);
     m_scripDeleteListener =
-        bListen ? EventTarget::addEventListener(this, CustomEvent::DELETE_SCRIP_MW, this, &MarketWatchCB::deleteScrip)
+        bListen ? EventTarget::addEventListener(&m_screen, CustomEvent::DELETE_SCRIP_MW, &m_screen,
+                                                &MarketWatchCB::deleteScrip)
                 : EventListenerToken();
-}
-
-void MarketWatchCB::openScripLookup(int iActivity, int iMode, int iSide, int iProfileId, bool bOrderEntryVisible,
-                                    void (MarketWatchCB::*handler)(CustomEvent &))
-{
-    TavixCB *app = application();
-    if (!app)
-        return;
-    // One lookup at a time, for whichever opener asked last.
-    closeScripLookup();
-    oSymbolLookupPopup = app->displaySymbolLookupPopup(iActivity, iMode, iSide, iProfileId, bOrderEntryVisible);
-    if (oSymbolLookupPopup)
-        m_lookupListener = EventTarget::addEventListener(oSymbolLookupPopup, CustomEvent::SCRIP_ADD, this, handler);
-}
-
-void MarketWatchCB::stopListeningOnScripLookup()
-{
-    if (m_lookupListener.isValid())
-        EventTarget::removeEventListener(m_lookupListener);
-    m_lookupListener = {};
-}
-
-void MarketWatchCB::closeScripLookup()
-{
-    stopListeningOnScripLookup();
-    if (oSymbolLookupPopup && oSymbolLookupPopup->isOpen())
-        oSymbolLookupPopup->closePopUp();
-    oSymbolLookupPopup.clear();
 }
 
 // ---------------------------------------------------------------- choosing a profile
 
-void MarketWatchCB::ddlProfile_changeHandler()
+void WatchListEditor::ddlProfile_changeHandler()
 {
     try {
         if (bProfileEditMode)
             leaveEditMode();  // the selector is off in edit mode; a change from elsewhere drops the edits
         newProfile.reset();
-        TavixCB *app = application();
-        if (lstScrips && app)
+        TavixCB *app = m_screen.application();
+        if (m_screen.scripList() && app)
             app->displayIndicator(MsgPleaseWait);
-        oFeed.profileSelector()->setText(selectedProfileLabel());
-        loadProfile();
+        feed().profileSelector()->setText(selectedProfileLabel());
+        m_screen.loadProfile();
     } catch (const std::exception &error) {
         trace("ddlProfile_changeHandler", QString::fromUtf8(error.what()));
     }
@@ -158,19 +147,19 @@ void MarketWatchCB::ddlProfile_changeHandler()
 
 // ---------------------------------------------------------------- new profile
 
-void MarketWatchCB::btnProfileManagement()
+void WatchListEditor::btnProfileManagement()
 {
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     if (!app)
         return;
     app->displayProfilePopup();
     EventTarget::removeEventListener(m_newProfileListener);
-    m_newProfileListener = app->stage ? EventTarget::addEventListener(app->stage.data(), CustomEvent::NEW_PROFILE, this,
-                                                                      &MarketWatchCB::createNewProfile)
+    m_newProfileListener = app->stage ? EventTarget::addEventListener(app->stage.data(), CustomEvent::NEW_PROFILE,
+                                                                      &m_screen, &MarketWatchCB::createNewProfile)
                                       : EventListenerToken();
 }
 
-void MarketWatchCB::createNewProfile(CustomEvent &event)
+void WatchListEditor::createNewProfile(CustomEvent &event)
 {
     EventTarget::removeEventListener(m_newProfileListener);
     m_newProfileListener = EventListenerToken();
@@ -180,32 +169,32 @@ void MarketWatchCB::createNewProfile(CustomEvent &event)
     // The screen keeps a record of its own: the popup's goes with the popup.
     newProfile = Profile::copyProfile(*created);
     newProfile->setProfileId(QString());
-    oFeed.addUnsavedProfileItem(newProfile->getProfileName());
+    feed().addUnsavedProfileItem(newProfile->getProfileName());
     enterEditMode(true);
 }
 
 // ---------------------------------------------------------------- edit mode
 
-void MarketWatchCB::editProfile()
+void WatchListEditor::editProfile()
 {
     enterEditMode(true);
 }
 
-void MarketWatchCB::enterEditMode(bool bNewStartsEmpty)
+void WatchListEditor::enterEditMode(bool bNewStartsEmpty)
 {
-    oFeed.closeOpenDepthPanel("editProfile");
+    feed().closeOpenDepthPanel("editProfile");
     // The rows keep their last values; the stream itself runs on.
-    DataManager::unsubscribe(&oFeed, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+    DataManager::unsubscribe(&feed(), C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
     setEditTools(true, true, false);
     listenForScripDelete(true);
     rememberEditBase();
     if (bNewStartsEmpty && newProfile && newProfile->getProfileId().isEmpty()
         && newProfile->getProfileName() == selectedProfileLabel()) {
-        watchList()->clear();
+        rows().clear();
     }
 }
 
-void MarketWatchCB::rememberEditBase()
+void WatchListEditor::rememberEditBase()
 {
     m_editBase.clear();
     if (const std::shared_ptr<Profile> selected = selectedProfile()) {
@@ -216,7 +205,7 @@ void MarketWatchCB::rememberEditBase()
     }
 }
 
-void MarketWatchCB::takeInProfileUpdate(const QString &sProfileId)
+void WatchListEditor::takeInProfileUpdate(const QString &sProfileId)
 {
     // The edits stay; an instrument that the stored profile gained meanwhile (a direct add's
     // reply) joins them, so the next save sends it too.
@@ -226,25 +215,25 @@ void MarketWatchCB::takeInProfileUpdate(const QString &sProfileId)
     for (const auto &scrip : selected->watchListScrips()) {
         if (!scrip || m_editBase.contains({scrip->getMarketSegmentId(), scrip->getTokenNo()}))
             continue;
-        if (!watchList()->rowsOf(scrip->getMarketSegmentId(), scrip->getTokenNo()).isEmpty()
-            || watchList()->count() >= maxScrips())
+        if (!rows().rowsOf(scrip->getMarketSegmentId(), scrip->getTokenNo()).isEmpty()
+            || rows().count() >= maxScrips())
             continue;
-        if (const std::shared_ptr<MWRObject> row = watchList()->appendInstrument(ownCopy(*scrip))) {
+        if (const std::shared_ptr<MWRObject> row = rows().appendInstrument(ownCopy(*scrip))) {
             row->setBDeleteScripVisible(bScripDeleteMode);
             row->setBReorderScripsVisible(bScripReOrderMode);
         }
     }
-    oFeed.rows()->flushChanges();
+    rows().flushChanges();
     rememberEditBase();
 }
 
-void MarketWatchCB::leaveEditMode()
+void WatchListEditor::leaveEditMode()
 {
     listenForScripDelete(false);
     setEditTools(false, false, false);
 }
 
-void MarketWatchCB::btnAddScrip_clickHandler()
+void WatchListEditor::btnAddScrip_clickHandler()
 {
     const std::shared_ptr<Profile> selected = selectedProfile();
     if (selected && selected->getIsSystemDefinedProfile()) {
@@ -252,36 +241,36 @@ void MarketWatchCB::btnAddScrip_clickHandler()
         return;
     }
     // The stored list counts, not the edited rows: deletions must be saved first.
-    if (oFeed.selectedProfileId().isEmpty() || !selected || selected->watchListScrips().size() < maxScrips()) {
-        openScripLookup(C::ScripLookup_Activity_AddScripInMarketWatch, C::ScripLookup_Mode_Multi_Select, 0, -1, false,
-                        &MarketWatchCB::onAddScripMarketWatch);
+    if (feed().selectedProfileId().isEmpty() || !selected || selected->watchListScrips().size() < maxScrips()) {
+        m_screen.m_lookup.open(C::ScripLookup_Activity_AddScripInMarketWatch, C::ScripLookup_Mode_Multi_Select, 0,
+                                 -1, false, &MarketWatchCB::onAddScripMarketWatch);
         return;
     }
     showInformation(MsgMaxScrips + QString::number(maxScrips()));
 }
 
-void MarketWatchCB::onAddScripMarketWatch(CustomEvent &event)
+void WatchListEditor::onAddScripMarketWatch(CustomEvent &event)
 {
     const Scrip *chosen = eventScrip(event);
     if (!chosen || !bProfileEditMode)
         return;
-    if (!watchList()->rowsOf(chosen->getMarketSegmentId(), chosen->getTokenNo()).isEmpty()) {
+    if (!rows().rowsOf(chosen->getMarketSegmentId(), chosen->getTokenNo()).isEmpty()) {
         showInformation(MsgScripExists);
         return;
     }
-    if (watchList()->count() < maxScrips()) {
-        if (const std::shared_ptr<MWRObject> row = watchList()->appendInstrument(ownCopy(*chosen))) {
+    if (rows().count() < maxScrips()) {
+        if (const std::shared_ptr<MWRObject> row = rows().appendInstrument(ownCopy(*chosen))) {
             row->setBDeleteScripVisible(bScripDeleteMode);
             row->setBReorderScripsVisible(bScripReOrderMode);
         }
-        oFeed.rows()->flushChanges();
+        rows().flushChanges();
         return;
     }
-    closeScripLookup();
+    m_screen.m_lookup.close();
     showInformation(MsgMaxScrips + QString::number(maxScrips()));
 }
 
-void MarketWatchCB::DeleteScripToggle()
+void WatchListEditor::DeleteScripToggle()
 {
     const std::shared_ptr<Profile> selected = selectedProfile();
     if (selected && selected->getIsSystemDefinedProfile()) {
@@ -292,7 +281,7 @@ void MarketWatchCB::DeleteScripToggle()
     listenForScripDelete(true);
 }
 
-void MarketWatchCB::ReorderScripToggle()
+void WatchListEditor::ReorderScripToggle()
 {
     const std::shared_ptr<Profile> selected = selectedProfile();
     if (selected && selected->getIsSystemDefinedProfile()) {
@@ -303,43 +292,43 @@ void MarketWatchCB::ReorderScripToggle()
     listenForScripDelete(false);
 }
 
-void MarketWatchCB::deleteScrip(CustomEvent &event)
+void WatchListEditor::deleteScrip(CustomEvent &event)
 {
     const std::shared_ptr<Profile> selected = selectedProfile();
     if (selected && selected->getIsSystemDefinedProfile()) {
         showInformation(MsgDefaultDelete);
         return;
     }
-    if (watchList()->count() <= 1) {
+    if (rows().count() <= 1) {
         showInformation(MsgOneScripNeeded);
         return;
     }
     const auto *doomed = qobject_cast<MWRObject *>(event.oData.value<QObject *>());
-    const int iRow = watchList()->indexWhere([doomed](const std::shared_ptr<MWRObject> &row) { return row.get() == doomed; });
-    watchList()->removeInstrumentRow(iRow);
+    const int iRow = rows().indexWhere([doomed](const std::shared_ptr<MWRObject> &row) { return row.get() == doomed; });
+    rows().removeInstrumentRow(iRow);
 }
 
-void MarketWatchCB::moveScrip(int iFrom, int iTo)
+void WatchListEditor::moveScrip(int iFrom, int iTo)
 {
     // Only the reorder tool moves rows; the system-defined profile never gets it.
     if (!bProfileEditMode || !bScripReOrderMode)
         return;
-    watchList()->moveInstrumentRow(iFrom, iTo);
+    rows().moveInstrumentRow(iFrom, iTo);
 }
 
 // ---------------------------------------------------------------- save and cancel
 
-void MarketWatchCB::UpdateChangesToProfile()
+void WatchListEditor::UpdateChangesToProfile()
 {
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     if (!app)
         return;
-    if (watchList()->count() == 0) {
+    if (rows().count() == 0) {
         showInformation(MsgAddScrip);
         return;
     }
     const std::shared_ptr<Profile> selected = selectedProfile();
-    const QPointer<MarketWatchCB> self(this);
+    const QPointer<WatchListEditor> self(this);
     if (selected && selected->getIsSystemDefinedProfile()) {
         app->displayProfileNameSelectorPopup([self](const QString &sEntered) {
             if (!self)
@@ -370,9 +359,9 @@ void MarketWatchCB::UpdateChangesToProfile()
     });
 }
 
-void MarketWatchCB::saveEditedProfile(const QString &sNewName)
+void WatchListEditor::saveEditedProfile(const QString &sNewName)
 {
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     if (!app)
         return;
     app->displayIndicator(MsgPleaseWait);
@@ -388,9 +377,9 @@ void MarketWatchCB::saveEditedProfile(const QString &sNewName)
         newProfile = std::make_shared<Profile>();
         newProfile->setProfileName(sNewName);
         newProfile->setScripList(system ? system->watchListScrips() : Profile::ScripList());
-        oFeed.addUnsavedProfileItem(sNewName);
+        feed().addUnsavedProfileItem(sNewName);
     }
-    if (oFeed.selectedProfileId().isEmpty()) {
+    if (feed().selectedProfileId().isEmpty()) {
         save.oUnsaved = newProfile;
         save.oSent = newProfile ? Profile::copyProfile(*newProfile) : std::make_shared<Profile>();
     } else {
@@ -402,11 +391,11 @@ void MarketWatchCB::saveEditedProfile(const QString &sNewName)
         app->closeIndicator();
         return;
     }
-    save.oSent->setScripList(watchList()->instruments());
+    save.oSent->setScripList(rows().instruments());
     sendProfileSave(save);
 }
 
-void MarketWatchCB::sendProfileSave(ProfileSave save)
+void WatchListEditor::sendProfileSave(ProfileSave save)
 {
     save.iSequence = ++m_iSaveSequence;
     User *oUser = currentUser();
@@ -415,7 +404,7 @@ void MarketWatchCB::sendProfileSave(ProfileSave save)
             throw std::runtime_error("no user logged in");
         const ProfileUpdateRequest &request =
             m_updateProfileRequest ? m_updateProfileRequest : ProfileUpdateRequest(&Profile::updateProfileServer);
-        const QPointer<MarketWatchCB> self(this);
+        const QPointer<WatchListEditor> self(this);
         request(
             oUser->getQJToken(), oUser->getUserCode(), *save.oSent, oUser->getUserInfo().getQJProfileDBConString(),
             [self, save](const QString &sReply) {
@@ -432,7 +421,7 @@ void MarketWatchCB::sendProfileSave(ProfileSave save)
     }
 }
 
-void MarketWatchCB::raiseProfileUpdate(const QString &sProfileId)
+void WatchListEditor::raiseProfileUpdate(const QString &sProfileId)
 {
     User *oUser = currentUser();
     if (!oUser)
@@ -443,7 +432,7 @@ void MarketWatchCB::raiseProfileUpdate(const QString &sProfileId)
     oUser->getProfileList().dispatchEvent(event);
 }
 
-void MarketWatchCB::settlePendingAdd(const ProfileSave &save)
+void WatchListEditor::settlePendingAdd(const ProfileSave &save)
 {
     if (save.bFromEditMode || !save.oSent)
         return;
@@ -453,9 +442,9 @@ void MarketWatchCB::settlePendingAdd(const ProfileSave &save)
         m_pendingAdds.erase(pending);
 }
 
-void MarketWatchCB::successCallbackUpdateProfile(const ProfileSave &save, const QString &sReply)
+void WatchListEditor::successCallbackUpdateProfile(const ProfileSave &save, const QString &sReply)
 {
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     if (!app)
         return;
     const Profile::SaveReply reply = Profile::readSaveReply(sReply);
@@ -488,9 +477,9 @@ void MarketWatchCB::successCallbackUpdateProfile(const ProfileSave &save, const 
     raiseProfileUpdate(sSavedId);
 }
 
-void MarketWatchCB::failCallbackUpdateProfile(const ProfileSave &save)
+void WatchListEditor::failCallbackUpdateProfile(const ProfileSave &save)
 {
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     if (!app)
         return;
     settlePendingAdd(save);
@@ -505,17 +494,17 @@ void MarketWatchCB::failCallbackUpdateProfile(const ProfileSave &save)
         return;
     }
     if (!bProfileEditMode)
-        DataManager::subscribe(&oFeed, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+        DataManager::subscribe(&feed(), C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
 }
 
-void MarketWatchCB::canceSaveProfileChanges()
+void WatchListEditor::canceSaveProfileChanges()
 {
-    TavixCB *app = application();
+    TavixCB *app = m_screen.application();
     if (!app)
         return;
-    const QPointer<MarketWatchCB> self(this);
+    const QPointer<WatchListEditor> self(this);
     app->displayConfirmation(MsgCancelChanges, [self] {
-        TavixCB *shown = self ? self->application() : nullptr;
+        TavixCB *shown = self ? self->m_screen.application() : nullptr;
         if (!shown)
             return;
         shown->displayIndicator(MsgPleaseWait);
@@ -526,25 +515,25 @@ void MarketWatchCB::canceSaveProfileChanges()
         }
         self->leaveEditMode();
         self->newProfile.reset();
-        if (self->oFeed.selectedProfileId().isEmpty()) {
+        if (self->feed().selectedProfileId().isEmpty()) {
             const User *oUser = currentUser();
             const ProfileList *profiles = oUser ? &oUser->getProfileList() : nullptr;
             if (profiles && !profiles->isEmpty()) {
-                self->oFeed.loadProfileList(profiles->at(0)->getProfileId(), true);
+                self->feed().loadProfileList(profiles->at(0)->getProfileId(), true);
             } else {
-                self->oFeed.loadProfileList(QString(), false);
+                self->feed().loadProfileList(QString(), false);
                 shown->closeIndicator();
             }
             return;
         }
-        self->oFeed.profileSelector()->setText(self->selectedProfileLabel());
-        self->loadProfile();
+        self->feed().profileSelector()->setText(self->selectedProfileLabel());
+        self->m_screen.loadProfile();
     });
 }
 
 // ---------------------------------------------------------------- direct add
 
-void MarketWatchCB::btnMarketLookup_clickHandler()
+void WatchListEditor::btnMarketLookup_clickHandler()
 {
     const std::shared_ptr<Profile> selected = selectedProfile();
     if (!selected) {
@@ -555,11 +544,11 @@ void MarketWatchCB::btnMarketLookup_clickHandler()
         showInformation(MsgDefaultAdd);
         return;
     }
-    openScripLookup(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Single_Select, 0,
-                    leadingInteger(oFeed.selectedProfileId()), true, &MarketWatchCB::onAddScripMarketWLookup);
+    m_screen.m_lookup.open(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Single_Select, 0,
+                             leadingInteger(feed().selectedProfileId()), true, &MarketWatchCB::onAddScripMarketWLookup);
 }
 
-void MarketWatchCB::onAddScripMarketWLookup(CustomEvent &event)
+void WatchListEditor::onAddScripMarketWLookup(CustomEvent &event)
 {
     const Scrip *chosen = eventScrip(event);
     const std::shared_ptr<Profile> selected = selectedProfile();
@@ -569,13 +558,13 @@ void MarketWatchCB::onAddScripMarketWLookup(CustomEvent &event)
     // Adds still on their way count: the next one carries them too.
     const auto pending = m_pendingAdds.constFind(sId);
     Profile::ScripList scrips = pending != m_pendingAdds.cend() ? pending->aScrips : selected->watchListScrips();
-    if (!watchList()->rowsOf(chosen->getMarketSegmentId(), chosen->getTokenNo()).isEmpty()
+    if (!rows().rowsOf(chosen->getMarketSegmentId(), chosen->getTokenNo()).isEmpty()
         || Scrip::isScripExistsInList(scrips, *chosen)) {
         showInformation(MsgScripExists);
         return;
     }
-    if (std::max<qsizetype>(watchList()->count(), scrips.size()) >= maxScrips()) {
-        closeScripLookup();
+    if (std::max<qsizetype>(rows().count(), scrips.size()) >= maxScrips()) {
+        m_screen.m_lookup.close();
         showInformation(MsgMaxScrips + QString::number(maxScrips()));
         return;
     }

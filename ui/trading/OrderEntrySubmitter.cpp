@@ -1,6 +1,8 @@
-// The order entry screen's road from Submit to the order model: the Margin Plus range check, the
-// confirmation, the filling of the order, its own check, the second factor and the hand-over;
-// and the Clear and Cancel buttons.
+// The order entry screen's road from Submit to the order model: the submit checks, the Margin Plus
+// range check, the confirmation, the filling of the order, its own check, the second factor and
+// the hand-over; and the Clear and Cancel buttons.
+#include "ui/trading/OrderEntrySubmitter.h"
+
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,7 @@
 #include "common/NumberText.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
+#include "communication/Communicator.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/components/PopupCB.h"
 #include "ui/trading/BrokerageDetails.h"
@@ -27,7 +30,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("OrderEntryGCB");
+const QString kClass = QStringLiteral("OrderEntrySubmitter");
 const QString kNoValue = QStringLiteral("--");
 
 bool isFillTypeSegment(int iSegment)
@@ -76,17 +79,29 @@ QString privateFlag(bool bTicked, bool bModify, const QString &sCurrent)
 
 } // namespace
 
-const User *OrderEntryGCB::submissionUser() const
+OrderEntrySubmitter::OrderEntrySubmitter(OrderEntryGCB &screen)
+    : m_screen(screen), txtQty(screen.txtQty), txtDiscQty(screen.txtDiscQty), txtPrice(screen.txtPrice),
+      txtTriggerPrice(screen.txtTriggerPrice), txtDay(screen.txtDay), txtProtPer(screen.txtProtPer),
+      txtSecondLegPrice(screen.txtSecondLegPrice), txtSecondLegTriggerPrice(screen.txtSecondLegTriggerPrice),
+      hGrpValidityTime(screen.hGrpValidityTime), toggleButtonTime(screen.toggleButtonTime),
+      grpSecondLegOrder(screen.grpSecondLegOrder), chkPrivateOrder(screen.chkPrivateOrder), chkCOL(screen.chkCOL),
+      lblLPR(screen.lblLPR), lblTPR(screen.lblTPR)
+{
+}
+
+OrderEntrySubmitter::~OrderEntrySubmitter() = default;
+
+const User *OrderEntrySubmitter::submissionUser() const
 {
     return m_submissionUser ? m_submissionUser() : ApplicationSessionLink::instance().currentUser();
 }
 
-PopupCB *OrderEntryGCB::secondLevelAuthPopup() const
+PopupCB *OrderEntrySubmitter::secondLevelAuthPopup() const
 {
     return oSecondLevelAuthPopup;
 }
 
-QString OrderEntryGCB::protectionHundredths(const QString &sText)
+QString OrderEntrySubmitter::protectionHundredths(const QString &sText)
 {
     const QString sValue = sText.trimmed();
     if (sValue.isEmpty())
@@ -110,12 +125,13 @@ QString OrderEntryGCB::protectionHundredths(const QString &sText)
     return QString::number(qint64(std::trunc(*number * 100)));
 }
 
-QVariantMap OrderEntryGCB::orderConfirmationRecord() const
+QVariantMap OrderEntrySubmitter::orderConfirmationRecord() const
 {
+    const OrderPtr &oOrder = m_screen.Order();
     const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
-    const int iSegment = segmentId();
+    const int iSegment = m_screen.segmentId();
     const int iDecimals = scrip ? locatorDecimals(scrip->getDecimalLocator()) : 2;
-    const QString sType = m_ddlOrderType->text();
+    const QString sType = m_screen.ddlOrderType()->text();
     const bool bMarket = isMarketOrderType(sType);
     const QString sPrice = txtPrice->text();
     // The table of this submission, or the user's when none was built yet.
@@ -125,7 +141,7 @@ QVariantMap OrderEntryGCB::orderConfirmationRecord() const
                                                                            : QString());
 
     QVariantMap record;
-    record.insert(QStringLiteral("Side"), m_ddlBuySell->text());
+    record.insert(QStringLiteral("Side"), m_screen.ddlBuySell()->text());
     record.insert(QStringLiteral("ScripDescription"), scrip ? scrip->getScripDesc() : QString());
     record.insert(QStringLiteral("Qty"), txtQty->text());
     record.insert(QStringLiteral("Price"),
@@ -134,20 +150,22 @@ QVariantMap OrderEntryGCB::orderConfirmationRecord() const
     QString sValue = kNoValue;
     if (!bMarket && table.hasSegment(iSegment))
         sValue = Utilities::FormatDecimalRoundOff(
-            table.getValue(iSegment, leadingDouble(txtQty->text()), leadingDouble(sPrice), m_ddlBuySell->text()),
+            table.getValue(iSegment, leadingDouble(txtQty->text()), leadingDouble(sPrice),
+                           m_screen.ddlBuySell()->text()),
             iDecimals);
     record.insert(QStringLiteral("Value"), sValue);
     record.insert(QStringLiteral("Type"), sType);
-    const bool bValidity = m_ddlValidity->isEnabled();
-    record.insert(QStringLiteral("Validity"), bValidity ? m_ddlValidity->text() : kNoValue);
-    const QString sFill = m_ddlFill->text();
+    const bool bValidity = m_screen.ddlValidity()->isEnabled();
+    record.insert(QStringLiteral("Validity"), bValidity ? m_screen.ddlValidity()->text() : kNoValue);
+    const QString sFill = m_screen.ddlFill()->text();
     record.insert(QStringLiteral("Fill"),
                   !bValidity || sFill == Constants::C_S_VALUE_ATBEST ? sFill : kNoValue);
     return record;
 }
 
-void OrderEntryGCB::btnSubmit_clickHandler()
+void OrderEntrySubmitter::btnSubmit_clickHandler()
 {
+    const OrderPtr &oOrder = m_screen.Order();
     TavixCB *app = TavixCB::getInstance();
     if (!oOrder || !oOrder->getScripDetails()) {
         if (app)
@@ -156,7 +174,7 @@ void OrderEntryGCB::btnSubmit_clickHandler()
     }
     if (refusedWhileLinkDown())
         return;
-    QPointer<OrderEntryGCB> self(this);
+    QPointer<OrderEntryGCB> self(&m_screen);
     auto onYes = [self] {
         if (self)
             self->confirmSuccessCallback();
@@ -165,15 +183,15 @@ void OrderEntryGCB::btnSubmit_clickHandler()
         if (self)
             self->confirmFailCallback();
     };
-    if (selectedProductValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE) {
-        sendMPPriceRange(true);
+    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE) {
+        m_screen.sendMPPriceRange(true);
     } else if (ValidateOrder() && app) {
-        const int iSegment = segmentId();
+        const int iSegment = m_screen.segmentId();
         if (isFillTypeSegment(iSegment)) {
             brokerageDetials = std::make_shared<BrokerageDetails>(
                 submissionUser() ? submissionUser()->getBrokerageDetails() : QString());
             app->displayOrderConfirmation(orderConfirmationRecord(), onYes, onNo);
-        } else if (bIsBanned && m_session.bBannedScripWarning) {
+        } else if (m_screen.isBanned() && m_screen.session().bBannedScripWarning) {
             app->displayConfirmation(QStringLiteral("Security is in banned list, do you want to place order?"), onYes,
                                      onNo);
         } else {
@@ -184,8 +202,9 @@ void OrderEntryGCB::btnSubmit_clickHandler()
         app->popUpCallBack();
 }
 
-void OrderEntryGCB::confirmSuccessCallback()
+void OrderEntrySubmitter::confirmSuccessCallback()
 {
+    const OrderPtr &oOrder = m_screen.Order();
     TavixCB *app = TavixCB::getInstance();
     if (app)
         app->confirmSuccessCallback();
@@ -216,44 +235,46 @@ void OrderEntryGCB::confirmSuccessCallback()
     QString sPrice = shownText(txtPrice);
     QString sTrigger = shownText(txtTriggerPrice);
     QString sDays = txtDay->isVisible() && txtDay->isEnabled() ? txtDay->text().trimmed() : QString();
-    const QString sValidity = m_ddlValidity->text();
-    if (isFillTypeSegment(segmentId())
+    const QString sValidity = m_screen.ddlValidity()->text();
+    if (isFillTypeSegment(m_screen.segmentId())
         && (sValidity == Constants::C_S_VALUE_GTW || sValidity == Constants::C_S_VALUE_GTM))
         sDays = txtDay->text().trimmed();
     const QString sProtection = txtProtPer->isVisible() ? protectionHundredths(txtProtPer->text()) : QString();
     const QString sGTTTime = hGrpValidityTime->isVisible() ? QString(toggleButtonTime->text()).remove(u':') : QString();
 
-    const DropdownCB *selector = m_ddlOrderType;
-    if (selectedProductValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE && grpSecondLegOrder->isVisible()
-        && iMPTradingAllowed >= 1 && iMPTradingAllowed <= 3) {
+    const DropdownCB *selector = m_screen.ddlOrderType();
+    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE && grpSecondLegOrder->isVisible()
+        && m_screen.iMPTradingAllowed >= 1 && m_screen.iMPTradingAllowed <= 3) {
         sPrice = shownText(txtSecondLegPrice);
         sTrigger = shownText(txtSecondLegTriggerPrice);
-        selector = m_ddlSecondLegOrderType;
+        selector = m_screen.ddlSecondLegOrderType();
     }
     submitOrder(leadingInt(sQty), leadingInt(sDiscQty), sPrice, sTrigger, sDays, sProtection, sGTTTime, selector);
 }
 
-void OrderEntryGCB::confirmFailCallback()
+void OrderEntrySubmitter::confirmFailCallback()
 {
     if (TavixCB *app = TavixCB::getInstance())
         app->confirmFailCallback();
 }
 
-void OrderEntryGCB::submitOrder(int iQty, int iDiscQty, const QString &sPrice, const QString &sTriggerPrice,
+void OrderEntrySubmitter::submitOrder(int iQty, int iDiscQty, const QString &sPrice, const QString &sTriggerPrice,
                                 const QString &sDays, const QString &sProtection, const QString &sGTTTime,
                                 const DropdownCB *orderTypeSelector)
 {
+    const OrderPtr &oOrder = m_screen.Order();
     try {
         if (!oOrder || !oOrder->getScripDetails() || !orderTypeSelector)
             throw std::runtime_error("no order to fill");
-        if (ProductTypeList->count() == 0) {
-            showPopup(QStringLiteral("Product Types are not allowed for this segment"), AlertsCB::ALERTYPE_ERROR);
+        if (m_screen.m_selectors.items(OrderEntrySelectors::ProductType)->count() == 0) {
+            m_screen.showPopup(QStringLiteral("Product Types are not allowed for this segment"),
+                               AlertsCB::ALERTYPE_ERROR);
             return;
         }
         const ScripPtr scrip = oOrder->getScripDetails();
         const int iSegment = scrip->getMarketSegmentId();
-        const int iType = selectedCode(orderTypeSelector);
-        const int iValidity = selectedCode(m_ddlValidity);
+        const int iType = OrderEntrySelectors::code(orderTypeSelector);
+        const int iValidity = OrderEntrySelectors::code(m_screen.ddlValidity());
 
         oOrder->setQuantity(iQty);
         oOrder->setDisclosedQty(iValidity == Constants::C_V_ORDER_IOC ? 0 : iDiscQty);
@@ -266,7 +287,7 @@ void OrderEntryGCB::submitOrder(int iQty, int iDiscQty, const QString &sPrice, c
         }
         oOrder->setDays(sDays);
         oOrder->setGTTtime(sGTTTime);
-        oOrder->setOrderSide(m_ddlBuySell->text());
+        oOrder->setOrderSide(m_screen.ddlBuySell()->text());
 
         // The order model turns "RL" and "SL" at price 0 back into the market kinds.
         QString sType = orderTypeSelector->text();
@@ -279,9 +300,10 @@ void OrderEntryGCB::submitOrder(int iQty, int iDiscQty, const QString &sPrice, c
                 sType = Constants::C_S_ORDER_REGULARLOT_TEXT;
         }
         oOrder->setOrderType(sType);
-        oOrder->setProductType(m_ddlProductType->text());
-        oOrder->setFillType(isFillTypeSegment(iSegment) ? selectedData(m_ddlFill).toString() : QString());
-        oOrder->setValidity(m_ddlValidity->text());
+        oOrder->setProductType(m_screen.ddlProductType()->text());
+        oOrder->setFillType(isFillTypeSegment(iSegment) ? OrderEntrySelectors::data(m_screen.ddlFill()).toString()
+                                                        : QString());
+        oOrder->setValidity(m_screen.ddlValidity()->text());
         oOrder->setProtPercentage(sProtection);
         if (scrip->getStrikePrice() == QLatin1String("0"))
             scrip->setStrikePrice(QString());
@@ -290,7 +312,7 @@ void OrderEntryGCB::submitOrder(int iQty, int iDiscQty, const QString &sPrice, c
         auto userValue = [user](const QString &(User::*getter)() const) {
             return user ? (user->*getter)() : QString();
         };
-        const bool bKeepParticipant = isModify();
+        const bool bKeepParticipant = m_screen.isModify();
         switch (iSegment) {
         case Constants::C_V_BSE_CASH:
             oOrder->setParticipantId(userValue(&User::getBSEPartType));
@@ -318,7 +340,8 @@ void OrderEntryGCB::submitOrder(int iQty, int iDiscQty, const QString &sPrice, c
             break;
         }
         if (isFillTypeSegment(iSegment))
-            oOrder->setPrivateOrder(privateFlag(chkPrivateOrder->isChecked(), isModify(), oOrder->getPrivateOrder()));
+            oOrder->setPrivateOrder(
+                privateFlag(chkPrivateOrder->isChecked(), m_screen.isModify(), oOrder->getPrivateOrder()));
         if (iSegment == Constants::C_V_NSE_DERIVATIVES || iSegment == Constants::C_V_NSX_DERIVATIVES
             || iSegment == Constants::C_V_BSECDX_DERIVATIVES)
             oOrder->setCOL(chkCOL->isChecked() && iValidity == Constants::C_V_ORDER_VALID_TILL_DAY
@@ -331,7 +354,7 @@ void OrderEntryGCB::submitOrder(int iQty, int iDiscQty, const QString &sPrice, c
             return;
         const QStringList fields = sChecked.split(Constants::C_S_FIELD_DELIMITER);
         if (fields.first() != QLatin1String("0")) {
-            showPopup(fields.value(1), AlertsCB::ALERTYPE_ERROR);
+            m_screen.showPopup(fields.value(1), AlertsCB::ALERTYPE_ERROR);
             return;
         }
         if (user && user->is2FATransEnabled() && user->getVendorId() != Constants::C_V_VENDOR_CIPHER)
@@ -340,13 +363,13 @@ void OrderEntryGCB::submitOrder(int iQty, int iDiscQty, const QString &sPrice, c
             sendOrderRequest();
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("submitOrder"), QString::fromUtf8(e.what()));
-        showPopup(QStringLiteral("Unable to place order "), AlertsCB::ALERTYPE_ERROR);
+        m_screen.showPopup(QStringLiteral("Unable to place order "), AlertsCB::ALERTYPE_ERROR);
         if (TavixCB *app = TavixCB::getInstance())
             app->closeIndicator();
     }
 }
 
-void OrderEntryGCB::show2FAScreen()
+void OrderEntrySubmitter::show2FAScreen()
 {
     TavixCB *app = TavixCB::getInstance();
     const User *user = submissionUser();
@@ -358,24 +381,25 @@ void OrderEntryGCB::show2FAScreen()
     if (!oSecondLevelAuthPopup)
         throw std::runtime_error("the second-factor popup did not open");
     // Each popup is new; the listener goes with it.
-    EventTarget::addEventListener(oSecondLevelAuthPopup, CustomEvent::SECONDLEVELAUTH_LOGIN, this,
+    EventTarget::addEventListener(oSecondLevelAuthPopup, CustomEvent::SECONDLEVELAUTH_LOGIN, &m_screen,
                                   [this](EventBase &) { AuthStatus(); });
 }
 
-void OrderEntryGCB::AuthStatus()
+void OrderEntrySubmitter::AuthStatus()
 {
     try {
         sendOrderRequest();
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("AuthStatus"), QString::fromUtf8(e.what()));
-        showPopup(QStringLiteral("Unable to place order "), AlertsCB::ALERTYPE_ERROR);
+        m_screen.showPopup(QStringLiteral("Unable to place order "), AlertsCB::ALERTYPE_ERROR);
         if (TavixCB *app = TavixCB::getInstance())
             app->closeIndicator();
     }
 }
 
-void OrderEntryGCB::sendOrderRequest()
+void OrderEntrySubmitter::sendOrderRequest()
 {
+    const OrderPtr &oOrder = m_screen.Order();
     // The link may have gone while the second factor was asked for.
     if (refusedWhileLinkDown())
         return;
@@ -393,15 +417,15 @@ void OrderEntryGCB::sendOrderRequest()
     }
     const QStringList fields = sResult.split(Constants::C_S_FIELD_DELIMITER);
     if (fields.first() != QLatin1String("0")) {
-        showPopup(fields.value(1), AlertsCB::ALERTYPE_ERROR);
+        m_screen.showPopup(fields.value(1), AlertsCB::ALERTYPE_ERROR);
         return;
     }
     int iRequest = Constants::C_V_ORDER_REQUEST_ENTRY;
     QString sNotice = QStringLiteral("New Order request sent");
-    if (isModify()) {
+    if (m_screen.isModify()) {
         iRequest = Constants::C_V_ORDER_REQUEST_MODIFY;
         sNotice = QStringLiteral("Modify Order request sent");
-    } else if (isSquareOff()) {
+    } else if (m_screen.isSquareOff()) {
         iRequest = Constants::C_V_ORDER_REQUEST_SQUAREOFF;
         sNotice = QStringLiteral("Square off Order request sent");
     }
@@ -410,25 +434,25 @@ void OrderEntryGCB::sendOrderRequest()
     raiseOrderSubmit(iRequest);
 }
 
-void OrderEntryGCB::raiseOrderSubmit(const QVariant &oData)
+void OrderEntrySubmitter::raiseOrderSubmit(const QVariant &oData)
 {
-    viewDeactivate();
+    m_screen.viewDeactivate();
     CustomEvent finished(CustomEvent::ORDER_SUBMIT);
     finished.oData = oData;
-    EventTarget::dispatchEvent(this, finished);
+    EventTarget::dispatchEvent(&m_screen, finished);
 }
 
-void OrderEntryGCB::MPRangeRetrieveSuccess(const QString &sReply)
+void OrderEntrySubmitter::MPRangeRetrieveSuccess(const QString &sReply)
 {
-    if (isFailedRangeReply(sReply)) {
+    if (OrderEntryOptionLists::isFailedRangeReply(sReply)) {
         MPRangeRetrieveFail();
         return;
     }
-    setRangeRequestSent(false);
+    m_screen.setRangeRequestSent(false);
     const ReportReplyCheck check = ReportReplyCheck::of(sReply);
     if (check.isServerFailure()) {
         check.report();
-        setProductTypeComponent(sReply);
+        m_screen.setProductTypeComponent(sReply);
         return;
     }
     if (check.fault == ReportReplyCheck::SessionExpired) {
@@ -440,16 +464,16 @@ void OrderEntryGCB::MPRangeRetrieveSuccess(const QString &sReply)
         return;
     const QStringList fields = sReply.split(Constants::C_S_FIELD_DELIMITER);
     if (fields.value(1).toInt() == 1) {
-        iMPTradingAllowed = -1;
-        setProductTypeComponent(sReply);
+        m_screen.iMPTradingAllowed = -1;
+        m_screen.setProductTypeComponent(sReply);
         return;
     }
-    iMPTradingAllowed = fields.value(0).toInt();
+    m_screen.iMPTradingAllowed = fields.value(0).toInt();
     lblLPR->setText(QStringLiteral("LPR: ") + fields.value(2) + QStringLiteral(" - ") + fields.value(3));
     lblTPR->setText(QStringLiteral("TPR: ") + fields.value(4) + QStringLiteral(" - ") + fields.value(5));
     if (!ValidateOrder() || !app)
         return;
-    QPointer<OrderEntryGCB> self(this);
+    QPointer<OrderEntryGCB> self(&m_screen);
     app->displayConfirmation(
         QStringLiteral("Do you want to submit the order?"),
         [self] {
@@ -462,16 +486,18 @@ void OrderEntryGCB::MPRangeRetrieveSuccess(const QString &sReply)
         });
 }
 
-void OrderEntryGCB::MPRangeRetrieveFail()
+void OrderEntrySubmitter::MPRangeRetrieveFail()
 {
-    setRangeRequestSent(false);
-    showPopup(QStringLiteral("Margin Plus order not allowed . Please try after sometime."), AlertsCB::ALERTYPE_ERROR);
-    setProductTypeComponent(QString());
-    showOrderFields();
+    m_screen.setRangeRequestSent(false);
+    m_screen.showPopup(QStringLiteral("Margin Plus order not allowed . Please try after sometime."),
+                       AlertsCB::ALERTYPE_ERROR);
+    m_screen.setProductTypeComponent(QString());
+    m_screen.showOrderFields();
 }
 
-void OrderEntryGCB::btnClear_clickHandler()
+void OrderEntrySubmitter::btnClear_clickHandler()
 {
+    const OrderPtr &oOrder = m_screen.Order();
     if (TavixCB *app = TavixCB::getInstance())
         app->popUpCallBack();
     if (!oOrder || !oOrder->getScripDetails())
@@ -479,40 +505,131 @@ void OrderEntryGCB::btnClear_clickHandler()
     const QString sPrivate = oOrder->getPrivateOrder();
     if (sPrivate == QLatin1String("5") || sPrivate == QLatin1String("7"))
         return;
+    const SelectorItemModel &orderTypes = *m_screen.m_selectors.items(OrderEntrySelectors::OrderType);
+    const SelectorItemModel &products = *m_screen.m_selectors.items(OrderEntrySelectors::ProductType);
+    const SelectorItemModel &validities = *m_screen.m_selectors.items(OrderEntrySelectors::Validity);
     // Assigned, not chosen silently: a changed selection lays the fields out through its handler.
-    if (m_ddlOrderType->isVisible() && orderTypeItems->count() > 0)
-        m_ddlOrderType->setSelectedItem(std::optional<SelectorItem>(*orderTypeItems->at(0)));
-    if (m_ddlProductType->isVisible() && m_ddlProductType->isEnabled() && !isModify()
-        && ProductTypeList->count() > 0) {
-        m_ddlProductType->setSelectedItemByLabel(ProductTypeList->at(0)->label);
-        const int iSegment = segmentId();
+    if (m_screen.ddlOrderType()->isVisible() && orderTypes.count() > 0)
+        m_screen.ddlOrderType()->setSelectedItem(std::optional<SelectorItem>(*orderTypes.at(0)));
+    if (m_screen.ddlProductType()->isVisible() && m_screen.ddlProductType()->isEnabled() && !m_screen.isModify()
+        && products.count() > 0) {
+        m_screen.ddlProductType()->setSelectedItemByLabel(products.at(0)->label);
+        const int iSegment = m_screen.segmentId();
         const bool bEquity = iSegment == Constants::C_V_NSE_CASH || iSegment == Constants::C_V_BSE_CASH
                              || iSegment == Constants::C_V_MSX_CASH || iSegment == Constants::C_V_NSEL_DERIVATIVES;
         const QString &sEquity = Constants::C_S_DEFAULT_EQUITY_PRODUCT_TYPE;
         if (!bEquity)
-            m_ddlProductType->setSelectedItemByLabel(Constants::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE);
+            m_screen.ddlProductType()->setSelectedItemByLabel(Constants::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE);
         else if (iSegment == Constants::C_V_NSEL_DERIVATIVES && sEquity != Constants::C_S_PRODUCTTYPE_MARGIN_TEXT
                  && sEquity != Constants::C_S_PRODUCTTYPE_DELIVERY_TEXT)
-            m_ddlProductType->setSelectedItemByLabel(Constants::C_S_PRODUCTTYPE_MARGIN_TEXT);
+            m_screen.ddlProductType()->setSelectedItemByLabel(Constants::C_S_PRODUCTTYPE_MARGIN_TEXT);
         else
-            m_ddlProductType->setSelectedItemByLabel(sEquity);
+            m_screen.ddlProductType()->setSelectedItemByLabel(sEquity);
     }
-    if (m_ddlValidity->isVisible() && m_ddlValidity->isEnabled() && validityItems->count() > 0)
-        m_ddlValidity->setSelectedItem(std::optional<SelectorItem>(*validityItems->at(0)));
+    if (m_screen.ddlValidity()->isVisible() && m_screen.ddlValidity()->isEnabled()
+        && validities.count() > 0)
+        m_screen.ddlValidity()->setSelectedItem(std::optional<SelectorItem>(*validities.at(0)));
     for (OrderEntryControl *field : {txtQty, txtDiscQty, txtPrice, txtTriggerPrice, txtDay}) {
         if (field->isVisible())
             field->setText(QString());
     }
     if (txtProtPer->isVisible())
-        txtProtPer->setText(NumberText::shortest(marketProtection() / 100.0));
+        txtProtPer->setText(NumberText::shortest(m_screen.marketProtection() / 100.0));
     if (chkCOL->isVisible())
         chkCOL->setChecked(false);
-    showOrderFields();
+    m_screen.showOrderFields();
 }
 
-void OrderEntryGCB::btnCancel_clickHandler()
+void OrderEntrySubmitter::btnCancel_clickHandler()
 {
-    finishOrder();
+    m_screen.finishOrder();
     if (TavixCB *app = TavixCB::getInstance())
         app->popUpCallBack();
+}
+
+OrderEntrySnapshot OrderEntrySubmitter::snapshot() const
+{
+    const OrderPtr &oOrder = m_screen.Order();
+    OrderEntrySnapshot s;
+    if (const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr) {
+        s.iMarketSegmentId = scrip->getMarketSegmentId();
+        s.iMapMarketSegmentId = scrip->getMapMarketSegmentId();
+        s.iInstrumentId = scrip->getInstrumentId();
+        s.sInstrumentName = scrip->getInstrumentName();
+        s.sSeries = scrip->getSeries();
+        s.sDecimalLocator = scrip->getDecimalLocator();
+        s.sExpiryDate = scrip->getExpiryDate();
+        s.iSPOS = scrip->getSPOS();
+        s.iPCA = scrip->getPCA();
+        s.iFII = scrip->getFII();
+        // A fresh reading of the session, as the chain asks.
+        if (m_screen.session().specialPreOpenStatus)
+            s.sSPMarketStatus = m_screen.session().specialPreOpenStatus(s.iMarketSegmentId);
+        if (m_screen.session().callAuctionStatus)
+            s.sPCAMarketStatus = m_screen.session().callAuctionStatus(s.iMarketSegmentId);
+    }
+    if (oOrder) {
+        s.iRequestType = oOrder->getOrderRequestType();
+        s.sStoredOrderType = oOrder->getOrderType();
+    }
+    s.sSquareOffQty = m_screen.nQTY();
+    auto item = [](const DropdownCB *selector) { return selector ? selector->selected() : std::nullopt; };
+    s.orderType = item(m_screen.ddlOrderType());
+    s.validity = item(m_screen.ddlValidity());
+    s.product = item(m_screen.ddlProductType());
+    s.side = item(m_screen.ddlBuySell());
+    s.secondLegOrderType = item(m_screen.ddlSecondLegOrderType());
+    auto field = [](const OrderEntryControl *control) {
+        return OrderEntrySnapshot::Field{control->text(), control->isVisible()};
+    };
+    s.qty = field(txtQty);
+    s.discQty = field(txtDiscQty);
+    s.price = field(txtPrice);
+    s.triggerPrice = field(txtTriggerPrice);
+    s.days = field(txtDay);
+    s.protPer = field(txtProtPer);
+    s.secondLegPrice = field(txtSecondLegPrice);
+    s.secondLegTriggerPrice = field(txtSecondLegTriggerPrice);
+    s.sLPR = lblLPR->text();
+    s.sTPR = lblTPR->text();
+    s.bSecondLegVisible = grpSecondLegOrder->isVisible();
+    s.bValidityTimeVisible = hGrpValidityTime->isVisible();
+    s.sTimeLabel = toggleButtonTime->text();
+    s.iMPTradingAllowed = m_screen.iMPTradingAllowed;
+    s.iScreenLocator = m_screen.decimalDetails().DecimalLocatorUI;
+    s.iMarketProtection = m_screen.marketProtection();
+    s.sBSEPartType = m_screen.session().sBSEPartType;
+    return s;
+}
+
+bool OrderEntrySubmitter::ValidateOrder()
+{
+    const OrderEntryChecks::Outcome outcome = OrderEntryChecks::ValidateOrder(snapshot());
+    if (outcome.bPassed)
+        return true;
+    if (outcome.sMessage.isEmpty()) {
+        Utilities::writeDebugTrace(lcUi(), "OrderEntryGCB", "ValidateOrder", QStringLiteral("internal error"));
+        return false;
+    }
+    using Step = OrderEntryChecks::Step;
+    TavixCB *app = TavixCB::getInstance();
+    if (!app)
+        return false;
+    // These fields' messages only close the popup; the others give the focus-change notice.
+    const bool bQuiet = outcome.step == Step::Quantity || outcome.step == Step::Price
+                        || outcome.step == Step::SecondLegPrice || outcome.step == Step::Days;
+    if (bQuiet)
+        app->displayPopup(outcome.sMessage, AlertsCB::ALERTYPE_INFO, [app](QObject *) { app->setFocusToUIComp(); });
+    else
+        app->displayPopup(outcome.sMessage, AlertsCB::ALERTYPE_INFO);
+    return false;
+}
+
+bool OrderEntrySubmitter::refusedWhileLinkDown() const
+{
+    TavixCB *app = TavixCB::getInstance();
+    if (!app || !app->Comm || app->Comm->isTradingLinkUp())
+        return false;
+    app->displayPopup(MsgConnectionLost, AlertsCB::ALERTYPE_ERROR);
+    return true;
 }

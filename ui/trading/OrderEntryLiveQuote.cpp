@@ -1,41 +1,24 @@
-// The order entry screen from creation to a ready screen: the two preliminary queries, the
-// quote subscription and the live quote.
-#include <QPointer>
+// The order entry screen's live quote: the quote subscription and the quote messages.
+#include "ui/trading/OrderEntryLiveQuote.h"
 
-#include "app/TavixCB.h"
 #include "bl/trading/MWProcess.h"
 #include "bl/trading/Scrip.h"
 #include "app/ApplicationSessionLink.h"
 #include "bl/user/User.h"
 #include "common/Constants.h"
-#include "common/CustomEvent.h"
 #include "common/DataManager.h"
-#include "common/EventTarget.h"
-#include "common/NumberText.h"
-#include "common/ReplyCode.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
-#include "ui/components/DPITestClass.h"
 #include "ui/trading/OrderEntryGCB.h"
-#include "ui/trading/ReportReplyCheck.h"
 
 namespace {
 
-const QString kClass = QStringLiteral("OrderEntryGCB");
+const QString kClass = QStringLiteral("OrderEntryLiveQuote");
 
 const User *currentUser()
 {
     return ApplicationSessionLink::instance().currentUser();
-}
-
-// A status number the web-server channel passes on for a failed exchange ("404", "500").
-bool isHttpStatus(const QString &sReply)
-{
-    if (!Utilities::IsNumeric(sReply))
-        return false;
-    const int iStatus = sReply.toInt();
-    return iStatus >= 100 && iStatus <= 599;
 }
 
 QString fieldValue(QStringView field, qsizetype equals)
@@ -68,134 +51,13 @@ std::optional<std::pair<QString, QString>> depthRecord(const QString &sMessage, 
 
 } // namespace
 
-void OrderEntryGCB::setDDHeight(int dpi)
+OrderEntryLiveQuote::OrderEntryLiveQuote(OrderEntryGCB &screen) : m_screen(screen)
 {
-    const int iHeight = dpi < 240 ? 35 : dpi < 320 ? 55 : 75;
-    if (m_ddHeight == iHeight)
-        return;
-    m_ddHeight = iHeight;
-    emit ddHeightChanged();
 }
 
-void OrderEntryGCB::sendQuery(const QString &sMessageCode, std::function<void(const QString &)> onResult,
-                              std::function<void()> onFailure)
+QString OrderEntryLiveQuote::touchlineEntry() const
 {
-    // A query that cannot be sent (no communicator) has failed like one that was not answered.
-    try {
-        if (m_querySender) {
-            m_querySender(sMessageCode, onResult, onFailure);
-            return;
-        }
-        const ScripPtr scrip = oOrder->getScripDetails();
-        const User *user = currentUser();
-        const QString sToken = user ? user->getQJToken() : QString();
-        const QString sProfile = user ? user->getUserInfo().getQJProfileDBConString() : QString();
-        const QString sManager = user ? user->getUserInfo().getOMConString() : QString();
-        if (sMessageCode == Constants::C_V_MSGCODES_BANNED_SCRIP)
-            Scrip::getScripBannedStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(),
-                                        scrip->getTokenNo(), onResult, onFailure);
-        else
-            Scrip::getScripSPPreopenStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(),
-                                           scrip->getTokenNo(), onResult, onFailure);
-    } catch (const std::exception &e) {
-        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("sendQuery"), QString::fromUtf8(e.what()));
-        if (onFailure)
-            onFailure();
-    }
-}
-
-void OrderEntryGCB::loadScreen()
-{
-    try {
-        loadSteps();
-    } catch (const std::exception &e) {
-        Utilities::writeTrace(lcUi(), kClass, QStringLiteral("loadScreen"), QString::fromUtf8(e.what()));
-        showPopup(QStringLiteral("Failed to load screen"), AlertsCB::ALERTYPE_ERROR);
-    }
-}
-
-void OrderEntryGCB::createCompleteHandler()
-{
-    const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
-    // The layout is complete before its host hands it the order; the loading waits for it.
-    m_bCreationPending = !scrip;
-    if (!scrip)
-        return;
-    setDDHeight(DPITestClass::runtimeDPI());
-    if (scrip->getDecimalLocator().trimmed().isEmpty())
-        scrip->setDecimalLocator(QString::number(Constants::C_V_NORMAL_DECIMALlOCATOR));
-
-    QPointer<OrderEntryGCB> self(this);
-    const QString sKind = scrip->getInstrumentName().left(3);
-    if ((sKind == QLatin1String("FUT") || sKind == QLatin1String("OPT")) && m_session.bBannedScripWarning)
-        sendQuery(
-            Constants::C_V_MSGCODES_BANNED_SCRIP,
-            [self](const QString &sReply) {
-                if (self)
-                    self->sBannedScripSuccessCallback(sReply);
-            },
-            [self] {
-                if (self)
-                    self->sBannedScripFailCallback();
-            });
-
-    const bool bSpecialOpen = m_session.specialPreOpenStatus
-                              && m_session.specialPreOpenStatus(scrip->getMarketSegmentId()) == Constants::C_S_OPEN_TEXT;
-    if (scrip->getMarketSegmentId() == Constants::C_V_MSX_CASH && bSpecialOpen)
-        sendQuery(
-            Constants::C_V_MSGCODES_SCRIP_SPPREOPEN_REQUEST,
-            [self](const QString &sReply) {
-                if (self)
-                    self->sPPreOpenSuccessCallback(sReply);
-            },
-            [self] {
-                if (self)
-                    self->sPPreOpenFailCallback();
-            });
-    else
-        loadScreen();
-}
-
-void OrderEntryGCB::sBannedScripSuccessCallback(const QString &sReply)
-{
-    const QString sText = sReply.trimmed();
-    const ReportReplyCheck check = ReportReplyCheck::of(sText);
-    if (check.reportedSessionOrServerFault())
-        return;
-    if (sText.isEmpty())
-        return;
-    // No network and a failed HTTP exchange are failed queries, not answers: the user asked to be warned.
-    if (ReplyCode::is(sText, Constants::C_V_HTTP_CONNECT_EXCEPTION) || isHttpStatus(sText)) {
-        sBannedScripFailCallback();
-        return;
-    }
-    bIsBanned = sText == QLatin1String("1");
-}
-
-void OrderEntryGCB::sBannedScripFailCallback()
-{
-    showPopup(QStringLiteral("Failed to retrieve Banned Scrip Status"), AlertsCB::ALERTYPE_INFO);
-    bIsBanned = false;
-}
-
-void OrderEntryGCB::sPPreOpenSuccessCallback(const QString &sReply)
-{
-    if (!ReportReplyCheck::of(sReply).reportedSessionOrServerFault() && !sReply.isEmpty()) {
-        const QStringList fields = sReply.split(Constants::C_S_FIELD_DELIMITER);
-        const ScripPtr scrip = oOrder->getScripDetails();
-        scrip->setSPOS(fields.value(0).trimmed().toInt() == 1 ? 1 : 0);
-        scrip->setPOS(fields.value(1).trimmed().toInt() == 1 ? 1 : 0);
-    }
-    loadScreen();
-}
-
-void OrderEntryGCB::sPPreOpenFailCallback()
-{
-    loadScreen();
-}
-
-QString OrderEntryGCB::touchlineEntry() const
-{
+    const OrderPtr &oOrder = m_screen.Order();
     const ScripPtr scrip = oOrder->getScripDetails();
     return QString::number(Constants::C_V_TAG_MKTSEGID) + Constants::C_S_NAMEVALUE_DELIMITER
            + QString::number(scrip->getMarketSegmentId()) + Constants::C_S_RECORD_DELIMITER
@@ -203,7 +65,7 @@ QString OrderEntryGCB::touchlineEntry() const
            + QString::number(scrip->getTokenNo());
 }
 
-bool OrderEntryGCB::sendTouchline(bool bStart)
+bool OrderEntryLiveQuote::sendTouchline(bool bStart)
 {
     if (m_touchlineSender)
         return m_touchlineSender(bStart, touchlineEntry());
@@ -215,24 +77,25 @@ bool OrderEntryGCB::sendTouchline(bool bStart)
                   : MWProcess::sendTouchLineStopRequest(touchlineEntry(), sToken, sProfile, sFeed, true);
 }
 
-bool OrderEntryGCB::quoteCodesExtra() const
+bool OrderEntryLiveQuote::quoteCodesExtra() const
 {
     const User *user = currentUser();
     return user && user->getUserInfo().isMultiQJ() && user->getUserInfo().isSBS();
 }
 
-void OrderEntryGCB::viewActivate()
+void OrderEntryLiveQuote::viewActivate()
 {
+    const OrderPtr &oOrder = m_screen.Order();
     if (!oOrder || !oOrder->getScripDetails())
         return;
     m_bActive = true;
     try {
-        DataManager::subscribe(this, Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+        DataManager::subscribe(&m_screen, Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
         const User *user = currentUser();
         if (quoteCodesExtra()) {
-            DataManager::subscribe(this, Constants::C_V_MSGCODES_BESTFIVE_RESPONSE);
+            DataManager::subscribe(&m_screen, Constants::C_V_MSGCODES_BESTFIVE_RESPONSE);
             if (user->getLoginMode() == Constants::VAL_MODE_STREAMING)
-                DataManager::subscribe(this, Constants::C_V_MSGCODES_TER_RESPONSE);
+                DataManager::subscribe(&m_screen, Constants::C_V_MSGCODES_TER_RESPONSE);
         }
         for (auto setter : {&MWRObject::setSBuyPrice, &MWRObject::setSBuyQty, &MWRObject::setSSellPrice,
                             &MWRObject::setSSellQty, &MWRObject::setSLTP})
@@ -241,21 +104,21 @@ void OrderEntryGCB::viewActivate()
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("viewActivate"), QString::fromUtf8(e.what()));
         bTouchlineRequestSent = false;
-        showPopup(QStringLiteral("Failed to send MarketWatch request"), AlertsCB::ALERTYPE_INFO);
+        m_screen.showPopup(QStringLiteral("Failed to send MarketWatch request"), AlertsCB::ALERTYPE_INFO);
     }
 }
 
-void OrderEntryGCB::viewDeactivate()
+void OrderEntryLiveQuote::viewDeactivate()
 {
     if (!m_bActive)
         return;
     m_bActive = false;
-    DataManager::unsubscribe(this, Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+    DataManager::unsubscribe(&m_screen, Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
     const User *user = currentUser();
     if (quoteCodesExtra()) {
-        DataManager::unsubscribe(this, Constants::C_V_MSGCODES_BESTFIVE_RESPONSE);
+        DataManager::unsubscribe(&m_screen, Constants::C_V_MSGCODES_BESTFIVE_RESPONSE);
         if (user->getLoginMode() == Constants::VAL_MODE_STREAMING)
-            DataManager::unsubscribe(this, Constants::C_V_MSGCODES_TER_RESPONSE);
+            DataManager::unsubscribe(&m_screen, Constants::C_V_MSGCODES_TER_RESPONSE);
     }
     if (bTouchlineRequestSent) {
         bTouchlineRequestSent = false;
@@ -267,17 +130,9 @@ void OrderEntryGCB::viewDeactivate()
     }
 }
 
-void OrderEntryGCB::btnChangeScrip_clickHandler()
+void OrderEntryLiveQuote::processMessage(const QString &sMessage)
 {
-    CustomEvent change(CustomEvent::CHANGE_SCRIP_ORDERENTRY);
-    change.oData = Constants::ScripLookup_Activity_OrderEntryChangeScrip;
-    change.oSource = iSide;
-    viewDeactivate();
-    EventTarget::dispatchEvent(this, change);
-}
-
-void OrderEntryGCB::processMessage(const QString &sMessage)
-{
+    const OrderPtr &oOrder = m_screen.Order();
     if (sMessage.isEmpty() || !oOrder || !oOrder->getScripDetails())
         return;
     const ScripPtr scrip = oOrder->getScripDetails();
@@ -300,10 +155,10 @@ void OrderEntryGCB::processMessage(const QString &sMessage)
     // Negative open, high, low, close, best and average prices show as zero.
     auto display = [this](const QString &sValue, bool bKeepSign) {
         const bool bNegative = sValue.startsWith(QLatin1Char('-'));
-        return displayPrice(bNegative && !bKeepSign ? QString() : sValue);
+        return m_screen.displayPrice(bNegative && !bKeepSign ? QString() : sValue);
     };
     const bool bFillable = oOrder->getOrderRequestType() == Constants::C_V_ORDER_REQUEST_ENTRY;
-    const QString sSide = m_ddlBuySell->text();
+    const QString sSide = m_screen.ddlBuySell()->text();
     MWRObject &q = *oMWR;
     for (QStringView field : fields) {
         const qsizetype equals = field.indexOf(QLatin1Char('='));
@@ -339,7 +194,7 @@ void OrderEntryGCB::processMessage(const QString &sMessage)
         case 3:
             q.setSBuyPrice(display(sValue, false));
             if (bFillable && !bPriceFilled && sSide == Constants::C_S_ORDER_SELL_TEXT) {
-                setNLTP(q.sBuyPrice());
+                m_screen.setNLTP(q.sBuyPrice());
                 bPriceFilled = true;
             }
             break;
@@ -349,7 +204,7 @@ void OrderEntryGCB::processMessage(const QString &sMessage)
         case 6:
             q.setSSellPrice(display(sValue, false));
             if (bFillable && !bPriceFilled && sSide == Constants::C_S_ORDER_BUY_TEXT) {
-                setNLTP(q.sSellPrice());
+                m_screen.setNLTP(q.sSellPrice());
                 bPriceFilled = true;
             }
             break;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+
+class ChartScripGCB;
+class EventBase;
+class MarketWatchCB;
+
+// The market-watch screen's Charts state: an instrument's or an index's chart over the whole
+// screen, in landscape, until its back button.
+class MarketWatchCharts
+{
+public:
+    explicit MarketWatchCharts(MarketWatchCB &screen) : m_screen(screen) {}
+
+    bool isVisible() const { return m_bChartsVisible; }
+    // The instrument chart; none for an index chart or outside the state.
+    ChartScripGCB *chart() const;
+    QString screenName() const;
+
+    // The CHARTS event of a row (an instrument) or of the index strip (an index).
+    void open(EventBase &event);
+    void close();
+
+private:
+    MarketWatchCB &m_screen;
+    bool m_bChartsVisible = false;
+    QPointer<QQuickItem> grpChartScreen;
+};

@@ -39,7 +39,6 @@ protected:
         app.user = user;
         app.Comm = std::make_shared<Communicator>(QStringLiteral("http://127.0.0.1:9/"));
     }
-    void TearDown() override { MWProcess::clearScripList(); }
 
     bool start(const QString &sList, bool bIncremental, const QString &sSender = MWProcess::SENDER_MARKET_WATCH)
     {

@@ -8,22 +8,8 @@
 
 namespace {
 
-// Restores a global after a test has changed it, so suites do not leak into each other.
-template <typename T>
-class RestoreOnExit
-{
-public:
-    explicit RestoreOnExit(Bindable<T> &global) : m_global(global), m_saved(global.value()) {}
-    ~RestoreOnExit() { m_global = m_saved; }
-
-private:
-    Bindable<T> &m_global;
-    T m_saved;
-};
-
 TEST(BindableGlobal, OneNotificationWithOldAndNewValueOnChangeNoneOnEqualValue)
 {
-    RestoreOnExit restore(Constants::C_S_PRODUCT_NAME);
     Constants::C_S_PRODUCT_NAME = QStringLiteral("Before");
     QSignalSpy all(ConstantsNotifier::instance(), &ConstantsNotifier::propertyChange);
     QSignalSpy own(ConstantsNotifier::instance(), &ConstantsNotifier::C_S_PRODUCT_NAMEChanged);
@@ -44,9 +30,6 @@ TEST(BindableGlobal, OneNotificationWithOldAndNewValueOnChangeNoneOnEqualValue)
 
 TEST(BindableGlobal, ReadsAndWritesLikeAPlainValue)
 {
-    RestoreOnExit restoreName(Constants::C_S_PRODUCT_NAME);
-    RestoreOnExit restoreFlag(Constants::bShowChangePTN);
-    RestoreOnExit restoreHeight(Constants::isFirstHeight);
     Constants::C_S_PRODUCT_NAME = "Gamma";
     Constants::bShowChangePTN = true;
     Constants::isFirstHeight = 40.7; // an integer global truncates toward zero
@@ -61,8 +44,6 @@ TEST(BindableGlobal, ReadsAndWritesLikeAPlainValue)
 
 TEST(BindableGlobal, FlagsAndIntegersNotifyOnlyOnChange)
 {
-    RestoreOnExit restoreFlag(Constants::SHOWPASSWORD);
-    RestoreOnExit restoreHeight(Constants::isFirstHeight);
     Constants::SHOWPASSWORD = false;
     Constants::isFirstHeight = 0;
     QSignalSpy all(ConstantsNotifier::instance(), &ConstantsNotifier::propertyChange);
@@ -86,7 +67,6 @@ TEST(BindableGlobal, FlagsAndIntegersNotifyOnlyOnChange)
 
 TEST(BindableGlobal, ListenerSeesTheNewValueBeforeTheAssignmentReturns)
 {
-    RestoreOnExit restore(Constants::strManagerVersion);
     QString seenInsideListener;
     const QMetaObject::Connection connection =
         QObject::connect(ConstantsNotifier::instance(), &ConstantsNotifier::strManagerVersionChanged,
@@ -100,8 +80,6 @@ TEST(BindableGlobal, ListenerSeesTheNewValueBeforeTheAssignmentReturns)
 
 TEST(BindableGlobal, AssigningOneGlobalToAnotherCopiesTheValueNotTheName)
 {
-    RestoreOnExit restoreVendor(Constants::C_S_VENDOR_NAME);
-    RestoreOnExit restoreAbout(Constants::C_S_ABOUT);
     Constants::C_S_ABOUT = QStringLiteral("About line");
     QSignalSpy all(ConstantsNotifier::instance(), &ConstantsNotifier::propertyChange);
 
@@ -117,8 +95,6 @@ TEST(BindableGlobal, AssigningOneGlobalToAnotherCopiesTheValueNotTheName)
 
 TEST(BindableGlobal, QmlBindingFollowsTheGlobal)
 {
-    RestoreOnExit restoreName(Constants::C_S_PRODUCT_NAME);
-    RestoreOnExit restoreCheck(Constants::TERMS_AND_CONDITION_CHECK);
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData("import QtQuick\n"
@@ -144,7 +120,6 @@ TEST(BindableGlobal, QmlBindingFollowsTheGlobal)
 
 TEST(BindableGlobal, QmlWritesGoThroughTheGlobal)
 {
-    RestoreOnExit restore(Constants::isFirstHeight);
     Constants::isFirstHeight = 0;
     QQmlEngine engine;
     QQmlComponent component(&engine);

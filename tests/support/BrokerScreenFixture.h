@@ -60,8 +60,6 @@ protected:
         loginScreen.reset();
         app.ClearData();
         DataManager::Clear();
-        resetLoginGlobals();
-        Constants::IS_INITIAL_REQ = false;
         probe.reset();
         QTest::qWait(20);
     }

@@ -37,7 +37,6 @@ TEST(QmlComponents, StyledLabelTakesTheSheetValuesOfItsDensity)
         EXPECT_TRUE(font.bold());
         EXPECT_EQ(label->property("color").value<QColor>(), QColor(Qt::white));
     }
-    DPITestClass::resetOverrides();
 }
 
 TEST(QmlComponents, LayoutsLoadOnTheirLogicClasses)

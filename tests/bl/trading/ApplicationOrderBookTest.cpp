@@ -5,7 +5,6 @@
 #include "bl/trading/OrderListManager.h"
 #include "bl/trading/TradingSession.h"
 #include "common/DataManager.h"
-#include "support/GlobalState.h"
 #include "support/OfflineServices.h"
 #include "tests/bl/trading/OrderFixtures.h"
 
@@ -15,7 +14,6 @@ namespace {
 
 TEST(ApplicationOrderBook, StartedOnTheApplicationAndDroppedWithItsSubscriptions)
 {
-    standin::GlobalState globals;
     TavixCB app{standin::offlineServices()};
 
     OrderListManager &book = OrderListManager::startOrderBook();

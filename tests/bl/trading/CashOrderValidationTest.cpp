@@ -178,14 +178,12 @@ TEST(CashOrderValidation, SpotIsRefusedAndOtherKindsAreNotChecked)
 
 TEST(CashOrderValidation, ProductCaptionsAreReadAsTheyStandNow)
 {
-    const QString saved = Constants::C_S_PRODUCTTYPE_MARGIN_TEXT;
     Constants::C_S_PRODUCTTYPE_MARGIN_TEXT = QStringLiteral("NRML");
     auto order = makeOrder<CashNSpotOrder>(makeScrip(nseEquity), QStringLiteral("10.05"), 100);
     order->setProductType(QStringLiteral("MARGIN"));
     const QString withOldCaption = order->isValidOrder();
     order->setProductType(QStringLiteral("NRML"));
     const QString withNewCaption = order->isValidOrder();
-    Constants::C_S_PRODUCTTYPE_MARGIN_TEXT = saved;
     EXPECT_EQ(withOldCaption, QStringLiteral("1|Invalid Product Type"));
     EXPECT_EQ(withNewCaption, QStringLiteral("0|"));
 }

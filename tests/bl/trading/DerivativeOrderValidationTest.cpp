@@ -205,14 +205,12 @@ TEST(DerivativeOrderValidation, KindMessagesComeBeforeTheCommonOnes)
 
 TEST(DerivativeOrderValidation, OlderManagerTakesTheMarginCaptionAlone)
 {
-    const QString saved = Constants::strManagerVersion;
     Constants::strManagerVersion = Constants::C_S_MANAGER_VER_9105;
     auto intraday = makeOrder<FutureOrder>(makeScrip(nseIndexFuture), QStringLiteral("100.05"), 50);
     auto margin = makeOrder<FutureOrder>(makeScrip(mcxFuture), QStringLiteral("100.05"), 1,
                                          [](IOrder &o) { o.setProductType(QStringLiteral("MARGIN")); });
     const QString intradayAnswer = intraday->isValidOrder();
     const QString marginAnswer = margin->isValidOrder();
-    Constants::strManagerVersion = saved;
     EXPECT_EQ(intradayAnswer, QStringLiteral("1|Invalid Product Type"));
     EXPECT_EQ(marginAnswer, QStringLiteral("0|"));
 }

@@ -55,9 +55,6 @@ protected:
     {
         delete popup.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        C::C_S_CIPHER_REGENERATE_COOLING_PERIOD_STATUS = 0;
-        C::C_S_CIPHER_REGENERATE_COOLING_PERIOD_SECONDS = 0;
-        C::C_S_CIPHER_REGENERATE_COOLING_PERIOD_TIMER_VISIBLE = 0;
         SessionFixture::TearDown();
     }
 

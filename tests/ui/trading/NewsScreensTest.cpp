@@ -42,16 +42,11 @@ protected:
         app.user = std::shared_ptr<User>(link.oUser.release());
         app.registerPopupForm(QStringLiteral("SymbolLookupPopup"), [] { return new PopupCB; });
         app.registerPopupForm(QStringLiteral("NewsPopUp"), [] { return new PopupCB; });
-        NewsMainASCB::scripISIN.clear();
-        NewsMainASCB::scripMKTSEG.clear();
-        NewsMainASCB::scripTOKEN.clear();
-        NewsMainASCB::scripASSETTOKEN.clear();
     }
     ~NewsScreens() override
     {
         app.newsScrip.reset();
         app.user.reset();
-        C::C_S_NEWS_HISTORY_URL.clear();
     }
 
     // An instrument as a watch-list row holds it: NSE cash SBIN, ISIN and asset token as given.

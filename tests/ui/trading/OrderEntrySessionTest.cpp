@@ -284,7 +284,6 @@ TEST_P(OrderEntrySession, ThePreOpenQueryOfMcxSxCashSetsTheFlagsBeforeLoading)
 TEST_P(OrderEntrySession, AMarginPlusOrderWaitsForItsRangesFromTheRangeQueue)
 {
     ASSERT_TRUE(openMarketWatch());
-    const QString sSavedDefault = C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE;
     C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE = C::C_S_PRODUCTTYPE_MP_TEXT;
     struct Case
     {
@@ -348,7 +347,6 @@ TEST_P(OrderEntrySession, AMarginPlusOrderWaitsForItsRangesFromTheRangeQueue)
         app.closeAllOpenPopup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE = sSavedDefault;
 }
 
 TEST_P(OrderEntrySession, AChangeOfInstrumentReopensWithTheSideTheUserChose)

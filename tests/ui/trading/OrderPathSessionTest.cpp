@@ -59,7 +59,6 @@ protected:
     }
     void TearDown() override
     {
-        C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE = sSavedDerivativeDefault;
         orders.reset();
         screen.reset();
         host.reset();
@@ -261,7 +260,6 @@ protected:
     QQuickItem rowItem{&area};
     std::unique_ptr<MarketWatchCB> screen;
     std::unique_ptr<OrderBookGCB> orders;
-    const QString sSavedDerivativeDefault = C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE;
 };
 
 TEST_P(OrderPathSession, AModificationFromTheBookSendsTheBooksPriceAsItWas)

@@ -11,31 +11,16 @@
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
-#include "common/EditionTable.h"
 #include "support/FakeClock.h"
 #include "support/LoginScreenStandIn.h"
 #include "support/NetworkProbeStandIn.h"
+#include "support/QuietServices.h"
 #include "support/SessionBroker.h"
 #include "support/SessionFixture.h"
 #include "support/StoreDirectory.h"
 #include "ui/components/AlertsCB.h"
-#include "ui/components/ApplicationServices.h"
 
 namespace standin {
-
-// The platform without the start-up writers: the globals stay as the test sets them.
-class QuietScreenServices : public ApplicationServices
-{
-public:
-    void initialiseConstants() override {}
-    void setCustomizationConstants() override {}
-    void setCustomizationImages32() override {}
-    void setCustomizationImages48() override {}
-    void setCustomizationImages72() override {}
-    void setCustomizationImages114() override {}
-    void startHttpMonitor() override {}
-    const EditionDetails *edition() const override { return EditionTable::currentEdition(); }
-};
 
 // A screen speaking to the session broker on loopback through the application's own session link
 // and communicator, with the network reported available.
@@ -86,7 +71,7 @@ protected:
     StoreDirectory stores;
     SessionBroker broker;
     std::unique_ptr<NetworkProbeStandIn> probe;
-    QuietScreenServices services;
+    QuietServices services;
     FakeClock clock;
     TavixCB app{services};
     QQuickItem area;

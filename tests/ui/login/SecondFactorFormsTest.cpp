@@ -5,8 +5,8 @@
 #include "common/Constants.h"
 #include "support/FakeClock.h"
 #include "support/LogWatch.h"
+#include "support/QuietServices.h"
 #include "support/SessionFixture.h"
-#include "ui/components/ApplicationServices.h"
 #include "ui/login/SecondLevelAuthGCB.h"
 #include "ui/login/SecondLevelAuthPopupCB.h"
 #include "ui/login/VarnisGCB.h"
@@ -15,18 +15,6 @@
 namespace {
 
 using C = Constants;
-
-class QuietServices : public ApplicationServices
-{
-public:
-    void initialiseConstants() override {}
-    void setCustomizationConstants() override {}
-    void setCustomizationImages32() override {}
-    void setCustomizationImages48() override {}
-    void setCustomizationImages72() override {}
-    void setCustomizationImages114() override {}
-    void startHttpMonitor() override {}
-};
 
 // A second-factor popup with one form in it, on a recording session link whose user is logged
 // on with the session token "TOKEN-1".
@@ -80,7 +68,7 @@ protected:
     }
     bool popupOpen() const { return popup && popup->isOpen(); }
 
-    QuietServices services;
+    standin::QuietServices services;
     FakeClock clock;
     TavixCB app{services};
     QQuickItem area;

@@ -12,7 +12,7 @@
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "support/FakeClock.h"
-#include "ui/components/ApplicationServices.h"
+#include "support/QuietServices.h"
 #include "ui/components/PopupManager.h"
 #include "ui/login/SecondLevelAuthGCB.h"
 #include "ui/login/SecondLevelAuthPopupCB.h"
@@ -22,18 +22,6 @@
 namespace {
 
 using C = Constants;
-
-class QuietServices : public ApplicationServices
-{
-public:
-    void initialiseConstants() override {}
-    void setCustomizationConstants() override {}
-    void setCustomizationImages32() override {}
-    void setCustomizationImages48() override {}
-    void setCustomizationImages72() override {}
-    void setCustomizationImages114() override {}
-    void startHttpMonitor() override {}
-};
 
 // The application object on a popup layer made by QML, so that it opens the module's real popups.
 class SecondLevelAuthPopupQml : public ::testing::Test
@@ -64,7 +52,7 @@ protected:
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> layer;
-    QuietServices services;
+    standin::QuietServices services;
     FakeClock clock;
     TavixCB app{services};
 };

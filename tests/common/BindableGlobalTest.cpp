@@ -1,10 +1,10 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <memory>
 #include <gtest/gtest.h>
 
 #include "common/Constants.h"
+#include "support/QmlHarness.h"
 
 namespace {
 
@@ -96,16 +96,16 @@ TEST(BindableGlobal, AssigningOneGlobalToAnotherCopiesTheValueNotTheName)
 TEST(BindableGlobal, QmlBindingFollowsTheGlobal)
 {
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "import Tavix\n"
-                      "QtObject {\n"
-                      "    property string title: ConstantsNotifier.C_S_PRODUCT_NAME + \" login\"\n"
-                      "    property bool termsShown: ConstantsNotifier.TERMS_AND_CONDITION_CHECK\n"
-                      "}\n",
-                      QUrl(QStringLiteral("qrc:/Tavix/BindableGlobalTest.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    ASSERT_TRUE(object) << component.errorString().toStdString();
+    std::unique_ptr<QObject> object =
+        standin::createQml(engine,
+                           "import QtQuick\n"
+                           "import Tavix\n"
+                           "QtObject {\n"
+                           "    property string title: ConstantsNotifier.C_S_PRODUCT_NAME + \" login\"\n"
+                           "    property bool termsShown: ConstantsNotifier.TERMS_AND_CONDITION_CHECK\n"
+                           "}\n",
+                           {}, QUrl(QStringLiteral("qrc:/Tavix/BindableGlobalTest.qml")));
+    ASSERT_TRUE(object);
 
     Constants::C_S_PRODUCT_NAME = QStringLiteral("Alpha");
     Constants::TERMS_AND_CONDITION_CHECK = false;
@@ -122,13 +122,13 @@ TEST(BindableGlobal, QmlWritesGoThroughTheGlobal)
 {
     Constants::isFirstHeight = 0;
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "import Tavix\n"
-                      "QtObject { function grow() { ConstantsNotifier.isFirstHeight = 72 } }\n",
-                      QUrl(QStringLiteral("qrc:/Tavix/BindableGlobalWriteTest.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    ASSERT_TRUE(object) << component.errorString().toStdString();
+    std::unique_ptr<QObject> object =
+        standin::createQml(engine,
+                           "import QtQuick\n"
+                           "import Tavix\n"
+                           "QtObject { function grow() { ConstantsNotifier.isFirstHeight = 72 } }\n",
+                           {}, QUrl(QStringLiteral("qrc:/Tavix/BindableGlobalWriteTest.qml")));
+    ASSERT_TRUE(object);
     QSignalSpy all(ConstantsNotifier::instance(), &ConstantsNotifier::propertyChange);
 
     QMetaObject::invokeMethod(object.get(), "grow");

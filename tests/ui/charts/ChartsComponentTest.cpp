@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTimeZone>
 #include <QtTest/QTest>

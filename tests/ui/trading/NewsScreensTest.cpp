@@ -1,5 +1,4 @@
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest/QTest>
@@ -11,6 +10,7 @@
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "support/CheckedModel.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "support/SessionBroker.h"
 #include "support/TestHelpers.h"
@@ -263,11 +263,8 @@ TEST_F(NewsScreens, RowsOpenWebLinksOnlyAndMoreOpensThePopup)
 TEST_F(NewsScreens, OpenersMakeTheScreensInTheirHosts)
 {
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent hostComponent(&engine);
-    hostComponent.setData("import QtQuick\nItem { width: 300; height: 500 }", QUrl());
-    std::unique_ptr<QObject> hostObject(hostComponent.create());
-    auto *host = qobject_cast<QQuickItem *>(hostObject.get());
+    auto hostObject = standin::createQml<QQuickItem>(engine, "import QtQuick\nItem { width: 300; height: 500 }");
+    QQuickItem *host = hostObject.get();
     ASSERT_TRUE(host);
 
     app.newsScrip = sbin(QStringLiteral("INE062A01020"), QStringLiteral("0"));

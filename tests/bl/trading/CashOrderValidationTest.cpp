@@ -7,16 +7,6 @@ using namespace orderfixture;
 
 namespace {
 
-const Instrument mcxsxEquity{Constants::C_V_MSX_CASH, Constants::C_S_MSX_EXCHANGE_TEXT,
-                             Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES,
-                             QStringLiteral("50")};
-const Instrument adxEquity{Constants::C_V_ADX_CASH, Constants::C_S_ADX_EXCHANGE_TEXT,
-                           Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES};
-const Instrument dfmEquity{Constants::C_V_DFM_CASH, Constants::C_S_DFM_EXCHANGE_TEXT,
-                           Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES};
-const Instrument bseEquity{Constants::C_V_BSE_CASH, Constants::C_S_BSE_EXCHANGE_TEXT,
-                           Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES};
-
 struct CashCase
 {
     const char *name;

@@ -200,12 +200,6 @@ struct FieldCase
     std::optional<QString> expected;
 };
 
-const Instrument bseEquity{C::C_V_BSE_CASH, C::C_S_BSE_EXCHANGE_TEXT, C::C_S_INSTRUMENT_EQUITIES_TEXT,
-                           C::C_V_INSTRUMENT_EQUITIES};
-const Instrument adxEquity{C::C_V_ADX_CASH, QStringLiteral("ADX"), C::C_S_INSTRUMENT_EQUITIES_TEXT,
-                           C::C_V_INSTRUMENT_EQUITIES};
-const Instrument dfmEquity{C::C_V_DFM_CASH, QStringLiteral("DFM"), C::C_S_INSTRUMENT_EQUITIES_TEXT,
-                           C::C_V_INSTRUMENT_EQUITIES};
 
 OrderTweak validity(const char *text, const char *days = "")
 {

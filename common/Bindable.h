@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "common/ConstantsNotifier.h"
+#include "common/GlobalRegistry.h"
 
 // A configuration global that screens can bind to. It reads like a plain value and is assigned
 // like one; assigning a different value announces the change on the one `ConstantsNotifier`
 // before the assignment returns, so bound screens are current as soon as the writer goes on.
+// Each one joins the GlobalRegistry under its name; putting it back announces like any assignment.
 template <typename T>
 class Bindable
 {
@@ -17,6 +19,9 @@ public:
     Bindable(const char *sName, T initialValue, ChangedSignal changed)
         : m_sName(sName), m_value(std::move(initialValue)), m_changed(changed)
     {
+        GlobalRegistry::join(m_sName, [this]() -> GlobalRegistry::Restore {
+            return [this, kept = m_value] { *this = kept; };
+        });
     }
 
     Bindable(const Bindable &) = delete;

@@ -1,5 +1,7 @@
 #include "common/Clock.h"
 
+#include "common/GlobalRegistry.h"
+
 QDateTime Clock::now()
 {
     const QDateTime instant = s_fixedNow ? *s_fixedNow : QDateTime::currentDateTimeUtc();
@@ -25,4 +27,9 @@ void Clock::reset()
 {
     s_fixedNow.reset();
     s_fixedZone.reset();
+}
+
+bool Clock::joinGlobalRegistry()
+{
+    return TAVIX_JOIN(Clock::s_fixedNow, Clock::s_fixedZone);
 }

@@ -27,4 +27,7 @@ public:
 private:
     static inline std::optional<QDateTime> s_fixedNow;
     static inline std::optional<QTimeZone> s_fixedZone;
+
+    static bool joinGlobalRegistry();
+    static inline const bool bJoinedGlobalRegistry = joinGlobalRegistry();
 };

@@ -185,4 +185,10 @@ struct ConfigGlobals
     static inline const QString TOOLS_SETTING_RMS = QStringLiteral("toolssetting");
     static inline const QString LINKS_VALUES_RMS = QStringLiteral("links");
     static inline const QString SAVED_INDEX_LIST = QStringLiteral("indexlist");
+
+private:
+    // Joins the GlobalRegistry with every value above that changes at run time; the bindable
+    // ones join by themselves.
+    static bool joinGlobalRegistry();
+    static inline const bool bJoinedGlobalRegistry = joinGlobalRegistry();
 };

@@ -64,4 +64,10 @@ struct FixedTexts
         QStringLiteral("Unable to Connect, please try Logging in after sometime");
     static inline QString C_S_MSGCODES_BTNRETRY_CAPTION = QStringLiteral("Retry");
     static inline QString C_S_MSGCODES_BTNCLOSE_CAPTION = QStringLiteral("Close");
+
+private:
+    // Joins the GlobalRegistry with every text above that is not bindable; the bindable ones
+    // join by themselves.
+    static bool joinGlobalRegistry();
+    static inline const bool bJoinedGlobalRegistry = joinGlobalRegistry();
 };

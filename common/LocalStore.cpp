@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "common/GlobalRegistry.h"
+
 namespace {
 
 // File layout: magic, layout version, then the number of entries and each key with its value.
@@ -24,6 +26,10 @@ LocalStore::CommitProbe &commitProbe()
     static LocalStore::CommitProbe probe;
     return probe;
 }
+
+[[maybe_unused]] const bool bJoinedGlobalRegistry =
+    GlobalRegistry::join("LocalStore directory", directoryForTests())
+    && GlobalRegistry::join("LocalStore commit probe", commitProbe());
 
 bool probeAllows(const QString &sKey)
 {

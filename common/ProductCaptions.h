@@ -19,4 +19,9 @@ struct ProductCaptions
     static inline QString C_S_PRODUCTTYPE_AMO_INTRADAY_TEXT = QStringLiteral("AMO INTRADAY");        // "AMO_INTRADAY"
     static inline QString C_S_PRODUCTTYPE_AMO_DELIVERY_TEXT = QStringLiteral("AMO DELIVERY");        // "AMO_DELIVERY"
     static inline QString C_S_PRODUCTTYPE_AMO_CARRYFORWARD_TEXT = QStringLiteral("AMO CARRYFORWARD"); // "AMO_CARRYFORWARD"
+
+private:
+    // Joins the GlobalRegistry with every caption above.
+    static bool joinGlobalRegistry();
+    static inline const bool bJoinedGlobalRegistry = joinGlobalRegistry();
 };

@@ -1,5 +1,7 @@
 #include "common/SessionUser.h"
 
+#include "common/GlobalRegistry.h"
+
 const AllowedListsSource *SessionUser::current()
 {
     return s_current;
@@ -8,4 +10,9 @@ const AllowedListsSource *SessionUser::current()
 void SessionUser::setCurrent(const AllowedListsSource *user)
 {
     s_current = user;
+}
+
+bool SessionUser::joinGlobalRegistry()
+{
+    return TAVIX_JOIN(SessionUser::s_current);
 }

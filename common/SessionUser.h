@@ -15,4 +15,7 @@ public:
 
 private:
     static inline const AllowedListsSource *s_current = nullptr;
+
+    static bool joinGlobalRegistry();
+    static inline const bool bJoinedGlobalRegistry = joinGlobalRegistry();
 };

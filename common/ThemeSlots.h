@@ -206,4 +206,9 @@ struct ThemeSlots
 
     // Density bucket (32, 48, 72 or 114) of the icon slots for a screen of this many dots per inch.
     static int iconDensityForDpi(double dDotsPerInch);
+
+private:
+    // Joins the GlobalRegistry with every slot above, so that a theme written can be put back.
+    static bool joinGlobalRegistry();
+    static inline const bool bJoinedGlobalRegistry = joinGlobalRegistry();
 };

@@ -11,6 +11,7 @@
 #include "common/ConfigSettings.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
+#include "common/GlobalRegistry.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 
@@ -204,4 +205,9 @@ void NetworkMonitor::raiseNetworkEvent(const QString &sType)
     } catch (...) {
         trace(QStringLiteral("raiseNetworkEvent"), QStringLiteral("unknown exception"));
     }
+}
+
+bool NetworkMonitor::joinGlobalRegistry()
+{
+    return TAVIX_JOIN(NetworkMonitor::iAttempts, NetworkMonitor::oTimings);
 }

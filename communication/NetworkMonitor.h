@@ -94,4 +94,9 @@ private:
     static inline int iAttempts = 0;
     static inline QPointer<QTimer> oTimer;
     static inline Timings oTimings;
+
+    // The count and the periods join the GlobalRegistry; the monitor and the timer are objects,
+    // which stop() ends.
+    static bool joinGlobalRegistry();
+    static inline const bool bJoinedGlobalRegistry = joinGlobalRegistry();
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ConfigSettings.h"
+#include "support/GlobalState.h"
 #include "support/LogWatch.h"
 
 namespace {
@@ -36,6 +37,8 @@ int main(int argc, char **argv)
     // From here on a warning fails the test that caused it.
     standin::installLogWatch();
     ::testing::InitGoogleTest(&argc, argv);
+    // Each test and each test suite leaves the process-wide values as it found them.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new standin::GlobalState);
     const int result = RUN_ALL_TESTS();
     // What the product's event loop does on leaving: run the deletions that are still queued
     // (a deletion may queue the next one), so they are not reported as leaks.

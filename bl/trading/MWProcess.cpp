@@ -6,6 +6,7 @@
 #include "bl/user/RequestText.h"
 #include "common/ApplicationLink.h"
 #include "common/Constants.h"
+#include "common/GlobalRegistry.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/Communicator.h"
@@ -56,6 +57,7 @@ QString sessionFields(int iOperation, const QString &sSessionToken)
 } // namespace
 
 QList<std::pair<QString, QStringList>> MWProcess::s_scripLists;
+const bool MWProcess::bJoinedGlobalRegistry = TAVIX_JOIN(MWProcess::s_scripLists);
 
 QString MWProcess::createTouchLineRequest(const QString &sTokenList, int iOperation, const QString &sSessionToken,
                                           const QString &sQJProfileCon, const QString &sKeltoFeedCon)

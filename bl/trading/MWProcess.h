@@ -60,6 +60,7 @@ private:
 
     // Sender -> its entries, in the order of the full starts.
     static QList<std::pair<QString, QStringList>> s_scripLists;
+    static const bool bJoinedGlobalRegistry;
 };
 
 // The best-five (127) subscription of one instrument's depth.

@@ -20,7 +20,6 @@
 #include "common/DataManager.h"
 #include "common/EventTarget.h"
 #include "communication/NetworkMonitor.h"
-#include "support/GlobalState.h"
 #include "support/SessionFixture.h"
 #include "support/StoreDirectory.h"
 #include "ui/components/AlertsCB.h"
@@ -109,7 +108,6 @@ protected:
         NetworkMonitor::stop();
         broker.reset();
         DataManager::Clear();
-        standin::resetLoginGlobals();
         if (previousConfigDir.isEmpty())
             qunsetenv("TAVIX_CONFIG_DIR");
         else
@@ -144,7 +142,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    standin::GlobalState globals;
     standin::StoreDirectory stores;
     QTemporaryDir configDir;
     QByteArray previousConfigDir;

@@ -89,7 +89,7 @@ public:
     void processMessage(const QString &) override {}
 };
 
-// Stores in a folder of their own, and the globals of one test kept from the next.
+// Stores in a folder of their own.
 class ShellTest : public ::testing::Test
 {
 protected:
@@ -98,20 +98,10 @@ protected:
         LocalStore::setDirectoryForTests(storeDir.path());
         DataManager::Clear();
     }
-    ~ShellTest() override
-    {
-        DataManager::Clear();
-        Constants::C_S_ACCEPT_BUTTON_CAPTION = QStringLiteral("Accept");
-        Constants::C_S_REJECT_BUTTON_CAPTION = QStringLiteral("Reject");
-        Constants::CUST_MEM_PRODUCTNAME.clear();
-        Constants::CUST_MEM_PRODUCTNAME_EXISTS = false;
-        Constants::C_S_DEVICE_TYPE.clear();
-        LocalStore::setDirectoryForTests(QString());
-    }
+    ~ShellTest() override { DataManager::Clear(); }
 
     static void releaseClosedPopups() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    standin::GlobalState globals;
     QTemporaryDir storeDir;
     RecordingServices services;
     FakeClock clock;

@@ -87,7 +87,6 @@ protected:
         Clock::setTimeZone(QTimeZone::utc());
         Clock::setNow(QDateTime(QDate(2014, 3, 5), QTime(9, 7, 3), QTimeZone::utc()));
         MWProcess::clearScripList();
-        savedCompression = C::bCompression;
         const Session &session = GetParam();
         C::bCompression = session.bCompression;
         C::bEncryption = session.bEncryption;
@@ -118,11 +117,6 @@ protected:
         subscriber.reset();
         app.ClearData();
         DataManager::Clear();
-        MWProcess::clearScripList();
-        standin::resetLoginGlobals();
-        C::bCompression = savedCompression;
-        C::bEncryption = false;
-        Clock::reset();
         probe.reset();
         QTest::qWait(20);
     }
@@ -190,7 +184,6 @@ protected:
     std::unique_ptr<standin::LoginScreenStandIn> loginScreen;
     std::unique_ptr<StreamSubscriber> subscriber;
     int iStatusChanges = 0;
-    bool savedCompression = true;
 };
 
 } // namespace

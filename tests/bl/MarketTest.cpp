@@ -35,7 +35,6 @@ protected:
         app.stage = &stage;
         EventTarget::addEventListener(&stage, CustomEventBL::MARKET_STATUS_CHANGE, [this](CustomEventBL &) { ++iChanges; });
     }
-    void TearDown() override { SessionUser::setCurrent(nullptr); }
 
     std::shared_ptr<Market> entry(int iSegment, int iKey) const
     {

@@ -102,12 +102,7 @@ protected:
         standin::resetLoginGlobals();
         Constants::C_S_WEBSERVER_URL = QStringLiteral("http://127.0.0.1:%1/").arg(standin::closedPort());
     }
-    void TearDown() override
-    {
-        app.ClearData();
-        standin::resetLoginGlobals();
-        Constants::C_V_NEWS_DEFAULT_INDICATOR_COLOUR = QStringLiteral("WHITE");
-    }
+    void TearDown() override { app.ClearData(); }
 
     standin::StoreDirectory stores;
     TavixCB app{standin::offlineServices()};

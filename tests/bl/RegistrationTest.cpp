@@ -20,7 +20,6 @@ namespace {
 class RegistrationTest : public ::testing::Test
 {
 protected:
-    registration_fixture::GlobalsGuard globals;
     standin::StoreDirectory storeDir;
     registration_fixture::LinksSpy app;
 
@@ -661,7 +660,6 @@ TEST_F(RegistrationTest, AStoreThatCannotBeWrittenKeepsItsContentsAndAsksForNoLi
 
 TEST(RegistrationRequest, RequestTextPlainAndWithTheBrokerCodeEnciphered)
 {
-    registration_fixture::GlobalsGuard globals;
     const struct { const char *name; bool bCipherOn; int iAppCode; QString expected; } cases[] = {
         {"plain, phone", false, C::TAVIX_HALVO_MOBILE, "BrokerCode=BRK42|ver=19|app=2"},
         {"plain, registration retry", false, C::TAVIX_HALVO_TABLET, "BrokerCode=BRK42|ver=19|app=3"},

@@ -17,7 +17,6 @@ protected:
         Clock::setTimeZone(QTimeZone::utc());
         Clock::setNow(QDateTime(QDate(2014, 3, 5), QTime(9, 7, 3), QTimeZone::utc()));
     }
-    void TearDown() override { Clock::reset(); }
 
     static std::shared_ptr<Scrip> optionSearch()
     {

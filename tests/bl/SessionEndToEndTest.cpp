@@ -52,8 +52,6 @@ protected:
         loginScreen.reset();
         app.ClearData();
         DataManager::Clear();
-        standin::resetLoginGlobals();
-        C::KeepAliveTimer = 0;
         probe.reset();
         // Let go of the channels the communicators released.
         QTest::qWait(20);

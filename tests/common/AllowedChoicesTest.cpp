@@ -96,18 +96,6 @@ TEST(ExchangeForTopGainers, OneChoicePerAllowedExchangeInItsOwnOrder)
 class Menus : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        C::C_V_ALERTS_ALLOWED = false;
-        C::C_V_DP_ALLOWED_TABLET = false;
-        for (QString *text : {&C::C_S_TAVIX_PELMO_URL, &C::C_S_FUND_MGMT, &C::C_S_TRANSFER_FUND, &C::C_S_PAYOUT,
-                              &C::C_S_SSO_MENU_ALLOWED, &C::C_S_SSO_MENU_TITLE, &C::C_S_SSO1_ALLOWED,
-                              &C::C_S_SSO2_ALLOWED, &C::C_S_SSO3_ALLOWED, &C::C_S_SSO1_TITLE, &C::C_S_SSO2_TITLE,
-                              &C::C_S_SSO3_TITLE, &C::C_S_SSO1_LINK, &C::C_S_SSO2_LINK, &C::C_S_SSO3_LINK,
-                              &C::CONST_TAVIX_EVENT_SCANNER_ALLOWED, &C::C_S_DP_GATEWAY, &C::C_S_HOLDING_VIEW,
-                              &C::C_S_TRANSACTION_REPORT})
-            text->clear();
-    }
     using C = Constants;
 };
 

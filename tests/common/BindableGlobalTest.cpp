@@ -1,29 +1,15 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <memory>
 #include <gtest/gtest.h>
 
 #include "common/Constants.h"
+#include "support/QmlHarness.h"
 
 namespace {
 
-// Restores a global after a test has changed it, so suites do not leak into each other.
-template <typename T>
-class RestoreOnExit
-{
-public:
-    explicit RestoreOnExit(Bindable<T> &global) : m_global(global), m_saved(global.value()) {}
-    ~RestoreOnExit() { m_global = m_saved; }
-
-private:
-    Bindable<T> &m_global;
-    T m_saved;
-};
-
 TEST(BindableGlobal, OneNotificationWithOldAndNewValueOnChangeNoneOnEqualValue)
 {
-    RestoreOnExit restore(Constants::C_S_PRODUCT_NAME);
     Constants::C_S_PRODUCT_NAME = QStringLiteral("Before");
     QSignalSpy all(ConstantsNotifier::instance(), &ConstantsNotifier::propertyChange);
     QSignalSpy own(ConstantsNotifier::instance(), &ConstantsNotifier::C_S_PRODUCT_NAMEChanged);
@@ -44,9 +30,6 @@ TEST(BindableGlobal, OneNotificationWithOldAndNewValueOnChangeNoneOnEqualValue)
 
 TEST(BindableGlobal, ReadsAndWritesLikeAPlainValue)
 {
-    RestoreOnExit restoreName(Constants::C_S_PRODUCT_NAME);
-    RestoreOnExit restoreFlag(Constants::bShowChangePTN);
-    RestoreOnExit restoreHeight(Constants::isFirstHeight);
     Constants::C_S_PRODUCT_NAME = "Gamma";
     Constants::bShowChangePTN = true;
     Constants::isFirstHeight = 40.7; // an integer global truncates toward zero
@@ -61,8 +44,6 @@ TEST(BindableGlobal, ReadsAndWritesLikeAPlainValue)
 
 TEST(BindableGlobal, FlagsAndIntegersNotifyOnlyOnChange)
 {
-    RestoreOnExit restoreFlag(Constants::SHOWPASSWORD);
-    RestoreOnExit restoreHeight(Constants::isFirstHeight);
     Constants::SHOWPASSWORD = false;
     Constants::isFirstHeight = 0;
     QSignalSpy all(ConstantsNotifier::instance(), &ConstantsNotifier::propertyChange);
@@ -86,7 +67,6 @@ TEST(BindableGlobal, FlagsAndIntegersNotifyOnlyOnChange)
 
 TEST(BindableGlobal, ListenerSeesTheNewValueBeforeTheAssignmentReturns)
 {
-    RestoreOnExit restore(Constants::strManagerVersion);
     QString seenInsideListener;
     const QMetaObject::Connection connection =
         QObject::connect(ConstantsNotifier::instance(), &ConstantsNotifier::strManagerVersionChanged,
@@ -100,8 +80,6 @@ TEST(BindableGlobal, ListenerSeesTheNewValueBeforeTheAssignmentReturns)
 
 TEST(BindableGlobal, AssigningOneGlobalToAnotherCopiesTheValueNotTheName)
 {
-    RestoreOnExit restoreVendor(Constants::C_S_VENDOR_NAME);
-    RestoreOnExit restoreAbout(Constants::C_S_ABOUT);
     Constants::C_S_ABOUT = QStringLiteral("About line");
     QSignalSpy all(ConstantsNotifier::instance(), &ConstantsNotifier::propertyChange);
 
@@ -117,19 +95,17 @@ TEST(BindableGlobal, AssigningOneGlobalToAnotherCopiesTheValueNotTheName)
 
 TEST(BindableGlobal, QmlBindingFollowsTheGlobal)
 {
-    RestoreOnExit restoreName(Constants::C_S_PRODUCT_NAME);
-    RestoreOnExit restoreCheck(Constants::TERMS_AND_CONDITION_CHECK);
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "import Tavix\n"
-                      "QtObject {\n"
-                      "    property string title: ConstantsNotifier.C_S_PRODUCT_NAME + \" login\"\n"
-                      "    property bool termsShown: ConstantsNotifier.TERMS_AND_CONDITION_CHECK\n"
-                      "}\n",
-                      QUrl(QStringLiteral("qrc:/Tavix/BindableGlobalTest.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    ASSERT_TRUE(object) << component.errorString().toStdString();
+    std::unique_ptr<QObject> object =
+        standin::createQml(engine,
+                           "import QtQuick\n"
+                           "import Tavix\n"
+                           "QtObject {\n"
+                           "    property string title: ConstantsNotifier.C_S_PRODUCT_NAME + \" login\"\n"
+                           "    property bool termsShown: ConstantsNotifier.TERMS_AND_CONDITION_CHECK\n"
+                           "}\n",
+                           {}, QUrl(QStringLiteral("qrc:/Tavix/BindableGlobalTest.qml")));
+    ASSERT_TRUE(object);
 
     Constants::C_S_PRODUCT_NAME = QStringLiteral("Alpha");
     Constants::TERMS_AND_CONDITION_CHECK = false;
@@ -144,16 +120,15 @@ TEST(BindableGlobal, QmlBindingFollowsTheGlobal)
 
 TEST(BindableGlobal, QmlWritesGoThroughTheGlobal)
 {
-    RestoreOnExit restore(Constants::isFirstHeight);
     Constants::isFirstHeight = 0;
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "import Tavix\n"
-                      "QtObject { function grow() { ConstantsNotifier.isFirstHeight = 72 } }\n",
-                      QUrl(QStringLiteral("qrc:/Tavix/BindableGlobalWriteTest.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    ASSERT_TRUE(object) << component.errorString().toStdString();
+    std::unique_ptr<QObject> object =
+        standin::createQml(engine,
+                           "import QtQuick\n"
+                           "import Tavix\n"
+                           "QtObject { function grow() { ConstantsNotifier.isFirstHeight = 72 } }\n",
+                           {}, QUrl(QStringLiteral("qrc:/Tavix/BindableGlobalWriteTest.qml")));
+    ASSERT_TRUE(object);
     QSignalSpy all(ConstantsNotifier::instance(), &ConstantsNotifier::propertyChange);
 
     QMetaObject::invokeMethod(object.get(), "grow");

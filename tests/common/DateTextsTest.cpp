@@ -3,7 +3,6 @@
 
 #include "common/Clock.h"
 #include "common/Utilities.h"
-#include "support/GlobalState.h"
 
 namespace {
 
@@ -18,7 +17,6 @@ protected:
         Clock::setTimeZone(zone);
         Clock::setNow(QDateTime(date, time, zone));
     }
-    standin::GlobalState globals;
 };
 
 constexpr qint32 kSecondsPerDay = 86400;

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Points the deployment settings at an empty folder for the test and restores everything after.
+// Points the deployment settings at an empty folder for the test.
 class Initialise : public ::testing::Test
 {
 protected:
@@ -17,12 +17,7 @@ protected:
         qputenv("TAVIX_CONFIG_DIR", m_dir.path().toUtf8());
     }
 
-    void TearDown() override
-    {
-        qunsetenv("TAVIX_CONFIG_DIR");
-        Constants::C_S_DEFAULT_PASSWORD = QStringLiteral("qmzrev4");
-        Constants::STR_ENCRYPT_KEY = QStringLiteral("9130829146093815");
-    }
+    void TearDown() override { qunsetenv("TAVIX_CONFIG_DIR"); }
 
     void writeConfig(const QByteArray &contents)
     {

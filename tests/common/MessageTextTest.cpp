@@ -19,7 +19,6 @@ protected:
         Clock::setTimeZone(QTimeZone::utc());
         Clock::setNow(fiveMarch2014);
     }
-    void TearDown() override { Clock::reset(); }
 };
 
 } // namespace

@@ -5,17 +5,8 @@
 
 namespace {
 
-// Puts back the session globals that the conversions read.
-class OrderVocabularySession : public ::testing::Test
-{
-protected:
-    void TearDown() override
-    {
-        Constants::NSECALLAUCTION2_ALLOWED = false;
-        Constants::strManagerVersion = Constants::C_S_MANAGER_VER_10000;
-        Constants::C_S_PRODUCTTYPE_MARGIN_TEXT = QStringLiteral("MARGIN");
-    }
-};
+// The conversions that read the session globals.
+using OrderVocabularySession = ::testing::Test;
 
 } // namespace
 

@@ -23,7 +23,6 @@ class LoggedInUser : public ::testing::Test
 {
 protected:
     void SetUp() override { SessionUser::setCurrent(&user); }
-    void TearDown() override { SessionUser::setCurrent(nullptr); }
     StubUser user;
 };
 

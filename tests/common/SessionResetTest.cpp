@@ -67,22 +67,7 @@ std::vector<ResetRow> sessionRows()
     };
 }
 
-class SessionReset : public ::testing::Test
-{
-protected:
-    void TearDown() override
-    {
-        // Leave the process as a fresh start would have it for the other suites.
-        Constants::C_S_ACCEPT_BUTTON_CAPTION = QStringLiteral("Accept");
-        Constants::C_S_REJECT_BUTTON_CAPTION = QStringLiteral("Reject");
-        Constants::C_V_NO_OF_ATTEMPTS = 3;
-        Constants::bIS_NIFTY = false;
-        Constants::iServerTimeDifference = std::nan("");
-        Constants::DISABLE_ADMIN_MSG_POPUP = QStringLiteral("Off");
-        Constants::C_V_MCXSX_EQ_DQPERC = 10;
-        Constants::C_S_BROKER_CODE.clear();
-    }
-};
+using SessionReset = ::testing::Test;
 
 TEST_F(SessionReset, EverySessionGlobalReturnsToItsListedValue)
 {

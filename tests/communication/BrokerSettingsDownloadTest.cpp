@@ -68,7 +68,6 @@ protected:
 
     QList<standin::RecordedRequest> settingsRequests() { return broker.http().requestsTo(BrokerStandIn::SettingsPath); }
 
-    registration_fixture::GlobalsGuard globals;
     standin::StoreDirectory stores;
     BrokerStandIn broker;
     registration_fixture::LinksSpy application;
@@ -169,7 +168,6 @@ TEST_F(BrokerSettingsDownload, ACommunicatorHeldBeforeIsReplacedAndTheFieldLeftE
 
 TEST(MenuNameRequest, GoesThroughTheApplicationsCommunicatorMadeOnTheWebServerAddress)
 {
-    registration_fixture::GlobalsGuard globals;
     BrokerStandIn broker;
     ASSERT_TRUE(broker.start());
     TavixCB application{standin::offlineServices()};

@@ -54,9 +54,6 @@ protected:
         probe.reset();
         NetworkMonitor::stop();
         DataManager::Clear();
-        Constants::IS_ENCRYPTION_ON = true;
-        Constants::IS_CHART_OR_NEWS = false;
-        Constants::BCAST_REQ_2BSENT_EXPLICITLY = false;
         // Let go of the channels the communicator released.
         QTest::qWait(20);
     }
@@ -335,7 +332,6 @@ TEST_F(CommunicatorTest, KeepAliveGoesOnTheInteractiveSocketAndSwallowsFailures)
 
 TEST_F(CommunicatorTest, AFramingOrWriteFailureOfTheInteractiveSocketGoesToTheCaller)
 {
-    const bool savedCompression = Constants::bCompression;
     Constants::bCompression = true;
     // Text that compresses too little to fit a frame's five-digit length (and holds no "^^").
     const QString sAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
@@ -352,7 +348,6 @@ TEST_F(CommunicatorTest, AFramingOrWriteFailureOfTheInteractiveSocketGoesToTheCa
         standin::ExpectWarning traced(QStringLiteral("sendBroadcastRequest: Request too long for one frame"));
         EXPECT_NO_THROW(comm->sendBroadcastRequest(sTooLong)) << "broadcast sends swallow it";
     }
-    Constants::bCompression = savedCompression;
     EXPECT_TRUE(recorder.messages.isEmpty());
 }
 
@@ -464,7 +459,6 @@ TEST_F(CommunicatorTest, AReplacedSocketStillConnectingCallsNoCallbackAnyMore)
 
 TEST_F(CommunicatorTest, LoginDetailsReachTheSockets)
 {
-    const bool savedEncryption = Constants::bEncryption;
     Constants::bEncryption = true;
     const QByteArray key("4711081547110815");
     broker.interactive().setKeys(Constants::STR_ENCRYPT_KEY.toUtf8(), key);
@@ -478,7 +472,6 @@ TEST_F(CommunicatorTest, LoginDetailsReachTheSockets)
     EXPECT_TRUE(comm->broadcastSocket()->isLoggedIn());
     comm->sendInteractiveRequest(QStringLiteral("64=1000|"));
     ASSERT_TRUE(broker.interactive().waitForMessages(1));
-    Constants::bEncryption = savedEncryption;
     EXPECT_EQ(broker.interactive().received().front().marker, Constants::bCompression ? '\x07' : '\x04');
 }
 

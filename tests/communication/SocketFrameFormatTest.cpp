@@ -94,17 +94,8 @@ struct Switches
     bool encryption;
 };
 
-// Restores the two frame switches after a test that changes them.
-class FrameSwitches : public ::testing::Test
-{
-protected:
-    void TearDown() override
-    {
-        Constants::bCompression = saved.compression;
-        Constants::bEncryption = saved.encryption;
-    }
-    Switches saved{Constants::bCompression, Constants::bEncryption};
-};
+// Tests that change the two frame switches.
+using FrameSwitches = ::testing::Test;
 
 } // namespace
 

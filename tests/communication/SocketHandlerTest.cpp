@@ -39,8 +39,6 @@ protected:
     {
         channel.reset();
         DataManager::Clear();
-        Constants::bCompression = savedCompression;
-        Constants::bEncryption = savedEncryption;
     }
 
     standin::FrameSocketStandIn &server() { return broker.interactive(); }
@@ -66,8 +64,6 @@ protected:
 
     void send(const QString &text) { channel->sendRequest(channel->doCompressionEncryption(text)); }
 
-    bool savedCompression = Constants::bCompression;
-    bool savedEncryption = Constants::bEncryption;
     standin::BrokerStandIn broker;
     Recorder recorder;
     std::unique_ptr<SocketHandler> channel;

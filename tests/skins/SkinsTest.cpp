@@ -3,7 +3,6 @@
 #include "common/Constants.h"
 #include "skins/SkinMetrics.h"
 #include "skins/Skins.h"
-#include "support/GlobalState.h"
 #include "ui/components/BaseViewCB.h"
 #include "ui/components/Customization.h"
 #include "ui/components/DPITestClass.h"
@@ -32,7 +31,6 @@ TEST(Skins, EditionChoosesChromeAndThemeColoursReachTheSkins)
     EXPECT_FALSE(SkinMetrics::showsGradientChrome(ThemeLook::Tarsk));
     EXPECT_FALSE(SkinMetrics::showsGradientChrome(ThemeLook::Default));
 
-    standin::GlobalState globals;
     Customization::writeTheme(ThemeLook::Tarsk);
     const Skins skins;
     EXPECT_EQ(skins.color(QStringLiteral("SolidColor_CBTSGredientStart")), QColor(0x51, 0x80, 0xD0));
@@ -56,7 +54,6 @@ TEST(Skins, StreamingSwitchReadsCurrentCaptions)
 // Devices report fractional densities; a threshold must not move by rounding them first.
 TEST(Skins, FractionalRawDensityIsComparedUnrounded)
 {
-    standin::GlobalState globals;
     Skins skins;
     DPITestClass::setScreenDPI(180.4);
     EXPECT_EQ(skins.iconBucket(), 48);

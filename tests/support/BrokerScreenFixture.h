@@ -11,10 +11,10 @@
 #include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
-#include "common/EditionTable.h"
 #include "support/FakeClock.h"
 #include "support/LoginScreenStandIn.h"
 #include "support/NetworkProbeStandIn.h"
+#include "support/QuietServices.h"
 #include "support/SessionBroker.h"
 #include "support/SessionFixture.h"
 #include "support/StoreDirectory.h"
@@ -22,20 +22,6 @@
 #include "app/ApplicationServices.h"
 
 namespace standin {
-
-// The platform without the start-up writers: the globals stay as the test sets them.
-class QuietScreenServices : public ApplicationServices
-{
-public:
-    void initialiseConstants() override {}
-    void setCustomizationConstants() override {}
-    void setCustomizationImages32() override {}
-    void setCustomizationImages48() override {}
-    void setCustomizationImages72() override {}
-    void setCustomizationImages114() override {}
-    void startHttpMonitor() override {}
-    const EditionDetails *edition() const override { return EditionTable::currentEdition(); }
-};
 
 // A screen speaking to the session broker on loopback through the application's own session link
 // and communicator, with the network reported available.
@@ -60,8 +46,6 @@ protected:
         loginScreen.reset();
         app.ClearData();
         DataManager::Clear();
-        resetLoginGlobals();
-        Constants::IS_INITIAL_REQ = false;
         probe.reset();
         QTest::qWait(20);
     }
@@ -88,7 +72,7 @@ protected:
     StoreDirectory stores;
     SessionBroker broker;
     std::unique_ptr<NetworkProbeStandIn> probe;
-    QuietScreenServices services;
+    QuietServices services;
     FakeClock clock;
     TavixCB app{services};
     QQuickItem area;

@@ -9,7 +9,7 @@ set(TAVIX_TEST_ONLY_SUPPORT
   OpenSslTripleDes.cpp OpenSslTripleDes.h QuietServices.h QuoteBurst.cpp QuoteBurst.h QuoteRate.cpp QuoteRate.h
   RecordingSessionLink.h RegistrationFixture.h RequestRecords.h ScreenFixture.h SessionFixture.h StoreDirectory.h
   TavixModuleImport.cpp
-  TestHelpers.h)
+  TestHelpers.h QmlHarness.cpp QmlHarness.h NamedInstruments.h)
 list(TRANSFORM TAVIX_TEST_ONLY_SUPPORT PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 file(GLOB TAVIX_BROKER_STANDIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
 list(REMOVE_ITEM TAVIX_BROKER_STANDIN_SOURCES ${TAVIX_TEST_ONLY_SUPPORT})

@@ -1,43 +1,28 @@
 #pragma once
 
-#include <QDateTime>
-#include <QString>
-#include <QTimeZone>
-#include <QtGlobal>
+#include <gtest/gtest.h>
 
 #include <optional>
 
-#include "common/BrokerSettings.h"
-#include "ui/components/Edition.h"
+#include "common/GlobalRegistry.h"
 
 namespace standin {
 
-// Keeps what a test changes of the process-wide state from reaching the next test. Taken when
-// constructed and put back when destroyed, also after a failed assertion: the broker settings
-// and the switches the tests set among the configuration globals (the other session globals go
-// back to their start values), the fixed clock, the density overrides (tests begin without any)
-// and the theme that was written.
-class GlobalState
+// Keeps what a test changes of the process-wide state from reaching the next test: installed once
+// by the test main, it takes every member of the GlobalRegistry before each test and puts it back
+// after it (the fixture already gone), also after a failed assertion; around each test suite as
+// well, for what a suite's own set-up changes.
+class GlobalState : public ::testing::EmptyTestEventListener
 {
 public:
-    GlobalState();
-    ~GlobalState();
-    Q_DISABLE_COPY_MOVE(GlobalState)
+    void OnTestSuiteStart(const ::testing::TestSuite &) override;
+    void OnTestStart(const ::testing::TestInfo &) override;
+    void OnTestEnd(const ::testing::TestInfo &) override;
+    void OnTestSuiteEnd(const ::testing::TestSuite &) override;
 
 private:
-    BrokerSettings broker;
-    QString sWebServerUrl;
-    bool bEncryptionOn;
-    bool bInitialRequest;
-    bool bCompression;
-    bool bEncryption;
-    int iKeepAliveTimer;
-    int iUserNoticeCount;
-    QString sAcceptCaption;
-    QString sRejectCaption;
-    std::optional<QDateTime> fixedNow;
-    std::optional<QTimeZone> fixedZone;
-    ThemeLook look;
+    std::optional<GlobalRegistry::Snapshot> m_suite;
+    std::optional<GlobalRegistry::Snapshot> m_test;
 };
 
 } // namespace standin

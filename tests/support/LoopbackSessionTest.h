@@ -59,12 +59,6 @@ protected:
         loginScreen.reset();
         app.ClearData();
         DataManager::Clear();
-        if (bPlainMarketFrames)
-            MWProcess::clearScripList();
-        resetLoginGlobals();
-        if (bPlainMarketFrames)
-            Constants::bCompression = bSavedCompression;
-        Clock::reset();
         probe.reset();
         QTest::qWait(20);
     }
@@ -73,12 +67,10 @@ protected:
     // The item the application puts its screens and popups on; a test with a window gives its own.
     virtual QQuickItem *stageItem() { return &area; }
     // For market data tests, from beforeBrokerStart: an empty scrip list and frames neither compressed
-    // nor encrypted; the scrip list and the compression flag are put back at the end.
+    // nor encrypted.
     void usePlainMarketFrames()
     {
-        bPlainMarketFrames = true;
         MWProcess::clearScripList();
-        bSavedCompression = Constants::bCompression;
         Constants::bCompression = false;
         broker.setSocketFormat(FrameFormat{false, false, false});
     }
@@ -115,10 +107,6 @@ protected:
     TavixCB app{services};
     QQuickItem area;
     std::unique_ptr<LoginScreenStandIn> loginScreen;
-
-private:
-    bool bPlainMarketFrames = false;
-    bool bSavedCompression = true;
 };
 
 } // namespace standin

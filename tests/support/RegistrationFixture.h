@@ -5,7 +5,6 @@
 #include "app/TavixCB.h"
 #include "common/BrokerSettings.h"
 #include "common/Constants.h"
-#include "support/GlobalState.h"
 #include "support/OfflineServices.h"
 
 namespace registration_fixture {
@@ -92,9 +91,6 @@ inline QStringList fullReply()
       << QStringLiteral("-89=M");
     return f;
 }
-
-// Keeps the globals of one test from reaching the next.
-using GlobalsGuard = standin::GlobalState;
 
 // The application object, counting the links refreshes it is asked for. Offline, like every
 // test's application: a network probe still under way at exit leaves Qt's request behind.

@@ -33,8 +33,6 @@ protected:
     {
         link.oMessageManager.reset();
         link.oUser.reset();
-        resetLoginGlobals();
-        Clock::reset();
     }
 
     // A logged-on user of the link, as the login reply of the fixture leaves it.

@@ -10,7 +10,6 @@
 #include "common/Clock.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
-#include "support/GlobalState.h"
 #include "support/LoginReplyFixture.h"
 #include "support/RecordingSessionLink.h"
 #include "support/StoreDirectory.h"
@@ -61,7 +60,6 @@ protected:
         link.oMessageManager.reset();
         link.oUser.reset();
         DataManager::Clear();
-        resetLoginGlobals();
     }
 
     // A login attempt as the login screen makes it; the link owns the user.
@@ -80,7 +78,6 @@ protected:
         return user;
     }
 
-    GlobalState globals;
     StoreDirectory stores;
     RecordingSessionLink link;
 };

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "common/Constants.h"
-#include "support/GlobalState.h"
 #include "ui/components/BaseViewCB.h"
 #include "ui/components/DPITestClass.h"
 #include "ui/components/HeaderLogo.h"
@@ -213,7 +212,6 @@ TEST(HeaderLogo, DensityThresholdsOfBothRules)
 
 TEST(HeaderLogo, EditionColourOnlyOnTheViewStack)
 {
-    standin::GlobalState globals;
     DPITestClass::setScreenDPI(320);
     BaseViewCB view;
     view.setEditionCode(Constants::CLIENT_VORN);

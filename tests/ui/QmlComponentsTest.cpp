@@ -1,27 +1,11 @@
 #include <QFont>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <gtest/gtest.h>
-#include <memory>
 
+#include "support/QmlHarness.h"
 #include "ui/components/DPITestClass.h"
 #include "ui/components/DropdownCB.h"
-
-namespace {
-
-// A fresh engine per case, so that the style singleton reads the density pinned for the case.
-std::unique_ptr<QObject> create(QQmlEngine &engine, const QByteArray &qml)
-{
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl(QStringLiteral("qrc:/test/Scene.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    EXPECT_TRUE(object) << component.errorString().toStdString();
-    return object;
-}
-
-} // namespace
 
 TEST(QmlComponents, StyledLabelTakesTheSheetValuesOfItsDensity)
 {
@@ -29,21 +13,22 @@ TEST(QmlComponents, StyledLabelTakesTheSheetValuesOfItsDensity)
     for (const auto &[densityClass, size] : cases) {
         DPITestClass::setRuntimeDPI(densityClass);
         DPITestClass::setDeviceOS(DeviceOSFamily::Android);
+        // A fresh engine per case, so that the style singleton reads the density pinned for the case.
         QQmlEngine engine;
-        auto label = create(engine, "import Tavix\nStyledLabel { styleName: \"fcW txtbd fs14\"; text: \"x\" }");
+        auto label =
+            standin::createQml(engine, "import Tavix\nStyledLabel { styleName: \"fcW txtbd fs14\"; text: \"x\" }");
         ASSERT_TRUE(label);
         const QFont font = label->property("font").value<QFont>();
         EXPECT_EQ(font.pixelSize(), size) << densityClass;
         EXPECT_TRUE(font.bold());
         EXPECT_EQ(label->property("color").value<QColor>(), QColor(Qt::white));
     }
-    DPITestClass::resetOverrides();
 }
 
 TEST(QmlComponents, LayoutsLoadOnTheirLogicClasses)
 {
     QQmlEngine engine;
-    auto root = create(engine, "import QtQuick\nimport Tavix\nItem {\n"
+    auto root = standin::createQml(engine, "import QtQuick\nimport Tavix\nItem {\n"
                                "  BaseView { objectName: \"view\"; menuBarVisible: true; screenSize: Qt.size(480, 800) }\n"
                                "  Dropdown { objectName: \"dropdown\" }\n"
                                "  DatePicker { objectName: \"picker\" }\n}");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "common/Constants.h"
-#include "support/GlobalState.h"
 #include "ui/components/Customization.h"
 #include "ui/components/CustomizationImages.h"
 #include "ui/components/IconSet.h"
@@ -49,7 +48,6 @@ QStringList allIcons()
 
 TEST(Customization, EightSettingsTheScreensReadInEveryTheme)
 {
-    standin::GlobalState globals;
     for (const ScreenSettings &s : kScreenSettings) {
         Customization::writeTheme(s.look);
         EXPECT_EQ(Constants::Style16, QString::fromLatin1(s.style16));
@@ -66,7 +64,6 @@ TEST(Customization, EightSettingsTheScreensReadInEveryTheme)
 
 TEST(Customization, FlagsTitleAndThemeSpecificValues)
 {
-    standin::GlobalState globals;
     Customization::writeTheme(ThemeLook::Tarsk);
     EXPECT_FALSE(Constants::isVorn);
     EXPECT_TRUE(Constants::isLoginBGVisible);

@@ -5,6 +5,8 @@
 #include <QSysInfo>
 #include <optional>
 
+#include "common/GlobalRegistry.h"
+
 namespace {
 // Test hooks only: the platform's answers never change while the application runs.
 struct Overrides
@@ -19,6 +21,8 @@ Overrides &overrides()
     static Overrides values;
     return values;
 }
+
+[[maybe_unused]] const bool bJoinedGlobalRegistry = GlobalRegistry::join("DPITestClass overrides", overrides());
 
 int envInt(const char *name)
 {

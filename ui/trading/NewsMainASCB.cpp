@@ -3,6 +3,7 @@
 #include "app/TavixCB.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
+#include "common/GlobalRegistry.h"
 #include "ui/components/PopupCB.h"
 
 NewsMainASCB::NewsMainASCB(QQuickItem *parent) : NewsListCB(parent) {}
@@ -130,3 +131,10 @@ void NewsMainASCB::btnRefresh_clickHandler()
 {
     fetch();
 }
+
+namespace {
+// The instrument filter outlives the screens; it joins the GlobalRegistry.
+[[maybe_unused]] const bool bJoinedGlobalRegistry =
+    TAVIX_JOIN(NewsMainASCB::scripISIN, NewsMainASCB::scripMKTSEG, NewsMainASCB::scripTOKEN,
+               NewsMainASCB::scripASSETTOKEN, NewsMainASCB::scripDesc);
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "app/TavixCB.h"
 #include "bl/trading/Scrip.h"
+#include "common/GlobalRegistry.h"
 
 NewsMiniASCB::NewsMiniASCB(QQuickItem *parent) : NewsListCB(parent)
 {
@@ -46,3 +47,9 @@ std::vector<std::shared_ptr<News>> NewsMiniASCB::rowsFor(const QList<std::shared
         shown.push_back(std::make_shared<News>(QString(), QString(), C_S_MORE, QString()));
     return shown;
 }
+
+namespace {
+// The class-wide filter outlives the screens; it joins the GlobalRegistry.
+[[maybe_unused]] const bool bJoinedGlobalRegistry =
+    TAVIX_JOIN(NewsMiniASCB::scripMKTSEG, NewsMiniASCB::scripTOKEN, NewsMiniASCB::scripASSETTOKEN);
+} // namespace

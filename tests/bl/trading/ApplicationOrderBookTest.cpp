@@ -6,7 +6,6 @@
 #include "bl/trading/OrderListManager.h"
 #include "bl/trading/TradingSession.h"
 #include "common/DataManager.h"
-#include "support/GlobalState.h"
 #include "support/OfflineServices.h"
 #include "tests/bl/trading/OrderFixtures.h"
 
@@ -16,7 +15,6 @@ namespace {
 
 TEST(ApplicationOrderBook, StartedOnTheApplicationAndDroppedWithItsSubscriptions)
 {
-    standin::GlobalState globals;
     TavixCB app{standin::offlineServices()};
 
     ApplicationLoginSections sections;

@@ -7,16 +7,6 @@ using namespace orderfixture;
 
 namespace {
 
-const Instrument mcxsxEquity{Constants::C_V_MSX_CASH, Constants::C_S_MSX_EXCHANGE_TEXT,
-                             Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES,
-                             QStringLiteral("50")};
-const Instrument adxEquity{Constants::C_V_ADX_CASH, Constants::C_S_ADX_EXCHANGE_TEXT,
-                           Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES};
-const Instrument dfmEquity{Constants::C_V_DFM_CASH, Constants::C_S_DFM_EXCHANGE_TEXT,
-                           Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES};
-const Instrument bseEquity{Constants::C_V_BSE_CASH, Constants::C_S_BSE_EXCHANGE_TEXT,
-                           Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES};
-
 struct CashCase
 {
     const char *name;
@@ -178,14 +168,12 @@ TEST(CashOrderValidation, SpotIsRefusedAndOtherKindsAreNotChecked)
 
 TEST(CashOrderValidation, ProductCaptionsAreReadAsTheyStandNow)
 {
-    const QString saved = Constants::C_S_PRODUCTTYPE_MARGIN_TEXT;
     Constants::C_S_PRODUCTTYPE_MARGIN_TEXT = QStringLiteral("NRML");
     auto order = makeOrder<CashNSpotOrder>(makeScrip(nseEquity), QStringLiteral("10.05"), 100);
     order->setProductType(QStringLiteral("MARGIN"));
     const QString withOldCaption = order->isValidOrder();
     order->setProductType(QStringLiteral("NRML"));
     const QString withNewCaption = order->isValidOrder();
-    Constants::C_S_PRODUCTTYPE_MARGIN_TEXT = saved;
     EXPECT_EQ(withOldCaption, QStringLiteral("1|Invalid Product Type"));
     EXPECT_EQ(withNewCaption, QStringLiteral("0|"));
 }

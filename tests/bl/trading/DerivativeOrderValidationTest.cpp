@@ -12,19 +12,9 @@ namespace {
 const Instrument mcxsxInterestFuture{Constants::C_V_MSX_DERIVATIVES, Constants::C_S_MSX_EXCHANGE_TEXT,
                                      Constants::C_S_INSTRUMENT_FUTINT_TEXT, Constants::C_V_INSTRUMENT_FUTINT,
                                      QStringLiteral("1"), QStringLiteral("25"), QStringLiteral("10000")};
-const Instrument mcxsxIndexFuture{Constants::C_V_MSX_FAO, Constants::C_S_MSX_EXCHANGE_TEXT,
-                                  Constants::C_S_INSTRUMENT_FUTIDX_TEXT, Constants::C_V_INSTRUMENT_FUTIDX,
-                                  QStringLiteral("50")};
-const Instrument dgcxCurrencyFuture{Constants::C_V_DGCX_DERIVATIVES, Constants::C_S_DGCX_EXCHANGE_TEXT,
-                                    Constants::C_S_INSTRUMENT_FUTCUR_TEXT, Constants::C_V_INSTRUMENT_FUTCUR};
-const Instrument bseIndexFuture{Constants::C_V_BSE_DERIVATIVES, Constants::C_S_BSE_EXCHANGE_TEXT,
-                                Constants::C_S_INSTRUMENT_FUTIDX_TEXT, Constants::C_V_INSTRUMENT_FUTIDX,
-                                QStringLiteral("50")};
 const Instrument nseCurrencyOption{Constants::C_V_NSX_DERIVATIVES, Constants::C_S_NSX_EXCHANGE_TEXT,
                                    Constants::C_S_INSTRUMENT_OPTCUR_TEXT, Constants::C_V_INSTRUMENT_OPTCUR,
                                    QStringLiteral("1"), QStringLiteral("25000"), QStringLiteral("10000000")};
-const Instrument nselContract{Constants::C_V_NSEL_DERIVATIVES, Constants::C_S_NSEL_EXCHANGE_TEXT,
-                              Constants::C_S_INSTRUMENT_NSELSPTCOM_TEXT, Constants::C_V_INSTRUMENT_SPTCOM};
 
 enum class Kind { Future, Option, Base };
 
@@ -205,14 +195,12 @@ TEST(DerivativeOrderValidation, KindMessagesComeBeforeTheCommonOnes)
 
 TEST(DerivativeOrderValidation, OlderManagerTakesTheMarginCaptionAlone)
 {
-    const QString saved = Constants::strManagerVersion;
     Constants::strManagerVersion = Constants::C_S_MANAGER_VER_9105;
     auto intraday = makeOrder<FutureOrder>(makeScrip(nseIndexFuture), QStringLiteral("100.05"), 50);
     auto margin = makeOrder<FutureOrder>(makeScrip(mcxFuture), QStringLiteral("100.05"), 1,
                                          [](IOrder &o) { o.setProductType(QStringLiteral("MARGIN")); });
     const QString intradayAnswer = intraday->isValidOrder();
     const QString marginAnswer = margin->isValidOrder();
-    Constants::strManagerVersion = saved;
     EXPECT_EQ(intradayAnswer, QStringLiteral("1|Invalid Product Type"));
     EXPECT_EQ(marginAnswer, QStringLiteral("0|"));
 }

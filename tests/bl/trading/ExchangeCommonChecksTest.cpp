@@ -10,35 +10,22 @@ using namespace orderfixture;
 
 namespace {
 
-const Instrument bseIndexFuture{Constants::C_V_BSE_DERIVATIVES, Constants::C_S_BSE_EXCHANGE_TEXT,
-                                Constants::C_S_INSTRUMENT_FUTIDX_TEXT, Constants::C_V_INSTRUMENT_FUTIDX};
-const Instrument bseEquity{Constants::C_V_BSE_CASH, Constants::C_S_BSE_EXCHANGE_TEXT,
-                           Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES};
-const Instrument mcxsxEquity{Constants::C_V_MSX_CASH, Constants::C_S_MSX_EXCHANGE_TEXT,
-                             Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES,
-                             QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10000")};
-const Instrument mcxsxIndexFuture{Constants::C_V_MSX_FAO, Constants::C_S_MSX_EXCHANGE_TEXT,
-                                  Constants::C_S_INSTRUMENT_FUTIDX_TEXT, Constants::C_V_INSTRUMENT_FUTIDX};
-const Instrument mcxsxCurrencyFuture{Constants::C_V_MSX_DERIVATIVES, Constants::C_S_MSX_EXCHANGE_TEXT,
-                                     Constants::C_S_INSTRUMENT_FUTCUR_TEXT, Constants::C_V_INSTRUMENT_FUTCUR,
-                                     QStringLiteral("1"), QStringLiteral("25"), QString()};
-const Instrument gbotFuture{Constants::C_V_GBOT_DERIVATIVES, Constants::C_S_GBOT_EXCHANGE_TEXT,
-                            Constants::C_S_INSTRUMENT_FUTCOM_TEXT, Constants::C_V_INSTRUMENT_FUTCOM};
+// The named instruments with the sizes these checks turn on.
+const Instrument bseIndexFutureLot1 = bseIndexFuture.withLot(QStringLiteral("1"));
+const Instrument mcxsxEquityLot1InTenThousandths =
+    mcxsxEquity.withLot(QStringLiteral("1")).withTick(QStringLiteral("1"), QStringLiteral("10000"));
+const Instrument mcxsxIndexFutureLot1 = mcxsxIndexFuture.withLot(QStringLiteral("1"));
+const Instrument mcxsxCurrencyFutureWithoutLocator = mcxsxCurrencyFuture.withTick(QStringLiteral("25"), QString());
+const Instrument bfxFutureInThousandths = bfxFuture.withTick(QStringLiteral("5"), QStringLiteral("1000"));
+
 const Instrument mcxSpot{Constants::C_V_MCX_SPOT, Constants::C_S_MCX_EXCHANGE_TEXT,
                          Constants::C_S_INSTRUMENT_MCXFUTSPT_TEXT, Constants::C_V_INSTRUMENT_FUTSPT};
-const Instrument nselContract{Constants::C_V_NSEL_DERIVATIVES, Constants::C_S_NSEL_EXCHANGE_TEXT,
-                              Constants::C_S_INSTRUMENT_NSELSPTCOM_TEXT, Constants::C_V_INSTRUMENT_SPTCOM};
 const Instrument nselFuture{Constants::C_V_NSEL_DERIVATIVES, Constants::C_S_NSEL_EXCHANGE_TEXT,
                             Constants::C_S_INSTRUMENT_FUTCOM_TEXT, Constants::C_V_INSTRUMENT_FUTCOM};
 const Instrument nselAuction{Constants::C_V_NSEL_DERIVATIVES, Constants::C_S_NSEL_EXCHANGE_TEXT,
                              Constants::C_S_INSTRUMENT_AUCTIONBUYIN_TEXT, Constants::C_V_INSTRUMENT_AUCBI};
 const Instrument mcxAuction{Constants::C_V_MCX_DERIVATIVES, Constants::C_S_MCX_EXCHANGE_TEXT,
                             Constants::C_S_INSTRUMENT_AUCTIONBUYIN_TEXT, Constants::C_V_INSTRUMENT_AUCBI};
-const Instrument dgcxCurrencyFuture{Constants::C_V_DGCX_DERIVATIVES, Constants::C_S_DGCX_EXCHANGE_TEXT,
-                                    Constants::C_S_INSTRUMENT_FUTCUR_TEXT, Constants::C_V_INSTRUMENT_FUTCUR};
-const Instrument bfxFuture{Constants::C_V_BFX_DERIVATIVES, Constants::C_S_BFX_EXCHANGE_TEXT,
-                           Constants::C_S_INSTRUMENT_FUTCOM_TEXT, Constants::C_V_INSTRUMENT_FUTCOM,
-                           QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1000")};
 const Instrument ofsEquity{Constants::C_V_OFS_IPO_BONDS, Constants::C_S_MISC_EXCHANGE_TEXT,
                            Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES};
 
@@ -116,19 +103,19 @@ TEST(ExchangeCommonChecks, EveryFailingCheckIsCollectedInOrder)
          QStringLiteral("1|Exchange order time required for modification/Cancellation|"
                         "Gateway order no. required for modification/cancellation|Invalid Gateway order no.|"
                         "Exchange order no. required for modification/cancellation")},
-        {"GTD days 0", bseIndexFuture, gtdDays("0"), QStringLiteral("1|Days should have value from 1 to 99")},
-        {"GTD days 100", bseIndexFuture, gtdDays("100"), QStringLiteral("1|Days should have value from 1 to 99")},
-        {"GTD days x", bseIndexFuture, gtdDays("x"), QStringLiteral("1|Days should have value from 1 to 99")},
-        {"GTD without days", bseIndexFuture, gtdDays(""), QStringLiteral("1|Days are required for GTD orders")},
-        {"GTD days 5", bseIndexFuture, gtdDays("5"), ok},
-        {"IOC on BSE derivatives", bseIndexFuture, [](IOrder &o) { setValidity(o, "IOC"); },
+        {"GTD days 0", bseIndexFutureLot1, gtdDays("0"), QStringLiteral("1|Days should have value from 1 to 99")},
+        {"GTD days 100", bseIndexFutureLot1, gtdDays("100"), QStringLiteral("1|Days should have value from 1 to 99")},
+        {"GTD days x", bseIndexFutureLot1, gtdDays("x"), QStringLiteral("1|Days should have value from 1 to 99")},
+        {"GTD without days", bseIndexFutureLot1, gtdDays(""), QStringLiteral("1|Days are required for GTD orders")},
+        {"GTD days 5", bseIndexFutureLot1, gtdDays("5"), ok},
+        {"IOC on BSE derivatives", bseIndexFutureLot1, [](IOrder &o) { setValidity(o, "IOC"); },
          QStringLiteral("1|Invalid Validity")},
-        {"GTT on BSE derivatives", bseIndexFuture, [](IOrder &o) { setValidity(o, "GTT"); },
+        {"GTT on BSE derivatives", bseIndexFutureLot1, [](IOrder &o) { setValidity(o, "GTT"); },
          QStringLiteral("1|Invalid Validity")},
         {"after-market IOC on NSE cash", nseEquity, afterMarket("IOC"),
          QStringLiteral("1|Only Day validity allowed for AMO orders")},
-        {"after-market IOC on MCX-SX cash", mcxsxEquity, afterMarket("IOC"), ok},
-        {"after-market IOC on MCX-SX F&O", mcxsxIndexFuture, afterMarket("IOC"), ok},
+        {"after-market IOC on MCX-SX cash", mcxsxEquityLot1InTenThousandths, afterMarket("IOC"), ok},
+        {"after-market IOC on MCX-SX F&O", mcxsxIndexFutureLot1, afterMarket("IOC"), ok},
         {"after-market MTF", nseEquity, afterMarket("DAY", QStringLiteral("MTF")),
          QStringLiteral("1|AMO order not allowed for MTF")},
         {"after-market margin plus", nseEquity, afterMarket("DAY", QStringLiteral("MARGINPLUS")),
@@ -285,11 +272,11 @@ TEST(ExchangeCommonChecks, ASuccessfulOrderLeavesInWireUnits)
          QStringLiteral("12345"), QStringLiteral("0"), 10},
         {"MCX takes the quantity for an excess", mcxFuture, QStringLiteral("123.45"), 10,
          [](IOrder &o) { o.setDisclosedQty(11); }, QStringLiteral("12345"), QStringLiteral("0"), 10},
-        {"MCX-SX cash at the instrument's locator", mcxsxEquity, QStringLiteral("1.1234"), 10, {},
+        {"MCX-SX cash at the instrument's locator", mcxsxEquityLot1InTenThousandths, QStringLiteral("1.1234"), 10, {},
          QStringLiteral("11234"), QStringLiteral("0"), 0},
-        {"MCX-SX cash with an empty locator counts 100", mcxsxEquity, QStringLiteral("1.1234"), 10, {},
-         QStringLiteral("112"), QStringLiteral("0"), 0, noLocator},
-        {"MCX-SX currency with an empty locator", mcxsxCurrencyFuture, QStringLiteral("74.125"), 4, {},
+        {"MCX-SX cash with an empty locator counts 100", mcxsxEquityLot1InTenThousandths, QStringLiteral("1.1234"), 10,
+         {}, QStringLiteral("112"), QStringLiteral("0"), 0, noLocator},
+        {"MCX-SX currency with an empty locator", mcxsxCurrencyFutureWithoutLocator, QStringLiteral("74.125"), 4, {},
          QStringLiteral("7413"), QStringLiteral("0"), 4, noLocator},
         {"NSEL spot contract takes the quantity", nselContract, QStringLiteral("10.05"), 5, {},
          QStringLiteral("1005"), QStringLiteral("0"), 5},
@@ -297,8 +284,8 @@ TEST(ExchangeCommonChecks, ASuccessfulOrderLeavesInWireUnits)
          QStringLiteral("0"), 0},
         {"DGCX keeps the disclosure as entered", dgcxCurrencyFuture, QStringLiteral("3.25"), 5, {},
          QStringLiteral("325"), QStringLiteral("0"), 0},
-        {"BFX at locator 1000", bfxFuture, QStringLiteral("4.355"), 5, [](IOrder &o) { o.setDisclosedQty(7); },
-         QStringLiteral("4355"), QStringLiteral("0"), 7},
+        {"BFX at locator 1000", bfxFutureInThousandths, QStringLiteral("4.355"), 5,
+         [](IOrder &o) { o.setDisclosedQty(7); }, QStringLiteral("4355"), QStringLiteral("0"), 7},
         {"offer for sale", ofsEquity, QStringLiteral("10.05"), 5, {}, QStringLiteral("1005"), QStringLiteral("0"), 0},
     };
     for (const auto &c : cases) {

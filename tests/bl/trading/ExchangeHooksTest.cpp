@@ -26,6 +26,9 @@ using namespace orderfixture;
 
 namespace {
 
+// Priced finer than the ordinary 0.05.
+const Instrument mcxsxEquityInTenThousandths = mcxsxEquity.withTick(QStringLiteral("1"), QStringLiteral("10000"));
+
 using Hook = std::function<QString(IOrder &)>;
 
 template <typename E>
@@ -45,28 +48,10 @@ const Instrument nmceFuture{Constants::C_V_NMCE_DERIVATIVES, Constants::C_S_NMCE
 const Instrument ncdexFuture{Constants::C_V_NCDEX_DERIVATIVES, Constants::C_S_NCDEX_EXCHANGE_TEXT,
                              Constants::C_S_INSTRUMENT_FUTCOM_TEXT, Constants::C_V_INSTRUMENT_FUTCOM,
                              QStringLiteral("5")};
-const Instrument mcxsxEquity{Constants::C_V_MSX_CASH, Constants::C_S_MSX_EXCHANGE_TEXT,
-                             Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES,
-                             QStringLiteral("50"), QStringLiteral("1"), QStringLiteral("10000")};
-const Instrument mcxsxIndexFuture{Constants::C_V_MSX_FAO, Constants::C_S_MSX_EXCHANGE_TEXT,
-                                  Constants::C_S_INSTRUMENT_FUTIDX_TEXT, Constants::C_V_INSTRUMENT_FUTIDX,
-                                  QStringLiteral("50")};
-const Instrument mcxsxCurrencyFuture{Constants::C_V_MSX_DERIVATIVES, Constants::C_S_MSX_EXCHANGE_TEXT,
-                                     Constants::C_S_INSTRUMENT_FUTCUR_TEXT, Constants::C_V_INSTRUMENT_FUTCUR,
-                                     QStringLiteral("1"), QStringLiteral("25"), QStringLiteral("10000")};
 const Instrument bseCurrencyFuture{Constants::C_V_BSECDX_DERIVATIVES, Constants::C_S_BSECDX_EXCHANGE_TEXT,
                                    Constants::C_S_INSTRUMENT_FUTCUR_TEXT, Constants::C_V_INSTRUMENT_FUTCUR,
                                    QStringLiteral("1"), QStringLiteral("25000"), QStringLiteral("10000000")};
-const Instrument bseEquity{Constants::C_V_BSE_CASH, Constants::C_S_BSE_EXCHANGE_TEXT,
-                           Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES};
-const Instrument dfmEquity{Constants::C_V_DFM_CASH, Constants::C_S_DFM_EXCHANGE_TEXT,
-                           Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES,
-                           QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1000")};
 const Instrument dgcxFuture{Constants::C_V_DGCX_DERIVATIVES, Constants::C_S_DGCX_EXCHANGE_TEXT,
-                            Constants::C_S_INSTRUMENT_FUTCOM_TEXT, Constants::C_V_INSTRUMENT_FUTCOM};
-const Instrument bfxFuture{Constants::C_V_BFX_DERIVATIVES, Constants::C_S_BFX_EXCHANGE_TEXT,
-                           Constants::C_S_INSTRUMENT_FUTCOM_TEXT, Constants::C_V_INSTRUMENT_FUTCOM};
-const Instrument gbotFuture{Constants::C_V_GBOT_DERIVATIVES, Constants::C_S_GBOT_EXCHANGE_TEXT,
                             Constants::C_S_INSTRUMENT_FUTCOM_TEXT, Constants::C_V_INSTRUMENT_FUTCOM};
 
 struct HookCase
@@ -177,11 +162,11 @@ TEST(ExchangeHooks, EachExchangeAnswersItsOwnMessages)
         {"BSX as NSX, whatever the locator", hookOf<BSX>(&HookProbe<BSX>::isValidFUTCUROrder), bseCurrencyFuture,
          "82.1234", 1, {}, QStringLiteral("1|Price should be in multiples of price tick 0.0025"),
          [](Scrip &s) { s.setDecimalLocator(QStringLiteral("100")); }},
-        {"MCX-SX equity 1.12345", mcxsxEquityHook, mcxsxEquity, "1.12345", 50, {},
+        {"MCX-SX equity 1.12345", mcxsxEquityHook, mcxsxEquityInTenThousandths, "1.12345", 50, {},
          QStringLiteral("1|Price can have two decimal places max")},
-        {"MCX-SX equity 1.1234", mcxsxEquityHook, mcxsxEquity, "1.1234", 50, {}, ok},
-        {"MCX-SX cash skips the lot multiples", mcxsxEquityHook, mcxsxEquity, "1.1234", 75, disclosed(80),
-         QStringLiteral("1|Disclosed quantity cannot be greater than total quantity")},
+        {"MCX-SX equity 1.1234", mcxsxEquityHook, mcxsxEquityInTenThousandths, "1.1234", 50, {}, ok},
+        {"MCX-SX cash skips the lot multiples", mcxsxEquityHook, mcxsxEquityInTenThousandths, "1.1234", 75,
+         disclosed(80), QStringLiteral("1|Disclosed quantity cannot be greater than total quantity")},
         {"MCX-SX F&O skips full disclosure", mcxsxIndexHook, mcxsxIndexFuture, "10.05", 100, disclosed(50), ok},
         {"MCX-SX currency disclosed under a tenth", mcxsxCurrencyHook, mcxsxCurrencyFuture, "74.1250", 20,
          disclosed(1), QStringLiteral("1|Disclosed lot cannot be less than 10% of lot")},
@@ -210,13 +195,14 @@ TEST(ExchangeHooks, EachExchangeAnswersItsOwnMessages)
          0, {}, ok},
         {"BFX index option passes as it is", hookOf<BFX>(&HookProbe<BFX>::isValidOPTIDXOrder), bfxFuture, "4.355", 0,
          {}, ok},
-        {"DFM at its locator 1000", dfmHook, dfmEquity, "1.234", 1, trigger("1.233"), ok},
-        {"DFM four decimals", dfmHook, dfmEquity, "1.2345", 1, {}, QStringLiteral("1|Price can have3 decimal places max")},
-        {"DFM trigger of a record named otherwise", dfmHook, dfmEquity, "1.234", 1, trigger("1.233"),
+        {"DFM at its locator 1000", dfmHook, dfmEquityInThousandths, "1.234", 1, trigger("1.233"), ok},
+        {"DFM four decimals", dfmHook, dfmEquityInThousandths, "1.2345", 1, {},
+         QStringLiteral("1|Price can have3 decimal places max")},
+        {"DFM trigger of a record named otherwise", dfmHook, dfmEquityInThousandths, "1.234", 1, trigger("1.233"),
          QStringLiteral("1|Trigger Price can have two decimal place max"),
          [](Scrip &s) { s.setExchangeName(QStringLiteral("ADX")); }},
-        {"DFM derivative adds full disclosure", hookOf<DFM>(&HookProbe<DFM>::isValidFUTSTKOrder), dfmEquity, "1.234",
-         10, disclosed(5), QStringLiteral("1|Disclosed qty should be 100% of qty")},
+        {"DFM derivative adds full disclosure", hookOf<DFM>(&HookProbe<DFM>::isValidFUTSTKOrder),
+         dfmEquityInThousandths, "1.234", 10, disclosed(5), QStringLiteral("1|Disclosed qty should be 100% of qty")},
     };
     for (const HookCase &c : cases) {
         SCOPED_TRACE(c.name);

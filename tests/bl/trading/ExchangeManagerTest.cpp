@@ -7,7 +7,6 @@
 #include "bl/trading/ExchangeManager.h"
 #include "common/Clock.h"
 #include "common/Constants.h"
-#include "support/GlobalState.h"
 #include "tests/bl/trading/FakeTradingSession.h"
 #include "tests/bl/trading/OrderFixtures.h"
 
@@ -56,7 +55,6 @@ protected:
         return makeOrder<CashNSpotOrder>(makeScrip(instrument), QStringLiteral("10005"), 10, tweak);
     }
 
-    standin::GlobalState globals;
     FakeTradingSession session;
 };
 
@@ -202,12 +200,6 @@ struct FieldCase
     std::optional<QString> expected;
 };
 
-const Instrument bseEquity{C::C_V_BSE_CASH, C::C_S_BSE_EXCHANGE_TEXT, C::C_S_INSTRUMENT_EQUITIES_TEXT,
-                           C::C_V_INSTRUMENT_EQUITIES};
-const Instrument adxEquity{C::C_V_ADX_CASH, QStringLiteral("ADX"), C::C_S_INSTRUMENT_EQUITIES_TEXT,
-                           C::C_V_INSTRUMENT_EQUITIES};
-const Instrument dfmEquity{C::C_V_DFM_CASH, QStringLiteral("DFM"), C::C_S_INSTRUMENT_EQUITIES_TEXT,
-                           C::C_V_INSTRUMENT_EQUITIES};
 
 OrderTweak validity(const char *text, const char *days = "")
 {
@@ -303,11 +295,6 @@ TEST_F(ExchangeManagerTest, FillTypesStayInTheOrder)
 
 TEST_F(ExchangeManagerTest, ProductCodeOfACaptionWithSmallLetters)
 {
-    // The captions are the login reply's and outlive the session: put back at the end.
-    struct MarginCaption
-    {
-        ~MarginCaption() { C::C_S_PRODUCTTYPE_MARGIN_TEXT = QStringLiteral("MARGIN"); }
-    } restore;
     C::C_S_PRODUCTTYPE_MARGIN_TEXT = QStringLiteral("Margin Trade");
     EXPECT_EQ(tagOf(build(*wireOrder(nseEquity, [](IOrder &o) { o.setProductType(QStringLiteral("Margin Trade")); })),
                     C::C_V_TAG_PRODUCTTYPE),

@@ -14,7 +14,6 @@
 #include "common/DataManager.h"
 #include "common/Utilities.h"
 #include "support/CheckedModel.h"
-#include "support/GlobalState.h"
 #include "tests/bl/trading/FakeTradingSession.h"
 
 using C = Constants;
@@ -118,7 +117,6 @@ protected:
         EXPECT_EQ(r.iOrderStatus(), C::C_V_ORDERSTATUS_PENDING);
     }
 
-    standin::GlobalState globals;
     FakeTradingSession session;
     std::optional<CheckedModel> checked;
 };

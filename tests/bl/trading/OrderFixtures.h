@@ -11,24 +11,15 @@
 #include "bl/trading/Scrip.h"
 #include "common/Constants.h"
 #include "common/SegmentConversions.h"
+#include "support/NamedInstruments.h"
 
-// Complete instruments and orders that pass every check; a test changes only what its case is
-// about, so each expected text names exactly the broken rules.
+// Complete instruments (the named ones of support/NamedInstruments.h) and orders that pass every
+// check; a test changes only what its case is about, so each expected text names exactly the
+// broken rules.
 namespace orderfixture {
 
 using Tweak = std::function<void(Scrip &)>;
 using OrderTweak = std::function<void(IOrder &)>;
-
-struct Instrument
-{
-    int iSegment;
-    QString sExchange;
-    QString sInstrument;
-    int iInstrumentId;
-    QString sLot = QStringLiteral("1");
-    QString sTick = QStringLiteral("5");
-    QString sLocator = QStringLiteral("100");
-};
 
 inline ScripPtr makeScrip(const Instrument &instrument, const Tweak &tweak = {})
 {
@@ -101,20 +92,6 @@ std::shared_ptr<Kind> makeOrder(const ScripPtr &scrip, const QString &sPrice, in
         tweak(*order);
     return order;
 }
-
-inline const Instrument nseEquity{Constants::C_V_NSE_CASH, Constants::C_S_NSE_EXCHANGE_TEXT,
-                                  Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES};
-inline const Instrument nseIndexFuture{Constants::C_V_NSE_DERIVATIVES, Constants::C_S_NSE_EXCHANGE_TEXT,
-                                       Constants::C_S_INSTRUMENT_FUTIDX_TEXT, Constants::C_V_INSTRUMENT_FUTIDX,
-                                       QStringLiteral("50")};
-inline const Instrument nseIndexOption{Constants::C_V_NSE_DERIVATIVES, Constants::C_S_NSE_EXCHANGE_TEXT,
-                                       Constants::C_S_INSTRUMENT_OPTIDX_TEXT, Constants::C_V_INSTRUMENT_OPTIDX,
-                                       QStringLiteral("50")};
-inline const Instrument mcxFuture{Constants::C_V_MCX_DERIVATIVES, Constants::C_S_MCX_EXCHANGE_TEXT,
-                                  Constants::C_S_INSTRUMENT_FUTCOM_TEXT, Constants::C_V_INSTRUMENT_FUTCOM};
-inline const Instrument nseCurrencyFuture{Constants::C_V_NSX_DERIVATIVES, Constants::C_S_NSX_EXCHANGE_TEXT,
-                                          Constants::C_S_INSTRUMENT_FUTCUR_TEXT, Constants::C_V_INSTRUMENT_FUTCUR,
-                                          QStringLiteral("1"), QStringLiteral("25000"), QStringLiteral("10000000")};
 
 // Every segment allowed, in the bit-flag form the login reply gives.
 inline QList<int> allSegmentsAllowed()

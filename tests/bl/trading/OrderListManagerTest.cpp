@@ -15,7 +15,6 @@
 #include "common/DataManager.h"
 #include "common/Utilities.h"
 #include "support/CheckedModel.h"
-#include "support/GlobalState.h"
 #include "tests/bl/trading/FakeTradingSession.h"
 
 using C = Constants;
@@ -61,7 +60,6 @@ protected:
             EXPECT_GE(list.positionOf(row.get()), 0);
     }
 
-    standin::GlobalState globals;
     FakeTradingSession session;
     std::optional<CheckedModel> orders;
     std::optional<CheckedModel> trades;

@@ -1,9 +1,9 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/charts/ChartScripGCB.h"
 
@@ -15,10 +15,7 @@ class ChartScreen : public standin::ScreenTest
 protected:
     void SetUp() override
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nItem { width: 640; height: 360 }", QUrl());
-        host.reset(qobject_cast<QQuickItem *>(component.create()));
+        host = standin::createQml<QQuickItem>(engine, "import QtQuick\nItem { width: 640; height: 360 }");
         ASSERT_TRUE(host);
         row = std::make_unique<MWRObject>();
         row->setOScrip(Scrip::createScrip(QStringLiteral("1=1$7=22$31=ACME$399=100$96=ACME EQ"), QStringLiteral("$")));

@@ -29,7 +29,6 @@ protected:
     {
         chart.reset();
         loginScreen.reset();
-        MWProcess::clearScripList();
         standin::BrokerScreenTest::TearDown();
     }
 

@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTimeZone>
 #include <QtTest/QTest>
@@ -11,7 +10,6 @@
 #include "common/Utilities.h"
 #include "support/ChartBarsFixture.h"
 #include "support/ChartServerStandIn.h"
-#include "support/GlobalState.h"
 #include "support/HttpStandIn.h"
 #include "support/LogWatch.h"
 #include "ui/charts/AreaChartExtendedCB.h"
@@ -60,7 +58,6 @@ protected:
         return QStringLiteral("64=209|1=%1|7=22|8=%2|73=2014-03-05 %3").arg(iSegment).arg(iPrice).arg(QLatin1StringView(time));
     }
 
-    standin::GlobalState globals;
     standin::HttpStandIn http;
     ChartServerStandIn server;
     std::unique_ptr<ChartsGCB> chart;

@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest/QTest>
@@ -10,6 +9,7 @@
 #include "common/LocalStore.h"
 #include "common/Utilities.h"
 #include "support/ChartBarsFixture.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/charts/IndexInfoChartsGCB.h"
 
@@ -38,10 +38,7 @@ protected:
         store.setRecords(QStringLiteral("aIndexList"), stored);
         ASSERT_TRUE(store.commit());
 
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nItem { width: 640; height: 360 }", QUrl());
-        host.reset(qobject_cast<QQuickItem *>(component.create()));
+        host = standin::createQml<QQuickItem>(engine, "import QtQuick\nItem { width: 640; height: 360 }");
         ASSERT_TRUE(host);
         stripScrip = std::make_unique<Scrip>();
         stripScrip->setMapMarketSegmentId(iMapped);

@@ -1,42 +1,28 @@
 #include <QCoreApplication>
 #include <QEvent>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <gtest/gtest.h>
-#include <memory>
 
 #include "ui/components/AlertsCB.h"
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/components/PopupManager.h"
 #include "ui/components/ProgessIndicatorCB.h"
 #include "support/LogWatch.h"
+#include "support/QmlHarness.h"
 
 namespace {
 
 // A popup layer made by QML, so that the manager creates the module's real forms in its context.
 struct PopupOpener : ::testing::Test
 {
-    PopupOpener()
-    {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nItem { width: 360; height: 640 }", QUrl(QStringLiteral("qrc:/test/Layer.qml")));
-        layer.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (layer)
-            layer->setParentItem(window.contentItem()); // the forms' Popup opens in a window
-        manager.setLayer(layer.get());
-    }
+    PopupOpener() { manager.setLayer(layer.item()); }
     ~PopupOpener() override
     {
         manager.closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> layer;
+    standin::PopupLayer layer;
     QObject owner;
     PopupManager manager{&owner};
 };
@@ -45,7 +31,7 @@ struct PopupOpener : ::testing::Test
 
 TEST_F(PopupOpener, FormsAreMadeFromQmlWithTheirInitialProperties)
 {
-    ASSERT_TRUE(layer);
+    ASSERT_TRUE(layer.item());
     for (const char *kind : {"Alerts", "AlertsScrollable", "ConfirmationAlerts", "ProgessIndicator"}) {
         PopupCB *popup = manager.open(QString::fromLatin1(kind), {{QStringLiteral("message"), QStringLiteral("Hello")}});
         ASSERT_TRUE(popup) << kind << ' ' << manager.lastError().toStdString();
@@ -53,14 +39,14 @@ TEST_F(PopupOpener, FormsAreMadeFromQmlWithTheirInitialProperties)
         EXPECT_EQ(popup->property("message").toString(), QStringLiteral("Hello")) << kind;
         EXPECT_TRUE(popup->isOpen());
         EXPECT_EQ(popup->parent(), &owner) << "owned by the manager's owner";
-        EXPECT_EQ(popup->parentItem(), layer.get());
+        EXPECT_EQ(popup->parentItem(), layer.item());
     }
     EXPECT_EQ(manager.count(), 4);
 }
 
 TEST_F(PopupOpener, AMisspeltOrMissingPropertyIsACreationError)
 {
-    ASSERT_TRUE(layer);
+    ASSERT_TRUE(layer.item());
     struct Case
     {
         const char *what;
@@ -86,7 +72,7 @@ TEST_F(PopupOpener, AMisspeltOrMissingPropertyIsACreationError)
 
 TEST_F(PopupOpener, OpenersBesideTheFormsFillThemAndKindsOpenOnceReplaceTheEarlier)
 {
-    ASSERT_TRUE(layer);
+    ASSERT_TRUE(layer.item());
     manager.setDensitySource([] { return 320; });
     bool yes = false;
     ConfirmationAlertsCB *question = ConfirmationAlertsCB::display(manager, QStringLiteral("Logout?"), [&] { yes = true; });

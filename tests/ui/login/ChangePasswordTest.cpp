@@ -25,7 +25,6 @@ protected:
         app.registerPopupForm(QStringLiteral("SecondLevelAuthPopup"), [] { return new PopupCB; });
         screen.setSessionLink(link);
     }
-    ~ChangePasswordTest() override { C::B_ZORBEL_ENABLED = false; }
 
     void open()
     {

@@ -75,8 +75,6 @@ public:
 class LoginScreenTest : public ::testing::Test
 {
 protected:
-    LoginScreenTest() : saved(BrokerSettings::fromGlobals()) {}
-
     void SetUp() override
     {
         standin::resetLoginGlobals();
@@ -97,10 +95,6 @@ protected:
         screen.reset();
         app.ClearData();
         DataManager::Clear();
-        saved.applyToGlobals();
-        standin::resetLoginGlobals();
-        C::IS_INITIAL_REQ = false;
-        C::KeepAliveTimer = 0;
         probe.reset();
         // Let go of the channels and popups released meanwhile.
         QTest::qWait(20);
@@ -151,7 +145,6 @@ protected:
     qsizetype settingsRequests() { return broker.http().requestsTo(standin::BrokerStandIn::SettingsPath).size(); }
 
     standin::StoreDirectory stores;
-    BrokerSettings saved;
     standin::SessionBroker broker;
     std::unique_ptr<standin::NetworkProbeStandIn> probe;
     LoginServices services;

@@ -46,11 +46,6 @@ protected:
         Constants::C_V_PASSWORD_LENGTH = 12;
         Constants::C_S_DEFAULT_PASSWORD = QStringLiteral("qmzrev4");
     }
-    void TearDown() override
-    {
-        Constants::C_V_PASSWORD_LENGTH = 12;
-        Constants::C_S_DEFAULT_PASSWORD = QStringLiteral("qmzrev4");
-    }
 };
 
 TEST_F(PasswordChecksTest, AtLoginEachStepRefusesItsInputWithItsMessage)

@@ -5,6 +5,7 @@
 #include "common/Constants.h"
 #include "support/FakeClock.h"
 #include "support/LogWatch.h"
+#include "support/QuietServices.h"
 #include "support/SessionFixture.h"
 #include "app/ApplicationServices.h"
 #include "ui/login/SecondLevelAuthGCB.h"
@@ -15,18 +16,6 @@
 namespace {
 
 using C = Constants;
-
-class QuietServices : public ApplicationServices
-{
-public:
-    void initialiseConstants() override {}
-    void setCustomizationConstants() override {}
-    void setCustomizationImages32() override {}
-    void setCustomizationImages48() override {}
-    void setCustomizationImages72() override {}
-    void setCustomizationImages114() override {}
-    void startHttpMonitor() override {}
-};
 
 // A second-factor popup with one form in it, on a recording session link whose user is logged
 // on with the session token "TOKEN-1".
@@ -55,9 +44,6 @@ protected:
     {
         delete popup.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        C::C_S_CIPHER_REGENERATE_COOLING_PERIOD_STATUS = 0;
-        C::C_S_CIPHER_REGENERATE_COOLING_PERIOD_SECONDS = 0;
-        C::C_S_CIPHER_REGENERATE_COOLING_PERIOD_TIMER_VISIBLE = 0;
         SessionFixture::TearDown();
     }
 
@@ -83,7 +69,7 @@ protected:
     }
     bool popupOpen() const { return popup && popup->isOpen(); }
 
-    QuietServices services;
+    standin::QuietServices services;
     FakeClock clock;
     TavixCB app{services};
     QQuickItem area;

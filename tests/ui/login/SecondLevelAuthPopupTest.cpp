@@ -1,9 +1,6 @@
 #include <QCoreApplication>
 #include <QEvent>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +11,8 @@
 #include "common/CustomEvent.h"
 #include "support/FakeClock.h"
 #include "app/ApplicationServices.h"
+#include "support/QmlHarness.h"
+#include "support/QuietServices.h"
 #include "ui/components/PopupManager.h"
 #include "ui/login/SecondLevelAuthGCB.h"
 #include "ui/login/SecondLevelAuthPopupCB.h"
@@ -24,32 +23,15 @@ namespace {
 
 using C = Constants;
 
-class QuietServices : public ApplicationServices
-{
-public:
-    void initialiseConstants() override {}
-    void setCustomizationConstants() override {}
-    void setCustomizationImages32() override {}
-    void setCustomizationImages48() override {}
-    void setCustomizationImages72() override {}
-    void setCustomizationImages114() override {}
-    void startHttpMonitor() override {}
-};
-
 // The application object on a popup layer made by QML, so that it opens the module's real popups.
 class SecondLevelAuthPopupQml : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nItem { width: 360; height: 640 }", QUrl(QStringLiteral("qrc:/test/Layer.qml")));
-        layer.reset(qobject_cast<QQuickItem *>(component.create()));
-        ASSERT_TRUE(layer);
-        layer->setParentItem(window.contentItem());
+        ASSERT_TRUE(layer.item());
         app.setTimerSource(clock);
-        app.notifyCreationComplete(layer.get());
+        app.notifyCreationComplete(layer.item());
     }
     void TearDown() override
     {
@@ -62,10 +44,8 @@ protected:
                                                QStringLiteral("9|Locked for now"));
     }
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> layer;
-    QuietServices services;
+    standin::PopupLayer layer;
+    standin::QuietServices services;
     FakeClock clock;
     TavixCB app{services};
 };

@@ -10,14 +10,9 @@
 
 namespace {
 
+using orderfixture::adxEquityInThousandths;
+using orderfixture::dfmEquityInThousandths;
 using orderfixture::Instrument;
-
-const Instrument adxEquity{Constants::C_V_ADX_CASH, Constants::C_S_ADX_EXCHANGE_TEXT,
-                           Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES,
-                           QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1000")};
-const Instrument dfmEquity{Constants::C_V_DFM_CASH, Constants::C_S_DFM_EXCHANGE_TEXT,
-                           Constants::C_S_INSTRUMENT_EQUITIES_TEXT, Constants::C_V_INSTRUMENT_EQUITIES,
-                           QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1000")};
 
 std::unique_ptr<OrderDetails> bookRow(const Instrument &instrument, const std::function<void(OrderRowValues &)> &edit = {})
 {
@@ -99,10 +94,10 @@ TEST_F(BookRows, DetailsFollowTheSegment)
         QString privateOrder;
     };
     const Case cases[] = {
-        {"ADX all or none", adxEquity, "1", "DAY", "", "5", "-", "AON", "hidden", "Yes"},
-        {"DFM fill or kill", dfmEquity, "", "6", "", "6", "-", "Fill or Kill", "hidden", "No"},
-        {"DFM FAK text", dfmEquity, "", "FAK", "", "7", "-", "FAK", "hidden", "Yes"},
-        {"ADX at best", adxEquity, "2", "DAY", "", "", "DAY", "AT BEST", "hidden", "No"},
+        {"ADX all or none", adxEquityInThousandths, "1", "DAY", "", "5", "-", "AON", "hidden", "Yes"},
+        {"DFM fill or kill", dfmEquityInThousandths, "", "6", "", "6", "-", "Fill or Kill", "hidden", "No"},
+        {"DFM FAK text", dfmEquityInThousandths, "", "FAK", "", "7", "-", "FAK", "hidden", "Yes"},
+        {"ADX at best", adxEquityInThousandths, "2", "DAY", "", "", "DAY", "AT BEST", "hidden", "No"},
         {"NSE derivatives COL on", orderfixture::nseIndexFuture, "", "DAY", "ON", "", "DAY", "", "ON", "hidden"},
         {"NSE derivatives COL empty", orderfixture::nseIndexFuture, "", "DAY", "", "", "DAY", "", "OFF", "hidden"},
         {"NSE cash", orderfixture::nseEquity, "1", "IOC", "", "5", "IOC", "", "hidden", "hidden"},

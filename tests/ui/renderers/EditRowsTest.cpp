@@ -1,9 +1,5 @@
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlProperty>
 #include <QQuickItem>
-#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -15,6 +11,7 @@
 #include "bl/trading/Scrip.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/renderers/MWEditRendererCB.h"
 #include "ui/renderers/PrListRendererCB.h"
@@ -151,12 +148,10 @@ protected:
         profile.setScripList(scrips);
         rows.load(&profile);
 
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(kEditList, QUrl(QStringLiteral("qrc:/test/EditList.qml")));
-        root.reset(qobject_cast<QQuickItem *>(
-            component.createWithInitialProperties({{QStringLiteral("rows"), QVariant::fromValue<QObject *>(&rows)}})));
-        ASSERT_TRUE(root) << component.errorString().toStdString();
+        root = standin::createQml<QQuickItem>(engine, kEditList,
+                                              {{QStringLiteral("rows"), QVariant::fromValue<QObject *>(&rows)}},
+                                              QUrl(QStringLiteral("qrc:/test/EditList.qml")));
+        ASSERT_TRUE(root);
         window.resize(400, 600);
         root->setParentItem(window.contentItem());
         window.show();
@@ -166,30 +161,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return editRow(0) && editRow(1); }));
     }
 
-    MWEditRendererCB *editRow(int i) const
-    {
-        QList<QQuickItem *> pending = list->childItems();
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeFirst();
-            auto *row = qobject_cast<MWEditRendererCB *>(item);
-            if (row && row->property("index").toInt() == i)
-                return row;
-            pending.append(item->childItems());
-        }
-        return nullptr;
-    }
-    QString scroller() const
-    {
-        auto *bar = QQmlProperty(list, QStringLiteral("ScrollBar.vertical"), qmlContext(list)).read().value<QObject *>();
-        return bar ? (bar->objectName().isEmpty() ? QStringLiteral("other") : bar->objectName()) : QStringLiteral("none");
-    }
-    // Straight to the window, as the platform delivers it.
-    void mouse(QEvent::Type type, QPointF at)
-    {
-        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, at, at, window.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &event);
-    }
+    MWEditRendererCB *editRow(int i) const { return standin::rowAt<MWEditRendererCB>(list, i); }
     QQuickItem *handle(MWEditRendererCB &row) const { return row.findChild<QQuickItem *>(QStringLiteral("imgDragItem")); }
 
     WatchListRows rows;
@@ -216,7 +188,7 @@ TEST_F(EditRowsTest, DeleteModeOffersTheDeleteImageAndAnInertHandle)
     row.handleDragRegionMouseDown();
     EXPECT_FALSE(row.isDragMode());
     EXPECT_TRUE(list->property("interactive").toBool());
-    EXPECT_EQ(scroller(), "normalScroller");
+    EXPECT_EQ(standin::scrollerOf(list), "normalScroller");
 }
 
 TEST_F(EditRowsTest, ReleaseAnywhereRestoresTouchAtOnceAndTheScrollerAFrameLater)
@@ -228,20 +200,20 @@ TEST_F(EditRowsTest, ReleaseAnywhereRestoresTouchAtOnceAndTheScrollerAFrameLater
 
     // A press on the handle itself.
     const QPointF grip = handle(row)->mapToScene(QPointF(handle(row)->width() / 2, handle(row)->height() / 2));
-    mouse(QEvent::MouseButtonPress, grip);
+    standin::press(window, grip);
     EXPECT_TRUE(row.isDragMode());
     EXPECT_FALSE(list->property("interactive").toBool());
-    EXPECT_EQ(scroller(), "other");
+    EXPECT_EQ(standin::scrollerOf(list), "other");
 
     // Below the list, where nothing of it is.
-    mouse(QEvent::MouseButtonRelease, QPointF(200, 500));
+    standin::release(window, QPointF(200, 500));
     EXPECT_FALSE(row.isDragMode());
     EXPECT_TRUE(list->property("interactive").toBool());
-    EXPECT_EQ(scroller(), "other") << "the former scroller waits for the next frame";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return scroller() == "normalScroller"; }));
+    EXPECT_EQ(standin::scrollerOf(list), "other") << "the former scroller waits for the next frame";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return standin::scrollerOf(list) == "normalScroller"; }));
 
     // A later release is no longer the row's business.
     list->setProperty("interactive", false);
-    mouse(QEvent::MouseButtonRelease, QPointF(200, 500));
+    standin::release(window, QPointF(200, 500));
     EXPECT_FALSE(list->property("interactive").toBool());
 }

@@ -1,8 +1,4 @@
-#include <QMouseEvent>
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -10,6 +6,7 @@
 
 #include <memory>
 
+#include "support/QmlHarness.h"
 #include "ui/renderers/IndexListEditRendererCB.h"
 #include "ui/renderers/IndexListRows.h"
 #include "ui/renderers/IndexListSelectionRendererCB.h"
@@ -106,12 +103,10 @@ protected:
     void SetUp() override
     {
         rows.replaceAll(indices(3, 3));
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(kOrderList, QUrl(QStringLiteral("qrc:/test/OrderList.qml")));
-        root.reset(qobject_cast<QQuickItem *>(
-            component.createWithInitialProperties({{QStringLiteral("rows"), QVariant::fromValue<QObject *>(&rows)}})));
-        ASSERT_TRUE(root) << component.errorString().toStdString();
+        root = standin::createQml<QQuickItem>(engine, kOrderList,
+                                              {{QStringLiteral("rows"), QVariant::fromValue<QObject *>(&rows)}},
+                                              QUrl(QStringLiteral("qrc:/test/OrderList.qml")));
+        ASSERT_TRUE(root);
         window.resize(400, 600);
         root->setParentItem(window.contentItem());
         window.show();
@@ -121,29 +116,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return orderRow(0) != nullptr; }));
     }
 
-    IndexListEditRendererCB *orderRow(int i) const
-    {
-        QList<QQuickItem *> pending = list->childItems();
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeFirst();
-            auto *row = qobject_cast<IndexListEditRendererCB *>(item);
-            if (row && row->property("index").toInt() == i)
-                return row;
-            pending.append(item->childItems());
-        }
-        return nullptr;
-    }
-    QString scroller() const
-    {
-        auto *bar = QQmlProperty(list, QStringLiteral("ScrollBar.vertical"), qmlContext(list)).read().value<QObject *>();
-        return bar ? (bar->objectName().isEmpty() ? QStringLiteral("other") : bar->objectName()) : QStringLiteral("none");
-    }
-    void mouse(QEvent::Type type, QPointF at)
-    {
-        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, at, at, window.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &event);
-    }
+    IndexListEditRendererCB *orderRow(int i) const { return standin::rowAt<IndexListEditRendererCB>(list, i); }
 
     IndexListRows rows;
     QQmlEngine engine;
@@ -161,21 +134,21 @@ TEST_F(IndexOrderRowTest, HandlePressDragsUntilAReleaseAnywhereThenTouchAndTheSc
     auto *handle = row.findChild<QQuickItem *>(QStringLiteral("imgDragItem"));
     ASSERT_TRUE(handle);
     const QPointF grip = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2));
-    mouse(QEvent::MouseButtonPress, grip);
+    standin::press(window, grip);
     EXPECT_TRUE(row.isDragMode());
     EXPECT_FALSE(list->property("interactive").toBool());
-    EXPECT_EQ(scroller(), "other");
+    EXPECT_EQ(standin::scrollerOf(list), "other");
 
-    mouse(QEvent::MouseButtonRelease, QPointF(200, 500));
+    standin::release(window, QPointF(200, 500));
     EXPECT_FALSE(row.isDragMode());
     EXPECT_TRUE(list->property("interactive").toBool());
-    EXPECT_EQ(scroller(), "other") << "the former scroller waits for the next frame";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return scroller() == "normalScroller"; }));
+    EXPECT_EQ(standin::scrollerOf(list), "other") << "the former scroller waits for the next frame";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return standin::scrollerOf(list) == "normalScroller"; }));
 
     // A press on the label is a flick of the list, not a drag.
-    mouse(QEvent::MouseButtonPress, row.mapToScene(QPointF(20, row.height() / 2)));
+    standin::press(window, row.mapToScene(QPointF(20, row.height() / 2)));
     EXPECT_FALSE(row.isDragMode());
-    mouse(QEvent::MouseButtonRelease, QPointF(200, 500));
+    standin::release(window, QPointF(200, 500));
 }
 
 TEST(IndexOrderRow, NoDragBeforeARecord)

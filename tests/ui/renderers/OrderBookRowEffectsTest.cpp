@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <memory>
 
 #include "bl/trading/OrderFixtures.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/renderers/OrderBookRendererCB.h"
 
@@ -26,11 +26,9 @@ protected:
         values.sDisplayTime = QStringLiteral("2014-03-05 093000");
         values.iOrderStatus = Constants::C_V_ORDERSTATUS_PENDING;
         record = OrderDetails::createOrderDetails(values);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import Tavix\nOrderBookRenderer { width: 360 }", QUrl(QStringLiteral("qrc:/test/Row.qml")));
-        row.reset(qobject_cast<OrderBookRendererCB *>(component.create()));
-        EXPECT_TRUE(row) << component.errorString().toStdString();
+        row = standin::createQml<OrderBookRendererCB>(engine, "import Tavix\nOrderBookRenderer { width: 360 }", {},
+                                                      QUrl(QStringLiteral("qrc:/test/Row.qml")));
+        EXPECT_TRUE(row);
         if (row)
             row->setRecord(record.get());
     }

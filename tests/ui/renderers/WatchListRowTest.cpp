@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -17,6 +16,7 @@
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
 #include "skins/Theme.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/components/DPITestClass.h"
 #include "ui/renderers/MarketWatchRendererCB.h"
@@ -403,34 +403,16 @@ TEST_F(WatchListRowTest, ThreeHundredTwentyDpiRowTakesItsSizesFromTheTallestRow)
     EXPECT_EQ(lower.nB5Height(), 546);
 }
 
-namespace {
-
-QQuickItem *itemNamed(QQuickItem &root, const QString &name)
-{
-    for (QQuickItem *child : root.childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = itemNamed(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 // The item menu: Buy, Sell, Best Five, Chart, News and Close in two rows of three when the user
 // may receive news; without News, one row of five buttons of a fifth of the width each.
 TEST_F(WatchListRowTest, ItemMenuRowsByNewsPermission)
 {
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavix/ui/renderers/MarketWatchRenderer.qml")));
     MWRObject record;
-    std::unique_ptr<QObject> object(
-        component.createWithInitialProperties({{QStringLiteral("row"), QVariant::fromValue(&record)},
-                                               {QStringLiteral("index"), 0}}));
-    auto *row = qobject_cast<MarketWatchRendererCB *>(object.get());
-    ASSERT_TRUE(row) << component.errorString().toStdString();
+    auto row = standin::createQmlFile<MarketWatchRendererCB>(
+        engine, QUrl(QStringLiteral("qrc:/Tavix/ui/renderers/MarketWatchRenderer.qml")),
+        {{QStringLiteral("row"), QVariant::fromValue(&record)}, {QStringLiteral("index"), 0}});
+    ASSERT_TRUE(row);
     // Layouts arrange their items when the window polishes them.
     QQuickWindow window;
     window.resize(500, 400);
@@ -442,7 +424,7 @@ TEST_F(WatchListRowTest, ItemMenuRowsByNewsPermission)
     const auto buttonsShown = [&] {
         QStringList shown;
         for (const char *name : {"btnBuy", "btnSell", "btnB5", "btnChart", "btnNews", "btnClose"}) {
-            QQuickItem *button = itemNamed(*row, QString::fromLatin1(name));
+            QQuickItem *button = standin::itemNamed(row.get(), QString::fromLatin1(name));
             if (button && button->isVisible())
                 shown << QStringLiteral("%1@%2,%3").arg(QLatin1StringView(name)).arg(qRound(button->x())).arg(qRound(button->y()));
         }
@@ -453,8 +435,8 @@ TEST_F(WatchListRowTest, ItemMenuRowsByNewsPermission)
     QStringList shown = buttonsShown();
     ASSERT_EQ(shown.size(), 5) << shown.join(' ').toStdString();
     EXPECT_FALSE(shown.join(' ').contains("btnNews"));
-    QQuickItem *buy = itemNamed(*row, QStringLiteral("btnBuy"));
-    QQuickItem *chart = itemNamed(*row, QStringLiteral("btnChart"));
+    QQuickItem *buy = standin::itemNamed(row.get(), QStringLiteral("btnBuy"));
+    QQuickItem *chart = standin::itemNamed(row.get(), QStringLiteral("btnChart"));
     EXPECT_EQ(buy->y(), chart->y()) << "one row";
     EXPECT_NEAR(buy->width(), chart->width(), 1.0);
     EXPECT_LT(buy->width(), row->width() / 5);
@@ -463,10 +445,10 @@ TEST_F(WatchListRowTest, ItemMenuRowsByNewsPermission)
     QTest::qWait(50);
     shown = buttonsShown();
     ASSERT_EQ(shown.size(), 6) << shown.join(' ').toStdString();
-    QQuickItem *b5 = itemNamed(*row, QStringLiteral("btnB5"));
+    QQuickItem *b5 = standin::itemNamed(row.get(), QStringLiteral("btnB5"));
     EXPECT_EQ(buy->y(), b5->y());
     EXPECT_GT(chart->y(), buy->y()) << "Chart, News and Close in the second row";
-    EXPECT_EQ(chart->y(), itemNamed(*row, QStringLiteral("btnClose"))->y());
+    EXPECT_EQ(chart->y(), standin::itemNamed(row.get(), QStringLiteral("btnClose"))->y());
 }
 
 // While the trading link is down the row's figures are drawn in the disabled text colour,
@@ -474,21 +456,18 @@ TEST_F(WatchListRowTest, ItemMenuRowsByNewsPermission)
 TEST_F(WatchListRowTest, TheFiguresOfARowThatIsNotLiveAreGreyed)
 {
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavix/ui/renderers/MarketWatchRenderer.qml")));
     MWRObject record;
     record.setSLTP(QStringLiteral("2500.01"));
     record.setSNetChg(QStringLiteral("-1.25"));
     record.setSVolume(QStringLiteral("1000"));
-    std::unique_ptr<QObject> object(
-        component.createWithInitialProperties({{QStringLiteral("row"), QVariant::fromValue(&record)},
-                                               {QStringLiteral("index"), 0}}));
-    auto *row = qobject_cast<MarketWatchRendererCB *>(object.get());
-    ASSERT_TRUE(row) << component.errorString().toStdString();
+    auto row = standin::createQmlFile<MarketWatchRendererCB>(
+        engine, QUrl(QStringLiteral("qrc:/Tavix/ui/renderers/MarketWatchRenderer.qml")),
+        {{QStringLiteral("row"), QVariant::fromValue(&record)}, {QStringLiteral("index"), 0}});
+    ASSERT_TRUE(row);
     const auto colours = [&] {
         QList<QColor> shown;
         for (const char *name : {"lblLtp", "lblNetChange", "lblVolume"}) {
-            QQuickItem *label = itemNamed(*row, QString::fromLatin1(name));
+            QQuickItem *label = standin::itemNamed(row.get(), QString::fromLatin1(name));
             shown.append(label ? label->property("color").value<QColor>() : QColor());
         }
         return shown;

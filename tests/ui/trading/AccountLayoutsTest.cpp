@@ -1,12 +1,10 @@
 #include <QColor>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "skins/Theme.h"
+#include "support/QmlHarness.h"
 #include "support/ReportDesk.h"
 #include "support/TestHelpers.h"
 #include "ui/trading/FundsViewGCB.h"
@@ -17,28 +15,7 @@ namespace {
 
 using standin::ReportDesk;
 
-std::unique_ptr<QObject> create(QQmlEngine &engine, const QByteArray &qml)
-{
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl(QStringLiteral("qrc:/test/Scene.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    EXPECT_TRUE(object) << component.errorString().toStdString();
-    return object;
-}
-
-QObject *control(QObject *root, const char *name)
-{
-    QObject *found = root->findChild<QObject *>(QString::fromLatin1(name));
-    EXPECT_TRUE(found) << name;
-    return found;
-}
-
-QVariant propertyOf(QObject *root, const char *name, const char *property)
-{
-    QObject *found = control(root, name);
-    return found ? found->property(property) : QVariant();
-}
+using standin::propertyOf;
 
 } // namespace
 
@@ -46,7 +23,7 @@ QVariant propertyOf(QObject *root, const char *name, const char *property)
 TEST(AccountLayouts, FundsViewSelectorFollowsThePeriodicitiesAndTheListTheLines)
 {
     QQmlEngine engine;
-    auto root = create(engine, "import Tavix\nFundsViewG { width: 360; height: 640 }");
+    auto root = standin::createQml(engine, "import Tavix\nFundsViewG { width: 360; height: 640 }");
     ASSERT_TRUE(root);
     auto *pane = qobject_cast<FundsViewGCB *>(root.get());
     ASSERT_TRUE(pane);
@@ -55,7 +32,7 @@ TEST(AccountLayouts, FundsViewSelectorFollowsThePeriodicitiesAndTheListTheLines)
     pane->successPeriodicitiesCallBack(ReportDesk::periodicities());
     EXPECT_EQ(propertyOf(root.get(), "ddlPeriodicities", "text").toString(), QStringLiteral("Daily"));
     EXPECT_TRUE(propertyOf(root.get(), "btnSubmit", "enabled").toBool());
-    QObject *selector = control(root.get(), "ddlPeriodicities");
+    QObject *selector = standin::objectNamed(root.get(), "ddlPeriodicities");
     ASSERT_TRUE(selector);
     // The user's choice, as the selector's list makes it.
     selector->setProperty("selectedItem", QVariantMap{{QStringLiteral("label"), QStringLiteral("Weekly")},
@@ -74,7 +51,7 @@ TEST(AccountLayouts, FundsViewSelectorFollowsThePeriodicitiesAndTheListTheLines)
 TEST(AccountLayouts, HoldingsListTheRowsAndSayWhenThereAreNone)
 {
     QQmlEngine engine;
-    auto root = create(engine, "import Tavix\nHoldingsG { width: 360; height: 640 }");
+    auto root = standin::createQml(engine, "import Tavix\nHoldingsG { width: 360; height: 640 }");
     ASSERT_TRUE(root);
     auto *pane = qobject_cast<HoldingsGCB *>(root.get());
     ASSERT_TRUE(pane);
@@ -89,7 +66,7 @@ TEST(AccountLayouts, HoldingsListTheRowsAndSayWhenThereAreNone)
 TEST(AccountLayouts, PurchasePowerLabelsShowTheFiguresInTheirColours)
 {
     QQmlEngine engine;
-    auto root = create(engine, "import Tavix\nPurchasePowerG { width: 360; height: 640 }");
+    auto root = standin::createQml(engine, "import Tavix\nPurchasePowerG { width: 360; height: 640 }");
     ASSERT_TRUE(root);
     auto *pane = qobject_cast<PurcahsePowerGCB *>(root.get());
     ASSERT_TRUE(pane);

@@ -21,15 +21,7 @@ protected:
         app.user = std::shared_ptr<User>(link.oUser.release());
         user = static_cast<User *>(app.user.get());
     }
-    ~BackOfficePages() override
-    {
-        app.user.reset();
-        for (QString *value : {&C::C_S_TAVIX_PELMO_URL, &C::C_S_TRANSFER_FUND, &C::C_S_PAYOUT, &C::C_S_HOLDING_VIEW,
-                               &C::C_S_TRANSACTION_REPORT, &C::C_S_SSO1_ALLOWED, &C::C_S_SSO1_TITLE, &C::C_S_SSO1_LINK,
-                               &C::C_S_SSO2_ALLOWED, &C::C_S_SSO2_TITLE, &C::C_S_SSO2_LINK, &C::C_S_SSO3_ALLOWED,
-                               &C::C_S_SSO3_TITLE, &C::C_S_SSO3_LINK})
-            value->clear();
-    }
+    ~BackOfficePages() override { app.user.reset(); }
 
     // The addresses opened since the last call.
     QStringList opened()

@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -8,36 +7,15 @@
 #include <memory>
 
 #include "bl/trading/B5Object.h"
+#include "support/QmlHarness.h"
 
 namespace {
 
+using standin::textOf;
+
 std::unique_ptr<QQuickItem> createPanel(QQmlEngine &engine)
 {
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&engine);
-    component.setData("import Tavix\nBestFive { width: 360 }", QUrl(QStringLiteral("qrc:/test/Scene.qml")));
-    std::unique_ptr<QQuickItem> panel(qobject_cast<QQuickItem *>(component.create()));
-    EXPECT_TRUE(panel) << component.errorString().toStdString();
-    return panel;
-}
-
-// Cells made by a repeater hang in the item tree, not under the panel's objects.
-QQuickItem *itemNamed(QQuickItem &root, const QString &name)
-{
-    for (QQuickItem *child : root.childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = itemNamed(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QString textOf(QQuickItem &panel, const QString &name, const char *property = "text")
-{
-    QObject *label = itemNamed(panel, name);
-    EXPECT_TRUE(label) << name.toStdString();
-    return label ? label->property(property).toString() : QString();
+    return standin::createQml<QQuickItem>(engine, "import Tavix\nBestFive { width: 360 }");
 }
 
 } // namespace
@@ -49,8 +27,8 @@ TEST(BestFiveLayout, LabelsFollowTheAssignedDepthRecord)
     ASSERT_TRUE(panel);
     // Before the first depth message every value is empty.
     for (const char *name : {"lblBuyQty1", "lblSellPrice5", "lblBuyPrice3", "lblSellQty2"})
-        EXPECT_TRUE(textOf(*panel, QString::fromLatin1(name)).isEmpty()) << name;
-    EXPECT_TRUE(textOf(*panel, QStringLiteral("lblLTQ"), "value").isEmpty());
+        EXPECT_TRUE(textOf(panel.get(), QString::fromLatin1(name)).isEmpty()) << name;
+    EXPECT_TRUE(textOf(panel.get(), QStringLiteral("lblLTQ"), "value").isEmpty());
 
     B5Object depth;
     depth.setIBQ1(1250);
@@ -59,19 +37,19 @@ TEST(BestFiveLayout, LabelsFollowTheAssignedDepthRecord)
     depth.setISQ2(75);
     depth.setSOpenInterest(QStringLiteral("3284500"));
     panel->setProperty("b5Data", QVariant::fromValue(&depth));
-    EXPECT_EQ(textOf(*panel, QStringLiteral("lblBuyQty1")), QStringLiteral("1250"));
-    EXPECT_EQ(textOf(*panel, QStringLiteral("lblBuyPrice3")), QStringLiteral("1845.40"));
-    EXPECT_EQ(textOf(*panel, QStringLiteral("lblSellPrice5")), QStringLiteral("1845.80"));
-    EXPECT_EQ(textOf(*panel, QStringLiteral("lblSellQty2")), QStringLiteral("75"));
-    EXPECT_EQ(textOf(*panel, QStringLiteral("grpOpenInterest"), "value"), QStringLiteral("3284500"));
+    EXPECT_EQ(textOf(panel.get(), QStringLiteral("lblBuyQty1")), QStringLiteral("1250"));
+    EXPECT_EQ(textOf(panel.get(), QStringLiteral("lblBuyPrice3")), QStringLiteral("1845.40"));
+    EXPECT_EQ(textOf(panel.get(), QStringLiteral("lblSellPrice5")), QStringLiteral("1845.80"));
+    EXPECT_EQ(textOf(panel.get(), QStringLiteral("lblSellQty2")), QStringLiteral("75"));
+    EXPECT_EQ(textOf(panel.get(), QStringLiteral("grpOpenInterest"), "value"), QStringLiteral("3284500"));
 
     // A change of a field reaches its label without a call on the panel.
     depth.setILTQ(25);
     depth.setSPerChange(QStringLiteral("1.27"));
     depth.setSBP3(QStringLiteral("1845.35"));
-    EXPECT_EQ(textOf(*panel, QStringLiteral("lblLTQ"), "value"), QStringLiteral("25"));
-    EXPECT_EQ(textOf(*panel, QStringLiteral("lblPreChange"), "value"), QStringLiteral("1.27"));
-    EXPECT_EQ(textOf(*panel, QStringLiteral("lblBuyPrice3")), QStringLiteral("1845.35"));
+    EXPECT_EQ(textOf(panel.get(), QStringLiteral("lblLTQ"), "value"), QStringLiteral("25"));
+    EXPECT_EQ(textOf(panel.get(), QStringLiteral("lblPreChange"), "value"), QStringLiteral("1.27"));
+    EXPECT_EQ(textOf(panel.get(), QStringLiteral("lblBuyPrice3")), QStringLiteral("1845.35"));
 }
 
 TEST(BestFiveLayout, CollapsedLinesTakeNoSpace)

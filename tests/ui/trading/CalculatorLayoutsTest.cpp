@@ -1,43 +1,20 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "support/QmlHarness.h"
 #include "support/TestHelpers.h"
 #include "ui/trading/FairValueGCB.h"
 #include "ui/trading/OptionCalculatorGCB.h"
 
 namespace {
 
-std::unique_ptr<QObject> create(QQmlEngine &engine, const QByteArray &qml)
-{
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl(QStringLiteral("qrc:/test/Scene.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    EXPECT_TRUE(object) << component.errorString().toStdString();
-    return object;
-}
-
-QObject *control(QObject *root, const char *name)
-{
-    QObject *found = root->findChild<QObject *>(QString::fromLatin1(name));
-    EXPECT_TRUE(found) << name;
-    return found;
-}
-
-QString textOf(QObject *root, const char *name)
-{
-    QObject *found = control(root, name);
-    return found ? found->property("text").toString() : QString();
-}
+using standin::textOf;
 
 // What a user's typing does to a field: its text changes and it reports the edit.
 void type(QObject *root, const char *name, const QString &text)
 {
-    if (QObject *field = control(root, name)) {
+    if (QObject *field = standin::objectNamed(root, QString::fromLatin1(name))) {
         field->setProperty("text", text);
         QMetaObject::invokeMethod(field, "edited", Q_ARG(QString, text));
     }
@@ -48,7 +25,7 @@ void type(QObject *root, const char *name, const QString &text)
 TEST(CalculatorLayouts, OptionCalculatorControlsCarryTheInputsChoicesAndResults)
 {
     QQmlEngine engine;
-    auto root = create(engine, "import Tavix\nOptionCalculatorG { width: 360; height: 640 }");
+    auto root = standin::createQml(engine, "import Tavix\nOptionCalculatorG { width: 360; height: 640 }");
     ASSERT_TRUE(root);
     auto *pane = qobject_cast<OptionCalculatorGCB *>(root.get());
     ASSERT_TRUE(pane);
@@ -68,7 +45,7 @@ TEST(CalculatorLayouts, OptionCalculatorControlsCarryTheInputsChoicesAndResults)
     EXPECT_EQ(pane->marketValue(), QStringLiteral("3.5"));
 
     for (const char *name : {"rBtnPut", "rBtnBlackAndScholes"}) {
-        QObject *choice = control(root.get(), name);
+        QObject *choice = standin::objectNamed(root.get(), name);
         ASSERT_TRUE(choice);
         choice->setProperty("checked", true);
     }
@@ -89,7 +66,7 @@ TEST(CalculatorLayouts, OptionCalculatorControlsCarryTheInputsChoicesAndResults)
 TEST(CalculatorLayouts, FairValueControlsCarryTheInputsAndTheResult)
 {
     QQmlEngine engine;
-    auto root = create(engine, "import Tavix\nFairValueG { width: 360; height: 640 }");
+    auto root = standin::createQml(engine, "import Tavix\nFairValueG { width: 360; height: 640 }");
     ASSERT_TRUE(root);
     auto *pane = qobject_cast<FairValueGCB *>(root.get());
     ASSERT_TRUE(pane);

@@ -13,11 +13,6 @@ class ChangePWDGTest : public standin::ScreenTest
 {
 protected:
     ChangePWDGTest() { form.setSessionLink(link); }
-    ~ChangePWDGTest() override
-    {
-        C::C_S_TAVIX_PELMO_URL.clear();
-        C::C_S_PELMO_PWDPOLICY_URL.clear();
-    }
 
     void type(const QString &sPassword, const QString &sNew, const QString &sConfirm)
     {

@@ -1,10 +1,10 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "common/CustomEventBL.h"
 #include "common/EventTarget.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/components/QmlForms.h"
 #include "ui/trading/AboutGCB.h"
@@ -34,9 +34,8 @@ protected:
             const QUrl source = QmlForms::locate(sName);
             if (source.isEmpty())
                 return nullptr;
-            QQmlComponent component(&engine, source);
-            auto *item = qobject_cast<QQuickItem *>(component.create());
-            EXPECT_TRUE(item) << sName.toStdString() << component.errorString().toStdString();
+            QQuickItem *item = standin::createQmlFile<QQuickItem>(engine, source).release();
+            EXPECT_TRUE(item) << sName.toStdString();
             if (item)
                 item->setParentItem(container);
             return item;

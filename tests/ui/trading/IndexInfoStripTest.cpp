@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
 #include "common/LocalStore.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/components/QmlForms.h"
 #include "ui/trading/IndexInfoCB.h"
@@ -47,9 +47,8 @@ protected:
     }
     IndexInfoCB &open()
     {
-        QQmlComponent component(&engine, QmlForms::locate(QStringLiteral("IndexInfo")));
-        strip.reset(qobject_cast<IndexInfoCB *>(component.create()));
-        EXPECT_TRUE(strip) << component.errorString().toStdString();
+        strip = standin::createQmlFile<IndexInfoCB>(engine, QmlForms::locate(QStringLiteral("IndexInfo")));
+        EXPECT_TRUE(strip);
         strip->setParentItem(&host);
         return *strip;
     }

@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "common/LocalStore.h"
 #include "common/Utilities.h"
 #include "support/CheckedModel.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/components/PopupManager.h"
 #include "ui/components/QmlForms.h"
@@ -242,9 +242,11 @@ TEST_F(IndexSelection, PopupRunsItsFunctionOnlyAfterASave)
     for (const bool bSave : {true, false}) {
         SCOPED_TRACE(bSave ? "saved" : "closed");
         store({kB, kA});
-        QQmlComponent component(&engine, QmlForms::locate(QStringLiteral("IndexSelectionPopUp")));
-        QPointer<IndexSelectionPopUpCB> popup = qobject_cast<IndexSelectionPopUpCB *>(component.create());
-        ASSERT_TRUE(popup) << component.errorString().toStdString();
+        QPointer<IndexSelectionPopUpCB> popup =
+            standin::createQmlFile<IndexSelectionPopUpCB>(engine,
+                                                          QmlForms::locate(QStringLiteral("IndexSelectionPopUp")))
+                .release();
+        ASSERT_TRUE(popup);
         int runs = 0;
         bool bClosedFirst = false;
         popup->setCloseCallBackFunction([&] {

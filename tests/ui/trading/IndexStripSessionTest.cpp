@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest/QTest>
@@ -10,6 +9,7 @@
 #include "common/Constants.h"
 #include "common/LocalStore.h"
 #include "support/LoopbackSessionTest.h"
+#include "support/QmlHarness.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/components/QmlForms.h"
 #include "ui/trading/IndexInfoCB.h"
@@ -103,9 +103,8 @@ protected:
 
     IndexInfoCB &openStrip()
     {
-        QQmlComponent component(&engine, QmlForms::locate(QStringLiteral("IndexInfo")));
-        strips.emplace_back(qobject_cast<IndexInfoCB *>(component.create()));
-        EXPECT_TRUE(strips.back()) << component.errorString().toStdString();
+        strips.push_back(standin::createQmlFile<IndexInfoCB>(engine, QmlForms::locate(QStringLiteral("IndexInfo"))));
+        EXPECT_TRUE(strips.back());
         return *strips.back();
     }
 

@@ -18,30 +18,15 @@ class IndexTicker : public standin::ScreenTest
 protected:
     IndexTicker()
     {
-        saved = {C::SolidColor_ITOVal, C::SolidColor_ITOValAlt, C::SolidColor_ITOGreen};
         C::SolidColor_ITOVal = 0x111111;
         C::SolidColor_ITOValAlt = 0x222222;
         C::SolidColor_ITOGreen = 0x00aa00;
-        savedUp = C::Img_ArrowUp32;
-        savedDown = C::Img_ArrowDown32;
         C::Img_ArrowUp32 = QStringLiteral("qrc:/up32.png");
         C::Img_ArrowDown32 = QStringLiteral("qrc:/down32.png");
         DPITestClass::setScreenDPI(160);
     }
-    ~IndexTicker() override
-    {
-        C::SolidColor_ITOVal = saved[0];
-        C::SolidColor_ITOValAlt = saved[1];
-        C::SolidColor_ITOGreen = saved[2];
-        C::Img_ArrowUp32 = savedUp;
-        C::Img_ArrowDown32 = savedDown;
-        DPITestClass::resetOverrides();
-    }
 
     static QString line(IndexTickerObjGCB &ticker) { return ticker.indexInfo()->strIndexDataString(); }
-
-    QList<ThemeSlots::Colour> saved;
-    QString savedUp, savedDown;
 };
 
 TEST_F(IndexTicker, ValueLinesByKindOfIndexAndUpdate)

@@ -16,13 +16,7 @@ using C = Constants;
 class InformationScreens : public standin::ScreenTest
 {
 protected:
-    ~InformationScreens() override
-    {
-        C::configurable_strManagerVersion = QStringLiteral("10.0.0.2");
-        C::CUST_MEM_PRODUCTNAME_EXISTS = false;
-        C::CUST_MEM_PRODUCTNAME.clear();
-        app.user.reset();
-    }
+    ~InformationScreens() override { app.user.reset(); }
     void logOn(bool bSuccess)
     {
         auto user = std::make_shared<shell_fixture::FakeUser>(C::C_V_MODE_STREAMING, &log);

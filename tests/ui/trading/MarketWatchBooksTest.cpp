@@ -1,5 +1,4 @@
 #include <QKeyEvent>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
 #include "common/SessionUser.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/trading/MarketWatchCB.h"
@@ -54,10 +54,9 @@ protected:
     {
         app.oOrderList = std::make_shared<OrderListManager>();
         SessionUser::setCurrent(&trader);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavix/ui/trading/MarketWatch.qml")));
-        screen.reset(qobject_cast<MarketWatchCB *>(component.create()));
-        EXPECT_TRUE(screen) << qPrintable(component.errorString());
+        screen = standin::createQmlFile<MarketWatchCB>(
+            engine, QUrl(QStringLiteral("qrc:/Tavix/ui/trading/MarketWatch.qml")));
+        EXPECT_TRUE(screen);
     }
     ~MarketWatchBooks() override
     {

@@ -1,5 +1,4 @@
 #include <QDateTime>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -24,6 +23,7 @@
 #include "support/LoginScreenStandIn.h"
 #include "support/LoopbackSessionTest.h"
 #include "support/NetworkProbeStandIn.h"
+#include "support/QmlHarness.h"
 #include "support/QuietServices.h"
 #include "support/SessionBroker.h"
 #include "support/SessionFixture.h"
@@ -34,18 +34,6 @@
 namespace {
 
 using C = Constants;
-
-// Cells made by a repeater hang in the item tree, not under the panel's objects.
-QQuickItem *itemNamed(QQuickItem &root, const QString &name)
-{
-    for (QQuickItem *child : root.childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = itemNamed(*child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 struct Session
 {
@@ -149,11 +137,8 @@ TEST_P(MarketWatchFeedSession, BestFiveFillsThePanel)
 {
     ASSERT_TRUE(login());
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&engine);
-    component.setData("import Tavix\nBestFive { width: 360 }", QUrl(QStringLiteral("qrc:/test/Scene.qml")));
-    std::unique_ptr<QQuickItem> panel(qobject_cast<QQuickItem *>(component.create()));
-    ASSERT_TRUE(panel) << component.errorString().toStdString();
+    auto panel = standin::createQml<QQuickItem>(engine, "import Tavix\nBestFive { width: 360 }");
+    ASSERT_TRUE(panel);
     // The row view binds its panel to the row's depth record.
     QObject::connect(&row(0), &MWRObject::oB5ObjChanged, panel.get(),
                      [&] { panel->setProperty("b5Data", QVariant::fromValue(row(0).oB5ObjItem())); });
@@ -164,7 +149,7 @@ TEST_P(MarketWatchFeedSession, BestFiveFillsThePanel)
     ASSERT_TRUE(QTest::qWaitFor([&] { return bestFiveRequests().size() == 1; }, 5000));
     EXPECT_TRUE(bestFiveRequests().first().contains(QStringLiteral("|1=1|7=22|230=1|")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return row(0).oB5Obj() != nullptr; }, 5000));
-    const QObject *label = itemNamed(*panel, QStringLiteral("lblBuyPrice1"));
+    const QObject *label = standin::itemNamed(panel.get(), QStringLiteral("lblBuyPrice1"));
     ASSERT_TRUE(label);
     EXPECT_EQ(label->property("text").toString(), QStringLiteral("2499.95"));
     EXPECT_EQ(row(0).oB5Obj()->iTBQ(), 500);

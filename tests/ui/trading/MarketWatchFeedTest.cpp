@@ -13,7 +13,6 @@
 #include "common/CustomEvent.h"
 #include "common/DataManager.h"
 #include "support/CheckedModel.h"
-#include "support/GlobalState.h"
 #include "support/LogWatch.h"
 #include "support/OfflineServices.h"
 #include "ui/components/DropdownCB.h"
@@ -119,7 +118,6 @@ protected:
         EventTarget::dispatchEvent(&stage, event);
     }
 
-    standin::GlobalState globals;
     TavixCB app{standin::offlineServices()};
     RecordingSession session;
     MarketWatchFeed feed{session};

@@ -1,10 +1,10 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "common/DataManager.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "bl/trading/MWRObject.h"
 #include "bl/trading/Scrip.h"
@@ -24,10 +24,9 @@ class MarketWatchLayout : public standin::ScreenTest
 protected:
     MarketWatchLayout()
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavix/ui/trading/MarketWatch.qml")));
-        screen.reset(qobject_cast<MarketWatchCB *>(component.create()));
-        EXPECT_TRUE(screen) << qPrintable(component.errorString());
+        screen = standin::createQmlFile<MarketWatchCB>(
+            engine, QUrl(QStringLiteral("qrc:/Tavix/ui/trading/MarketWatch.qml")));
+        EXPECT_TRUE(screen);
     }
 
     QQmlEngine engine;

@@ -47,8 +47,6 @@ protected:
     {
         app.viewStack()->setActiveView(nullptr);
         screen.reset();
-        C::KeepAliveTimer = 0;
-        C::C_V_USER_NOTICE_COUNT = 0;
         BrokerScreenTest::TearDown();
     }
 

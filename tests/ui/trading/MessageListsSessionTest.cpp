@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QValidator>
 #include <QQmlEngine>
 #include <QtTest/QTest>
@@ -9,6 +8,7 @@
 #include "support/BrokerScreenFixture.h"
 #include "support/LoginScreenStandIn.h"
 #include "support/MessageDesk.h"
+#include "support/QmlHarness.h"
 #include "ui/trading/MessagesBrokerMsgGCB.h"
 #include "ui/trading/MessagesExchangeMsgGCB.h"
 #include "ui/trading/MessagesOrderMsgGCB.h"
@@ -38,11 +38,8 @@ protected:
     template <typename Screen>
     Screen *create(const char *name)
     {
-        QQmlComponent component(&engine);
-        component.setData(QByteArray("import Tavix\n") + name + " { width: 360; height: 600 }",
-                          QUrl(QStringLiteral("qrc:/test/Scene.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        EXPECT_TRUE(object) << component.errorString().toStdString();
+        std::unique_ptr<QObject> object =
+            standin::createQml(engine, QByteArray("import Tavix\n") + name + " { width: 360; height: 600 }");
         auto *screen = qobject_cast<Screen *>(object.get());
         screens.push_back(std::move(object));
         return screen;

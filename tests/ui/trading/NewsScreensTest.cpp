@@ -1,5 +1,4 @@
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest/QTest>
@@ -11,6 +10,7 @@
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "support/CheckedModel.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "support/SessionBroker.h"
 #include "support/TestHelpers.h"
@@ -42,16 +42,11 @@ protected:
         app.user = std::shared_ptr<User>(link.oUser.release());
         app.registerPopupForm(QStringLiteral("SymbolLookupPopup"), [] { return new PopupCB; });
         app.registerPopupForm(QStringLiteral("NewsPopUp"), [] { return new PopupCB; });
-        NewsMainASCB::scripISIN.clear();
-        NewsMainASCB::scripMKTSEG.clear();
-        NewsMainASCB::scripTOKEN.clear();
-        NewsMainASCB::scripASSETTOKEN.clear();
     }
     ~NewsScreens() override
     {
         app.newsScrip.reset();
         app.user.reset();
-        C::C_S_NEWS_HISTORY_URL.clear();
     }
 
     // An instrument as a watch-list row holds it: NSE cash SBIN, ISIN and asset token as given.
@@ -268,11 +263,8 @@ TEST_F(NewsScreens, RowsOpenWebLinksOnlyAndMoreOpensThePopup)
 TEST_F(NewsScreens, OpenersMakeTheScreensInTheirHosts)
 {
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent hostComponent(&engine);
-    hostComponent.setData("import QtQuick\nItem { width: 300; height: 500 }", QUrl());
-    std::unique_ptr<QObject> hostObject(hostComponent.create());
-    auto *host = qobject_cast<QQuickItem *>(hostObject.get());
+    auto hostObject = standin::createQml<QQuickItem>(engine, "import QtQuick\nItem { width: 300; height: 500 }");
+    QQuickItem *host = hostObject.get();
     ASSERT_TRUE(host);
 
     app.newsScrip = sbin(QStringLiteral("INE062A01020"), QStringLiteral("0"));

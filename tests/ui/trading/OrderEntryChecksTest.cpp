@@ -7,7 +7,6 @@
 
 #include "common/Clock.h"
 #include "common/Constants.h"
-#include "support/GlobalState.h"
 #include "ui/trading/OrderEntryChecks.h"
 
 namespace {
@@ -84,16 +83,6 @@ protected:
         Clock::setTimeZone(QTimeZone::utc());
         Clock::setNow(QDateTime(QDate(2026, 3, 10), QTime(10, 0, 0), QTimeZone::utc()));
     }
-    // Login values that a session end keeps, put back for the next case.
-    void TearDown() override
-    {
-        Constants::C_V_ADXQTY_FORDQ = 0;
-        Constants::C_V_ADX_MINDQ = 0;
-        Constants::C_V_ADX_MAXDQ = 0;
-        Constants::C_V_BSECDSDQ_ALLOWED = 0;
-        Constants::iServerTimeDifference = std::numeric_limits<double>::quiet_NaN();
-    }
-    standin::GlobalState state;
 };
 
 const ChainCase kCases[] = {

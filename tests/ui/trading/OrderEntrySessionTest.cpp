@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -17,6 +16,7 @@
 #include "common/EventTarget.h"
 #include "support/LogWatch.h"
 #include "support/LoopbackSessionTest.h"
+#include "support/QmlHarness.h"
 #include "ui/components/PopupCB.h"
 #include "ui/components/PopupManager.h"
 #include "ui/components/ViewStack.h"
@@ -65,12 +65,9 @@ protected:
     {
         if (!logOn(GetParam().iMode, Sockets::Both))
             return ::testing::AssertionFailure() << "login did not complete";
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nItem { width: 360; height: 600 }", QUrl());
-        host.reset(qobject_cast<QQuickItem *>(component.create()));
+        host = standin::createQml<QQuickItem>(engine, "import QtQuick\nItem { width: 360; height: 600 }");
         if (!host)
-            return ::testing::AssertionFailure() << component.errorString().toStdString();
+            return ::testing::AssertionFailure() << "the host could not be made";
         // The lookup of a change of instrument is a plain popup here.
         app.popupManager().registerForm(QStringLiteral("SymbolLookupPopup"), [] { return new PopupCB; });
         screen = std::make_unique<MarketWatchCB>();
@@ -285,7 +282,6 @@ TEST_P(OrderEntrySession, ThePreOpenQueryOfMcxSxCashSetsTheFlagsBeforeLoading)
 TEST_P(OrderEntrySession, AMarginPlusOrderWaitsForItsRangesFromTheRangeQueue)
 {
     ASSERT_TRUE(openMarketWatch());
-    const QString sSavedDefault = C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE;
     C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE = C::C_S_PRODUCTTYPE_MP_TEXT;
     struct Case
     {
@@ -349,7 +345,6 @@ TEST_P(OrderEntrySession, AMarginPlusOrderWaitsForItsRangesFromTheRangeQueue)
         app.closeAllOpenPopup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE = sSavedDefault;
 }
 
 TEST_P(OrderEntrySession, AChangeOfInstrumentReopensWithTheSideTheUserChose)

@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest/QTest>
@@ -15,6 +14,7 @@
 #include "common/Utilities.h"
 #include "support/LogWatch.h"
 #include "support/LoopbackSessionTest.h"
+#include "support/QmlHarness.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/components/PopupCB.h"
@@ -59,7 +59,6 @@ protected:
     }
     void TearDown() override
     {
-        C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE = sSavedDerivativeDefault;
         orders.reset();
         screen.reset();
         host.reset();
@@ -77,12 +76,9 @@ protected:
     {
         if (!logOn(GetParam().iMode, Sockets::Both, [&] { return app.oOrderList != nullptr; }))
             return ::testing::AssertionFailure() << "login did not complete";
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nItem { width: 360; height: 600 }", QUrl());
-        host.reset(qobject_cast<QQuickItem *>(component.create()));
+        host = standin::createQml<QQuickItem>(engine, "import QtQuick\nItem { width: 360; height: 600 }");
         if (!host)
-            return ::testing::AssertionFailure() << component.errorString().toStdString();
+            return ::testing::AssertionFailure() << "the host could not be made";
         screen = std::make_unique<MarketWatchCB>();
         screen->setProperty("grpPlaceHolder", QVariant::fromValue<QQuickItem *>(host.get()));
         screen->setProperty("lstScrips", QVariant::fromValue<QQuickItem *>(&list));
@@ -261,7 +257,6 @@ protected:
     QQuickItem rowItem{&area};
     std::unique_ptr<MarketWatchCB> screen;
     std::unique_ptr<OrderBookGCB> orders;
-    const QString sSavedDerivativeDefault = C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE;
 };
 
 TEST_P(OrderPathSession, AModificationFromTheBookSendsTheBooksPriceAsItWas)

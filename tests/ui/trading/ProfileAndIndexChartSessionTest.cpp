@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest/QTest>
@@ -21,6 +20,7 @@
 #include "common/LocalStore.h"
 #include "common/Utilities.h"
 #include "support/LoopbackSessionTest.h"
+#include "support/QmlHarness.h"
 #include "ui/charts/ChartsGCB.h"
 #include "ui/charts/IndexInfoChartsGCB.h"
 #include "ui/components/ConfirmationAlertsCB.h"
@@ -116,10 +116,8 @@ protected:
 TEST_P(ProfileAndIndexChartSession, PanelShowsOwnProfilesAndSavesAndDeletesThroughTheBroker)
 {
     ASSERT_TRUE(login());
-    QQmlComponent component(&engine);
-    component.setData("import Tavix\nProfileListGCB { width: 320; height: 480 }", QUrl());
-    panel.reset(qobject_cast<ProfileListGCB *>(component.create()));
-    ASSERT_TRUE(panel) << component.errorString().toStdString();
+    panel = standin::createQml<ProfileListGCB>(engine, "import Tavix\nProfileListGCB { width: 320; height: 480 }");
+    ASSERT_TRUE(panel);
     ASSERT_EQ(panel->profiles()->rowCount(), 2) << "the system profile has no row";
     EXPECT_EQ(panel->profiles()->at(0)->get()->getProfileName(), QStringLiteral("MAIN"));
     EXPECT_EQ(panel->profiles()->at(1)->get()->getProfileName(), QStringLiteral("BANKS"));
@@ -175,9 +173,7 @@ TEST_P(ProfileAndIndexChartSession, IndexChartEventOpensTheChartAndMovesTheTicke
         store.setRecords(QStringLiteral("aIndexList"), stored);
         ASSERT_TRUE(store.commit());
     }
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nItem { width: 640; height: 360 }", QUrl());
-    host.reset(qobject_cast<QQuickItem *>(component.create()));
+    host = standin::createQml<QQuickItem>(engine, "import QtQuick\nItem { width: 640; height: 360 }");
     ASSERT_TRUE(host);
     screen = std::make_unique<MarketWatchCB>();
     screen->setProperty("grpCharts", QVariant::fromValue<QQuickItem *>(host.get()));

@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/trading/ProfileListGCB.h"
@@ -40,11 +40,8 @@ protected:
     }
     ProfileListGCB &open()
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import Tavix\nProfileListGCB { width: 320; height: 480 }", QUrl());
-        panel.reset(qobject_cast<ProfileListGCB *>(component.create()));
-        EXPECT_TRUE(panel) << component.errorString().toStdString();
+        panel = standin::createQml<ProfileListGCB>(engine, "import Tavix\nProfileListGCB { width: 320; height: 480 }");
+        EXPECT_TRUE(panel);
         // Built at completion from the application's session; again from the test's.
         panel->setSessionLink(link);
         panel->buildRows();

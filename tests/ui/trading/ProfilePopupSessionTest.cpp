@@ -1,9 +1,6 @@
 #include <QCoreApplication>
 #include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -17,6 +14,7 @@
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
 #include "support/LoopbackSessionTest.h"
+#include "support/QmlHarness.h"
 #include "ui/components/ItemTree.h"
 #include "ui/components/PopupManager.h"
 #include "ui/renderers/PrListRendererCB.h"
@@ -42,15 +40,8 @@ protected:
     }
     QQuickItem *stageItem() override
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nItem { width: 360; height: 640 }", QUrl(QStringLiteral("qrc:/test/Layer.qml")));
-        layer.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (!layer)
-            return nullptr;
-        window.resize(360, 640);
-        layer->setParentItem(window.contentItem());
-        return layer.get();
+        layer.window.resize(360, 640);
+        return layer.item();
     }
     void SetUp() override
     {
@@ -60,7 +51,7 @@ protected:
         EventTarget::addEventListener(app.stage.data(), CustomEvent::NEW_PROFILE, [this](CustomEvent &event) {
             announced << (event.oData.value<QObject *>() ? QStringLiteral("30 profile") : QStringLiteral("30 empty"));
         });
-        window.show();
+        layer.window.show();
     }
     void TearDown() override
     {
@@ -120,9 +111,7 @@ protected:
                && QTest::qWaitFor([&] { return !form->isBusy(); }, 5000);
     }
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> layer;
+    standin::PopupLayer layer;
     QPointer<ProfileGCB> form;
     QStringList announced;
 };

@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,6 +12,7 @@
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
 #include "support/LogWatch.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/components/QmlForms.h"
 #include "ui/renderers/PrListRendererCB.h"
@@ -21,19 +21,6 @@
 namespace {
 
 using C = Constants;
-
-// The rows a list has made: delegates hang in the item tree, not among the QObject children.
-QList<PrListRendererCB *> rowItems(QQuickItem *item)
-{
-    QList<PrListRendererCB *> found;
-    for (QQuickItem *child : item->childItems()) {
-        if (auto *row = qobject_cast<PrListRendererCB *>(child))
-            found << row;
-        else
-            found << rowItems(child);
-    }
-    return found;
-}
 
 // The profile-management form as its layout makes it, shown in a window so that its list makes
 // its rows, over a logged-on user whose profiles each test sets. The test answers the requests.
@@ -82,9 +69,8 @@ protected:
     }
     ProfileGCB &open()
     {
-        QQmlComponent component(&engine, QmlForms::locate(QStringLiteral("ProfileG")));
-        form.reset(qobject_cast<ProfileGCB *>(component.create()));
-        EXPECT_TRUE(form) << component.errorString().toStdString();
+        form = standin::createQmlFile<ProfileGCB>(engine, QmlForms::locate(QStringLiteral("ProfileG")));
+        EXPECT_TRUE(form);
         form->setParentItem(window.contentItem());
         form->setWidth(360);
         form->setHeight(600);
@@ -110,12 +96,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return rows().size() == form->profiles()->count(); }, 2000));
         return *form;
     }
-    QList<PrListRendererCB *> rows() const
-    {
-        QList<PrListRendererCB *> found = rowItems(form.get());
-        std::sort(found.begin(), found.end(), [](PrListRendererCB *a, PrListRendererCB *b) { return a->y() < b->y(); });
-        return found;
-    }
+    QList<PrListRendererCB *> rows() const { return standin::rowsOf<PrListRendererCB>(form.get()); }
     QList<bool> radios() const
     {
         QList<bool> marks;

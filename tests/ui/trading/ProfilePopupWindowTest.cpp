@@ -1,10 +1,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +10,7 @@
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
 #include "support/FakeClock.h"
+#include "support/QmlHarness.h"
 #include "support/QuietServices.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/components/PopupManager.h"
@@ -29,14 +27,9 @@ class ProfilePopupWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nItem { width: 360; height: 640 }", QUrl(QStringLiteral("qrc:/test/Layer.qml")));
-        layer.reset(qobject_cast<QQuickItem *>(component.create()));
-        ASSERT_TRUE(layer);
-        layer->setParentItem(window.contentItem());
+        ASSERT_TRUE(layer.item());
         app.setTimerSource(clock);
-        app.notifyCreationComplete(layer.get());
+        app.notifyCreationComplete(layer.item());
         ASSERT_TRUE(app.stage);
         EventTarget::addEventListener(app.stage.data(), CustomEvent::NEW_PROFILE, [this](CustomEvent &event) {
             newProfileEvents << (event.oData.isValid() && event.oData.value<QObject *>() ? "profile" : "empty");
@@ -50,9 +43,7 @@ protected:
     }
     SetDefaultProfileNamePopupCB *prompt() const { return app.popupManager().top<SetDefaultProfileNamePopupCB>(); }
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> layer;
+    standin::PopupLayer layer;
     standin::QuietServices services;
     FakeClock clock;
     TavixCB app{services};

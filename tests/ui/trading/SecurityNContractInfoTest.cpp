@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "support/BrokerScreenFixture.h"
 #include "support/InstrumentInfoDesk.h"
 #include "support/LoginScreenStandIn.h"
+#include "support/QmlHarness.h"
 #include "ui/components/PopupCB.h"
 #include "ui/trading/SecurityNContractInfoGCB.h"
 #include "ui/components/AlertsCB.h"
@@ -35,18 +35,6 @@ QStringList notAvailable(int iCount)
 {
     return QStringList(iCount, QStringLiteral("NA"));
 }
-// The item of the name in the visual tree under the item.
-QQuickItem *itemNamed(QQuickItem *item, const QString &sName)
-{
-    for (QQuickItem *child : item->childItems()) {
-        if (child->objectName() == sName)
-            return child;
-        if (QQuickItem *found = itemNamed(child, sName))
-            return found;
-    }
-    return nullptr;
-}
-
 TEST(SecurityNContractInfoValues, ContractPositionsByMappedSegment)
 {
     const QStringList fields = InstrumentInfoDesk::contractInfo().split(QLatin1Char('|'));
@@ -103,12 +91,8 @@ protected:
         BrokerScreenTest::SetUp();
         app.registerPopupForm(QStringLiteral("SymbolLookupPopup"), [] { return new PopupCB; });
         ASSERT_TRUE(logOnLite());
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import Tavix\nSecurityNContractInfoG { width: 360; height: 600 }",
-                          QUrl(QStringLiteral("qrc:/test/Scene.qml")));
-        layout.reset(component.create());
-        ASSERT_TRUE(layout) << component.errorString().toStdString();
+        layout = standin::createQml(engine, "import Tavix\nSecurityNContractInfoG { width: 360; height: 600 }");
+        ASSERT_TRUE(layout);
         screen = qobject_cast<SecurityNContractInfoGCB *>(layout.get());
         ASSERT_TRUE(screen);
     }
@@ -200,7 +184,7 @@ TEST_F(SecurityNContractInfo, CommodityFuturesShowOneMarginBlockReadingTheScreen
     EXPECT_TRUE(screen->marginGroupVisible());
     ASSERT_EQ(marginBlocks(), 1);
     EXPECT_EQ(screen->marginDetails()->property("acDetails").value<QObject *>(), screen->details());
-    QQuickItem *first = itemNamed(screen->marginDetails(), QStringLiteral("lblMargin1"));
+    QQuickItem *first = standin::itemNamed(screen->marginDetails(), QStringLiteral("lblMargin1"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->property("text").toString(), InstrumentInfoDesk::value(18));
 

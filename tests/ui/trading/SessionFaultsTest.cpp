@@ -89,7 +89,6 @@ protected:
         app.viewStack()->setActiveView(nullptr);
         screen.reset();
         closeAllPopups();
-        C::KeepAliveTimer = 0;
         BrokerScreenTest::TearDown();
         if (bConfigWritten)
             QFile::remove(ConfigSettings::filePath());

@@ -1,10 +1,10 @@
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/components/FormPopupCB.h"
 #include "ui/components/PopupManager.h"
@@ -24,10 +24,8 @@ class SessionPopupsTest : public standin::ScreenTest
 protected:
     SessionPopupsTest()
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nItem { width: 360; height: 600 }", QUrl(QStringLiteral("qrc:/test/Area.qml")));
-        area.reset(qobject_cast<QQuickItem *>(component.create()));
+        area = standin::createQml<QQuickItem>(engine, "import QtQuick\nItem { width: 360; height: 600 }", {},
+                                              QUrl(QStringLiteral("qrc:/test/Area.qml")));
         // The popups open in the area's window.
         window.resize(360, 600);
         window.show();

@@ -60,8 +60,6 @@ protected:
     void TearDown() override
     {
         form.reset();
-        C::C_S_NSX_CDS = QStringLiteral("OFF");
-        C::bOPTCURAllowed = false;
         SessionFixture::TearDown();
     }
 

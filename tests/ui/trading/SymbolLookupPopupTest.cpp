@@ -1,10 +1,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +10,7 @@
 #include "ui/components/PopupCB.h"
 #include "common/Constants.h"
 #include "support/FakeClock.h"
+#include "support/QmlHarness.h"
 #include "support/QuietServices.h"
 #include "ui/components/PopupManager.h"
 #include "ui/trading/SymbolLookupGCB.h"
@@ -28,14 +26,9 @@ class SymbolLookupPopupQml : public ::testing::Test
 protected:
     void SetUp() override
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nItem { width: 360; height: 640 }", QUrl(QStringLiteral("qrc:/test/Layer.qml")));
-        layer.reset(qobject_cast<QQuickItem *>(component.create()));
-        ASSERT_TRUE(layer);
-        layer->setParentItem(window.contentItem());
+        ASSERT_TRUE(layer.item());
         app.setTimerSource(clock);
-        app.notifyCreationComplete(layer.get());
+        app.notifyCreationComplete(layer.item());
     }
     void TearDown() override
     {
@@ -43,9 +36,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> layer;
+    standin::PopupLayer layer;
     standin::QuietServices services;
     FakeClock clock;
     TavixCB app{services};

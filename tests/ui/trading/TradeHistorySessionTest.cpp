@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -10,6 +9,7 @@
 #include "support/BrokerScreenFixture.h"
 #include "support/LogWatch.h"
 #include "support/LoginScreenStandIn.h"
+#include "support/QmlHarness.h"
 #include "support/TradeHistoryDesk.h"
 #include "ui/components/DatePickerCB.h"
 #include "ui/trading/TradeHistoryGCB.h"
@@ -31,12 +31,8 @@ protected:
         broker.loginReply.exchangesAllowed = QStringLiteral("1|2|2048|268435456");
         BrokerScreenTest::SetUp();
         ASSERT_TRUE(logOnLite());
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import Tavix\nTradeHistoryG { width: 360; height: 600 }",
-                          QUrl(QStringLiteral("qrc:/test/Scene.qml")));
-        screen.reset(qobject_cast<TradeHistoryGCB *>(component.create()));
-        ASSERT_TRUE(screen) << component.errorString().toStdString();
+        screen = standin::createQml<TradeHistoryGCB>(engine, "import Tavix\nTradeHistoryG { width: 360; height: 600 }");
+        ASSERT_TRUE(screen);
     }
     void TearDown() override
     {

@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -11,6 +10,7 @@
 #include "support/BrokerScreenFixture.h"
 #include "support/LoginScreenStandIn.h"
 #include "support/MessageDesk.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/components/PopupCB.h"
 #include "ui/trading/UserSettingsGCB.h"
@@ -101,12 +101,9 @@ TEST_F(UserSettings, LayoutShowsThePreselectedTypesAndOffersTheBannedSwitchByFea
         C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE.clear();
 
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import Tavix\nUserSettingsG { width: 360; height: 600 }",
-                          QUrl(QStringLiteral("qrc:/test/Scene.qml")));
-        std::unique_ptr<QObject> layout(component.create());
-        ASSERT_TRUE(layout) << component.errorString().toStdString();
+        std::unique_ptr<QObject> layout =
+            standin::createQml(engine, "import Tavix\nUserSettingsG { width: 360; height: 600 }");
+        ASSERT_TRUE(layout);
         auto *equity = layout->findChild<QObject *>(QStringLiteral("ddlEQProductType"));
         auto *derivative = layout->findChild<QObject *>(QStringLiteral("ddlDERProductType"));
         auto *banned = layout->findChild<QQuickItem *>(QStringLiteral("toggleSwitchBannedScripWarning"));

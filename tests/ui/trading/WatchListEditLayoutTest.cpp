@@ -1,14 +1,13 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "bl/trading/Profile.h"
 #include "bl/trading/Scrip.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/renderers/MWEditRendererCB.h"
 #include "ui/renderers/MarketWatchRendererCB.h"
@@ -22,10 +21,9 @@ class WatchListEditLayout : public standin::ScreenTest
 protected:
     WatchListEditLayout()
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavix/ui/trading/MarketWatch.qml")));
-        screen.reset(qobject_cast<MarketWatchCB *>(component.create()));
-        EXPECT_TRUE(screen) << qPrintable(component.errorString());
+        screen = standin::createQmlFile<MarketWatchCB>(
+            engine, QUrl(QStringLiteral("qrc:/Tavix/ui/trading/MarketWatch.qml")));
+        EXPECT_TRUE(screen);
         if (!screen)
             return;
         window.resize(360, 640);
@@ -47,19 +45,12 @@ protected:
             screen->setParentItem(nullptr);
     }
 
+    // The row views that show a row of the list.
     template <class Row>
     QList<Row *> shownRows()
     {
-        // Row views hang in the item tree of the list, not under the screen as QObjects.
-        QList<Row *> found;
-        QList<QQuickItem *> pending = screen->childItems();
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeFirst();
-            if (auto *row = qobject_cast<Row *>(item); row && row->isVisible() && row->row())
-                found.append(row);
-            pending.append(item->childItems());
-        }
-        std::sort(found.begin(), found.end(), [](Row *a, Row *b) { return a->y() < b->y(); });
+        QList<Row *> found = standin::rowsOf<Row>(screen.get());
+        found.removeIf([](Row *row) { return !row->row(); });
         return found;
     }
     QStringList rowTokens()

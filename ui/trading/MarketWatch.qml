@@ -7,8 +7,10 @@ import Tavix
 // slide-down main menu. The logic half decides the pane, the view state and what each pane holds.
 MarketWatchCB {
     id: root
-    width: nWidth
-    height: nHeight
+    // The size the view had when it was made; the view stack fills its window with it and
+    // follows the window's later sizes.
+    implicitWidth: nWidth
+    implicitHeight: nHeight
     focus: true
     state: root.viewState
 

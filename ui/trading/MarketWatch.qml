@@ -130,6 +130,9 @@ MarketWatchCB {
                                 visible: root.bProfileEditMode
                                 styleName: "txtbd fs14"
                                 color: Theme.textPrimary
+                                // Beside the five editing tools a longer name shrinks a little before it is cut.
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                                 elide: Text.ElideRight
                                 text: ddlProfile.text
                             }
@@ -410,8 +413,20 @@ MarketWatchCB {
             id: chartsGroup
             anchors.fill: parent
         }
+        // The back control lies over the chart's top left corner: the chart's top line starts after it.
+        Binding {
+            target: chartsGroup.children.length > 0 ? chartsGroup.children[0] as ChartScripG : null
+            property: "leadingInset"
+            value: btnChartsBack.width
+        }
+        Binding {
+            target: chartsGroup.children.length > 0 ? chartsGroup.children[0] as IndexInfoChartsG : null
+            property: "leadingInset"
+            value: btnChartsBack.width
+        }
         ToolButton {
             id: btnChartsBack
+            objectName: "btnChartsBack"
             anchors { left: parent.left; top: parent.top }
             height: root.rowHeight
             width: height

@@ -20,6 +20,9 @@ Button {
         styleName: control.styleName
         text: control.text
         verticalAlignment: Text.AlignVCenter
+        // A narrow selector shrinks a longer choice a little before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(font.pixelSize * 0.75)
     }
     background: Rectangle {
         radius: 6

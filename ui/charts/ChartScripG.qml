@@ -10,6 +10,8 @@ import Tavix
 ChartScripGCB {
     id: root
     chart: chartComponent
+    // Room kept at the left of the title for a control its host lays over that corner.
+    property real leadingInset: 0
 
     component PeriodButton: ToolButton {
         id: control
@@ -37,7 +39,7 @@ ChartScripGCB {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: Theme.spacingSmall
+            Layout.leftMargin: Theme.spacingSmall + root.leadingInset
             spacing: Theme.spacingSmall
 
             Text {

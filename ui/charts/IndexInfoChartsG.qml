@@ -12,6 +12,8 @@ IndexInfoChartsGCB {
     ddlExch: ddlExchControl
     indexInfoTicker: ticker
     chart: chartComponent
+    // Room kept at the left of the top line for a control its host lays over that corner.
+    property real leadingInset: 0
 
     component PeriodButton: ToolButton {
         id: control
@@ -37,6 +39,7 @@ IndexInfoChartsGCB {
 
         RowLayout {
             Layout.fillWidth: true
+            Layout.leftMargin: root.leadingInset
             spacing: Theme.spacingSmall
 
             Dropdown {

@@ -11,8 +11,10 @@ BaseViewCB {
     property alias actionBar: bar
     readonly property alias actionBarHeight: bar.barHeight
 
-    width: nWidth
-    height: nHeight
+    // The size the view had when it was made; the view stack fills its window with it and
+    // follows the window's later sizes.
+    implicitWidth: nWidth
+    implicitHeight: nHeight
 
     Rectangle {
         anchors.fill: parent

@@ -1,6 +1,7 @@
 #include "ui/components/BaseViewCB.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QScreen>
 
 #include "ui/components/DPITestClass.h"
@@ -34,6 +35,9 @@ QSize BaseViewCB::screenSize() const
 {
     if (m_screenSize.isValid())
         return m_screenSize;
+    // The application's screen is the window it runs in: on a desktop that is not the monitor.
+    if (const QQuickWindow *shown = window(); shown && shown->width() > 0 && shown->height() > 0)
+        return shown->size();
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize();
 }

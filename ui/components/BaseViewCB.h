@@ -47,7 +47,8 @@ public:
     double nHeight() const { return m_nHeight; }
     double nWidth() const { return m_nWidth; }
     double nHeadingHeight() const { return m_nHeadingHeight; }
-    // The screen the metrics are taken from; the primary screen unless set before creation completes.
+    // The screen the metrics are taken from: the window the view is shown in (else the primary
+    // screen), unless set before creation completes.
     QSize screenSize() const;
     void setScreenSize(const QSize &size);
     bool menuPGVisible() const { return m_menu.bPGVisible; }

@@ -107,13 +107,32 @@ void PopupManager::add(PopupCB *popup)
     if (m_layer)
         popup->setParentItem(m_layer);
     m_open.append(popup);
+    shieldBeneathNewest();
     emit countChanged();
 }
 
 void PopupManager::forget(PopupCB *popup)
 {
-    if (m_open.removeAll(popup) > 0)
+    if (m_open.removeAll(popup) > 0) {
+        shieldBeneathNewest();
         emit countChanged();
+    }
+}
+
+void PopupManager::shieldBeneathNewest()
+{
+    PopupCB *newest = nullptr;
+    for (auto it = m_open.crbegin(); it != m_open.crend() && !newest; ++it)
+        newest = it->data();
+    QList<QQuickItem *> beneath;
+    if (newest && m_layer) {
+        for (QQuickItem *item : m_layer->childItems()) {
+            // The window's overlay draws the popups made with the toolkit's Popup, the newest one's too.
+            if (item != newest && !item->inherits("QQuickOverlay"))
+                beneath.append(item);
+        }
+    }
+    m_shield.shieldOnly(beneath);
 }
 
 void PopupManager::closeAll()
@@ -125,6 +144,7 @@ void PopupManager::closeAll()
         if (newest)
             newest->closePopUp();
     }
+    shieldBeneathNewest();
     emit countChanged();
 }
 

@@ -9,6 +9,8 @@
 #include <QVariantMap>
 #include <functional>
 
+#include "ui/components/InputShield.h"
+
 class PopupCB;
 
 // How a popup kind is opened: centred popups stack above the earlier ones; a kind that can be
@@ -86,6 +88,9 @@ private:
     PopupCB *createFromQml(const QString &sKind, const QVariantMap &properties, bool &bTried);
     void show(PopupCB *popup, PopupPlacement placement);
     void fail(const QString &sKind, const QString &sError);
+    // Modal: only the newest popup takes pointer input; what lies beneath it in the layer (the
+    // views, the earlier popups) takes none until it closes.
+    void shieldBeneathNewest();
 
     QList<QPointer<PopupCB>> m_open;
     QPointer<QQuickItem> m_layer;
@@ -94,4 +99,5 @@ private:
     QHash<QString, QPointer<PopupCB>> m_single;
     std::function<int()> m_dpi;
     QString m_lastError;
+    InputShield m_shield;
 };

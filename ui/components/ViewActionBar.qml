@@ -22,6 +22,24 @@ ToolBar {
         }
     }
 
+    // The inner edge of the shown controls on one half of the bar, the title left out: the
+    // right end of the left ones, or the left end of the right ones.
+    function edgeOfControls(title: Item, leftHalf: bool): real {
+        const area = title.parent
+        let edge = leftHalf ? 0 : area.width
+        for (let i = 0; i < area.children.length; ++i) {
+            const item = area.children[i]
+            if (item === title || !item.visible || item.width <= 0)
+                continue
+            const onLeft = item.x + item.width / 2 < area.width / 2
+            if (leftHalf && onLeft)
+                edge = Math.max(edge, item.x + item.width)
+            else if (!leftHalf && !onLeft)
+                edge = Math.min(edge, item.x)
+        }
+        return edge
+    }
+
     Image { // the navigation area: the edition's logo
         id: logo
         anchors { left: parent.left; leftMargin: Math.round(bar.barHeight * 0.2); verticalCenter: parent.verticalCenter }
@@ -33,11 +51,16 @@ ToolBar {
         visible: bar.view.headerLogo !== ""
     }
 
-    StyledLabel { // centred, and kept clear of the logo and the menu toggle on either side
-        readonly property real sideRoom: Math.max(logo.visible ? logo.x + logo.width : 0,
-                                                  menuToggle.visible ? bar.width - menuToggle.x : 0) + Theme.spacingSmall
-        anchors.centerIn: parent
-        width: Math.max(0, Math.min(implicitWidth, bar.width - 2 * sideRoom))
+    StyledLabel { // centred where it fits, else moved into the room between the left and the right controls
+        id: titleLabel
+        // The room the bar leaves: from the end of the controls on its left half (the logo, a
+        // left button) to the start of those on its right half (the action buttons of the view).
+        // The logo's picture and the buttons carry their own margins, so the title needs no gap.
+        readonly property real roomStart: bar.edgeOfControls(titleLabel, true)
+        readonly property real roomEnd: bar.edgeOfControls(titleLabel, false)
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, Math.min(implicitWidth, roomEnd - roomStart))
+        x: Math.max(roomStart, Math.min((parent.width - width) / 2, roomEnd - width))
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         styleName: "txtbd fs16"

@@ -31,11 +31,18 @@ MarketWatchRendererCB {
     }
 
     component Caption: Text {
+        // A gap keeps a caption apart from the figure before it on its line.
+        property bool lineStart: false
+        Layout.leftMargin: lineStart ? 0 : Theme.spacingMedium
         font.pixelSize: Theme.dp(12)
         color: Theme.textLabel
     }
+    // A figure beside its caption: the figures of a line share it equally whatever their texts,
+    // so they stand at the same places in every row, at the right of their columns.
     component Value: Text {
         Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        horizontalAlignment: Text.AlignRight
         font.pixelSize: Theme.dp(12)
         color: root.live ? Theme.textPrimary : Theme.textDisabled
         elide: Text.ElideRight
@@ -151,7 +158,7 @@ MarketWatchRendererCB {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: Theme.spacingSmall
-                    Caption { text: qsTr("Vol") }
+                    Caption { lineStart: true; text: qsTr("Vol") }
                     Value { objectName: "lblVolume"; text: root.row ? root.row.sVolume : "" }
                     Caption { text: qsTr("ATP") }
                     Value { objectName: "lblATP"; text: root.row ? root.row.sATP : "" }
@@ -159,7 +166,7 @@ MarketWatchRendererCB {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: Theme.spacingSmall
-                    Caption { objectName: "lblOpen"; text: qsTr("O") }
+                    Caption { objectName: "lblOpen"; lineStart: true; text: qsTr("O") }
                     Value { objectName: "lblOpenVal"; text: root.row ? root.row.sOpen : "" }
                     Caption { objectName: "lblHigh"; text: qsTr("H") }
                     Value { objectName: "lblHighVal"; text: root.row ? root.row.sHigh : "" }

@@ -119,16 +119,16 @@ OrderBookRendererCB {
             GridLayout {
                 Layout.fillWidth: true
                 columns: 4
-                columnSpacing: Theme.spacingSmall
+                columnSpacing: Theme.spacingMedium
                 rowSpacing: 0
                 BookCaption { objectName: "lblOrderNo"; text: "Order No" }
-                BookValue { objectName: "lbltxtOrderNo"; text: root.sOrderNo }
+                BookValue { objectName: "lbltxtOrderNo"; share: 3; text: root.sOrderNo }
                 BookCaption { objectName: "lblPQty"; text: "Pend Qty" }
-                BookValue { objectName: "lbltxtPQty"; text: root.sPendingQty }
+                BookValue { objectName: "lbltxtPQty"; share: 2; figure: true; text: root.sPendingQty }
                 BookCaption { objectName: "lblPrice"; text: "Price" }
-                BookValue { objectName: "lbltxtPrice"; text: root.sPrice }
+                BookValue { objectName: "lbltxtPrice"; share: 3; figure: true; text: root.sPrice }
                 BookCaption { objectName: "lblStatus"; text: "Status" }
-                BookValue { objectName: "lbltxtStatus"; text: root.sStatus }
+                BookValue { objectName: "lbltxtStatus"; share: 2; text: root.sStatus }
                 BookCaption { objectName: "lblTime"; text: "Time" }
                 BookValue {
                     objectName: "lbltxtTime"

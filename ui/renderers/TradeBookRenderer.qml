@@ -40,18 +40,18 @@ TradeBookRendererCB {
         GridLayout {
             Layout.fillWidth: true
             columns: 4
-            columnSpacing: Theme.spacingSmall
+            columnSpacing: Theme.spacingMedium
             rowSpacing: 0
             BookCaption { objectName: "lblOrderNo"; text: "Order No" }
             BookValue { objectName: "lbltxtOrderNo"; Layout.columnSpan: 3; text: root.sOrderNo }
             BookCaption { objectName: "lblTradeNo"; text: "Trade No" }
-            BookValue { objectName: "lbltxtTradeNo"; text: root.sTradeNo }
+            BookValue { objectName: "lbltxtTradeNo"; share: 3; text: root.sTradeNo }
             BookCaption { objectName: "lblPQty"; text: "Qty" }
-            BookValue { objectName: "lbltxtQty"; text: root.sQty }
+            BookValue { objectName: "lbltxtQty"; share: 2; figure: true; text: root.sQty }
             BookCaption { objectName: "lblPrice"; text: "Price" }
-            BookValue { objectName: "lbltxtPrice"; text: root.sPrice }
+            BookValue { objectName: "lbltxtPrice"; share: 3; figure: true; text: root.sPrice }
             BookCaption { objectName: "lblProduct"; text: "Product" }
-            BookValue { objectName: "lbltxtProduct"; text: root.sProduct }
+            BookValue { objectName: "lbltxtProduct"; share: 2; text: root.sProduct }
             BookCaption { objectName: "lblTime"; text: "Time" }
             BookValue {
                 objectName: "lbltxtTime"

@@ -23,7 +23,8 @@ RegisterSettingCB {
         z: 2
         ToolButton {
             objectName: "btnBack"
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            // At the right end beside Close: the left end holds the logo.
+            anchors { right: btnClose.visible ? btnClose.left : parent.right; verticalCenter: parent.verticalCenter }
             visible: root.backButtonVisible
             text: qsTr("Back")
             font.pixelSize: Theme.dp(14)
@@ -31,6 +32,7 @@ RegisterSettingCB {
             onClicked: root.btnBack_clickHandler()
         }
         ToolButton {
+            id: btnClose
             objectName: "btnClose"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             visible: root.closeButtonVisible

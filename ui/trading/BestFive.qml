@@ -27,10 +27,11 @@ Item {
         border.color: Theme.cardBorder
     }
 
+    // The depth columns are figures: right-aligned, their captions with them.
     component Cell: Text {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        horizontalAlignment: Text.AlignHCenter
+        horizontalAlignment: Text.AlignRight
         font.pixelSize: Theme.dp(13)
         color: Theme.textPrimary
         elide: Text.ElideRight

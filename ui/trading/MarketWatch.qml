@@ -7,8 +7,10 @@ import Tavix
 // slide-down main menu. The logic half decides the pane, the view state and what each pane holds.
 MarketWatchCB {
     id: root
-    width: nWidth
-    height: nHeight
+    // The size the view had when it was made; the view stack fills its window with it and
+    // follows the window's later sizes.
+    implicitWidth: nWidth
+    implicitHeight: nHeight
     focus: true
     state: root.viewState
 
@@ -128,6 +130,9 @@ MarketWatchCB {
                                 visible: root.bProfileEditMode
                                 styleName: "txtbd fs14"
                                 color: Theme.textPrimary
+                                // Beside the five editing tools a longer name shrinks a little before it is cut.
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                                 elide: Text.ElideRight
                                 text: ddlProfile.text
                             }
@@ -408,8 +413,20 @@ MarketWatchCB {
             id: chartsGroup
             anchors.fill: parent
         }
+        // The back control lies over the chart's top left corner: the chart's top line starts after it.
+        Binding {
+            target: chartsGroup.children.length > 0 ? chartsGroup.children[0] as ChartScripG : null
+            property: "leadingInset"
+            value: btnChartsBack.width
+        }
+        Binding {
+            target: chartsGroup.children.length > 0 ? chartsGroup.children[0] as IndexInfoChartsG : null
+            property: "leadingInset"
+            value: btnChartsBack.width
+        }
         ToolButton {
             id: btnChartsBack
+            objectName: "btnChartsBack"
             anchors { left: parent.left; top: parent.top }
             height: root.rowHeight
             width: height

@@ -9,6 +9,8 @@ Button {
     property color fillColor: Theme.menuButtonFill
     property color textShadowColor: Theme.textShadow
     property real textShadowAlpha: 0.6
+    // A link entry underlines its label and sets it in italics.
+    property bool linkLabel: false
 
     implicitWidth: 130
     implicitHeight: 130
@@ -20,6 +22,8 @@ Button {
             anchors.verticalCenterOffset: 1
             width: Math.min(implicitWidth, parent.width)
             styleName: control.styleName
+            font.underline: control.linkLabel
+            font.italic: control.linkLabel
             text: control.text
             color: control.textShadowColor
             opacity: control.textShadowAlpha
@@ -28,6 +32,8 @@ Button {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width)
             styleName: control.styleName
+            font.underline: control.linkLabel
+            font.italic: control.linkLabel
             text: control.text
             color: control.down ? Theme.menuTextDown : Theme.textOnDark
         }

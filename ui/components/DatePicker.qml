@@ -88,7 +88,7 @@ DatePickerCB {
         id: stepButton
         property string glyph
         Layout.preferredWidth: Math.round(root.stepSize * 2.4)
-        Layout.preferredHeight: Math.round(root.stepSize * 0.9)
+        Layout.preferredHeight: Math.max(Theme.dp(40), Math.round(root.stepSize * 0.9))
         contentItem: StyledLabel {
             styleName: "fcW fs14 txtCenter"
             text: stepButton.glyph

@@ -18,7 +18,7 @@ ChangePasswordCB {
         color: Theme.textLabel
         font.pixelSize: Theme.dp(13)
     }
-    component Entry: TextField {
+    component Entry: InputField {
         Layout.fillWidth: true
         font.pixelSize: Theme.dp(15)
         implicitHeight: Theme.dp(40)
@@ -134,7 +134,7 @@ ChangePasswordCB {
                     color: Theme.blueInk
                     font.pixelSize: Theme.dp(13)
                     font.underline: true
-                    TapHandler { onTapped: root.lblTC_clickHandler() }
+                    LinkTapHandler { onTapped: root.lblTC_clickHandler() }
                 }
                 Item { Layout.fillWidth: true }
             }
@@ -155,7 +155,7 @@ ChangePasswordCB {
                     color: Theme.blueInk
                     font.pixelSize: Theme.dp(13)
                     font.underline: true
-                    TapHandler { onTapped: root.lblPasswordPolicy_clickHandler() }
+                    LinkTapHandler { onTapped: root.lblPasswordPolicy_clickHandler() }
                 }
             }
             RowLayout {

@@ -45,14 +45,11 @@ IndexListSelectionRendererCB {
             elide: Text.ElideRight
         }
     }
-    CheckBox {
+    TickBox {
         id: rbtnSelectedIndex
         objectName: "rbtnSelectedIndex"
         anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.spacingSmall }
         checked: root.rbtnSelectedIndex
-        // The style draws its box at 160 dpi: scaled to the density.
-        scale: Theme.dp(1)
-        transformOrigin: Item.Right
         onToggled: {
             root.rbtnSelectedIndex = checked
             root.rbtnSelectedIndex_changeHandler()

@@ -140,7 +140,7 @@ NetPositionRendererCB {
                 visible: root.bConversionVisible
                 spacing: Theme.spacingSmall
                 Text { objectName: "lblQty"; text: root.sQtyLabel; font.pixelSize: Theme.dp(13); color: Theme.textLabel }
-                TextField {
+                InputField {
                     id: qtyBox
                     objectName: "txtQty"
                     Layout.fillWidth: true

@@ -21,22 +21,20 @@ RegisterSettingCB {
         view: root
         width: parent.width
         z: 2
-        ToolButton {
+        ActionBarButton {
             objectName: "btnBack"
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             visible: root.backButtonVisible
             text: qsTr("Back")
             font.pixelSize: Theme.dp(14)
-            palette.buttonText: Theme.actionBarText
             onClicked: root.btnBack_clickHandler()
         }
-        ToolButton {
+        ActionBarButton {
             objectName: "btnClose"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             visible: root.closeButtonVisible
             text: qsTr("Close")
             font.pixelSize: Theme.dp(14)
-            palette.buttonText: Theme.actionBarText
             onClicked: root.btnClose_clickHandler()
         }
     }
@@ -66,7 +64,7 @@ RegisterSettingCB {
             color: entry.stored !== "" ? Theme.textPrimary : Theme.textMuted
             font.pixelSize: Theme.dp(16)
         }
-        TextField {
+        InputField {
             id: input
             Layout.fillWidth: true
             visible: root.bEditable

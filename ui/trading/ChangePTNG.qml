@@ -16,7 +16,7 @@ ChangePTNGCB {
         color: Theme.textLabel
         font.pixelSize: Theme.dp(13)
     }
-    component PTNEntry: TextField {
+    component PTNEntry: InputField {
         Layout.fillWidth: true
         implicitHeight: Theme.dp(40)
         font.pixelSize: Theme.dp(15)

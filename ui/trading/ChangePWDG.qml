@@ -14,7 +14,7 @@ ChangePWDGCB {
         color: Theme.textLabel
         font.pixelSize: Theme.dp(13)
     }
-    component PasswordEntry: TextField {
+    component PasswordEntry: InputField {
         Layout.fillWidth: true
         implicitHeight: Theme.dp(40)
         font.pixelSize: Theme.dp(15)
@@ -38,7 +38,7 @@ ChangePWDGCB {
             color: Theme.textPrimary
         }
         Caption { text: qsTr("Member Id"); visible: root.bMemberIdVisible }
-        TextField {
+        InputField {
             objectName: "txtMemberId"
             Layout.fillWidth: true
             visible: root.bMemberIdVisible
@@ -47,7 +47,7 @@ ChangePWDGCB {
             text: root.sMemberId
         }
         Caption { text: qsTr("User Id") }
-        TextField {
+        InputField {
             objectName: "txtLogin"
             Layout.fillWidth: true
             enabled: false
@@ -90,7 +90,7 @@ ChangePWDGCB {
                 color: Theme.blueInk
                 font.underline: true
                 font.pixelSize: Theme.dp(13)
-                TapHandler { onTapped: root.btnPasswdPolicy_clickHandler() }
+                LinkTapHandler { onTapped: root.btnPasswdPolicy_clickHandler() }
             }
         }
         Text {

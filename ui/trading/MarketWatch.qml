@@ -229,7 +229,7 @@ MarketWatchCB {
                             color: Theme.textOnDark
                             text: root.lblTitle
                         }
-                        Button {
+                        KitButton {
                             id: btnToggleOrds
                             anchors { right: parent.right; rightMargin: Theme.spacingMedium; verticalCenter: parent.verticalCenter }
                             text: root.btnToggleOrdsLabel

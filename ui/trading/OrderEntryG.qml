@@ -49,7 +49,7 @@ OrderEntryGCB {
         Layout.fillWidth: true
         spacing: root.gap
         Caption { text: entry.caption }
-        TextField {
+        InputField {
             objectName: entry.fieldName
             Layout.fillWidth: true
             implicitHeight: root.rowHeight
@@ -99,7 +99,7 @@ OrderEntryGCB {
         property string caption
         visible: flag.control.visible
         spacing: 2
-        CheckBox {
+        TickBox {
             checked: flag.control.checked
             enabled: flag.control.enabled
             onToggled: flag.control.checked = checked

@@ -67,7 +67,7 @@ ProfileGCB {
             color: Theme.textLabel
             font.pixelSize: Theme.dp(13)
         }
-        TextField {
+        InputField {
             objectName: "txtProfileName"
             Layout.fillWidth: true
             implicitHeight: Theme.dp(40)

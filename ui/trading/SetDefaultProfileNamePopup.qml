@@ -33,7 +33,7 @@ SetDefaultProfileNamePopupCB {
                 font.bold: true
                 color: Theme.textPrimary
             }
-            TextField {
+            InputField {
                 id: txtProfileName
                 objectName: "txtProfileName"
                 Layout.fillWidth: true

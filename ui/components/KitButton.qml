@@ -36,6 +36,7 @@ Button {
     }
     background: Rectangle {
         radius: Theme.buttonRadius
+        opacity: control.enabled ? 1 : 0.4
         border.width: control.filled ? 0 : Math.max(1, Theme.dp(1))
         border.color: Theme.pushButtonBorder
         gradient: Gradient {

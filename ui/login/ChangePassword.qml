@@ -162,7 +162,7 @@ ChangePasswordCB {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacingMedium
                 spacing: Theme.spacingMedium
-                Button {
+                KitButton {
                     objectName: "btnClear"
                     Layout.fillWidth: true
                     implicitHeight: Theme.buttonHeight

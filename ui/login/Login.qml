@@ -222,7 +222,7 @@ LoginCB {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spacingSmall
-                Button {
+                KitButton {
                     objectName: "btnChangePwd"
                     Layout.fillWidth: true
                     Layout.preferredHeight: Theme.dp(40)
@@ -230,7 +230,7 @@ LoginCB {
                     font.pixelSize: Theme.dp(13)
                     onClicked: root.btnChangePwd_clickHandler()
                 }
-                Button {
+                KitButton {
                     objectName: "btnRegister"
                     Layout.fillWidth: true
                     Layout.preferredHeight: Theme.dp(40)

@@ -136,7 +136,7 @@ RegisterSettingCB {
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.spacingSmall
-            Button {
+            KitButton {
                 objectName: "btnClear"
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.dp(40)
@@ -145,7 +145,7 @@ RegisterSettingCB {
                 enabled: root.bEditable
                 onClicked: root.btnClear_clickHandler()
             }
-            Button {
+            KitButton {
                 objectName: "btnBackForm"
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.dp(40)

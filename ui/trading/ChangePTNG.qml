@@ -66,7 +66,7 @@ ChangePTNGCB {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacingMedium
             spacing: Theme.spacingMedium
-            Button {
+            KitButton {
                 objectName: "btnCancel"
                 Layout.fillWidth: true
                 implicitHeight: Theme.buttonHeight

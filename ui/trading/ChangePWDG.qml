@@ -106,7 +106,7 @@ ChangePWDGCB {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacingSmall
             spacing: Theme.spacingMedium
-            Button {
+            KitButton {
                 objectName: "btnCancel"
                 Layout.fillWidth: true
                 implicitHeight: Theme.buttonHeight

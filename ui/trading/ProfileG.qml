@@ -97,7 +97,7 @@ ProfileGCB {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacingSmall
             spacing: Theme.spacingMedium
-            Button {
+            KitButton {
                 objectName: "btnClose"
                 Layout.fillWidth: true
                 implicitHeight: Theme.buttonHeight

@@ -47,7 +47,7 @@ SetDefaultProfileNamePopupCB {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spacingMedium
-                Button {
+                KitButton {
                     objectName: "btnCancel"
                     Layout.fillWidth: true
                     implicitHeight: Theme.buttonHeight

@@ -27,10 +27,8 @@ DatePickerCB {
         contentItem: ColumnLayout {
             spacing: Math.round(root.stepSize * 0.3)
 
-            StyledLabel {
-                Layout.alignment: Qt.AlignHCenter
-                styleName: "fcW txtbd fs16"
-                color: Theme.chromeTitle
+            PopupHeader {
+                Layout.fillWidth: true
                 text: "Select Date"
             }
 

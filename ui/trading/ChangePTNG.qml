@@ -31,14 +31,12 @@ ChangePTNGCB {
         width: root.width - 2 * Theme.popupPadding
         spacing: Theme.spacingSmall
 
-        Text {
+        PopupHeader {
             objectName: "lblAuthHeading"
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(root.nHeadingHeight, implicitHeight)
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Change PTN")
-            font.pixelSize: Theme.dp(18)
-            font.bold: true
             color: Theme.textPrimary
         }
         Caption { objectName: "lblToken1"; text: qsTr("PTN") }

@@ -29,12 +29,10 @@ ChangePWDGCB {
         width: root.width - 2 * Theme.popupPadding
         spacing: Theme.spacingSmall
 
-        Text {
+        PopupHeader {
             objectName: "lblHeading"
             Layout.fillWidth: true
             text: qsTr("Change Password")
-            font.pixelSize: Theme.dp(18)
-            font.bold: true
             color: Theme.textPrimary
         }
         Caption { text: qsTr("Member Id"); visible: root.bMemberIdVisible }

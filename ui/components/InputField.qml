@@ -4,7 +4,7 @@ import Tavix
 
 // The kit's single-line text input: its font, paddings and height in dp, at least 40 dp high,
 // so the field stays a finger tall at every density instead of following the style's pixels.
-InputField {
+TextField {
     implicitHeight: Math.max(Theme.dp(40), contentHeight + topPadding + bottomPadding)
     leftPadding: Theme.spacingSmall
     rightPadding: Theme.spacingSmall

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Tavix
 
 // A row of the index selection list: description and exchange, with the check box that chooses

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Tavix
 
 // The about screen: product and version lines, the broker's vendor and trademark lines.

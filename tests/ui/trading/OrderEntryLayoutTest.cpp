@@ -72,8 +72,9 @@ TEST(OrderEntryLayout, TallestTicketScrollsWithItsButtonsInTheWindow)
                 scroller = scroller->parentItem();
             ASSERT_TRUE(scroller);
             const double contentHeight = scroller->property("contentHeight").toDouble();
-            if (densityClass == 320)
+            if (densityClass == 320) {
                 EXPECT_GT(contentHeight, scroller->height()) << "the ticket fits: the case shows nothing";
+            }
             scroller->setProperty("contentY", std::max(0.0, contentHeight - scroller->height()));
             QTest::qWait(20);
             const QRectF shown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));

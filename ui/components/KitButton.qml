@@ -18,8 +18,8 @@ Button {
 
     implicitHeight: Math.max(Theme.dp(40), implicitContentHeight + topPadding + bottomPadding)
     implicitWidth: Math.max(Theme.dp(40), implicitContentWidth + leftPadding + rightPadding)
-    leftPadding: Theme.spacingMedium
-    rightPadding: Theme.spacingMedium
+    leftPadding: Theme.spacingSmall
+    rightPadding: Theme.spacingSmall
     topPadding: Theme.dp(4)
     bottomPadding: Theme.dp(4)
     font.pixelSize: Theme.dp(15)

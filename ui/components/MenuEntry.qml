@@ -6,7 +6,11 @@ import Tavix
 // edge in a column, the entries read as one list.
 MwMenu {
     implicitWidth: Theme.dp(288)
-    implicitHeight: Theme.dp(56)
+    // A wrapped label makes the entry taller, with the same margins above and below it.
+    implicitHeight: Math.max(Theme.dp(56), contentItem.childrenRect.height + 2 * Theme.spacingMedium)
+    wrapLabel: true
+    leftPadding: Theme.spacingSmall
+    rightPadding: Theme.spacingSmall
     fillColor: Theme.menuButtonFill
     styleName: "fs14"
 }

@@ -10,9 +10,10 @@ Switch {
     property string offCaption: "Off"
     property string styleName: "fcW txtbd fs12"
 
-    implicitWidth: implicitIndicatorWidth + leftPadding + rightPadding
-    implicitHeight: implicitIndicatorHeight + topPadding + bottomPadding
-    padding: 2
+    // The track keeps its size; the control around it is the touch area, at least 40 dp high.
+    implicitWidth: Math.max(Theme.dp(40), implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.dp(40), implicitIndicatorHeight + topPadding + bottomPadding)
+    padding: Theme.dp(2)
 
     indicator: Track {}
     contentItem: Item {}

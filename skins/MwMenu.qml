@@ -9,6 +9,10 @@ Button {
     property color fillColor: Theme.menuButtonFill
     property color textShadowColor: Theme.textShadow
     property real textShadowAlpha: 0.6
+    // A link entry underlines its label and sets it in italics.
+    property bool linkLabel: false
+    // A long label wraps onto more lines, centred, instead of being cut short.
+    property bool wrapLabel: false
 
     implicitWidth: 130
     implicitHeight: 130
@@ -20,6 +24,10 @@ Button {
             anchors.verticalCenterOffset: 1
             width: Math.min(implicitWidth, parent.width)
             styleName: control.styleName
+            wrapMode: control.wrapLabel ? Text.Wrap : Text.NoWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.underline: control.linkLabel
+            font.italic: control.linkLabel
             text: control.text
             color: control.textShadowColor
             opacity: control.textShadowAlpha
@@ -28,6 +36,10 @@ Button {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width)
             styleName: control.styleName
+            wrapMode: control.wrapLabel ? Text.Wrap : Text.NoWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.underline: control.linkLabel
+            font.italic: control.linkLabel
             text: control.text
             color: control.down ? Theme.menuTextDown : Theme.textOnDark
         }

@@ -58,6 +58,12 @@ class Theme : public QObject
     Q_PROPERTY(QColor positive READ positive CONSTANT)
     Q_PROPERTY(QColor positiveBorder READ positiveBorder CONSTANT)
     Q_PROPERTY(QColor pressedShade READ pressedShade CONSTANT)
+    // The kit's push buttons: the style sheet's face for secondary actions, a deep red for destructive ones
+    Q_PROPERTY(QColor pushButtonBorder READ pushButtonBorder CONSTANT)
+    Q_PROPERTY(QColor pushButtonFaceStart READ pushButtonFaceStart CONSTANT)
+    Q_PROPERTY(QColor pushButtonFaceEnd READ pushButtonFaceEnd CONSTANT)
+    Q_PROPERTY(QColor destructiveButton READ destructiveButton CONSTANT)
+    Q_PROPERTY(QColor destructiveButtonDown READ destructiveButtonDown CONSTANT)
     // The main menu and its buttons
     Q_PROPERTY(QColor menuBackground READ menuBackground CONSTANT)
     Q_PROPERTY(QColor menuButtonFill READ menuButtonFill CONSTANT)
@@ -136,6 +142,13 @@ public:
     static QColor positive() { return QColor(0x2E, 0x7D, 0x32); }
     static QColor positiveBorder() { return QColor(0x1B, 0x5E, 0x20); }
     static QColor pressedShade() { return QColor(0, 0, 0, 0x30); }
+
+    static QColor pushButtonBorder() { return QColor(0x66, 0x66, 0x66); }
+    static QColor pushButtonFaceStart() { return QColor(0, 0, 0); }
+    static QColor pushButtonFaceEnd() { return QColor(0x33, 0x33, 0x33); }
+    // The sheet's sell red #DF4D57 darkened until white text on it reads at 4.5:1.
+    static QColor destructiveButton() { return QColor(0xC6, 0x28, 0x28); }
+    static QColor destructiveButtonDown() { return QColor(0x9E, 0x1F, 0x1F); }
 
     static QColor menuBackground() { return QColor(0x2A, 0x2A, 0x2A); }
     static QColor menuButtonFill() { return QColor(0x43, 0x43, 0x43); }

@@ -23,6 +23,7 @@ ChartScripGCB {
         icon.height: Theme.dp(24)
         font.pixelSize: Theme.dp(12)
         palette.buttonText: Theme.actionBarText
+        implicitHeight: Math.max(Theme.dp(40), implicitContentHeight + topPadding + bottomPadding)
         // The button of the period on show is off.
         opacity: control.enabled ? 1 : 0.45
     }

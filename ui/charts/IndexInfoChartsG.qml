@@ -25,6 +25,7 @@ IndexInfoChartsGCB {
         icon.height: Theme.dp(24)
         font.pixelSize: Theme.dp(12)
         palette.buttonText: Theme.actionBarText
+        implicitHeight: Math.max(Theme.dp(40), implicitContentHeight + topPadding + bottomPadding)
     }
 
     Rectangle {

@@ -36,7 +36,8 @@ AlertsCB {
             PopupButton {
                 objectName: "btnOk"
                 width: popup.width
-                height: root.okButtonHeight
+                // The density's OK height, but never less than a finger's 40 dp.
+                height: Math.max(root.okButtonHeight, Theme.dp(40))
                 text: root.okCaption
                 onClicked: root.okClicked()
             }

@@ -25,13 +25,10 @@ ConfirmationOrderCB {
             width: popup.availableWidth
             spacing: 0
 
-            StyledLabel {
+            PopupHeader {
                 objectName: "lblTitle"
                 Layout.fillWidth: true
                 Layout.margins: Theme.popupPadding
-                horizontalAlignment: Text.AlignHCenter
-                styleName: "fcW txtbd fs16"
-                color: Theme.chromeTitle
                 text: "Confirm Order"
             }
 

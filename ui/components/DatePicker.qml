@@ -27,10 +27,8 @@ DatePickerCB {
         contentItem: ColumnLayout {
             spacing: Math.round(root.stepSize * 0.3)
 
-            StyledLabel {
-                Layout.alignment: Qt.AlignHCenter
-                styleName: "fcW txtbd fs16"
-                color: Theme.chromeTitle
+            PopupHeader {
+                Layout.fillWidth: true
                 text: "Select Date"
             }
 
@@ -88,7 +86,7 @@ DatePickerCB {
         id: stepButton
         property string glyph
         Layout.preferredWidth: Math.round(root.stepSize * 2.4)
-        Layout.preferredHeight: Math.round(root.stepSize * 0.9)
+        Layout.preferredHeight: Math.max(Theme.dp(40), Math.round(root.stepSize * 0.9))
         contentItem: StyledLabel {
             styleName: "fcW fs14 txtCenter"
             text: stepButton.glyph

@@ -8,7 +8,8 @@ import Tavix
 DropdownCB {
     id: root
     implicitWidth: toggleButton.implicitWidth
-    implicitHeight: toggleButton.implicitHeight
+    // At least a finger high where its layout leaves the height to the selector.
+    implicitHeight: Math.max(Theme.dp(40), toggleButton.implicitHeight)
 
     ComboBoxToggleButtonSkin {
         id: toggleButton

@@ -2,11 +2,16 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tavix
 
-// A check box sized by density, with its caption beside the box.
+// A check box sized by density, with its caption beside the box. The whole control is the touch
+// area: at least 40 dp either way, whatever the style's pixel paddings would give.
 CheckBox {
     id: control
     font.pixelSize: Theme.dp(13)
     spacing: Theme.spacingSmall
+    padding: Theme.dp(6)
+    implicitWidth: Math.max(Theme.dp(40), implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.dp(40), implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
     indicator: Rectangle {
         x: control.leftPadding
         anchors.verticalCenter: parent.verticalCenter

@@ -25,10 +25,8 @@ TimeSelectorCB {
         contentItem: ColumnLayout {
             spacing: Theme.spacingMedium
 
-            StyledLabel {
-                Layout.alignment: Qt.AlignHCenter
-                styleName: "fcW txtbd fs16"
-                color: Theme.chromeTitle
+            PopupHeader {
+                Layout.fillWidth: true
                 text: "Select Time"
             }
 

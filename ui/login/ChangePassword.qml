@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tavix
 
@@ -18,7 +17,7 @@ ChangePasswordCB {
         color: Theme.textLabel
         font.pixelSize: Theme.dp(13)
     }
-    component Entry: TextField {
+    component Entry: InputField {
         Layout.fillWidth: true
         font.pixelSize: Theme.dp(15)
         implicitHeight: Theme.dp(40)
@@ -134,7 +133,7 @@ ChangePasswordCB {
                     color: Theme.blueInk
                     font.pixelSize: Theme.dp(13)
                     font.underline: true
-                    TapHandler { onTapped: root.lblTC_clickHandler() }
+                    LinkTapHandler { onTapped: root.lblTC_clickHandler() }
                 }
                 Item { Layout.fillWidth: true }
             }
@@ -155,14 +154,14 @@ ChangePasswordCB {
                     color: Theme.blueInk
                     font.pixelSize: Theme.dp(13)
                     font.underline: true
-                    TapHandler { onTapped: root.lblPasswordPolicy_clickHandler() }
+                    LinkTapHandler { onTapped: root.lblPasswordPolicy_clickHandler() }
                 }
             }
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacingMedium
                 spacing: Theme.spacingMedium
-                Button {
+                KitButton {
                     objectName: "btnClear"
                     Layout.fillWidth: true
                     implicitHeight: Theme.buttonHeight

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tavix
 
@@ -47,13 +46,12 @@ LoginCB {
         view: root
         width: parent.width
         z: 2
-        ToolButton {
+        ActionBarButton {
             objectName: "btnClose"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             visible: root.closeButtonVisible
             text: qsTr("Close")
             font.pixelSize: Theme.dp(14)
-            palette.buttonText: Theme.actionBarText
             onClicked: root.btnClose_clickHandler()
         }
     }
@@ -98,7 +96,7 @@ LoginCB {
                         color: Theme.textLabel
                         font.pixelSize: Theme.dp(13)
                     }
-                    TextField {
+                    InputField {
                         id: memberField
                         objectName: "txtMemberId"
                         Layout.fillWidth: true
@@ -116,7 +114,7 @@ LoginCB {
                         color: Theme.textLabel
                         font.pixelSize: Theme.dp(13)
                     }
-                    TextField {
+                    InputField {
                         id: loginField
                         objectName: "txtLogin"
                         Layout.fillWidth: true
@@ -133,7 +131,7 @@ LoginCB {
                         color: Theme.textLabel
                         font.pixelSize: Theme.dp(13)
                     }
-                    TextField {
+                    InputField {
                         id: passwordField
                         objectName: "txtPassword"
                         Layout.fillWidth: true
@@ -153,7 +151,7 @@ LoginCB {
                             onToggled: root.streaming = checked
                         }
                         Item { Layout.fillWidth: true }
-                        CheckBox {
+                        TickBox {
                             objectName: "chkPwdPolicy"
                             visible: ConstantsNotifier.SHOWPASSWORD
                             text: qsTr("Show")
@@ -162,7 +160,7 @@ LoginCB {
                             onToggled: root.chkPwdPolicy_clickHandler(checked)
                         }
                     }
-                    CheckBox {
+                    TickBox {
                         objectName: "chkRememberMyId"
                         text: qsTr("Remember my ID")
                         font.pixelSize: Theme.dp(13)
@@ -172,7 +170,7 @@ LoginCB {
                     RowLayout { // hGrpTCLinks
                         Layout.fillWidth: true
                         visible: ConstantsNotifier.TERMS_AND_CONDITION_CHECK
-                        CheckBox {
+                        TickBox {
                             objectName: "chkTC"
                             checked: root.termsAccepted
                             onToggled: root.chkTC_clickHandler(checked)
@@ -186,7 +184,7 @@ LoginCB {
                             color: Theme.popupButtonText
                             font.pixelSize: Theme.dp(13)
                             font.underline: true
-                            TapHandler { onTapped: root.btnTermsAndCondition_clickHandler() }
+                            LinkTapHandler { onTapped: root.btnTermsAndCondition_clickHandler() }
                         }
                     }
                     PrimaryButton {
@@ -206,7 +204,7 @@ LoginCB {
                         color: Theme.popupButtonText
                         font.pixelSize: Theme.dp(13)
                         font.underline: true
-                        TapHandler { onTapped: root.btnForgotPwd_clickHandler() }
+                        LinkTapHandler { onTapped: root.btnForgotPwd_clickHandler() }
                     }
                     Text {
                         objectName: "lblInitMsg"
@@ -223,7 +221,7 @@ LoginCB {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spacingSmall
-                Button {
+                KitButton {
                     objectName: "btnChangePwd"
                     Layout.fillWidth: true
                     Layout.preferredHeight: Theme.dp(40)
@@ -231,7 +229,7 @@ LoginCB {
                     font.pixelSize: Theme.dp(13)
                     onClicked: root.btnChangePwd_clickHandler()
                 }
-                Button {
+                KitButton {
                     objectName: "btnRegister"
                     Layout.fillWidth: true
                     Layout.preferredHeight: Theme.dp(40)
@@ -251,21 +249,21 @@ LoginCB {
                     color: Theme.popupButtonText
                     font.pixelSize: Theme.dp(13)
                     activeFocusOnTab: true
-                    TapHandler { onTapped: root.btnAbout_clickHandler() }
+                    LinkTapHandler { onTapped: root.btnAbout_clickHandler() }
                 }
                 Text {
                     objectName: "lblExTimings"
                     text: qsTr("Exchange Timings")
                     color: Theme.popupButtonText
                     font.pixelSize: Theme.dp(13)
-                    TapHandler { onTapped: root.btnTimings_clickHandler() }
+                    LinkTapHandler { onTapped: root.btnTimings_clickHandler() }
                 }
                 Text {
                     objectName: "lblMembership"
                     text: qsTr("Membership")
                     color: Theme.popupButtonText
                     font.pixelSize: Theme.dp(13)
-                    TapHandler { onTapped: root.btnMembership_clickHandler() }
+                    LinkTapHandler { onTapped: root.btnMembership_clickHandler() }
                 }
             }
 

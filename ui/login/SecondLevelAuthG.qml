@@ -33,7 +33,7 @@ SecondLevelAuthGCB {
             font.pixelSize: Theme.dp(13)
             color: Theme.textLabel
         }
-        TextField {
+        InputField {
             id: token1Field
             objectName: "txtToken1"
             Layout.fillWidth: true
@@ -51,7 +51,7 @@ SecondLevelAuthGCB {
             font.pixelSize: Theme.dp(13)
             color: Theme.textLabel
         }
-        TextField {
+        InputField {
             id: token2Field
             objectName: "txtToken2"
             Layout.fillWidth: true

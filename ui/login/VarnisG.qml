@@ -40,7 +40,7 @@ VarnisGCB {
             font.pixelSize: Theme.dp(13)
             color: Theme.textLabel
         }
-        TextField {
+        InputField {
             objectName: "txtCipher"
             Layout.fillWidth: true
             echoMode: TextInput.Password

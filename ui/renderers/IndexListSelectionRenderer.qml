@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Tavix
 
 // A row of the index selection list: description and exchange, with the check box that chooses
@@ -45,14 +44,11 @@ IndexListSelectionRendererCB {
             elide: Text.ElideRight
         }
     }
-    CheckBox {
+    TickBox {
         id: rbtnSelectedIndex
         objectName: "rbtnSelectedIndex"
         anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.spacingSmall }
         checked: root.rbtnSelectedIndex
-        // The style draws its box at 160 dpi: scaled to the density.
-        scale: Theme.dp(1)
-        transformOrigin: Item.Right
         onToggled: {
             root.rbtnSelectedIndex = checked
             root.rbtnSelectedIndex_changeHandler()

@@ -37,20 +37,11 @@ NetPositionRendererCB {
         Text { id: lblCaption; font.pixelSize: Theme.dp(11); color: Theme.textMuted; Layout.fillWidth: true; elide: Text.ElideRight }
         Text { id: lblValue; font.pixelSize: Theme.dp(14); color: Theme.textPrimary; Layout.fillWidth: true; elide: Text.ElideLeft }
     }
-    component ActionButton: Button {
-        id: action
+    component ActionButton: KitButton {
+        kind: "primary"
         Layout.fillWidth: true
         Layout.preferredHeight: Theme.dp(36)
         font.pixelSize: Theme.dp(13)
-        contentItem: Text {
-            text: action.text
-            font: action.font
-            color: action.enabled ? Theme.textOnDark : Theme.textMuted
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
-        background: Rectangle { radius: Theme.buttonRadius; color: action.down ? Theme.primaryButtonDown : Theme.primaryButton; opacity: action.enabled ? 1 : 0.4 }
     }
 
     function field(i) { return root.aData && root.aData.length > i ? root.aData[i] : "" }
@@ -140,7 +131,7 @@ NetPositionRendererCB {
                 visible: root.bConversionVisible
                 spacing: Theme.spacingSmall
                 Text { objectName: "lblQty"; text: root.sQtyLabel; font.pixelSize: Theme.dp(13); color: Theme.textLabel }
-                TextField {
+                InputField {
                     id: qtyBox
                     objectName: "txtQty"
                     Layout.fillWidth: true

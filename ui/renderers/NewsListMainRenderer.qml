@@ -18,6 +18,12 @@ NewsListMainRendererCB {
         color: Theme.divider
     }
 
+    // The whole row is the headline's tap area: a one-line link alone is too thin for a finger.
+    TapHandler {
+        enabled: root.bLinked
+        onTapped: root.lnkHeadline_clickHandler()
+    }
+
     ColumnLayout {
         id: column
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
@@ -34,10 +40,6 @@ NewsListMainRendererCB {
             font.underline: root.bLinked
             font.pixelSize: Theme.dp(14)
             color: root.bLinked ? Theme.blueInk : Theme.textPrimary
-            TapHandler {
-                enabled: root.bLinked
-                onTapped: root.lnkHeadline_clickHandler()
-            }
         }
         RowLayout {
             Layout.fillWidth: true

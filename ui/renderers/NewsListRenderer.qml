@@ -7,7 +7,7 @@ import Tavix
 // instrument's news pop-up.
 NewsListRendererCB {
     id: root
-    implicitHeight: column.implicitHeight + 2 * Theme.spacingSmall
+    implicitHeight: Math.max(Theme.dp(40), column.implicitHeight + 2 * Theme.spacingSmall)
 
     Rectangle {
         anchors.fill: parent
@@ -18,6 +18,12 @@ NewsListRendererCB {
         height: 1
         color: Theme.divider
         visible: !root.bMore
+    }
+
+    // The whole row is the headline's tap area: a one-line link alone is too thin for a finger.
+    TapHandler {
+        enabled: root.bLinked || root.bMore
+        onTapped: root.lnkHeadline_clickHandler()
     }
 
     ColumnLayout {
@@ -37,10 +43,6 @@ NewsListRendererCB {
             font.underline: root.bLinked || root.bMore
             font.pixelSize: Theme.dp(13)
             color: root.bLinked || root.bMore ? Theme.blueInk : Theme.textPrimary
-            TapHandler {
-                enabled: root.bLinked || root.bMore
-                onTapped: root.lnkHeadline_clickHandler()
-            }
         }
         Text {
             objectName: "lblDateTime"

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tavix
 
@@ -146,10 +145,10 @@ OrderBookRendererCB {
             opacity: 0
             transform: Translate { id: menuShift }
             spacing: Theme.spacingSmall
-            Button { objectName: "btnModifyOrder"; text: "Modify"; Layout.fillWidth: true; onClicked: root.btnModifyOrder_clickHandler() }
-            Button { objectName: "btnCancelOrder"; text: "Cancel"; Layout.fillWidth: true; onClicked: root.btnCancelOrder_clickHandler() }
-            Button { objectName: "btnDetails"; text: "Details"; Layout.fillWidth: true; onClicked: root.btnDetails_clickHandler() }
-            Button { objectName: "btnCloseMenu"; text: "X"; onClicked: root.closeItemMenu() }
+            KitButton { objectName: "btnModifyOrder"; text: "Modify"; Layout.fillWidth: true; onClicked: root.btnModifyOrder_clickHandler() }
+            KitButton { objectName: "btnCancelOrder"; kind: "destructive"; text: "Cancel"; Layout.fillWidth: true; onClicked: root.btnCancelOrder_clickHandler() }
+            KitButton { objectName: "btnDetails"; text: "Details"; Layout.fillWidth: true; onClicked: root.btnDetails_clickHandler() }
+            KitButton { objectName: "btnCloseMenu"; text: "X"; onClicked: root.closeItemMenu() }
         }
 
         Rectangle {
@@ -190,7 +189,8 @@ OrderBookRendererCB {
                 text: "\u2715"
                 font.pixelSize: Theme.dp(14)
                 color: Theme.textSecondary
-                TapHandler { onTapped: root.closeOrdDetails() }
+                // The glyph is small; the tap area around it is a finger wide.
+                TapHandler { margin: Theme.dp(12); onTapped: root.closeOrdDetails() }
             }
         }
     }

@@ -45,7 +45,7 @@ ProfileListRendererCB {
         Layout.preferredWidth: Theme.dp(40)
         Layout.preferredHeight: Theme.dp(40)
     }
-    component TextButton: Button {
+    component TextButton: KitButton {
         font.pixelSize: Theme.dp(12)
         Layout.fillWidth: true
         Layout.preferredHeight: Theme.dp(36)

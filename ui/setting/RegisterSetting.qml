@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tavix
 
@@ -21,24 +20,22 @@ RegisterSettingCB {
         view: root
         width: parent.width
         z: 2
-        ToolButton {
+        ActionBarButton {
             objectName: "btnBack"
             // At the right end beside Close: the left end holds the logo.
             anchors { right: btnClose.visible ? btnClose.left : parent.right; verticalCenter: parent.verticalCenter }
             visible: root.backButtonVisible
             text: qsTr("Back")
             font.pixelSize: Theme.dp(14)
-            palette.buttonText: Theme.actionBarText
             onClicked: root.btnBack_clickHandler()
         }
-        ToolButton {
+        ActionBarButton {
             id: btnClose
             objectName: "btnClose"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             visible: root.closeButtonVisible
             text: qsTr("Close")
             font.pixelSize: Theme.dp(14)
-            palette.buttonText: Theme.actionBarText
             onClicked: root.btnClose_clickHandler()
         }
     }
@@ -68,7 +65,7 @@ RegisterSettingCB {
             color: entry.stored !== "" ? Theme.textPrimary : Theme.textMuted
             font.pixelSize: Theme.dp(16)
         }
-        TextField {
+        InputField {
             id: input
             Layout.fillWidth: true
             visible: root.bEditable
@@ -140,7 +137,7 @@ RegisterSettingCB {
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.spacingSmall
-            Button {
+            KitButton {
                 objectName: "btnClear"
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.dp(40)
@@ -149,7 +146,7 @@ RegisterSettingCB {
                 enabled: root.bEditable
                 onClicked: root.btnClear_clickHandler()
             }
-            Button {
+            KitButton {
                 objectName: "btnBackForm"
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.dp(40)

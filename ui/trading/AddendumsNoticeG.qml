@@ -20,6 +20,8 @@ AddendumsNoticeGCB {
             Layout.rightMargin: Theme.popupPadding
             ToolButton {
                 objectName: "btnPrevious"
+                Layout.minimumWidth: Theme.dp(40)
+                Layout.minimumHeight: Theme.dp(40)
                 text: "‹"
                 font.pixelSize: Theme.dp(22)
                 opacity: root.bPreviousVisible ? 1 : 0
@@ -38,6 +40,8 @@ AddendumsNoticeGCB {
             }
             ToolButton {
                 objectName: "btnNext"
+                Layout.minimumWidth: Theme.dp(40)
+                Layout.minimumHeight: Theme.dp(40)
                 text: "›"
                 font.pixelSize: Theme.dp(22)
                 opacity: root.bNextVisible ? 1 : 0
@@ -91,7 +95,7 @@ AddendumsNoticeGCB {
                 wrapMode: Text.Wrap
                 font.pixelSize: Theme.dp(14)
                 color: Theme.textPrimary
-                TapHandler { onTapped: root.bChkSelected = !root.bChkSelected }
+                LinkTapHandler { onTapped: root.bChkSelected = !root.bChkSelected }
             }
         }
         Text {

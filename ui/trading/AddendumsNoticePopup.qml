@@ -31,12 +31,10 @@ AddendumsNoticePopupCB {
                     height: parent.radius
                     color: parent.color
                 }
-                Text {
+                PopupHeader {
                     anchors.centerIn: parent
                     text: qsTr("Notices")
                     color: Theme.textOnDark
-                    font.bold: true
-                    font.pixelSize: Theme.dp(17)
                 }
             }
             AddendumsNoticeG {

@@ -16,7 +16,7 @@ ChangePTNGCB {
         color: Theme.textLabel
         font.pixelSize: Theme.dp(13)
     }
-    component PTNEntry: TextField {
+    component PTNEntry: InputField {
         Layout.fillWidth: true
         implicitHeight: Theme.dp(40)
         font.pixelSize: Theme.dp(15)
@@ -31,14 +31,12 @@ ChangePTNGCB {
         width: root.width - 2 * Theme.popupPadding
         spacing: Theme.spacingSmall
 
-        Text {
+        PopupHeader {
             objectName: "lblAuthHeading"
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(root.nHeadingHeight, implicitHeight)
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Change PTN")
-            font.pixelSize: Theme.dp(18)
-            font.bold: true
             color: Theme.textPrimary
         }
         Caption { objectName: "lblToken1"; text: qsTr("PTN") }
@@ -66,7 +64,7 @@ ChangePTNGCB {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacingMedium
             spacing: Theme.spacingMedium
-            Button {
+            KitButton {
                 objectName: "btnCancel"
                 Layout.fillWidth: true
                 implicitHeight: Theme.buttonHeight

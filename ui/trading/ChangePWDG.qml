@@ -14,7 +14,7 @@ ChangePWDGCB {
         color: Theme.textLabel
         font.pixelSize: Theme.dp(13)
     }
-    component PasswordEntry: TextField {
+    component PasswordEntry: InputField {
         Layout.fillWidth: true
         implicitHeight: Theme.dp(40)
         font.pixelSize: Theme.dp(15)
@@ -29,16 +29,14 @@ ChangePWDGCB {
         width: root.width - 2 * Theme.popupPadding
         spacing: Theme.spacingSmall
 
-        Text {
+        PopupHeader {
             objectName: "lblHeading"
             Layout.fillWidth: true
             text: qsTr("Change Password")
-            font.pixelSize: Theme.dp(18)
-            font.bold: true
             color: Theme.textPrimary
         }
         Caption { text: qsTr("Member Id"); visible: root.bMemberIdVisible }
-        TextField {
+        InputField {
             objectName: "txtMemberId"
             Layout.fillWidth: true
             visible: root.bMemberIdVisible
@@ -47,7 +45,7 @@ ChangePWDGCB {
             text: root.sMemberId
         }
         Caption { text: qsTr("User Id") }
-        TextField {
+        InputField {
             objectName: "txtLogin"
             Layout.fillWidth: true
             enabled: false
@@ -90,7 +88,7 @@ ChangePWDGCB {
                 color: Theme.blueInk
                 font.underline: true
                 font.pixelSize: Theme.dp(13)
-                TapHandler { onTapped: root.btnPasswdPolicy_clickHandler() }
+                LinkTapHandler { onTapped: root.btnPasswdPolicy_clickHandler() }
             }
         }
         Text {
@@ -106,7 +104,7 @@ ChangePWDGCB {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacingSmall
             spacing: Theme.spacingMedium
-            Button {
+            KitButton {
                 objectName: "btnCancel"
                 Layout.fillWidth: true
                 implicitHeight: Theme.buttonHeight

@@ -21,7 +21,7 @@ FairValueGCB {
         elide: Text.ElideNone
     }
 
-    component NumberField: TextField {
+    component NumberField: InputField {
         property string value
         signal edited(string text)
         text: value

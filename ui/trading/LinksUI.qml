@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tavix
 
-// The broker's useful links: one underlined label per link; a tap opens it in the browser.
+// The broker's useful links: one entry per link, its label underlined and in italics; a tap
+// opens it in the browser.
 LinksGCB {
     id: root
 
@@ -12,27 +13,23 @@ LinksGCB {
         anchors.fill: parent
         contentHeight: vGrpLinks.implicitHeight + 2 * Theme.spacingLarge
         clip: true
+        // The links as one list, 80% of the page's width, the way the main menu stacks its rows.
         Column {
             id: vGrpLinks
             objectName: "vGrpLinks"
-            x: Theme.spacingLarge
+            x: Math.round((parent.width - width) / 2)
             y: Theme.spacingLarge
-            width: parent.width - 2 * Theme.spacingLarge
-            spacing: Theme.spacingLarge
+            width: Math.round(parent.width * 0.8)
             Repeater {
                 model: root.aLinkTexts
-                delegate: Text {
+                delegate: MenuEntry {
                     id: link
                     required property string modelData
                     width: vGrpLinks.width
                     text: link.modelData
-                    font.pixelSize: Theme.dp(20)
-                    font.bold: true
-                    font.italic: true
-                    font.underline: true
-                    color: Theme.blueInk
-                    wrapMode: Text.Wrap
-                    TapHandler { onTapped: root.navigateToLink(link.modelData) }
+                    styleName: Skins.style("Style20Bld")
+                    linkLabel: true
+                    onClicked: root.navigateToLink(link.modelData)
                 }
             }
         }

@@ -234,7 +234,7 @@ MarketWatchCB {
                             color: Theme.textOnDark
                             text: root.lblTitle
                         }
-                        Button {
+                        KitButton {
                             id: btnToggleOrds
                             anchors { right: parent.right; rightMargin: Theme.spacingMedium; verticalCenter: parent.verticalCenter }
                             text: root.btnToggleOrdsLabel

@@ -32,7 +32,7 @@ MessagesExchangeMsgGCB {
                     function onSelectionChanged() { ddlExch.follow() }
                 }
             }
-            TextField {
+            InputField {
                 id: txtHours
                 objectName: "txtHours"
                 Layout.preferredWidth: Theme.dp(56)

@@ -155,7 +155,7 @@ OptionCalculatorGCB {
     }
 
     // A numeric input bound to one of the screen's texts.
-    component NumberField: TextField {
+    component NumberField: InputField {
         property string value
         signal edited(string text)
         text: value
@@ -173,6 +173,8 @@ OptionCalculatorGCB {
     component Choice: RadioButton {
         id: choice
         font.pixelSize: Theme.dp(14)
+        padding: Theme.dp(6)
+        implicitHeight: Math.max(Theme.dp(40), implicitContentHeight + topPadding + bottomPadding)
         indicator: Rectangle {
             x: choice.leftPadding
             y: (choice.height - height) / 2

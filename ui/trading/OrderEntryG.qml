@@ -49,7 +49,7 @@ OrderEntryGCB {
         Layout.fillWidth: true
         spacing: root.gap
         Caption { text: entry.caption }
-        TextField {
+        InputField {
             objectName: entry.fieldName
             Layout.fillWidth: true
             implicitHeight: root.rowHeight
@@ -99,7 +99,7 @@ OrderEntryGCB {
         property string caption
         visible: flag.control.visible
         spacing: 2
-        CheckBox {
+        TickBox {
             checked: flag.control.checked
             enabled: flag.control.enabled
             onToggled: flag.control.checked = checked
@@ -117,9 +117,11 @@ OrderEntryGCB {
         Layout.preferredHeight: Theme.dp(42)
     }
 
+    // The fields scroll; the Submit, Clear and Cancel buttons stay pinned under them, so a ticket
+    // taller than the pane (Margin Plus at high density) keeps its buttons in reach.
     Flickable {
         id: scroller
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top }
         clip: true
         contentWidth: width
         contentHeight: form.implicitHeight + 2 * root.gap
@@ -277,22 +279,22 @@ OrderEntryGCB {
                     }
                 }
             }
-
-            RowLayout {
-                objectName: "grpOrderEntryButtons"
-                Layout.fillWidth: true
-                Layout.topMargin: root.gap
-                enabled: root.grpOrderEntryButtons.enabled
-                spacing: root.gap
-                FaceButton {
-                    objectName: "btnSubmit"
-                    text: "Submit"
-                    chromeColor: root.sideColor
-                    onClicked: root.btnSubmit_clickHandler()
-                }
-                FaceButton { objectName: "btnClear"; text: "Clear"; onClicked: root.btnClear_clickHandler() }
-                FaceButton { objectName: "btnCancel"; text: "Cancel"; onClicked: root.btnCancel_clickHandler() }
-            }
         }
+    }
+
+    RowLayout {
+        id: buttons
+        objectName: "grpOrderEntryButtons"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: root.gap }
+        enabled: root.grpOrderEntryButtons.enabled
+        spacing: root.gap
+        FaceButton {
+            objectName: "btnSubmit"
+            text: "Submit"
+            chromeColor: root.sideColor
+            onClicked: root.btnSubmit_clickHandler()
+        }
+        FaceButton { objectName: "btnClear"; text: "Clear"; onClicked: root.btnClear_clickHandler() }
+        FaceButton { objectName: "btnCancel"; text: "Cancel"; onClicked: root.btnCancel_clickHandler() }
     }
 }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Tavix
 
 // Funds management: fund transfer, payout and the back-office page, each opened in the browser.
@@ -13,34 +12,22 @@ PGGCB {
         anchors.fill: parent
         contentHeight: vGrpLinks.implicitHeight + 2 * Theme.spacingLarge
         clip: true
+        // The entries as one list, 80% of the page's width, the way the main menu stacks its rows.
         Column {
             id: vGrpLinks
             objectName: "vGrpLinks"
+            x: Math.round((parent.width - width) / 2)
             y: Theme.spacingLarge
-            width: parent.width
-            spacing: Theme.spacingLarge
+            width: Math.round(parent.width * 0.8)
             Repeater {
                 model: root.aButtons
-                delegate: Button {
+                delegate: MenuEntry {
                     id: button
                     required property string label
                     required property var itemData
                     objectName: "btn" + button.itemData
-                    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                    width: vGrpLinks.width * 0.8
-                    implicitHeight: Theme.buttonHeight
+                    width: vGrpLinks.width
                     text: button.label
-                    font.pixelSize: Theme.dp(16)
-                    font.bold: true
-                    contentItem: Text {
-                        text: button.text
-                        font: button.font
-                        color: Theme.textOnDark
-                        elide: Text.ElideRight
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    background: Rectangle { radius: Theme.buttonRadius; color: button.down ? Theme.pressedShade : Theme.menuButtonFill }
                     onClicked: root.btn_clickHandler(button.itemData)
                 }
             }

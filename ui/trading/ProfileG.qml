@@ -67,7 +67,7 @@ ProfileGCB {
             color: Theme.textLabel
             font.pixelSize: Theme.dp(13)
         }
-        TextField {
+        InputField {
             objectName: "txtProfileName"
             Layout.fillWidth: true
             implicitHeight: Theme.dp(40)
@@ -97,7 +97,7 @@ ProfileGCB {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacingSmall
             spacing: Theme.spacingMedium
-            Button {
+            KitButton {
                 objectName: "btnClose"
                 Layout.fillWidth: true
                 implicitHeight: Theme.buttonHeight

@@ -23,8 +23,9 @@ ProfileListGCB {
         anchors.margins: Theme.spacingSmall
         spacing: Theme.spacingSmall
 
-        Button {
+        KitButton {
             objectName: "btnAdd"
+            kind: "primary"
             Layout.fillWidth: true
             visible: !root.bAddProfile
             text: "Add Profile"
@@ -35,7 +36,7 @@ ProfileListGCB {
             Layout.fillWidth: true
             visible: root.bAddProfile
             spacing: Theme.spacingSmall
-            TextField {
+            InputField {
                 id: txtProfileName
                 objectName: "txtProfileName"
                 Layout.fillWidth: true
@@ -43,12 +44,13 @@ ProfileListGCB {
                 text: root.txtProfileName
                 onTextEdited: root.txtProfileName = text
             }
-            ToolButton {
+            KitButton {
                 objectName: "btnOk"
+                kind: "primary"
                 text: "OK"
                 onClicked: root.btnOk_clickHandler()
             }
-            ToolButton {
+            KitButton {
                 objectName: "btnCancel"
                 text: "Cancel"
                 onClicked: root.btnCancel_clickHandler()

@@ -33,7 +33,7 @@ SetDefaultProfileNamePopupCB {
                 font.bold: true
                 color: Theme.textPrimary
             }
-            TextField {
+            InputField {
                 id: txtProfileName
                 objectName: "txtProfileName"
                 Layout.fillWidth: true
@@ -47,7 +47,7 @@ SetDefaultProfileNamePopupCB {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spacingMedium
-                Button {
+                KitButton {
                     objectName: "btnCancel"
                     Layout.fillWidth: true
                     implicitHeight: Theme.buttonHeight

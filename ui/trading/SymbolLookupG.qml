@@ -19,7 +19,7 @@ SymbolLookupGCB {
         elide: Text.ElideRight
     }
 
-    component Field: TextField {
+    component Field: InputField {
         Layout.fillWidth: true
         Layout.preferredHeight: Theme.dp(38)
         font.pixelSize: Theme.dp(15)

@@ -122,7 +122,7 @@ TimeSelectorCB {
                     text: cell.label
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) * 0.35
                 }
             }
         }

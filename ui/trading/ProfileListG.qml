@@ -40,6 +40,7 @@ ProfileListGCB {
                 objectName: "txtProfileName"
                 Layout.fillWidth: true
                 placeholderText: "Profile name"
+                placeholderTextColor: Theme.inputPlaceholder
                 text: root.txtProfileName
                 onTextEdited: root.txtProfileName = text
             }

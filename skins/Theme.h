@@ -26,9 +26,9 @@
     /* text */                                                                                         \
     X(textPrimary, 0xFFFFFFFF, 0xFF1E2A38)                                                              \
     X(textSecondary, 0xFFD8D8D8, 0xFF3A4757)                                                            \
-    X(textLabel, 0xFFC4C4C4, 0xFF5A6778)                                                                \
+    X(textLabel, 0xFFC4C4C4, 0xFF4F5B6A)                                                                \
     /* captions: the lightest grey that still reads on the surfaces of the look */                    \
-    X(textMuted, 0xFFB0B0B0, 0xFF5F6C7D)                                                                \
+    X(textMuted, 0xFFB0B0B0, 0xFF56626F)                                                                \
     /* shown but not in force: figures that are no longer current */                                  \
     X(textDisabled, 0xFF6E6E6E, 0xFFB0B8C3)                                                             \
     X(textOnDark, 0xFFFFFFFF, 0xFFFFFFFF)                                                               \
@@ -36,12 +36,17 @@
     X(textShadow, 0xFF000000, 0xFF000000)                                                               \
     X(textDark, 0xFF1D1D1D, 0xFF1D1D1D)                                                                 \
     /* figures that fell or rose: a red and a green that read on the look's surfaces */               \
-    X(textFall, 0xFFFF7070, 0xFFB71C1C)                                                                 \
+    X(textFall, 0xFFFF8A8A, 0xFFB71C1C)                                                                 \
     X(textRise, 0xFF66BB6A, 0xFF1B5E20)                                                                 \
+    /* the same on a dark or blue panel of a light look */                                             \
+    X(textFallOnDark, 0xFFFF8A8A, 0xFFFF8A8A)                                                           \
+    X(textRiseOnDark, 0xFF66BB6A, 0xFF66BB6A)                                                           \
     /* figures of zero or more on a dark panel */                                                      \
     X(textGain, 0xFFFFD800, 0xFFFFD800)                                                                 \
     /* the prompt of a text input, on the input's own white face in every look */                   \
     X(inputPlaceholder, 0xFF6B6B6B, 0xFF6B6B6B)                                                         \
+    /* the white face of inputs and pickers, with black ink, in every look */                         \
+    X(inputFace, 0xFFFFFFFF, 0xFFFFFFFF)                                                                \
     /* links and accents drawn as text */                                                              \
     X(blueInk, 0xFF8AB4F8, 0xFF18307B)                                                                  \
     X(blueInkLight, 0xFFC6F0FF, 0xFFC6F0FF)                                                             \
@@ -73,8 +78,8 @@
     X(actionButtonFill, 0xFF434343, 0xFF18307B)                                                         \
     X(actionButtonDown, 0xFF5A5A5A, 0xFF2D4DA8)                                                         \
     /* switches */                                                                                     \
-    X(switchOff, 0xFF4B4B4B, 0xFF8C96A3)                                                                \
-    X(switchOffBorder, 0xFF333232, 0xFF6F7885)                                                          \
+    X(switchOff, 0xFF4B4B4B, 0xFF656E7A)                                                                \
+    X(switchOffBorder, 0xFF333232, 0xFF4F5B6A)                                                          \
     X(knob, 0xFFFFFFFF, 0xFFFFFFFF)                                                                     \
     X(knobDown, 0xFFE2E3E8, 0xFFE2E3E8)
 
@@ -110,12 +115,15 @@ class Theme : public QObject
     Q_PROPERTY(QColor textMuted READ textMuted CONSTANT)
     Q_PROPERTY(QColor textDisabled READ textDisabled CONSTANT)
     Q_PROPERTY(QColor inputPlaceholder READ inputPlaceholder CONSTANT)
+    Q_PROPERTY(QColor inputFace READ inputFace CONSTANT)
     Q_PROPERTY(QColor textOnDark READ textOnDark CONSTANT)
     Q_PROPERTY(QColor textOnBrand READ textOnBrand CONSTANT)
     Q_PROPERTY(QColor textShadow READ textShadow CONSTANT)
     Q_PROPERTY(QColor textDark READ textDark CONSTANT)
     Q_PROPERTY(QColor textFall READ textFall CONSTANT)
     Q_PROPERTY(QColor textRise READ textRise CONSTANT)
+    Q_PROPERTY(QColor textFallOnDark READ textFallOnDark CONSTANT)
+    Q_PROPERTY(QColor textRiseOnDark READ textRiseOnDark CONSTANT)
     Q_PROPERTY(QColor textGain READ textGain CONSTANT)
     Q_PROPERTY(QColor blueInk READ blueInk CONSTANT)
     Q_PROPERTY(QColor blueInkLight READ blueInkLight CONSTANT)

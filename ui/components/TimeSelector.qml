@@ -96,7 +96,7 @@ TimeSelectorCB {
             Layout.preferredWidth: Theme.dp(64)
             Layout.preferredHeight: root.rowHeight * 3
             radius: 6
-            color: Theme.surface
+            color: Theme.inputFace
             border.color: Skins.color("SolidColor_BLINE1")
 
             Rectangle { // the band of the chosen value

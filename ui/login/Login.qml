@@ -155,6 +155,7 @@ LoginCB {
                         Item { Layout.fillWidth: true }
                         CheckBox {
                             objectName: "chkPwdPolicy"
+                            palette.windowText: Theme.textPrimary
                             visible: ConstantsNotifier.SHOWPASSWORD
                             text: qsTr("Show")
                             font.pixelSize: Theme.dp(13)
@@ -164,6 +165,7 @@ LoginCB {
                     }
                     CheckBox {
                         objectName: "chkRememberMyId"
+                        palette.windowText: Theme.textPrimary
                         text: qsTr("Remember my ID")
                         font.pixelSize: Theme.dp(13)
                         checked: root.rememberMyId
@@ -174,6 +176,7 @@ LoginCB {
                         visible: ConstantsNotifier.TERMS_AND_CONDITION_CHECK
                         CheckBox {
                             objectName: "chkTC"
+                            palette.windowText: Theme.textPrimary
                             checked: root.termsAccepted
                             onToggled: root.chkTC_clickHandler(checked)
                         }

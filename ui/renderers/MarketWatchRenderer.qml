@@ -249,6 +249,7 @@ MarketWatchRendererCB {
                     anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
                     width: Theme.dp(40)
                     text: "\u2715"
+                    palette.buttonText: Theme.textPrimary
                     font.pixelSize: Theme.dp(16)
                     onClicked: root.closeIcon_clickHandler()
                 }

@@ -20,6 +20,7 @@ AddendumsNoticeGCB {
             Layout.rightMargin: Theme.popupPadding
             ToolButton {
                 objectName: "btnPrevious"
+                palette.buttonText: Theme.textPrimary
                 text: "‹"
                 font.pixelSize: Theme.dp(22)
                 opacity: root.bPreviousVisible ? 1 : 0
@@ -38,6 +39,7 @@ AddendumsNoticeGCB {
             }
             ToolButton {
                 objectName: "btnNext"
+                palette.buttonText: Theme.textPrimary
                 text: "›"
                 font.pixelSize: Theme.dp(22)
                 opacity: root.bNextVisible ? 1 : 0

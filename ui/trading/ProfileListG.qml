@@ -46,11 +46,13 @@ ProfileListGCB {
             }
             ToolButton {
                 objectName: "btnOk"
+                palette.buttonText: Theme.textPrimary
                 text: "OK"
                 onClicked: root.btnOk_clickHandler()
             }
             ToolButton {
                 objectName: "btnCancel"
+                palette.buttonText: Theme.textPrimary
                 text: "Cancel"
                 onClicked: root.btnCancel_clickHandler()
             }

@@ -77,6 +77,9 @@
     X(actionStrip, 0xFF2A2A2A, 0xFFE2E3E8)                                                              \
     X(actionButtonFill, 0xFF434343, 0xFF18307B)                                                         \
     X(actionButtonDown, 0xFF5A5A5A, 0xFF2D4DA8)                                                         \
+    /* the standard controls' faces: raised a step above the look's surfaces, darker when pressed */ \
+    X(controlFace, 0xFF3D3D3D, 0xFFE2E3E8)                                                              \
+    X(controlFaceDown, 0xFF5A5A5A, 0xFFC9CDD6)                                                          \
     /* switches */                                                                                     \
     X(switchOff, 0xFF4B4B4B, 0xFF656E7A)                                                                \
     X(switchOffBorder, 0xFF333232, 0xFF4F5B6A)                                                          \
@@ -153,6 +156,9 @@ class Theme : public QObject
     Q_PROPERTY(QColor actionStrip READ actionStrip CONSTANT)
     Q_PROPERTY(QColor actionButtonFill READ actionButtonFill CONSTANT)
     Q_PROPERTY(QColor actionButtonDown READ actionButtonDown CONSTANT)
+    // The faces of the standard controls
+    Q_PROPERTY(QColor controlFace READ controlFace CONSTANT)
+    Q_PROPERTY(QColor controlFaceDown READ controlFaceDown CONSTANT)
     // Switches
     Q_PROPERTY(QColor switchOff READ switchOff CONSTANT)
     Q_PROPERTY(QColor switchOffBorder READ switchOffBorder CONSTANT)

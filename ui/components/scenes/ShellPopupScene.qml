@@ -5,6 +5,10 @@ import Tavix
 Item {
     id: scene
     objectName: "scene"
+    // The standard controls take the look's faces and ink, as in the application's window.
+    palette.button: Theme.controlFace
+    palette.mid: Theme.controlFaceDown
+    palette.buttonText: Theme.textPrimary
     Login {
         anchors.fill: parent
         editionCode: sceneEdition

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavix
 
 // One view of a scene, made only once the scene's application object exists, as the view stack
 // makes it in the program.
@@ -7,6 +8,10 @@ Item {
     objectName: "scene"
     property url view
     property bool ready: false
+    // The standard controls take the look's faces and ink, as in the application's window.
+    palette.button: Theme.controlFace
+    palette.mid: Theme.controlFaceDown
+    palette.buttonText: Theme.textPrimary
 
     Loader {
         anchors.fill: parent

@@ -13,6 +13,11 @@ Item {
     palette.mid: Theme.controlFaceDown
     palette.buttonText: Theme.textPrimary
 
+    Rectangle { // the application's window under the view
+        anchors.fill: parent
+        color: Theme.pageBackground
+    }
+
     Loader {
         anchors.fill: parent
         active: scene.ready

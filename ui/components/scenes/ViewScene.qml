@@ -8,10 +8,16 @@ Item {
     objectName: "scene"
     property url view
     property bool ready: false
-    // The standard controls take the look's faces and ink, as in the application's window.
-    palette.button: Theme.controlFace
-    palette.mid: Theme.controlFaceDown
-    palette.buttonText: Theme.textPrimary
+    // The scene's window takes the look's palette for the standard controls, as the application's
+    // window does, so that the popups over the scene inherit it too.
+    readonly property var sceneWindow: scene.Window.window
+    onSceneWindowChanged: {
+        if (!scene.sceneWindow)
+            return
+        scene.sceneWindow.palette.button = Theme.controlFace
+        scene.sceneWindow.palette.mid = Theme.controlFaceDown
+        scene.sceneWindow.palette.buttonText = Theme.textPrimary
+    }
 
     Rectangle { // the application's window under the view
         anchors.fill: parent

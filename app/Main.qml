@@ -11,6 +11,10 @@ ApplicationWindow {
     visible: true
     title: ConstantsNotifier.C_S_PRODUCT_NAME
     color: Theme.pageBackground
+    // The standard controls take the look's faces and ink, as the views' own buttons do.
+    palette.button: Theme.controlFace
+    palette.mid: Theme.controlFaceDown
+    palette.buttonText: Theme.textPrimary
 
     readonly property var views: TavixCB.viewStack
 

@@ -36,8 +36,9 @@ Button {
         border.color: Qt.darker(control.chromeColor, 1.6)
         border.width: 1
         gradient: Gradient {
-            GradientStop { position: 0.0; color: control.down ? Qt.darker(control.chromeColor, 1.25) : Qt.lighter(control.chromeColor, 1.35) }
-            GradientStop { position: 1.0; color: control.down ? Qt.darker(control.chromeColor, 1.1) : control.chromeColor }
+            // the face stays at or below the fill's lightness, so white labels keep their contrast
+            GradientStop { position: 0.0; color: control.down ? Qt.darker(control.chromeColor, 1.25) : control.chromeColor }
+            GradientStop { position: 1.0; color: control.down ? Qt.darker(control.chromeColor, 1.1) : Qt.darker(control.chromeColor, 1.15) }
         }
     }
 }

@@ -29,7 +29,8 @@ namespace {
     X(Style16) X(Style20Bld) X(Style18Bld) X(Style16Bld) X(Style12) X(Style12Bld) X(Style12Grey) X(Style11) \
     X(Style11Bld) X(Style14Bld) X(StyleGrey) X(StyleWBld) X(StyleHeaderLable) X(StyleCDLR) X(StyleCDLR_Vorn) \
     X(SolidColor_CBTSFont) X(StyleNoData) X(StyleDrkTxtBox) X(Style_LoginTitle) X(StyleLightHeaderLogin)   \
-    X(StyleOELabel) X(StyleOELabelBld) X(StyleMWRLTP) X(StyleMWRSymbol) X(StyleMWRScripDesc)
+    X(StyleOELabel) X(StyleOELabelBld) X(StyleMWRLTP) X(StyleMWRSymbol) X(StyleMWRScripDesc) X(StyleMWRNetChng)  \
+    X(StyleSymbolMWR) X(StyleScripDescMWR) X(StyleATPMWR) X(StyleLTQMWR) X(StyleNetChangeMWR) X(StyleVolumeMWR)
 
 #define TAVIX_ENTRY(name) {QStringLiteral(#name), &Constants::name},
 

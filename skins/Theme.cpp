@@ -13,6 +13,22 @@ int Theme::dp(double length) const
     return int(std::lround(length * density()));
 }
 
+const Theme::Palette &Theme::palette(bool light)
+{
+#define TAVIX_THEME_DARK(name, dark, light) dark,
+#define TAVIX_THEME_LIGHT(name, dark, light) light,
+    static const Palette darkSurfaces{TAVIX_THEME_COLOURS(TAVIX_THEME_DARK)};
+    static const Palette lightSurfaces{TAVIX_THEME_COLOURS(TAVIX_THEME_LIGHT)};
+#undef TAVIX_THEME_DARK
+#undef TAVIX_THEME_LIGHT
+    return light ? lightSurfaces : darkSurfaces;
+}
+
+QColor Theme::colourOf(QRgb Palette::*slot) const
+{
+    return QColor::fromRgba(palette(m_skins.blueTheme()).*slot);
+}
+
 QColor Theme::viewBackground() const
 {
     return m_skins.blueTheme() ? QColor(0xF4, 0xF5, 0xF8) : m_skins.pairColor(QStringLiteral("COLOR_ALT_ARR"), 0);
@@ -46,4 +62,11 @@ QColor Theme::chromeTitle() const
 QColor Theme::chromeCaption() const
 {
     return lightChrome() ? QColor(0x4B, 0x4B, 0x4B) : QColor(0xD8, 0xD8, 0xD8);
+}
+
+QColor Theme::chromeButtonText() const
+{
+    if (lightChrome())
+        return QColor(0x15, 0x65, 0xC0);
+    return m_skins.blueTheme() ? blueInkLight() : popupButtonText();
 }

@@ -27,7 +27,7 @@ const std::vector<QRgb> kDefaultSurfaces = {0x000000, 0x0B0B0B, 0x111111, 0x1D1D
                                             0x333232, 0x35343A, 0x353535, 0x19202D, 0x4B4B4B, 0x4F4E4E,
                                             0x585757, 0x5D5D5D, 0x646464, 0x7D7D7D};
 // The surface colours that the blue looks give their areas: white, light greys and blues.
-const std::vector<QRgb> kBlueSurfaces = {0xFFFFFF, 0xE2E3E8, 0xE7E3EF, 0xD2D2D2, 0xE5E3E6, 0xAFAFAF, 0xD8E4F2,
+const std::vector<QRgb> kBlueSurfaces = {0xFFFFFF, 0xF3F5F8, 0xF4F5F8, 0xE2E3E8, 0xE7E3EF, 0xD2D2D2, 0xE5E3E6, 0xAFAFAF, 0xD8E4F2,
                                          0xEEF5FD, 0xE3EFFF, 0xAFD2FF, 0xA6CDF8, 0x5180D0, 0x18307B, 0x5D5D5D};
 
 } // namespace

@@ -4,12 +4,15 @@
 #include <QQuickView>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "app/ApplicationServices.h"
 #include "app/TavixCB.h"
 #include "common/Constants.h"
+#include "common/LocalStore.h"
 #include "ui/components/CustomizationImages.h"
 #include "ui/components/DPITestClass.h"
 
@@ -79,6 +82,11 @@ bool stageScene(const Scene &scene, QQuickView &view)
     CustomizationImages48::setCustomizationImages48(scene.look);
     CustomizationImages72::setCustomizationImages72(scene.look);
     CustomizationImages114::setCustomizationImages114(scene.look);
+    // Each scene starts from empty stores of its own: what it shows never depends on the scenes
+    // staged before it, nor on the user's own stores.
+    static std::unique_ptr<QTemporaryDir> stores;
+    stores = std::make_unique<QTemporaryDir>();
+    LocalStore::setDirectoryForTests(stores->path());
     if (scene.setup)
         scene.setup();
 

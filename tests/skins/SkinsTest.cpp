@@ -39,6 +39,21 @@ TEST(Skins, EditionChoosesChromeAndThemeColoursReachTheSkins)
     EXPECT_EQ(skins.color(QStringLiteral("NoSuchSlot")), QColor(Qt::transparent));
 }
 
+// The watch-list row styles reach the layouts by name: an unknown name gives an empty style, and
+// the row's labels would lose the blue themes' own classes and fall back to white.
+TEST(Skins, WatchListRowStylesAreKnownByName)
+{
+    Customization::writeTheme(ThemeLook::Vorn);
+    const Skins skins;
+    const std::pair<const char *, const char *> cases[] = {
+        {"StyleSymbolMWR", "sym_fc_vorn pA"},       {"StyleScripDescMWR", "sym_fc_vorn"},
+        {"StyleATPMWR", "MW_Records_vorn"},         {"StyleLTQMWR", "fNetChange_vorn"},
+        {"StyleNetChangeMWR", "fNetChange_vorn"},   {"StyleVolumeMWR", "vol_fc_vorn"},
+        {"StyleMWRNetChng", "fcBlue fs12 txtbd"}};
+    for (const auto &[slot, style] : cases)
+        EXPECT_EQ(skins.style(QString::fromLatin1(slot)), QString::fromLatin1(style)) << slot;
+}
+
 TEST(Skins, StreamingSwitchReadsCurrentCaptions)
 {
     const Skins skins;

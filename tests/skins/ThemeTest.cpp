@@ -43,6 +43,6 @@ TEST(ThemeSurface, BlueThemesDrawDarkInkOnTheirLightFaces)
 TEST(ThemeSurface, PopupButtonDefaultIsTheUntintedFill)
 {
     PopUpsButtonTint tint;
-    EXPECT_EQ(tint.fillFor(Theme::popupButtonFill()), PopUpsButtonTint::kDefaultFill);
+    EXPECT_EQ(tint.fillFor(Theme().popupButtonFill()), PopUpsButtonTint::kDefaultFill);
     EXPECT_FALSE(tint.isTinted());
 }

@@ -87,6 +87,7 @@ ConfirmationOrderCB {
                 spacing: 0
                 PopupButton {
                     objectName: "btnNo"
+                    ink: Theme.chromeButtonText
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     implicitHeight: Theme.dp(52)
@@ -97,6 +98,7 @@ ConfirmationOrderCB {
                 Rectangle { implicitWidth: 1; implicitHeight: Theme.dp(52); color: Theme.divider }
                 PopupButton {
                     objectName: "btnYes"
+                    ink: Theme.chromeButtonText
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     implicitHeight: Theme.dp(52)

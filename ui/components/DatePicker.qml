@@ -71,7 +71,7 @@ DatePickerCB {
             Layout.preferredWidth: Math.round(root.stepSize * 2.4)
             Layout.preferredHeight: root.stepSize
             radius: 6
-            color: Theme.surface
+            color: Theme.inputFace
             border.color: Skins.color("SolidColor_BLINE1")
             StyledLabel {
                 anchors.centerIn: parent

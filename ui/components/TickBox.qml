@@ -25,7 +25,7 @@ CheckBox {
             anchors.centerIn: parent
             visible: control.checked
             text: "✓"
-            color: Theme.primaryButton
+            color: Theme.blueInk
             font.pixelSize: Theme.dp(15)
             font.bold: true
         }

@@ -94,7 +94,7 @@ TimeSelectorCB {
             Layout.preferredWidth: Theme.dp(64)
             Layout.preferredHeight: root.rowHeight * 3
             radius: 6
-            color: Theme.surface
+            color: Theme.inputFace
             border.color: Skins.color("SolidColor_BLINE1")
 
             Rectangle { // the band of the chosen value
@@ -120,7 +120,7 @@ TimeSelectorCB {
                     text: cell.label
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) * 0.35
                 }
             }
         }

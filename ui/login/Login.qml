@@ -153,6 +153,7 @@ LoginCB {
                         Item { Layout.fillWidth: true }
                         TickBox {
                             objectName: "chkPwdPolicy"
+                            palette.windowText: Theme.textPrimary
                             visible: ConstantsNotifier.SHOWPASSWORD
                             text: qsTr("Show")
                             font.pixelSize: Theme.dp(13)
@@ -162,6 +163,7 @@ LoginCB {
                     }
                     TickBox {
                         objectName: "chkRememberMyId"
+                        palette.windowText: Theme.textPrimary
                         text: qsTr("Remember my ID")
                         font.pixelSize: Theme.dp(13)
                         checked: root.rememberMyId
@@ -172,6 +174,7 @@ LoginCB {
                         visible: ConstantsNotifier.TERMS_AND_CONDITION_CHECK
                         TickBox {
                             objectName: "chkTC"
+                            palette.windowText: Theme.textPrimary
                             checked: root.termsAccepted
                             onToggled: root.chkTC_clickHandler(checked)
                         }

@@ -13,7 +13,7 @@ MarketWatchRendererCB {
     // False while the trading link is down: the figures shown are no longer current.
     property bool live: true
     readonly property color tickColor: !root.live ? Theme.textDisabled
-                                                  : root.bGreen ? Theme.positive : root.bRed ? Theme.textFall : Theme.textPrimary
+                                                  : root.bGreen ? Theme.textRise : root.bRed ? Theme.textFall : Theme.textPrimary
     readonly property bool holderShown: depthLoader.status === Loader.Ready || newsLoader.status === Loader.Ready
 
     list: ListView.view
@@ -68,7 +68,7 @@ MarketWatchRendererCB {
         }
         background: Rectangle {
             radius: Theme.buttonRadius
-            color: menuButton.down ? Theme.menuButtonHighlight : Theme.menuButtonFill
+            color: menuButton.down ? Theme.actionButtonDown : Theme.actionButtonFill
         }
     }
 
@@ -152,7 +152,7 @@ MarketWatchRendererCB {
                         font.pixelSize: Theme.dp(13)
                         color: !root.live ? Theme.textDisabled
                                           : change.startsWith("-") ? Theme.textFall
-                                                                   : Number(change) > 0 ? Theme.positive : Theme.textPrimary
+                                                                   : Number(change) > 0 ? Theme.textRise : Theme.textPrimary
                     }
                 }
                 RowLayout {
@@ -184,7 +184,7 @@ MarketWatchRendererCB {
             width: parent.width
             height: root.itemMenuVisible ? buttons.implicitHeight + 2 * Theme.spacingSmall : 0
             visible: root.itemMenuVisible
-            color: Theme.menuBackground
+            color: Theme.actionStrip
 
             // Two rows of three with News, else one row of five.
             GridLayout {
@@ -256,6 +256,7 @@ MarketWatchRendererCB {
                     anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
                     width: Theme.dp(40)
                     text: "\u2715"
+                    palette.buttonText: Theme.textPrimary
                     font.pixelSize: Theme.dp(16)
                     onClicked: root.closeIcon_clickHandler()
                 }

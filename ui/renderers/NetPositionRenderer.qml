@@ -48,7 +48,7 @@ NetPositionRendererCB {
 
     Rectangle {
         anchors.fill: parent
-        color: root.isSelected ? Theme.pressedShade : (root.index % 2 === 0 ? Theme.surface : Theme.pageBackground)
+        color: root.isSelected ? Theme.surfaceRaised : (root.index % 2 === 0 ? Theme.surface : Theme.pageBackground)
     }
     TapHandler {
         onTapped: if (root.ListView.view) root.ListView.view.currentIndex = root.index

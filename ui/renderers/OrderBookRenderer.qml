@@ -77,7 +77,13 @@ OrderBookRendererCB {
         onFinished: root.ordDetailsFadedOut()
     }
 
-    Rectangle { anchors.fill: parent; color: Theme.surface }
+    Rectangle { // the theme's book-row face
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Skins.color("SolidColor_OBRGradStart") }
+            GradientStop { position: 1; color: Skins.color("SolidColor_OBRGradEnd") }
+        }
+    }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
 
     TapHandler {

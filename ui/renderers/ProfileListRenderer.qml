@@ -70,7 +70,7 @@ ProfileListRendererCB {
             visible: root.bDefault
             text: "Default"
             font.pixelSize: Theme.dp(12)
-            color: Theme.brand
+            color: Theme.blueInk
         }
         RowButton {
             objectName: "btnEdit"

@@ -22,6 +22,7 @@ AddendumsNoticeGCB {
                 objectName: "btnPrevious"
                 Layout.minimumWidth: Theme.dp(40)
                 Layout.minimumHeight: Theme.dp(40)
+                palette.buttonText: Theme.textPrimary
                 text: "‹"
                 font.pixelSize: Theme.dp(22)
                 opacity: root.bPreviousVisible ? 1 : 0
@@ -42,6 +43,7 @@ AddendumsNoticeGCB {
                 objectName: "btnNext"
                 Layout.minimumWidth: Theme.dp(40)
                 Layout.minimumHeight: Theme.dp(40)
+                palette.buttonText: Theme.textPrimary
                 text: "›"
                 font.pixelSize: Theme.dp(22)
                 opacity: root.bNextVisible ? 1 : 0

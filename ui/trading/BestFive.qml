@@ -95,8 +95,8 @@ Item {
                 delegate: Cell {
                     required property int index
                     readonly property int level: Math.floor(index / 4) + 1
-                    readonly property var column: [["lblBuyQty", "iBQ", Theme.positive],
-                                                   ["lblBuyPrice", "sBP", Theme.positive],
+                    readonly property var column: [["lblBuyQty", "iBQ", Theme.textRise],
+                                                   ["lblBuyPrice", "sBP", Theme.textRise],
                                                    ["lblSellPrice", "sSP", Theme.textFall],
                                                    ["lblSellQty", "iSQ", Theme.textFall]][index % 4]
                     objectName: column[0] + level

@@ -38,6 +38,7 @@ MessagesExchangeMsgGCB {
                 Layout.preferredWidth: Theme.dp(56)
                 Layout.preferredHeight: Theme.dp(38)
                 placeholderText: qsTr("Hrs")
+                placeholderTextColor: Theme.inputPlaceholder
                 font.pixelSize: Theme.dp(15)
                 maximumLength: 2
                 inputMethodHints: Qt.ImhDigitsOnly

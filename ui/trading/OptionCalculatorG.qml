@@ -168,6 +168,7 @@ OptionCalculatorGCB {
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
         selectByMouse: true
+        placeholderTextColor: Theme.inputPlaceholder
     }
 
     component Choice: RadioButton {

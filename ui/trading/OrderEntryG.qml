@@ -13,7 +13,7 @@ OrderEntryGCB {
     readonly property int rowHeight: Theme.dp(ddHeight > 35 ? 40 : 36)
     readonly property string iconBase: "qrc:/Tavix/assets/icons/" + (Skins.blueTheme ? "blue" : "default") + "/"
                                        + Skins.iconBucket + "/"
-    readonly property color sideColor: root.bSellColour ? Theme.textFall : Theme.positive
+    readonly property color sideColor: root.bSellColour ? Theme.negative : Theme.positive
 
     ddlBuySell: buySellBox
     ddlOrderType: orderTypeBox

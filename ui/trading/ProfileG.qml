@@ -74,6 +74,7 @@ ProfileGCB {
             font.pixelSize: Theme.dp(15)
             maximumLength: 20
             placeholderText: qsTr("Profile name")
+            placeholderTextColor: Theme.inputPlaceholder
             text: root.txtProfileName
             onTextEdited: root.txtProfileName = text
         }

@@ -41,17 +41,20 @@ ProfileListGCB {
                 objectName: "txtProfileName"
                 Layout.fillWidth: true
                 placeholderText: "Profile name"
+                placeholderTextColor: Theme.inputPlaceholder
                 text: root.txtProfileName
                 onTextEdited: root.txtProfileName = text
             }
             KitButton {
                 objectName: "btnOk"
                 kind: "primary"
+                palette.buttonText: Theme.textPrimary
                 text: "OK"
                 onClicked: root.btnOk_clickHandler()
             }
             KitButton {
                 objectName: "btnCancel"
+                palette.buttonText: Theme.textPrimary
                 text: "Cancel"
                 onClicked: root.btnCancel_clickHandler()
             }

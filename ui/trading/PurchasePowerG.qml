@@ -77,7 +77,7 @@ PurcahsePowerGCB {
                 caption: qsTr("Booked Profit / Loss")
                 value: root.aFigures[5]
                 valueName: "lblBookProfitLossValue"
-                valueColor: root.bBookProfitLossGain ? Theme.textGain : Theme.textFall
+                valueColor: root.bBookProfitLossGain ? Theme.textGain : Theme.textFallOnDark
             }
             FigureLine { caption: qsTr("Pending Order Value"); value: root.aFigures[6]; valueName: "lblPendingOrderValue" }
             FigureLine { caption: qsTr("Purchase Value"); value: root.aFigures[7]; valueName: "lblPurchaseValue" }
@@ -85,7 +85,7 @@ PurcahsePowerGCB {
                 caption: qsTr("Balance Purchase Power")
                 value: root.aFigures[8]
                 valueName: "lblBalancePurchasePowerValue"
-                valueColor: root.bBalancePurchasePowerGain ? Theme.textGain : Theme.textFall
+                valueColor: root.bBalancePurchasePowerGain ? Theme.textGain : Theme.textFallOnDark
             }
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.lineLight }
             FigureLine {

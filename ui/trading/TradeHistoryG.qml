@@ -39,6 +39,11 @@ TradeHistoryGCB {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: Theme.dp(38)
+                    background: Rectangle {
+                        radius: Theme.buttonRadius
+                        color: Theme.surface
+                        border.color: Theme.cardBorder
+                    }
                     contentItem: Text {
                         objectName: "lblFromDate"
                         text: root.lblFromDate
@@ -60,6 +65,11 @@ TradeHistoryGCB {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: Theme.dp(38)
+                    background: Rectangle {
+                        radius: Theme.buttonRadius
+                        color: Theme.surface
+                        border.color: Theme.cardBorder
+                    }
                     contentItem: Text {
                         objectName: "lblToDate"
                         text: root.lblToDate

@@ -473,11 +473,11 @@ TEST_F(WatchListRowTest, TheFiguresOfARowThatIsNotLiveAreGreyed)
         return shown;
     };
     const QList<QColor> live = colours();
-    EXPECT_EQ(live.at(1), Theme::textFall());
-    EXPECT_EQ(live.at(2), Theme::textPrimary());
+    EXPECT_EQ(live.at(1), Theme().textFall());
+    EXPECT_EQ(live.at(2), Theme().textPrimary());
 
     row->setProperty("live", false);
-    EXPECT_EQ(colours(), QList<QColor>(3, Theme::textDisabled()));
+    EXPECT_EQ(colours(), QList<QColor>(3, Theme().textDisabled()));
     row->setProperty("live", true);
     EXPECT_EQ(colours(), live);
 }

@@ -75,8 +75,8 @@ TEST(AccountLayouts, PurchasePowerLabelsShowTheFiguresInTheirColours)
     EXPECT_EQ(propertyOf(root.get(), "lblCaptionTotalDepositValue", "text").toString(), QStringLiteral("200"));
     EXPECT_EQ(propertyOf(root.get(), "lblPendingOrderValue", "text").toString(), QStringLiteral("1250.00"));
     EXPECT_EQ(propertyOf(root.get(), "lblOpeningPPValue", "text").toString(), QStringLiteral("450.00"));
-    EXPECT_EQ(propertyOf(root.get(), "lblBookProfitLossValue", "color").value<QColor>(), Theme::textGain());
-    EXPECT_EQ(propertyOf(root.get(), "lblBalancePurchasePowerValue", "color").value<QColor>(), Theme::textFall());
+    EXPECT_EQ(propertyOf(root.get(), "lblBookProfitLossValue", "color").value<QColor>(), Theme().textGain());
+    EXPECT_EQ(propertyOf(root.get(), "lblBalancePurchasePowerValue", "color").value<QColor>(), Theme().textFall());
     EXPECT_FALSE(propertyOf(root.get(), "lblNoData", "visible").toBool());
 
     pane->failPurchasePowerCallBack();

@@ -42,7 +42,8 @@ Column {
             Column {
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                 StyledLabel { anchors.right: parent.right; styleName: Skins.style("StyleMWRLTP")
-                              color: modelData.up > 0 ? Skins.color("SolidColor_ITOGreen") : modelData.up < 0 ? Theme.textFall
+                              color: modelData.up > 0 ? (blueRow ? Theme.textRiseOnDark : Skins.blueTheme ? Theme.textRise : Skins.color("SolidColor_ITOGreen"))
+                                   : modelData.up < 0 ? (blueRow ? Theme.textFallOnDark : Theme.textFall)
                                    : blueRow ? Theme.textOnDark : Skins.color("SolidColor_LTPNoChange")
                               text: modelData.ltp }
                 Row {

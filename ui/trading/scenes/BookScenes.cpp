@@ -1,6 +1,7 @@
 // Screenshot scenes of the order book (with a row's item menu and another's details open) and
 // of the trade book, each over a session book holding rows of several segments; and of the
 // market-watch screen's books pane showing either book.
+#include "IndexSelectionScenes.h"
 #include "SceneRegistry.h"
 
 #include <QUrl>
@@ -141,9 +142,9 @@ TAVIX_SCENES(table)
             table.push_back({QStringLiteral("tradebook") + theme, viewSceneFile(), look, d.densityClass, d.dpi,
                              d.size, {}, showBook("ui/trading/TraderBookG.qml", false)});
             table.push_back({QStringLiteral("marketwatch_orderbook") + theme, viewSceneFile(), look, d.densityClass,
-                             d.dpi, d.size, {}, showBooksPane(false)});
+                             d.dpi, d.size, &storeChosenIndices, showBooksPane(false)});
             table.push_back({QStringLiteral("marketwatch_tradebook") + theme, viewSceneFile(), look, d.densityClass,
-                             d.dpi, d.size, {}, showBooksPane(true)});
+                             d.dpi, d.size, &storeChosenIndices, showBooksPane(true)});
         }
     }
 }

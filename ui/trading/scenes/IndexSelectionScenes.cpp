@@ -1,5 +1,7 @@
 // Screenshot scenes of the index selection popup (its selection and its reorder view) and of the
 // market-watch screen's index strip showing a stored index.
+#include "IndexSelectionScenes.h"
+
 #include "SceneRegistry.h"
 
 #include <QEventLoop>
@@ -19,18 +21,8 @@
 #include "ui/trading/IndexSelectionSettingsGCB.h"
 #include "ui/trading/MarketWatchCB.h"
 
-namespace {
-
-void settle()
-{
-    QEventLoop loop;
-    QTimer::singleShot(150, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// The scene's own store folder, so the tool never writes the user's stores: NIFTY 50 and
-// NIFTY BANK chosen, in that order.
-void storeChosen()
+// A folder that outlives the scene, so the tool never writes the user's stores.
+void storeChosenIndices()
 {
     static QTemporaryDir folder;
     LocalStore::setDirectoryForTests(folder.path());
@@ -45,9 +37,18 @@ void storeChosen()
     store.commit();
 }
 
+namespace {
+
+void settle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(150, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void openSelection(TavixCB &app, bool bReorder)
 {
-    storeChosen();
+    storeChosenIndices();
     // A session user whose login reply offered six indices; its login request finds no network.
     auto *user = new User(QStringLiteral("AB1234"), QStringLiteral("Secret12"), QString(), QStringLiteral("M1"),
                           QString(), Constants::VAL_MODE_LITE, Constants::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
@@ -95,7 +96,7 @@ TAVIX_SCENES(table)
             table.push_back({QStringLiteral("indexselection_reorder") + theme, overLogin, look, d.densityClass, d.dpi,
                              d.size, {}, withApplication([](TavixCB &app) { openSelection(app, true); })});
             table.push_back({QStringLiteral("marketwatch_indexstrip") + theme, viewSceneFile(), look, d.densityClass,
-                             d.dpi, d.size, &storeChosen, withView("ui/trading/MarketWatch.qml", &showStrip)});
+                             d.dpi, d.size, &storeChosenIndices, withView("ui/trading/MarketWatch.qml", &showStrip)});
         }
     }
 }

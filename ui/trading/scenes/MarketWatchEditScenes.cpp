@@ -1,5 +1,6 @@
 // Screenshot scenes of the market-watch screen while a profile is edited: the edit rows with
 // their delete images, and with their drag handles.
+#include "IndexSelectionScenes.h"
 #include "SceneRegistry.h"
 
 #include <cstdio>
@@ -59,9 +60,9 @@ TAVIX_SCENES(table)
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
             const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
             table.push_back({QStringLiteral("marketwatch_edit_delete") + theme, viewSceneFile(), look, d.densityClass,
-                             d.dpi, d.size, {}, withView("ui/trading/MarketWatch.qml", &deleteMode)});
+                             d.dpi, d.size, &storeChosenIndices, withView("ui/trading/MarketWatch.qml", &deleteMode)});
             table.push_back({QStringLiteral("marketwatch_edit_reorder") + theme, viewSceneFile(), look, d.densityClass,
-                             d.dpi, d.size, {}, withView("ui/trading/MarketWatch.qml", &reorderMode)});
+                             d.dpi, d.size, &storeChosenIndices, withView("ui/trading/MarketWatch.qml", &reorderMode)});
         }
     }
 }

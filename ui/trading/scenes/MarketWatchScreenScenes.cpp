@@ -1,5 +1,6 @@
 // Screenshot scenes of the whole market-watch screen with live watch-list rows: quotes that
 // ticked up, down and not at all, in the screen's own list.
+#include "IndexSelectionScenes.h"
 #include "SceneRegistry.h"
 
 #include <cstdio>
@@ -74,7 +75,7 @@ TAVIX_SCENES(table)
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
             const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
             table.push_back({QStringLiteral("marketwatch_screen") + theme, viewSceneFile(), look, d.densityClass, d.dpi,
-                             d.size, {}, withView("ui/trading/MarketWatch.qml", &showQuotes)});
+                             d.size, &storeChosenIndices, withView("ui/trading/MarketWatch.qml", &showQuotes)});
         }
     }
 }

@@ -1,5 +1,6 @@
 // Screenshot scenes of the market-watch screen: its main menu open, its reports menu, and a tool
 // of the reports menu in the report pane.
+#include "IndexSelectionScenes.h"
 #include "SceneRegistry.h"
 
 #include <QMetaObject>
@@ -46,12 +47,13 @@ TAVIX_SCENES(table)
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
             const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
             table.push_back({QStringLiteral("marketwatch_mainmenu") + theme, viewSceneFile(), look, d.densityClass,
-                             d.dpi, d.size, fullMenuSettings, calling({"menuButton_clickHandler"})});
+                             d.dpi, d.size, [] { storeChosenIndices(); fullMenuSettings(); },
+                             calling({"menuButton_clickHandler"})});
             table.push_back({QStringLiteral("marketwatch_reportsmenu") + theme, viewSceneFile(), look, d.densityClass,
-                             d.dpi, d.size, {}, calling({"btnReports_clickHandler"})});
+                             d.dpi, d.size, &storeChosenIndices, calling({"btnReports_clickHandler"})});
         }
         table.push_back({QStringLiteral("marketwatch_optioncalculator_default") + d.suffix(), viewSceneFile(),
-                         ThemeLook::Default, d.densityClass, d.dpi, d.size, {},
+                         ThemeLook::Default, d.densityClass, d.dpi, d.size, &storeChosenIndices,
                          calling({"btnReports_clickHandler", "btnOptionCalculator_clickHandler"})});
     }
 }

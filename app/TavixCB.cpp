@@ -19,7 +19,7 @@
 #include "ui/components/AlertsCB.h"
 #include "ui/components/AlertsScrollableCB.h"
 #include "ui/components/ConfirmationAlertsCB.h"
-#include "ui/trading/ReportReplyCheck.h"
+#include "ui/components/ReportReplyCheck.h"
 #include "ui/components/ForegroundWatch.h"
 #include "app/ApplicationServices.h"
 #include "ui/components/PopupCB.h"

@@ -1,7 +1,7 @@
 #include "app/TavixMobile.h"
 
 #include "app/ApplicationServices.h"
-#include "ui/trading/OrderEntryOpener.h"
+#include "ui/orders/OrderEntryOpener.h"
 
 TavixMobile::TavixMobile(QObject *parent) : TavixMobile(ApplicationServices::platform(), parent) {}
 

@@ -42,7 +42,7 @@
 #include "communication/FrameReaders.h"
 #include "support/FrameSocketStandIn.h"
 #include "support/QuoteRate.h"
-#include "ui/trading/MarketWatchFeed.h"
+#include "ui/watchlist/MarketWatchFeed.h"
 
 namespace {
 

@@ -27,9 +27,9 @@
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/components/ViewStack.h"
 #include "ui/login/LoginCB.h"
-#include "ui/trading/MarketWatchCB.h"
-#include "ui/trading/OrderEntryGCB.h"
-#include "ui/trading/TradeBookGCB.h"
+#include "ui/watchlist/MarketWatchCB.h"
+#include "ui/orders/OrderEntryGCB.h"
+#include "ui/orders/TradeBookGCB.h"
 
 namespace {
 

@@ -73,40 +73,40 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
          [](QQuickItem *host) { return QVariantMap{{QStringLiteral("view"), QVariant::fromValue(new BaseViewCB(host))}}; }},
         {QStringLiteral("ui/components/MainMenuPanel.qml"),
          [](QQuickItem *host) { return QVariantMap{{QStringLiteral("view"), QVariant::fromValue(new BaseViewCB(host))}}; }},
-        {QStringLiteral("ui/renderers/ExchangeTimingsRenderer.qml"), &listRow},
-        {QStringLiteral("ui/renderers/MemberDetailsRenderer.qml"), &listRow},
-        {QStringLiteral("ui/renderers/MarketStatusRenderer.qml"), &listRow},
-        {QStringLiteral("ui/renderers/ExchangeMasterRenderer.qml"), &listRow},
-        {QStringLiteral("ui/renderers/ReportsExchangeMsgesRenderer.qml"), &listRow},
-        {QStringLiteral("ui/renderers/ReportsBrokerMsgRenderer.qml"), &listRow},
-        {QStringLiteral("ui/renderers/ReportsOrderMessagesRenderer.qml"), &orderMessageRow},
-        {QStringLiteral("ui/renderers/FundsViewRenderer.qml"), &listRow},
-        {QStringLiteral("ui/renderers/HoldingsRenderer.qml"), &listRow},
-        {QStringLiteral("ui/renderers/NetPositionRenderer.qml"), &listRow},
-        {QStringLiteral("ui/renderers/StockViewRenderer.qml"),
+        {QStringLiteral("ui/login/ExchangeTimingsRenderer.qml"), &listRow},
+        {QStringLiteral("ui/account/MemberDetailsRenderer.qml"), &listRow},
+        {QStringLiteral("ui/reports/MarketStatusRenderer.qml"), &listRow},
+        {QStringLiteral("ui/reports/ExchangeMasterRenderer.qml"), &listRow},
+        {QStringLiteral("ui/reports/ReportsExchangeMsgesRenderer.qml"), &listRow},
+        {QStringLiteral("ui/reports/ReportsBrokerMsgRenderer.qml"), &listRow},
+        {QStringLiteral("ui/reports/ReportsOrderMessagesRenderer.qml"), &orderMessageRow},
+        {QStringLiteral("ui/account/FundsViewRenderer.qml"), &listRow},
+        {QStringLiteral("ui/account/HoldingsRenderer.qml"), &listRow},
+        {QStringLiteral("ui/reports/NetPositionRenderer.qml"), &listRow},
+        {QStringLiteral("ui/reports/StockViewRenderer.qml"),
          [](QQuickItem *) {
              return QVariantMap{{QStringLiteral("groupData"), QVariantList{QStringList{QStringLiteral("COMBINED")}}},
                                 {QStringLiteral("index"), 0}};
          }},
-        {QStringLiteral("ui/renderers/MarketWatchRenderer.qml"), &watchListRow},
-        {QStringLiteral("ui/renderers/MWEditRenderer.qml"), &watchListRow},
-        {QStringLiteral("ui/renderers/IndexListSelectionRenderer.qml"), &indexRow},
-        {QStringLiteral("ui/renderers/IndexListEditRenderer.qml"), &indexRow},
-        {QStringLiteral("ui/renderers/ProfileListRenderer.qml"),
+        {QStringLiteral("ui/watchlist/MarketWatchRenderer.qml"), &watchListRow},
+        {QStringLiteral("ui/watchlist/MWEditRenderer.qml"), &watchListRow},
+        {QStringLiteral("ui/indices/IndexListSelectionRenderer.qml"), &indexRow},
+        {QStringLiteral("ui/indices/IndexListEditRenderer.qml"), &indexRow},
+        {QStringLiteral("ui/profiles/ProfileListRenderer.qml"),
          [](QQuickItem *host) {
              auto *profile = new Profile;
              profile->setParent(host);
              profile->setProfileName(QStringLiteral("MAIN"));
              return QVariantMap{{QStringLiteral("profile"), QVariant::fromValue(profile)}, {QStringLiteral("index"), 0}};
          }},
-        {QStringLiteral("ui/renderers/ProfileScriptListRenderer.qml"),
+        {QStringLiteral("ui/profiles/ProfileScriptListRenderer.qml"),
          [](QQuickItem *host) {
              auto *scrip = new Scrip;
              scrip->setParent(host);
              scrip->setSymbol(QStringLiteral("ACC"));
              return QVariantMap{{QStringLiteral("scrip"), QVariant::fromValue<QObject *>(scrip)}, {QStringLiteral("index"), 0}};
          }},
-        {QStringLiteral("ui/renderers/PrListRenderer.qml"),
+        {QStringLiteral("ui/profiles/PrListRenderer.qml"),
          [](QQuickItem *host) {
              auto *profile = new Profile;
              profile->setParent(host);
@@ -128,7 +128,7 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
                                 {QStringLiteral("iCipherValidity"), 0},
                                 {QStringLiteral("sCipherLoginMessage"), QString()}};
          }},
-        {QStringLiteral("ui/trading/SymbolLookupPopup.qml"),
+        {QStringLiteral("ui/instruments/SymbolLookupPopup.qml"),
          [](QQuickItem *) {
              return QVariantMap{{QStringLiteral("iActivity"), 1},
                                 {QStringLiteral("iMode"), 1},

@@ -26,7 +26,7 @@
 #include "support/SessionFixture.h"
 #include "support/StoreDirectory.h"
 #include "support/TestHelpers.h"
-#include "ui/trading/SymbolLookupGCB.h"
+#include "ui/instruments/SymbolLookupGCB.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "support/SessionBroker.h"
 #include "support/SessionFixture.h"
 #include "support/StoreDirectory.h"
-#include "ui/trading/OrderEntryOpener.h"
+#include "ui/orders/OrderEntryOpener.h"
 
 namespace standin {
 

@@ -17,7 +17,7 @@
 #include "support/ScreenFixture.h"
 #include "ui/components/BaseViewCB.h"
 #include "ui/components/DPITestClass.h"
-#include "ui/trading/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchCB.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ TEST_P(ViewHeader, TheTitleHasTheRoomBetweenTheLogoAndTheActionButtons)
         const char *title;
         QString source;
     } titled[] = {
-        {"Market Watch", QStringLiteral("qrc:/Tavix/ui/trading/MarketWatch.qml")},
+        {"Market Watch", QStringLiteral("qrc:/Tavix/ui/watchlist/MarketWatch.qml")},
         {"Option Calculator", QStringLiteral("import Tavix\nBaseView { title: \"Option Calculator\"; menuBarVisible: true }")},
         {"Order Entry", QStringLiteral("import Tavix\nBaseView { title: \"Order Entry\"; menuBarVisible: true }")},
     };
@@ -144,7 +144,7 @@ TEST_P(ViewHeader, TheRegistrationsBackButtonLiesClearOfTheLogo)
 
 TEST_P(ViewHeader, TheChartsBackControlLeavesTheInstrumentTitleUncovered)
 {
-    auto *watch = qobject_cast<MarketWatchCB *>(show(QStringLiteral("qrc:/Tavix/ui/trading/MarketWatch.qml")));
+    auto *watch = qobject_cast<MarketWatchCB *>(show(QStringLiteral("qrc:/Tavix/ui/watchlist/MarketWatch.qml")));
     ASSERT_TRUE(watch);
     MWRObject row;
     row.setOScrip(Scrip::createScrip(QStringLiteral("1=1$7=22$31=ACC$32=EQ"), QStringLiteral("$")));

@@ -7,7 +7,7 @@
 
 #include "support/ScreenFixture.h"
 #include "ui/components/BaseViewCB.h"
-#include "ui/trading/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchCB.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST_F(ViewWindowSize, ViewsTakeTheSizeOfTheirWindowAndFollowIt)
         QVariant source;
     } views[] = {
         {"a plain view", plainView},
-        {"the market watch", QUrl(QStringLiteral("qrc:/Tavix/ui/trading/MarketWatch.qml"))},
+        {"the market watch", QUrl(QStringLiteral("qrc:/Tavix/ui/watchlist/MarketWatch.qml"))},
     };
     for (const auto &v : views) {
         window->resize(480, 900);

@@ -1,7 +1,7 @@
 #include "ui/charts/DataTipRenderer.h"
 
 #include "common/NumberText.h"
-#include "ui/trading/NoticeMarkup.h"
+#include "ui/components/NoticeMarkup.h"
 
 void DataTipRenderer::setData(const QVariant &hit)
 {

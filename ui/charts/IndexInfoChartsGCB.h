@@ -13,7 +13,7 @@
 #include "ui/charts/ChartsGCB.h"
 #include "ui/components/DropdownCB.h"
 #include "ui/components/SelectorItemModel.h"
-#include "ui/trading/IndexTickerObjGCB.h"
+#include "ui/indices/IndexTickerObjGCB.h"
 
 // The index chart screen: a dropdown of the stored indices, the charted index's own ticker and
 // the chart. Shown in landscape while the market watch is in its "Charts" state; the ticker stops

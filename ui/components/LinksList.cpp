@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "common/Constants.h"
-#include "ui/trading/ReportReplyCheck.h"
+#include "ui/components/ReportReplyCheck.h"
 
 QVariantMap LinkRecord::toVariant() const
 {

@@ -10,7 +10,7 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/GuardedCallbacks.h"
-#include "ui/trading/ReportReplyCheck.h"
+#include "ui/components/ReportReplyCheck.h"
 
 namespace {
 const QString kClass = QStringLiteral("ExchangeTiimingsGCB");

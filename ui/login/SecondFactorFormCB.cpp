@@ -10,7 +10,7 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/TimerSource.h"
-#include "ui/trading/ReportReplyCheck.h"
+#include "ui/components/ReportReplyCheck.h"
 #include "common/CustomEvent.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include "support/ScreenFixture.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/components/PopupManager.h"
-#include "ui/renderers/MarketWatchRendererCB.h"
-#include "ui/trading/WatchListRows.h"
-#include "ui/renderers/SymbolLookupResultRendererCB.h"
-#include "ui/trading/SymbolLookupGCB.h"
+#include "ui/watchlist/MarketWatchRendererCB.h"
+#include "ui/watchlist/WatchListRows.h"
+#include "ui/instruments/SymbolLookupResultRendererCB.h"
+#include "ui/instruments/SymbolLookupGCB.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "support/ScreenFixture.h"
 #include "ui/components/PopupManager.h"
 #include "ui/components/TimeSelectorCB.h"
-#include "ui/trading/OrderEntryGCB.h"
+#include "ui/orders/OrderEntryGCB.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "support/CheckedModel.h"
 #include "support/ScreenFixture.h"
 #include "support/TestHelpers.h"
+#include "ui/account/MembershipDetailsGCB.h"
 #include "ui/components/ViewStack.h"
 #include "ui/login/AboutLoginCB.h"
 #include "ui/login/ExchangeTiimingsGCB.h"
 #include "ui/login/MembershipDetailsLoginGCB.h"
-#include "ui/trading/MembershipDetailsGCB.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "ui/login/SecondLevelAuthGCB.h"
 #include "ui/login/SecondLevelAuthPopupCB.h"
 #include "ui/login/VarnisGCB.h"
-#include "ui/trading/ChangePWDGCB.h"
+#include "ui/account/ChangePWDGCB.h"
 
 namespace {
 

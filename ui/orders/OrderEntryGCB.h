@@ -1,0 +1,264 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+#include "bl/trading/IOrder.h"
+#include "bl/trading/MWRObject.h"
+#include "common/DecimalDetails.h"
+#include "common/ResponseListener.h"
+#include "ui/components/DropdownCB.h"
+#include "ui/orders/OrderEntryControl.h"
+#include "ui/orders/OrderEntryFieldRules.h"
+#include "ui/orders/OrderEntryLoader.h"
+#include "ui/orders/OrderEntryLiveQuote.h"
+#include "ui/orders/OrderEntryOptionLists.h"
+#include "ui/orders/OrderEntrySelectors.h"
+#include "ui/orders/OrderEntrySession.h"
+#include "ui/orders/OrderEntrySubmitter.h"
+
+class OrderDetails;
+
+// The order entry screen's logic: the order being placed, modified or squared off, its controls
+// and its time and icon buttons. Its parts do the rest: the selectors, the loading, the field
+// rules, the option lists with the Margin Plus range, the live quote and the submission. Its
+// layout is OrderEntryG.qml.
+class OrderEntryGCB : public QQuickItem, public ResponseListener
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString nLTP READ nLTP WRITE setNLTP NOTIFY nLTPChanged)
+    Q_PROPERTY(QString nQTY READ nQTY WRITE setNQTY NOTIFY nQTYChanged)
+    Q_PROPERTY(int Side READ Side WRITE setSide NOTIFY sideChanged)
+    Q_PROPERTY(bool bBuyColour READ buyColour NOTIFY colourChanged)
+    Q_PROPERTY(bool bSellColour READ sellColour NOTIFY colourChanged)
+    Q_PROPERTY(bool flagMarginPlusRangeRequestSent READ isRangeRequestSent NOTIFY rangeRequestChanged)
+    Q_PROPERTY(QString scripName READ scripName NOTIFY orderChanged)
+    Q_PROPERTY(QString viewState READ viewState NOTIFY viewStateChanged)
+    Q_PROPERTY(MWRObject *oMWR READ quote NOTIFY quoteChanged)
+    Q_PROPERTY(int ddHeight READ ddHeight NOTIFY ddHeightChanged)
+
+    Q_PROPERTY(DropdownCB *ddlBuySell READ ddlBuySell WRITE setDdlBuySell NOTIFY selectorsChanged)
+    Q_PROPERTY(DropdownCB *ddlOrderType READ ddlOrderType WRITE setDdlOrderType NOTIFY selectorsChanged)
+    Q_PROPERTY(DropdownCB *ddlProductType READ ddlProductType WRITE setDdlProductType NOTIFY selectorsChanged)
+    Q_PROPERTY(DropdownCB *ddlValidity READ ddlValidity WRITE setDdlValidity NOTIFY selectorsChanged)
+    Q_PROPERTY(DropdownCB *ddlFill READ ddlFill WRITE setDdlFill NOTIFY selectorsChanged)
+    Q_PROPERTY(DropdownCB *ddlSecondLegOrderType READ ddlSecondLegOrderType WRITE setDdlSecondLegOrderType
+                   NOTIFY selectorsChanged)
+
+    Q_PROPERTY(OrderEntryControl *txtQty MEMBER txtQty CONSTANT)
+    Q_PROPERTY(OrderEntryControl *txtDiscQty MEMBER txtDiscQty CONSTANT)
+    Q_PROPERTY(OrderEntryControl *txtPrice MEMBER txtPrice CONSTANT)
+    Q_PROPERTY(OrderEntryControl *txtTriggerPrice MEMBER txtTriggerPrice CONSTANT)
+    Q_PROPERTY(OrderEntryControl *txtDay MEMBER txtDay CONSTANT)
+    Q_PROPERTY(OrderEntryControl *txtProtPer MEMBER txtProtPer CONSTANT)
+    Q_PROPERTY(OrderEntryControl *txtSecondLegPrice MEMBER txtSecondLegPrice CONSTANT)
+    Q_PROPERTY(OrderEntryControl *txtSecondLegTriggerPrice MEMBER txtSecondLegTriggerPrice CONSTANT)
+    Q_PROPERTY(OrderEntryControl *lblQty MEMBER lblQty CONSTANT)
+    Q_PROPERTY(OrderEntryControl *lblDiscQty MEMBER lblDiscQty CONSTANT)
+    Q_PROPERTY(OrderEntryControl *lblDay MEMBER lblDay CONSTANT)
+    Q_PROPERTY(OrderEntryControl *lblFill MEMBER lblFill CONSTANT)
+    Q_PROPERTY(OrderEntryControl *lblValidity MEMBER lblValidity CONSTANT)
+    Q_PROPERTY(OrderEntryControl *imgMktProtToolTip MEMBER imgMktProtToolTip CONSTANT)
+    Q_PROPERTY(OrderEntryControl *hGrpValidityTime MEMBER hGrpValidityTime CONSTANT)
+    Q_PROPERTY(OrderEntryControl *toggleButtonTime MEMBER toggleButtonTime CONSTANT)
+    Q_PROPERTY(OrderEntryControl *grpSecondLegOrder MEMBER grpSecondLegOrder CONSTANT)
+    Q_PROPERTY(OrderEntryControl *lblLPR MEMBER lblLPR CONSTANT)
+    Q_PROPERTY(OrderEntryControl *lblTPR MEMBER lblTPR CONSTANT)
+    Q_PROPERTY(OrderEntryControl *chkPrivateOrder MEMBER chkPrivateOrder CONSTANT)
+    Q_PROPERTY(OrderEntryControl *chkCOL MEMBER chkCOL CONSTANT)
+    Q_PROPERTY(OrderEntryControl *imgCOLToolTip MEMBER imgCOLToolTip CONSTANT)
+    Q_PROPERTY(OrderEntryControl *hGrpMainOrderEntryFields MEMBER hGrpMainOrderEntryFields CONSTANT)
+    Q_PROPERTY(OrderEntryControl *grpOrderEntryButtons MEMBER grpOrderEntryButtons CONSTANT)
+
+public:
+    explicit OrderEntryGCB(QQuickItem *parent = nullptr);
+    ~OrderEntryGCB() override;
+
+    // --- Permission checks: empty when allowed, else the message to show.
+    static QString validateNewOrderAllowed(const OrderPtr &oOrder);
+    static QString validateModifyOrderAllowed(const OrderDetails &oRow);
+    static QString validateCancelOrderAllowed(const OrderDetails &oRow);
+
+    // --- Properties set by the host.
+    const OrderPtr &Order() const { return oOrder; }
+    void setOrder(const OrderPtr &order);
+    QString nLTP() const { return LTP; }
+    void setNLTP(const QString &value);
+    QString nQTY() const { return setQTY; }
+    void setNQTY(const QString &value);
+    int Side() const { return iSide; }
+    void setSide(int side);
+    void setCloseCallback(std::function<void()> callback) { oCallback = std::move(callback); }
+    void setSession(OrderEntrySession session) { m_session = std::move(session); }
+    const OrderEntrySession &session() const { return m_session; }
+
+    bool buyColour() const { return bBuyColour; }
+    bool sellColour() const { return bSellColour; }
+    bool isRangeRequestSent() const { return flagMarginPlusRangeRequestSent; }
+    QString scripName() const;
+    QString viewState() const { return m_viewState; }
+    int mpTradingAllowed() const { return iMPTradingAllowed; }
+    const DecimalDetails &decimalDetails() const { return oDecimalDetails; }
+    int ddHeight() const { return m_ddHeight; }
+    bool isBanned() const { return m_loader.isBanned(); }
+    MWRObject *quote() const { return m_liveQuote.quote(); }
+    bool isActive() const { return m_liveQuote.isActive(); }
+
+    DropdownCB *ddlBuySell() const { return m_selectors.selector(OrderEntrySelectors::BuySell); }
+    DropdownCB *ddlOrderType() const { return m_selectors.selector(OrderEntrySelectors::OrderType); }
+    DropdownCB *ddlProductType() const { return m_selectors.selector(OrderEntrySelectors::ProductType); }
+    DropdownCB *ddlValidity() const { return m_selectors.selector(OrderEntrySelectors::Validity); }
+    DropdownCB *ddlFill() const { return m_selectors.selector(OrderEntrySelectors::Fill); }
+    DropdownCB *ddlSecondLegOrderType() const { return m_selectors.selector(OrderEntrySelectors::SecondLegOrderType); }
+    void setDdlBuySell(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::BuySell, selector); }
+    void setDdlOrderType(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::OrderType, selector); }
+    void setDdlProductType(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::ProductType, selector); }
+    void setDdlValidity(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::Validity, selector); }
+    void setDdlFill(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::Fill, selector); }
+    void setDdlSecondLegOrderType(DropdownCB *s) { replaceSelector(OrderEntrySelectors::SecondLegOrderType, s); }
+
+    // The parts of the screen.
+    OrderEntryFieldRules &fieldRules() { return m_fieldRules; }
+    OrderEntryOptionLists &optionLists() { return m_optionLists; }
+    OrderEntryLiveQuote &liveQuote() { return m_liveQuote; }
+    OrderEntrySubmitter &submitter() { return m_submitter; }
+
+    // --- Creation and loading (OrderEntryLoader).
+    Q_INVOKABLE void createCompleteHandler() { m_loader.createCompleteHandler(); }
+    void setDDHeight(int dpi);
+    void sBannedScripSuccessCallback(const QString &sReply) { m_loader.sBannedScripSuccessCallback(sReply); }
+    void sBannedScripFailCallback() { m_loader.sBannedScripFailCallback(); }
+    void sPPreOpenSuccessCallback(const QString &sReply) { m_loader.sPPreOpenSuccessCallback(sReply); }
+    void sPPreOpenFailCallback() { m_loader.sPPreOpenFailCallback(); }
+    Q_INVOKABLE void loadScreen() { m_loader.loadScreen(); }
+    void setQuerySender(OrderEntryLoader::QuerySender sender) { m_loader.setQuerySender(std::move(sender)); }
+
+    // --- The live quote (OrderEntryLiveQuote).
+    void viewActivate() { m_liveQuote.viewActivate(); }
+    void viewDeactivate() { m_liveQuote.viewDeactivate(); }
+    void processMessage(const QString &sMessage) override { m_liveQuote.processMessage(sMessage); }
+    Q_INVOKABLE void txtPriceClickHandler() { m_liveQuote.priceFilled(); }
+    Q_INVOKABLE void btnChangeScrip_clickHandler();
+
+    // --- Field rules (OrderEntryFieldRules).
+    void setOrderFields() { m_fieldRules.setOrderFields(); }
+    Q_INVOKABLE void showOrderFields() { m_fieldRules.showOrderFields(); }
+
+    // --- Option lists and the Margin Plus range (OrderEntryOptionLists).
+    std::vector<SelectorItem> getOrderTypeOptions() const { return m_optionLists.getOrderTypeOptions(); }
+    std::vector<SelectorItem> getValidityOptions() const { return m_optionLists.getValidityOptions(); }
+    bool getProductTypes() { return m_optionLists.getProductTypes(); }
+    static QString getProductTypeValue(const QString &sCaption)
+    {
+        return OrderEntryOptionLists::getProductTypeValue(sCaption);
+    }
+    std::vector<SelectorItem> getFillType() const { return m_optionLists.getFillType(); }
+    Q_INVOKABLE void ddlBuySell_changeHandler() { m_optionLists.ddlBuySell_changeHandler(); }
+    Q_INVOKABLE void ddlOrderType_changeHandler() { m_optionLists.ddlOrderType_changeHandler(); }
+    Q_INVOKABLE void ddlSecondLegOrderType_changeHandler() { m_optionLists.ddlSecondLegOrderType_changeHandler(); }
+    Q_INVOKABLE void ddlProductType_changeHandler() { m_optionLists.ddlProductType_changeHandler(); }
+    Q_INVOKABLE void ddlValidity_changeHandler() { m_optionLists.ddlValidity_changeHandler(); }
+    Q_INVOKABLE void ddlFill_changeHandler() { m_optionLists.ddlFill_changeHandler(); }
+    void sendMPPriceRange(bool bSubmit = false) { m_optionLists.sendMPPriceRange(bSubmit); }
+    void MPOrderSuccessCallback(const QString &sReply) { m_optionLists.MPOrderSuccessCallback(sReply); }
+    void MPOrderFailCallback() { m_optionLists.MPOrderFailCallback(); }
+    void setProductTypeComponent(const QString &sReply) { m_optionLists.setProductTypeComponent(sReply); }
+
+    // --- Time button and icons.
+    Q_INVOKABLE void toggleButton_clickHandler();
+    void timeSelector(const QString &sTime);
+    Q_INVOKABLE void toolTipMktProt();
+    Q_INVOKABLE void toolTipCOL();
+
+    // --- Submission (OrderEntrySubmitter).
+    bool ValidateOrder() { return m_submitter.ValidateOrder(); }
+    Q_INVOKABLE void btnSubmit_clickHandler() { m_submitter.btnSubmit_clickHandler(); }
+    void confirmSuccessCallback() { m_submitter.confirmSuccessCallback(); }
+    void confirmFailCallback() { m_submitter.confirmFailCallback(); }
+    void show2FAScreen() { m_submitter.show2FAScreen(); }
+    void AuthStatus() { m_submitter.AuthStatus(); }
+    void sendOrderRequest() { m_submitter.sendOrderRequest(); }
+    void MPRangeRetrieveSuccess(const QString &sReply) { m_submitter.MPRangeRetrieveSuccess(sReply); }
+    void MPRangeRetrieveFail() { m_submitter.MPRangeRetrieveFail(); }
+    Q_INVOKABLE void btnClear_clickHandler() { m_submitter.btnClear_clickHandler(); }
+    Q_INVOKABLE void btnCancel_clickHandler() { m_submitter.btnCancel_clickHandler(); }
+
+signals:
+    void nLTPChanged();
+    void nQTYChanged();
+    void sideChanged();
+    void colourChanged();
+    void rangeRequestChanged();
+    void orderChanged();
+    void viewStateChanged();
+    void quoteChanged();
+    void ddHeightChanged();
+    void selectorsChanged();
+
+private:
+    friend class OrderEntryFieldRules;
+    friend class OrderEntryOptionLists;
+    friend class OrderEntryLiveQuote;
+    friend class OrderEntrySubmitter;
+    friend class OrderEntryLoader;
+
+    OrderEntryControl *makeControl(int maxChars = 0, const QString &restrict = QString());
+    void replaceSelector(OrderEntrySelectors::Kind kind, DropdownCB *selector)
+    {
+        if (m_selectors.replace(kind, selector))
+            emit selectorsChanged();
+    }
+    int segmentId() const;
+    bool isModify() const;
+    bool isSquareOff() const;
+    bool normalPreOpen() const;
+    bool specialPreOpen() const;
+    int marketProtection() const;
+    QString displayPrice(const QString &sWire) const;
+    // A wire price of the order's instrument as the price field shows it.
+    QString wirePriceShown(const QString &sWire) const;
+    void setColours(bool bBuy);
+    void setRangeRequestSent(bool bSent);
+    void showPopup(const QString &sMessage, int iType);
+    void closeScreen();
+    // Raises the order-finished event towards the host.
+    void finishOrder();
+    void setViewState(const QString &sState);
+
+    OrderPtr oOrder;
+    int iSide = 0;
+    QString LTP;
+    QString setQTY;
+    std::function<void()> oCallback;
+    DecimalDetails oDecimalDetails;
+    bool bBuyColour = false;
+    bool bSellColour = false;
+    int iMPTradingAllowed = 0;
+    bool flagMarginPlusRangeRequestSent = false;
+    QString m_viewState = QStringLiteral("ChangeScriptOff");
+    OrderEntrySession m_session;
+    int m_ddHeight = 35;
+    OrderEntrySelectors m_selectors;
+
+public:
+    // The controls the rules lay out and the submission reads; the layout binds to them.
+    OrderEntryControl *txtQty, *txtDiscQty, *txtPrice, *txtTriggerPrice, *txtDay, *txtProtPer;
+    OrderEntryControl *txtSecondLegPrice, *txtSecondLegTriggerPrice;
+    OrderEntryControl *lblQty, *lblDiscQty, *lblDay, *lblFill, *lblValidity;
+    OrderEntryControl *imgMktProtToolTip, *hGrpValidityTime, *toggleButtonTime, *grpSecondLegOrder;
+    OrderEntryControl *lblLPR, *lblTPR, *chkPrivateOrder, *chkCOL, *imgCOLToolTip;
+    OrderEntryControl *hGrpMainOrderEntryFields, *grpOrderEntryButtons;
+
+private:
+    // Made after the controls: they keep the controls they use.
+    OrderEntryFieldRules m_fieldRules;
+    OrderEntryOptionLists m_optionLists;
+    OrderEntryLiveQuote m_liveQuote;
+    OrderEntrySubmitter m_submitter;
+    OrderEntryLoader m_loader;
+};

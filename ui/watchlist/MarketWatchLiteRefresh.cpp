@@ -1,0 +1,73 @@
+#include "ui/watchlist/MarketWatchLiteRefresh.h"
+
+#include <stdexcept>
+
+#include "app/TavixCB.h"
+#include "bl/trading/Market.h"
+#include "bl/user/User.h"
+#include "common/Constants.h"
+#include "common/CustomEvent.h"
+#include "common/TraceCategories.h"
+#include "common/Utilities.h"
+#include "ui/charts/ChartScripGCB.h"
+#include "ui/components/TimerSource.h"
+#include "ui/watchlist/MarketWatchCB.h"
+
+void MarketWatchLiteRefresh::refresh()
+{
+    if (m_screen.isStreaming())
+        return;
+    TavixCB *app = m_screen.application();
+    User *oUser = m_screen.sessionUser();
+    if (!app || !oUser)
+        return;
+    MarketWatchFeed &feed = m_screen.oFeed;
+    setVisible(false);
+    feed.setBusyRefresh(true);
+    CustomEvent event(CustomEvent::REFRESH);
+    app->dispatchEvent(event);
+    // The touchline of the shown rows and the depth of an open panel again.
+    feed.refresh();
+    if (ChartScripGCB *chart = m_screen.m_charts.chart(); chart && chart->getChart())
+        chart->getChart()->Refresh();
+    m_screen.m_books.downloadBooks();
+    const UserInfo &info = oUser->getUserInfo();
+    try {
+        Market::getMarketStatusServer(oUser->getQJToken(), info.getQJProfileDBConString(), info.getOFConString());
+    } catch (const std::exception &e) {
+        Utilities::writeTrace(lcUi(), QStringLiteral("MarketWatchCB"), QStringLiteral("refresh"),
+                              QString::fromUtf8(e.what()));
+    }
+    if (refreshTimer)
+        refreshTimer->start(Constants::BusyIndicator_Timeout, false);
+}
+
+void MarketWatchLiteRefresh::setVisible(bool bVisible)
+{
+    m_screen.oFeed.setRefreshVisible(bVisible);
+}
+
+void MarketWatchLiteRefresh::showUnlessBusy()
+{
+    if (!m_screen.isStreaming() && !m_screen.oFeed.isBusyRefresh())
+        setVisible(true);
+}
+
+void MarketWatchLiteRefresh::refreshtimerHandler()
+{
+    m_screen.oFeed.setBusyRefresh(false);
+    setVisible(true);
+}
+
+void MarketWatchLiteRefresh::renewTimer()
+{
+    if (refreshTimer) {
+        refreshTimer->stop();
+        refreshTimer->deleteLater();
+    }
+    refreshTimer.clear();
+    if (TavixCB *app = m_screen.application()) {
+        refreshTimer = app->timerSource().createTimer(&m_screen);
+        QObject::connect(refreshTimer, &ShellTimer::timeout, &m_screen, [this] { refreshtimerHandler(); });
+    }
+}

@@ -23,6 +23,10 @@ ChartScripGCB {
         icon.height: Theme.dp(24)
         font.pixelSize: Theme.dp(12)
         palette.buttonText: Theme.actionBarText
+        // Whatever face a pressed or focused button shows stays dark enough for its ink.
+        palette.button: Theme.controlFace
+        palette.mid: Theme.controlFaceDown
+        palette.dark: Theme.controlFaceDown
         implicitHeight: Math.max(Theme.dp(40), implicitContentHeight + topPadding + bottomPadding)
         // The button of the period on show is off.
         opacity: control.enabled ? 1 : 0.45

@@ -257,6 +257,10 @@ MarketWatchRendererCB {
                     width: Theme.dp(40)
                     text: "\u2715"
                     palette.buttonText: Theme.textPrimary
+                    // Whatever face a pressed or focused button shows stays dark enough for its ink.
+                    palette.button: Theme.controlFace
+                    palette.mid: Theme.controlFaceDown
+                    palette.dark: Theme.controlFaceDown
                     font.pixelSize: Theme.dp(16)
                     onClicked: root.closeIcon_clickHandler()
                 }

@@ -133,10 +133,10 @@ TEST_F(FigureColumns, BookRowsKeepTheirColumnsWithTheFiguresAtTheRight)
         QStringList captions;
         QStringList figures;
     } books[] = {
-        {"renderers/OrderBookRenderer.qml", orderRecord(QStringLiteral("1100000000012"), 250000, QStringLiteral("245010"), Constants::C_V_ORDERSTATUS_EXECUTED),
+        {"orders/OrderBookRenderer.qml", orderRecord(QStringLiteral("1100000000012"), 250000, QStringLiteral("245010"), Constants::C_V_ORDERSTATUS_EXECUTED),
          orderRecord(QStringLiteral("11"), 5, QStringLiteral("5"), Constants::C_V_ORDERSTATUS_PENDING),
          {"lblOrderNo", "lblPQty", "lblPrice", "lblStatus", "lbltxtOrderNo", "lbltxtStatus"}, {"lbltxtPQty", "lbltxtPrice"}},
-        {"renderers/TradeBookRenderer.qml", tradeRecord(QStringLiteral("1100000000012"), 250000, QStringLiteral("245010"), QStringLiteral("INTRADAY")),
+        {"orders/TradeBookRenderer.qml", tradeRecord(QStringLiteral("1100000000012"), 250000, QStringLiteral("245010"), QStringLiteral("INTRADAY")),
          tradeRecord(QStringLiteral("11"), 5, QStringLiteral("5"), QStringLiteral("CNC")),
          {"lblTradeNo", "lblPQty", "lblPrice", "lblProduct", "lbltxtTradeNo", "lbltxtProduct"}, {"lbltxtQty", "lbltxtPrice"}},
     };
@@ -167,9 +167,9 @@ TEST_F(FigureColumns, WatchRowsKeepTheirColumnsWithTheFiguresAtTheRight)
     for (auto setter : {&MWRObject::setSOpen, &MWRObject::setSHigh, &MWRObject::setSLow, &MWRObject::setSClose})
         (shorter.*setter)(QStringLiteral("8.00"));
 
-    QQuickItem *first = make("renderers/MarketWatchRenderer.qml",
+    QQuickItem *first = make("watchlist/MarketWatchRenderer.qml",
                              {{"row", QVariant::fromValue<QObject *>(&longer)}, {"index", 0}});
-    QQuickItem *second = make("renderers/MarketWatchRenderer.qml",
+    QQuickItem *second = make("watchlist/MarketWatchRenderer.qml",
                               {{"row", QVariant::fromValue<QObject *>(&shorter)}, {"index", 1}});
     ASSERT_TRUE(first && second);
     laidOut();
@@ -179,7 +179,7 @@ TEST_F(FigureColumns, WatchRowsKeepTheirColumnsWithTheFiguresAtTheRight)
 
 TEST_F(FigureColumns, TheDepthColumnsStandAtTheRight)
 {
-    QQuickItem *depth = make("trading/BestFive.qml");
+    QQuickItem *depth = make("watchlist/BestFive.qml");
     ASSERT_TRUE(depth);
     laidOut();
     for (const char *column : {"lblBuyQty", "lblBuyPrice", "lblSellPrice", "lblSellQty"}) {

@@ -9,6 +9,7 @@
 
 namespace {
 
+// clang-format off
 #define TAVIX_COLOUR_SLOTS(X)                                                                          \
     X(SolidColor_SelectionGrey) X(SolidColor_TLBG) X(SolidColor_ITOGreen) X(SolidColor_ITOVal)         \
     X(SolidColor_ITOValAlt) X(SolidColor_LTPNoChange) X(SolidColor_OBRGradStart) X(SolidColor_OBRGradEnd) \
@@ -20,17 +21,22 @@ namespace {
     X(SolidColor_FVHeader) X(SolidColor_FVHeader1) X(SolidColor_AbtLoginBG) X(SolidColor_LoiginBGGradStart) \
     X(SolidColor_LoiginBGGradEnd) X(SolidColor_TarskGradStart) X(SolidColor_TarskGradEnd)               \
     X(SolidColor_NetPosBG) X(SolidColor_PanelBorder)
+// clang-format on
 
+// clang-format off
 #define TAVIX_PAIR_SLOTS(X)                                                                            \
     X(COLOR_ALT_ARR) X(COLOR_ALT_ARR_MW) X(COLOR_ALT_ARR_FV) X(SolidColor_ARR_MWRGradStart)             \
     X(SolidColor_ARR_MWRGradEnd)
+// clang-format on
 
+// clang-format off
 #define TAVIX_STYLE_SLOTS(X)                                                                           \
     X(Style16) X(Style20Bld) X(Style18Bld) X(Style16Bld) X(Style12) X(Style12Bld) X(Style12Grey) X(Style11) \
     X(Style11Bld) X(Style14Bld) X(StyleGrey) X(StyleWBld) X(StyleHeaderLable) X(StyleCDLR) X(StyleCDLR_Vorn) \
     X(SolidColor_CBTSFont) X(StyleNoData) X(StyleDrkTxtBox) X(Style_LoginTitle) X(StyleLightHeaderLogin)   \
     X(StyleOELabel) X(StyleOELabelBld) X(StyleMWRLTP) X(StyleMWRSymbol) X(StyleMWRScripDesc) X(StyleMWRNetChng)  \
     X(StyleSymbolMWR) X(StyleScripDescMWR) X(StyleATPMWR) X(StyleLTQMWR) X(StyleNetChangeMWR) X(StyleVolumeMWR)
+// clang-format on
 
 #define TAVIX_ENTRY(name) {QStringLiteral(#name), &Constants::name},
 
@@ -58,11 +64,13 @@ const QHash<QString, const QString *> &styles()
     return table;
 }
 
+// clang-format off
 #define TAVIX_ICON_ENTRIES(role)                                                                       \
     {QStringLiteral(#role) + QStringLiteral("32"), &Constants::Img_##role##32},                        \
         {QStringLiteral(#role) + QStringLiteral("48"), &Constants::Img_##role##48},                    \
         {QStringLiteral(#role) + QStringLiteral("72"), &Constants::Img_##role##72},                    \
         {QStringLiteral(#role) + QStringLiteral("114"), &Constants::Img_##role##114},
+// clang-format on
 
 const QHash<QString, const QString *> &icons()
 {

@@ -7,11 +7,13 @@
 #include "ui/components/Edition.h"
 
 // The 29 icon roles, in the writers' order.
+// clang-format off
 #define TAVIX_ICON_ROLES(X)                                                                            \
     X(add) X(ArrowDown) X(ArrowUp) X(back) X(BtnMenu) X(buy) X(cancel) X(charts) X(chngePassword)      \
     X(close) X(close16) X(delete_up) X(edit_up) X(editProfile) X(expand) X(expandCollapse)             \
     X(forgotpsw) X(Historic) X(info) X(intraday) X(lookup) X(MenuDtls) X(next) X(ok) X(previous)       \
     X(refresh) X(login_settings) X(save) X(sell)
+// clang-format on
 
 // Where the pictures of the two looks live, and which bucket a raw density takes.
 class IconSet

@@ -73,8 +73,7 @@ void ApplicationSessionLink::ensureCommunicator(const QString &sWebServerUrl)
     link.setCommunicator(std::move(comm));
 }
 
-void ApplicationSessionLink::sendHTTPRequest(const QString &sRequest, ResultCallback onResult,
-                                             FailureCallback onFailure)
+void ApplicationSessionLink::sendHTTPRequest(const QString &sRequest, ResultCallback onResult, FailureCallback onFailure)
 {
     communicator().sendHTTPRequest(sRequest, std::move(onResult), std::move(onFailure));
 }
@@ -99,11 +98,10 @@ void ApplicationSessionLink::initiateSocketCH(const SocketEndpoints &endpoints, 
             return {};
         return [callback = std::move(callback)](const QString &) { callback(); };
     };
-    communicator().initiateSocketCH(endpoints.sInteractiveAddress, endpoints.iInteractivePort,
-                                    endpoints.sBroadcastAddress, endpoints.iBroadcastPort, endpoints.iLoginMode,
-                                    endpoints.bMultiServer, endpoints.bReinitiate, std::move(onConnect),
-                                    ignoringText(std::move(onIOError)), std::move(onBroadcastConnect),
-                                    ignoringText(std::move(onBroadcastIOError)));
+    communicator().initiateSocketCH(endpoints.sInteractiveAddress, endpoints.iInteractivePort, endpoints.sBroadcastAddress,
+                                    endpoints.iBroadcastPort, endpoints.iLoginMode, endpoints.bMultiServer,
+                                    endpoints.bReinitiate, std::move(onConnect), ignoringText(std::move(onIOError)),
+                                    std::move(onBroadcastConnect), ignoringText(std::move(onBroadcastIOError)));
 }
 
 void ApplicationSessionLink::setInteractiveLogin(bool bLoggedIn, const QString &sSessionKey)

@@ -110,8 +110,7 @@ std::optional<MarketStatusTable> ApplicationTradingSession::marketStatus()
     return MarketStatusTable{app->hMarketStatus, app->alMarketStatus, app->stage};
 }
 
-void ApplicationTradingSession::sendHTTPRequest(const QString &sRequest, ResultCallback onResult,
-                                                FailureCallback onIOError)
+void ApplicationTradingSession::sendHTTPRequest(const QString &sRequest, ResultCallback onResult, FailureCallback onIOError)
 {
     if (Communicator *comm = communicator())
         comm->sendHTTPRequest(sRequest, std::move(onResult), std::move(onIOError));

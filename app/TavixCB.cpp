@@ -197,8 +197,8 @@ void TavixCB::notifyCreationComplete(QQuickItem *applicationArea)
     m_foreground->watchApplication();
     m_foreground->watchWindow(applicationArea ? applicationArea->window() : nullptr);
     if (applicationArea)
-        stage = applicationArea->window() ? static_cast<QObject *>(applicationArea->window()->contentItem())
-                                          : applicationArea;
+        stage =
+            applicationArea->window() ? static_cast<QObject *>(applicationArea->window()->contentItem()) : applicationArea;
     emit creationCompleted();
 }
 
@@ -249,8 +249,7 @@ void TavixCB::displayAppStartScreen()
     runStep("displayAppStartScreen", [this] {
         const LocalStore links(Constants::LINKS_VALUES_RMS);
         Constants::C_S_DEVICE_TYPE = QStringLiteral("M");
-        const std::optional<QList<LocalStore::Record>> stored =
-            links.isEmpty() ? std::nullopt : links.records(kLinksKey);
+        const std::optional<QList<LocalStore::Record>> stored = links.isEmpty() ? std::nullopt : links.records(kLinksKey);
         aLinks.clear();
         if (stored) {
             for (const LocalStore::Record &record : *stored)
@@ -279,14 +278,13 @@ void TavixCB::processMessage(const QString &sMessage)
         closeAllOpenPopup();
         // Trimmed here too: the field reader keeps a value that holds "=" as it came.
         const QString sServerText =
-            Utilities::FindValue(sMessage.split(Constants::C_S_FIELD_DELIMITER), Constants::C_V_TAG_ERRSTRING)
-                .trimmed();
+            Utilities::FindValue(sMessage.split(Constants::C_S_FIELD_DELIMITER), Constants::C_V_TAG_ERRSTRING).trimmed();
         QString sText = kUserLoggedOut;
         if (!sServerText.isEmpty() && user && user->getLoginMode() == Constants::VAL_MODE_STREAMING) {
             const EditionDetails *edition = EditionTable::currentEdition();
-            sText = (edition && edition->bOwnMessageWording) ? QString(Constants::MsgSessionExpired)
-                                                              : Constants::MsgSessionExpired + QStringLiteral(". ") +
-                                                                    sServerText;
+            sText = (edition && edition->bOwnMessageWording)
+                        ? QString(Constants::MsgSessionExpired)
+                        : Constants::MsgSessionExpired + QStringLiteral(". ") + sServerText;
         }
         displayPopup(sText, AlertsCB::ALERTYPE_INFO, [this](QObject *) { redirectToLoginPage(); });
     } catch (...) {
@@ -302,8 +300,7 @@ void TavixCB::sessionExpired()
     try {
         sendLogoutRequest();
         closeAllOpenPopup();
-        displayPopup(Constants::MsgSessionExpired, AlertsCB::ALERTYPE_INFO,
-                     [this](QObject *) { redirectToLoginPage(); });
+        displayPopup(Constants::MsgSessionExpired, AlertsCB::ALERTYPE_INFO, [this](QObject *) { redirectToLoginPage(); });
     } catch (...) {
         Utilities::writeTrace(lcApp(), kClass, QStringLiteral("sessionExpired"), QStringLiteral("failed"));
     }
@@ -428,27 +425,22 @@ void TavixCB::displayPopup(const QString &sMessage, int iType, MessageCallback c
     alert = AlertsCB::display(*m_popups, sMessage, iType, orFocusChange(std::move(callback)), component, sOkCaption);
 }
 
-void TavixCB::displayPopupScrollable(const QString &sMessage, int iType, MessageCallback callback,
-                                     QObject *component)
+void TavixCB::displayPopupScrollable(const QString &sMessage, int iType, MessageCallback callback, QObject *component)
 {
     AlertsScrollableCB::display(*m_popups, sMessage, iType, orFocusChange(std::move(callback)), component);
 }
 
-void TavixCB::displayConfirmation(const QString &sMessage, ConfirmationCallback onYes,
-                                  ConfirmationCallback onNo, const QString &sYesCaption,
-                                  const QString &sNoCaption)
+void TavixCB::displayConfirmation(const QString &sMessage, ConfirmationCallback onYes, ConfirmationCallback onNo,
+                                  const QString &sYesCaption, const QString &sNoCaption)
 {
-    confirm = ConfirmationAlertsCB::display(*m_popups, sMessage, std::move(onYes), std::move(onNo), sYesCaption,
-                                            sNoCaption);
+    confirm = ConfirmationAlertsCB::display(*m_popups, sMessage, std::move(onYes), std::move(onNo), sYesCaption, sNoCaption);
 }
 
-void TavixCB::displayOrderConfirmation(const QVariant &oOrder, std::function<void()> onYes,
-                                       std::function<void()> onNo)
+void TavixCB::displayOrderConfirmation(const QVariant &oOrder, std::function<void()> onYes, std::function<void()> onNo)
 {
-    m_popups->open<OrderConfirmationForm>(QStringLiteral("ConfirmationOrder"), {}, kStacked,
-                                          [&](OrderConfirmationForm &form) {
-                                              form.setMessage(oOrder, std::move(onYes), std::move(onNo));
-                                          });
+    m_popups->open<OrderConfirmationForm>(
+        QStringLiteral("ConfirmationOrder"), {}, kStacked,
+        [&](OrderConfirmationForm &form) { form.setMessage(oOrder, std::move(onYes), std::move(onNo)); });
 }
 
 void TavixCB::displayTimeSelector(const QString &sHours, const QString &sMinutes, const QString &sSeconds,
@@ -479,8 +471,7 @@ void TavixCB::closeIndicator()
         other->closePopUp();
 }
 
-PopupCB *TavixCB::displaySymbolLookupPopup(int iActivity, int iMode, int iSide, int iProfileId,
-                                           bool bOrderEntryVisible)
+PopupCB *TavixCB::displaySymbolLookupPopup(int iActivity, int iMode, int iSide, int iProfileId, bool bOrderEntryVisible)
 {
     PopupCB *popup = m_popups->open(QStringLiteral("SymbolLookupPopup"),
                                     {{QStringLiteral("iActivity"), iActivity},
@@ -510,8 +501,8 @@ PopupCB *TavixCB::displayProfilePopup()
     return m_popups->open(QStringLiteral("ProfilePopUp"), {}, kOnce);
 }
 
-PopupCB *TavixCB::displaySecondLevelAuthPopup(const QString &sUserId, const QString &sGroupId, int iMode,
-                                              int iVendorId, bool bCipherLnkEnabled, int iCipherValidity,
+PopupCB *TavixCB::displaySecondLevelAuthPopup(const QString &sUserId, const QString &sGroupId, int iMode, int iVendorId,
+                                              bool bCipherLnkEnabled, int iCipherValidity,
                                               const QString &sCipherLoginMessage)
 {
     return m_popups->open(QStringLiteral("SecondLevelAuthPopup"),
@@ -552,10 +543,9 @@ PopupCB *TavixCB::displayChangePWDPopup()
 
 void TavixCB::displayIndexSelectionList(std::function<void()> closeCallback)
 {
-    m_popups->open<IndexSelectionForm>(QStringLiteral("IndexSelectionPopUp"), {}, kOnce,
-                                       [&](IndexSelectionForm &form) {
-                                           form.setCloseCallBackFunction(std::move(closeCallback));
-                                       });
+    m_popups->open<IndexSelectionForm>(QStringLiteral("IndexSelectionPopUp"), {}, kOnce, [&](IndexSelectionForm &form) {
+        form.setCloseCallBackFunction(std::move(closeCallback));
+    });
 }
 
 void TavixCB::ShowTriggeredAlert(const QString &sText)
@@ -623,8 +613,8 @@ void TavixCB::downloadLinks()
 
 void TavixCB::sendLinksRequest()
 {
-    m_services->sendLinksRequest(*this, [this](const QString &sReply) { onLinksReply(sReply); },
-                                 [this] { onLinksFailure(); });
+    m_services->sendLinksRequest(
+        *this, [this](const QString &sReply) { onLinksReply(sReply); }, [this] { onLinksFailure(); });
 }
 
 void TavixCB::onLinksReply(const QString &sReply)

@@ -119,15 +119,13 @@ public:
     // triggered alerts stack; the busy popup and the forms that can be open once replace the
     // earlier one. Callbacks run after their popup has closed.
     Q_INVOKABLE void popUpCallBack();
-    void displayPopup(const QString &sMessage, int iType, MessageCallback callback = {},
-                      QObject *component = nullptr, const QString &sOkCaption = QString());
+    void displayPopup(const QString &sMessage, int iType, MessageCallback callback = {}, QObject *component = nullptr,
+                      const QString &sOkCaption = QString());
     void displayPopupScrollable(const QString &sMessage, int iType, MessageCallback callback = {},
                                 QObject *component = nullptr);
-    void displayConfirmation(const QString &sMessage, ConfirmationCallback onYes = {},
-                             ConfirmationCallback onNo = {}, const QString &sYesCaption = QString(),
-                             const QString &sNoCaption = QString());
-    void displayOrderConfirmation(const QVariant &oOrder, std::function<void()> onYes = {},
-                                  std::function<void()> onNo = {});
+    void displayConfirmation(const QString &sMessage, ConfirmationCallback onYes = {}, ConfirmationCallback onNo = {},
+                             const QString &sYesCaption = QString(), const QString &sNoCaption = QString());
+    void displayOrderConfirmation(const QVariant &oOrder, std::function<void()> onYes = {}, std::function<void()> onNo = {});
     void displayTimeSelector(const QString &sHours, const QString &sMinutes, const QString &sSeconds,
                              std::function<void(const QString &)> callback = {});
     Q_INVOKABLE void displayIndicator(const QString &sMessage);
@@ -138,8 +136,7 @@ public:
     void displayProfileNameSelectorPopup(std::function<void(const QString &)> callback);
     PopupCB *displayProfilePopup();
     PopupCB *displaySecondLevelAuthPopup(const QString &sUserId, const QString &sGroupId, int iMode, int iVendorId,
-                                         bool bCipherLnkEnabled, int iCipherValidity,
-                                         const QString &sCipherLoginMessage);
+                                         bool bCipherLnkEnabled, int iCipherValidity, const QString &sCipherLoginMessage);
     void ShowAddendumsNotice();
     PopupCB *displayAddendumsNoticePopup();
     PopupCB *displayChangePTNPopup();

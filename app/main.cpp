@@ -25,8 +25,9 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     // The module's qmldir lies at qrc:/Tavix: QML files then see the module's QML types of every folder.
     engine.addImportPath(QStringLiteral("qrc:/"));
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Tavix/Main.qml")));
     // The benchmark's report first: the frame has been swapped before the held work runs.
     QQuickWindow *window = loadedWindow(engine);

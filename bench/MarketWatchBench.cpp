@@ -111,7 +111,23 @@ class BareModel : public QAbstractListModel, public ResponseListener
 {
 public:
     static constexpr int FirstRole = Qt::UserRole;
-    enum Field { LTP, NetChg, Open, Close, High, Low, BuyQty, BuyPrice, SellQty, SellPrice, ATP, Volume, LTQ, Fields };
+    enum Field
+    {
+        LTP,
+        NetChg,
+        Open,
+        Close,
+        High,
+        Low,
+        BuyQty,
+        BuyPrice,
+        SellQty,
+        SellPrice,
+        ATP,
+        Volume,
+        LTQ,
+        Fields
+    };
     struct Row
     {
         std::array<QString, Fields> texts;
@@ -157,7 +173,8 @@ public:
                 roles.append(FirstRole + int(f));
             };
             const auto scaled = [&](QStringView v) {
-                return PriceConversions::ConvertToDecimal(MissingText::orEmpty(v), details.DecimalDigits, details.RoundOffDecimalDigits);
+                return PriceConversions::ConvertToDecimal(MissingText::orEmpty(v), details.DecimalDigits,
+                                                          details.RoundOffDecimalDigits);
             };
             bool bLevels = false;
             for (QStringView sField : fields) {
@@ -174,10 +191,17 @@ public:
                     put(LTP, scaled(sValue));
                     break;
                 }
-                case C::C_V_TAG_LTQ: put(LTQ, sValue.toString()); break;
-                case C::C_V_TAG_VOLUME: put(Volume, sValue.toString()); break;
-                case C::C_V_TAG_BUYORSELL: bLevels = true; break;
-                default: break;
+                case C::C_V_TAG_LTQ:
+                    put(LTQ, sValue.toString());
+                    break;
+                case C::C_V_TAG_VOLUME:
+                    put(Volume, sValue.toString());
+                    break;
+                case C::C_V_TAG_BUYORSELL:
+                    bLevels = true;
+                    break;
+                default:
+                    break;
                 }
             }
             if (bLevels) {
@@ -243,7 +267,7 @@ void BM_GuiThreadPerTick(benchmark::State &state)
     feed.activate();
     feed.loadProfileList(QStringLiteral("B1"), true);
     WatchListRows &rows = *feed.rows();
-    rows.setFrameInterval(1000000);  // flushed by hand, once a frame
+    rows.setFrameInterval(1000000); // flushed by hand, once a frame
     QObject::connect(&rows, &QAbstractItemModel::dataChanged, &rows,
                      [&](const QModelIndex &a, const QModelIndex &b, const QList<int> &r) { readAnnounced(rows, a, b, r); });
     QObject::connect(&bare, &QAbstractItemModel::dataChanged, &bare,
@@ -338,8 +362,8 @@ void BM_QuoteToPixel(benchmark::State &state)
     {
         Clock::time_point read;
     };
-    std::vector<Waiting> waiting;    // read, row not announced yet
-    std::vector<Waiting> announced;  // announced, not yet on a swapped frame
+    std::vector<Waiting> waiting;   // read, row not announced yet
+    std::vector<Waiting> announced; // announced, not yet on a swapped frame
     std::vector<double> latencies;
     Clock::time_point readAt;
     CompressedFrameReader reader([&](const QString &sMessage) {

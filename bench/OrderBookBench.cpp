@@ -31,7 +31,7 @@ using C = Constants;
 
 constexpr int OrderCount = 2000;
 constexpr int MessageCount = 20000;
-constexpr int FirstOrderTime = 1078000000;  // seconds since 1980, in 2014
+constexpr int FirstOrderTime = 1078000000; // seconds since 1980, in 2014
 constexpr int ViewportRows = 20;
 
 const QString kInstrument = QStringLiteral("1=1|7=22|31=ABC|32=EQ|43=EQUITIES|47=1|48=5|399=100");
@@ -111,8 +111,8 @@ QString orderRecord(int order, int time)
     return QStringLiteral("28=G%1|10=%1|18=E%1|12=1000000|250=1000000|253=0|13=0|368=M|72=1|11=1|14=10005|15=0|"
                           "16=1|20=5|254=%2|")
                .arg(order)
-               .arg(time)
-           + kInstrument;
+               .arg(time) +
+           kInstrument;
 }
 
 QString downloadOf(int timeOffset)
@@ -145,8 +145,8 @@ const std::vector<QString> &streamedMessages()
                                    .arg(order)
                                    .arg(traded[order])
                                    .arg(1000000 - traded[order])
-                                   .arg(time)
-                               + kInstrument);
+                                   .arg(time) +
+                               kInstrument);
             break;
         default:
             ++traded[order];
@@ -154,8 +154,8 @@ const std::vector<QString> &streamedMessages()
                                    .arg(order)
                                    .arg(m)
                                    .arg(time)
-                                   .arg(Utilities::getDateTimeFromNumber(time))
-                               + kInstrument);
+                                   .arg(Utilities::getDateTimeFromNumber(time)) +
+                               kInstrument);
             break;
         }
     }
@@ -197,8 +197,8 @@ void BM_ManagerStream(benchmark::State &state)
         DataManager::Clear();
         state.ResumeTiming();
     }
-    state.counters["per_msg"] = benchmark::Counter(double(MessageCount), benchmark::Counter::kIsIterationInvariantRate
-                                                                            | benchmark::Counter::kInvert);
+    state.counters["per_msg"] = benchmark::Counter(double(MessageCount), benchmark::Counter::kIsIterationInvariantRate |
+                                                                             benchmark::Counter::kInvert);
 }
 
 // Arg 0: into an empty book (the first download); arg 1: over the book it already holds, every
@@ -221,8 +221,8 @@ void BM_ManagerMerge(benchmark::State &state)
         book.reset();
         state.ResumeTiming();
     }
-    state.counters["per_record"] = benchmark::Counter(double(OrderCount), benchmark::Counter::kIsIterationInvariantRate
-                                                                             | benchmark::Counter::kInvert);
+    state.counters["per_record"] =
+        benchmark::Counter(double(OrderCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // --- Baseline: the same reads into plain rows.
@@ -291,8 +291,8 @@ public:
     }
     bool inOrder() const
     {
-        return std::is_sorted(orderRows.cbegin(), orderRows.cend(), newer)
-               && std::is_sorted(tradeRows.cbegin(), tradeRows.cend(), newer);
+        return std::is_sorted(orderRows.cbegin(), orderRows.cend(), newer) &&
+               std::is_sorted(tradeRows.cbegin(), tradeRows.cend(), newer);
     }
     std::size_t size() const { return orders.size(); }
 
@@ -346,8 +346,8 @@ private:
         row.sProduct = Utilities::getProductTypeText(Utilities::FindValue(f, C::C_V_TAG_PRODUCTTYPE), segment);
         row.sAmo = Utilities::FindValue(f, C::C_V_TAG_AMOID);
         row.iPreOrder = integer(f, C::C_V_TAG_PRE_ORDER);
-        for (int tag : {C::C_V_TAG_INITIATED_FROM, C::C_V_TAG_MODIFIED_FROM, C::C_V_TAG_USER_REMARKS,
-                        C::C_V_TAG_LEGINDICATOR})
+        for (int tag :
+             {C::C_V_TAG_INITIATED_FROM, C::C_V_TAG_MODIFIED_FROM, C::C_V_TAG_USER_REMARKS, C::C_V_TAG_LEGINDICATOR})
             Utilities::FindValue(f, tag);
         row.sFill = Utilities::FindValue(f, C::C_V_TAG_FILLTYPE);
         row.sPrivate = Utilities::FindValue(f, C::C_V_TAG_PRIVATEORDER);
@@ -428,8 +428,8 @@ void BM_BaselineStream(benchmark::State &state)
         book.reset();
         state.ResumeTiming();
     }
-    state.counters["per_msg"] = benchmark::Counter(double(MessageCount), benchmark::Counter::kIsIterationInvariantRate
-                                                                            | benchmark::Counter::kInvert);
+    state.counters["per_msg"] = benchmark::Counter(double(MessageCount), benchmark::Counter::kIsIterationInvariantRate |
+                                                                             benchmark::Counter::kInvert);
 }
 
 void BM_BaselineMerge(benchmark::State &state)
@@ -449,8 +449,8 @@ void BM_BaselineMerge(benchmark::State &state)
         book.reset();
         state.ResumeTiming();
     }
-    state.counters["per_record"] = benchmark::Counter(double(OrderCount), benchmark::Counter::kIsIterationInvariantRate
-                                                                             | benchmark::Counter::kInvert);
+    state.counters["per_record"] =
+        benchmark::Counter(double(OrderCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

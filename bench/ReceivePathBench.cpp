@@ -44,9 +44,10 @@ QString touchline(std::mt19937 &random)
                                         "78=%14|79=%15|80=%16|81=%17|82=%18|")
                              .arg(number(3), number(60000), price(base), number(500), number(5000), price(base),
                                   number(5000), price(base), QString::number(15 + random() % 45))
-                             .arg(QString::number(10 + random() % 50), price(base), price(base), price(base),
-                                  price(base), number(9000000), price(base), number(900000), number(900000));
-    const QString header = QStringLiteral("63=QV3.0|64=%1|65=#|66=09:15:03|").arg(Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+                             .arg(QString::number(10 + random() % 50), price(base), price(base), price(base), price(base),
+                                  number(9000000), price(base), number(900000), number(900000));
+    const QString header =
+        QStringLiteral("63=QV3.0|64=%1|65=#|66=09:15:03|").arg(Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
     return Utilities::setMessageLength(header + body);
 }
 
@@ -74,14 +75,14 @@ const Stream &streamOf(int perFrame)
             stream.messageBytes += messages.back().size();
         }
         stream.messages += perFrame;
-        const std::optional<QByteArray> bytes =
-            FrameBuilder::buildFrame(messages.join(QChar::fromLatin1(Constants::strChar2)), FrameFormat{true, false, false}, {});
+        const std::optional<QByteArray> bytes = FrameBuilder::buildFrame(
+            messages.join(QChar::fromLatin1(Constants::strChar2)), FrameFormat{true, false, false}, {});
         bodyStarts.push_back(stream.bytes.size() + 1 + SocketFraming::LengthDigits);
         stream.bytes += *bytes;
     }
     for (std::size_t i = 0; i < bodyStarts.size(); ++i) {
-        const qsizetype end = i + 1 < bodyStarts.size() ? bodyStarts[i + 1] - 1 - SocketFraming::LengthDigits
-                                                        : stream.bytes.size();
+        const qsizetype end =
+            i + 1 < bodyStarts.size() ? bodyStarts[i + 1] - 1 - SocketFraming::LengthDigits : stream.bytes.size();
         stream.bodies.push_back(QByteArrayView(stream.bytes).sliced(bodyStarts[i], end - bodyStarts[i]));
     }
     return stream;
@@ -121,8 +122,8 @@ void setCounters(benchmark::State &state, const Stream &stream)
 {
     state.SetItemsProcessed(state.iterations() * stream.messages);
     state.SetBytesProcessed(state.iterations() * stream.bytes.size());
-    state.counters["msgs/s"] = benchmark::Counter(static_cast<double>(stream.messages),
-                                                  benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["msgs/s"] =
+        benchmark::Counter(static_cast<double>(stream.messages), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["msg_bytes"] = static_cast<double>(stream.messageBytes) / stream.messages;
     state.counters["ratio"] = static_cast<double>(stream.messageBytes) / stream.bytes.size();
 }
@@ -139,7 +140,8 @@ void BM_ReceivePath(benchmark::State &state)
     CompressedFrameReader reader([](const QString &message) { DataManager::addResponse(message); });
     for (auto _ : state) {
         for (qsizetype at = 0; at < stream.bytes.size(); at += SocketReadSize) {
-            const QByteArrayView chunk = QByteArrayView(stream.bytes).sliced(at, std::min(SocketReadSize, stream.bytes.size() - at));
+            const QByteArrayView chunk =
+                QByteArrayView(stream.bytes).sliced(at, std::min(SocketReadSize, stream.bytes.size() - at));
             if (reader.feed(chunk) > 0)
                 DataManager::handleResponse();
         }
@@ -252,8 +254,18 @@ void BM_PlainTrickleWithoutLength(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ReceivePath<TouchlineListener>)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReceivePath<ListReadingListener>)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceivePath<TouchlineListener>)
+    ->ArgName("msgs_per_frame")
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(32)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceivePath<ListReadingListener>)
+    ->ArgName("msgs_per_frame")
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(32)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReaderOnly)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateOnly)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 

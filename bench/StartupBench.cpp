@@ -71,7 +71,8 @@ int main(int argc, char *argv[])
     environment.insert(QStringLiteral("TAVIX_STORE_DIR"), stores.path());
     environment.insert(QStringLiteral("TAVIX_CONFIG_DIR"), config.path());
 
-    struct Contender {
+    struct Contender
+    {
         const char *name;
         QString program;
         std::vector<double> times;

@@ -30,7 +30,6 @@ IndexObject::IndexObject(QString sMarketSegmentId, QString sToken, QString sSymb
 
 QVariantMap IndexObject::toRecord() const
 {
-    return {{kMarketSegmentId, MarketSegmentId}, {kToken, Token},           {kSymbol, Symbol},
-            {kDescription, Description},         {kExchangeName, ExchangeName}, {kIsDefault, IsDefault},
-            {kSelected, Selected}};
+    return {{kMarketSegmentId, MarketSegmentId}, {kToken, Token},         {kSymbol, Symbol},    {kDescription, Description},
+            {kExchangeName, ExchangeName},       {kIsDefault, IsDefault}, {kSelected, Selected}};
 }

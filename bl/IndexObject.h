@@ -20,8 +20,8 @@ struct IndexObject
     // A copy of a store record (or of a record another list shows): fields it lacks stay empty
     // (Selected 0), so the copy never shares or changes the source.
     explicit IndexObject(const QVariantMap &source);
-    IndexObject(QString sMarketSegmentId, QString sToken, QString sSymbol, QString sDescription,
-                QString sExchangeName, QString sIsDefault, int iSelected);
+    IndexObject(QString sMarketSegmentId, QString sToken, QString sSymbol, QString sDescription, QString sExchangeName,
+                QString sIsDefault, int iSelected);
 
     static IndexObject fromRecord(const QVariantMap &record) { return IndexObject(record); }
     QVariantMap toRecord() const;

@@ -21,7 +21,13 @@ namespace {
 // ---------------------------------------------------------------- store "setting"
 
 // How a field is kept in the store.
-enum class Stored { Text, OnOff, Integer, Flag };
+enum class Stored
+{
+    Text,
+    OnOff,
+    Integer,
+    Flag
+};
 
 struct StoredKey
 {
@@ -212,8 +218,8 @@ public:
             return;
         bool bOk = false;
         const double dValue = value.toDouble(&bOk);
-        const bool bFits = bOk && std::isfinite(dValue) && std::trunc(dValue) >= std::numeric_limits<int>::min()
-                           && std::trunc(dValue) <= std::numeric_limits<int>::max();
+        const bool bFits = bOk && std::isfinite(dValue) && std::trunc(dValue) >= std::numeric_limits<int>::min() &&
+                           std::trunc(dValue) <= std::numeric_limits<int>::max();
         target = bFits ? static_cast<int>(std::trunc(dValue)) : 0;
     }
     void switchIfNonEmpty(qsizetype i, bool &target) const
@@ -396,8 +402,8 @@ void Registration::downloadBrokerSetting(const QString &sBrokerURL, const QStrin
 QString Registration::brokerSettingRequest(const QString &sBrokerCode, int iAppCode)
 {
     const QString sCode = Constants::IS_ENCRYPTION_ON ? AES::encryptString(sBrokerCode) : sBrokerCode;
-    return QStringLiteral("BrokerCode=") + sCode + QStringLiteral("|ver=") + QString::number(Constants::CodeVersion)
-           + QStringLiteral("|app=") + QString::number(iAppCode);
+    return QStringLiteral("BrokerCode=") + sCode + QStringLiteral("|ver=") + QString::number(Constants::CodeVersion) +
+           QStringLiteral("|app=") + QString::number(iAppCode);
 }
 
 BrokerSettings Registration::parseRegistrationResponse(const QStringList &aFields, BrokerSettings current)

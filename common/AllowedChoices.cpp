@@ -50,15 +50,17 @@ bool isCashOrSpotSegment(int iMarketSegmentId)
     case C::C_V_DFM_CASH:
     case C::C_V_ADX_CASH:
     case C::C_V_OFS_IPO_BONDS:
-    case C::C_V_BSECDX_SPOT: return true;
-    default: return false;
+    case C::C_V_BSECDX_SPOT:
+        return true;
+    default:
+        return false;
     }
 }
 
 bool isOption(QStringView sInstrumentText)
 {
-    return sInstrumentText == C::C_S_INSTRUMENT_OPTIDX_TEXT || sInstrumentText == C::C_S_INSTRUMENT_OPTSTK_TEXT
-           || sInstrumentText == C::C_S_INSTRUMENT_OPTCUR_TEXT || sInstrumentText == C::C_S_INSTRUMENT_OPTCOM_TEXT;
+    return sInstrumentText == C::C_S_INSTRUMENT_OPTIDX_TEXT || sInstrumentText == C::C_S_INSTRUMENT_OPTSTK_TEXT ||
+           sInstrumentText == C::C_S_INSTRUMENT_OPTCUR_TEXT || sInstrumentText == C::C_S_INSTRUMENT_OPTCOM_TEXT;
 }
 
 // The instrument that "FUTURES" or "OPTIONS" stands for on an exchange, given by its first
@@ -83,7 +85,8 @@ QStringView resolveFuturesOrOptions(int iFirstMarketSegmentId, QStringView sInst
     case C::C_V_BFX_DERIVATIVES:
     case C::C_V_GBOT_DERIVATIVES:
         return futures ? C::C_S_INSTRUMENT_FUTCOM_TEXT : C::C_S_INSTRUMENT_OPTCOM_TEXT;
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -155,8 +158,7 @@ int AllowedLists::GetMarketType(QStringView sExchangeText, QStringView sInstrume
         int iMarketType;
     };
     const QStringList auctions = {C::C_S_INSTRUMENT_AUCTIONBUYIN_TEXT, C::C_S_INSTRUMENT_AUCTIONSELLOUT_TEXT,
-                                  C::C_S_INSTRUMENT_AUCTIONTRADINGBUYIN_TEXT,
-                                  C::C_S_INSTRUMENT_AUCTIONTRADINGSELLOUT_TEXT};
+                                  C::C_S_INSTRUMENT_AUCTIONTRADINGBUYIN_TEXT, C::C_S_INSTRUMENT_AUCTIONTRADINGSELLOUT_TEXT};
     const QStringList equities = {C::C_S_INSTRUMENT_EQUITIES_TEXT};
     const QStringList futures = {C::C_S_INSTRUMENT_FUTIDX_TEXT, C::C_S_INSTRUMENT_FUTSTK_TEXT};
     const QStringList options = {C::C_S_INSTRUMENT_OPTIDX_TEXT, C::C_S_INSTRUMENT_OPTSTK_TEXT};
@@ -189,7 +191,7 @@ int AllowedLists::GetMarketType(QStringView sExchangeText, QStringView sInstrume
 }
 
 std::optional<AllowedLists::MarketIdMarketType> AllowedLists::getMarketIDMarketType(int iFirstMarketSegmentId,
-                                                                                  QStringView sInstrumentText)
+                                                                                    QStringView sInstrumentText)
 {
     // 17 names no segment, so it finds no exchange below.
     static const QList<int> firstSegmentIds = {1, 3, 5, 7, 9, 11, 13, 17, 18, 21, 25, 27, 38};
@@ -263,11 +265,11 @@ QList<SelectorItem> AllowedLists::populateMWMenu(int iKind)
     QList<SelectorItem> menu{sameLabelAndData(iKind == 1 ? kMarketWatch : kReports)};
     if (C::C_V_ALERTS_ALLOWED)
         menu.append(sameLabelAndData(kAlerts));
-    if (!C::C_S_TAVIX_PELMO_URL.isEmpty() && !C::C_S_FUND_MGMT.isEmpty()
-        && (!C::C_S_TRANSFER_FUND.isEmpty() || !C::C_S_PAYOUT.isEmpty()))
+    if (!C::C_S_TAVIX_PELMO_URL.isEmpty() && !C::C_S_FUND_MGMT.isEmpty() &&
+        (!C::C_S_TRANSFER_FUND.isEmpty() || !C::C_S_PAYOUT.isEmpty()))
         menu.append(sameLabelAndData(C::C_S_FUND_MGMT));
-    if (isSsoAllowance(C::C_S_SSO_MENU_ALLOWED)
-        && (isSsoAllowance(C::C_S_SSO1_ALLOWED) || isSsoAllowance(C::C_S_SSO2_ALLOWED)))
+    if (isSsoAllowance(C::C_S_SSO_MENU_ALLOWED) &&
+        (isSsoAllowance(C::C_S_SSO1_ALLOWED) || isSsoAllowance(C::C_S_SSO2_ALLOWED)))
         menu.append(sameLabelAndData(C::C_S_SSO_MENU_TITLE));
     if (C::C_V_DP_ALLOWED_TABLET)
         menu.append(sameLabelAndData(C::C_S_DP_GATEWAY));
@@ -317,6 +319,6 @@ QString AllowedLists::getMenuNameRequest(const QString &sModule)
 {
     const QString &eq = C::C_S_NAMEVALUE_DELIMITER;
     const QString &bar = C::C_S_FIELD_DELIMITER;
-    return QString::number(C::C_V_TAG_MSGCODE) + eq + C::C_V_MSGCODES_MENU_REQUEST + bar
-           + QString::number(C::C_V_TAG_MODULE) + eq + sModule + bar;
+    return QString::number(C::C_V_TAG_MSGCODE) + eq + C::C_V_MSGCODES_MENU_REQUEST + bar +
+           QString::number(C::C_V_TAG_MODULE) + eq + sModule + bar;
 }

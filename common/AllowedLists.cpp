@@ -52,8 +52,7 @@ QString AllowedLists::getAllowedExchInst(bool aEquities, bool aFAO, bool aCommod
     const QString &FUTIRD = C::C_S_INSTRUMENT_FUTIRD_TEXT;
     const QString &FUTIRT = C::C_S_INSTRUMENT_FUTIRT_TEXT;
     const QStringList auctions = {C::C_S_INSTRUMENT_AUCTIONBUYIN_TEXT, C::C_S_INSTRUMENT_AUCTIONSELLOUT_TEXT,
-                                  C::C_S_INSTRUMENT_AUCTIONTRADINGBUYIN_TEXT,
-                                  C::C_S_INSTRUMENT_AUCTIONTRADINGSELLOUT_TEXT};
+                                  C::C_S_INSTRUMENT_AUCTIONTRADINGBUYIN_TEXT, C::C_S_INSTRUMENT_AUCTIONTRADINGSELLOUT_TEXT};
 
     RecordWriter records;
     if ((nseCash && aEquities) || (nseDerivatives && aFAO)) {
@@ -153,34 +152,60 @@ QString AllowedLists::getExchangeInstrumentName(int aMarketSegmentId)
 {
     const QString spot = C::C_S_SPACE + C::C_S_INSTRUMENT_FUTSPT_TEXT;
     switch (aMarketSegmentId) {
-    case C::C_V_NSE_CASH: return C::C_S_NSE_EQUITY_TEXT;
-    case C::C_V_NSE_DERIVATIVES: return C::C_S_NSEDER_EXCHANGE_TEXT;
-    case C::C_V_BSE_CASH: return C::C_S_BSE_EQUITY_TEXT;
-    case C::C_V_BSE_DERIVATIVES: return C::C_S_BSEDER_EXCHANGE_TEXT;
-    case C::C_V_MCX_DERIVATIVES: return C::C_S_MCX_FUTCOM_TEXT;
-    case C::C_V_MCX_SPOT: return C::C_S_MCX_COM_TEXT;
-    case C::C_V_NCDEX_DERIVATIVES: return C::C_S_NCDEX_FUTCOM_TEXT;
-    case C::C_V_NCDEX_SPOT: return C::C_S_NCDEX_COM_TEXT;
-    case C::C_V_NSEL_DERIVATIVES: return C::C_S_NSEL_EXCHANGE_TEXT;
-    case C::C_V_NSEL_SPOT: return C::C_S_NSEL_EXCHANGE_TEXT + spot;
-    case C::C_V_MSX_DERIVATIVES: return C::C_S_MCXSX_FUTCUR_TEXT;
-    case C::C_V_MSX_SPOT: return C::C_S_MCXSX_CUR_TEXT;
-    case C::C_V_NSX_DERIVATIVES: return C::C_S_NSX_EXCHANGE_TEXT;
-    case C::C_V_NSX_SPOT: return C::C_S_NSX_EXCHANGE_TEXT + spot;
-    case C::C_V_MSX_CASH: return C::C_S_MSX_CASH_EXCHANGE_TEXT;
-    case C::C_V_MSX_FAO: return C::C_S_MSX_FAO_EXCHANGE_TEXT;
-    case C::C_V_NMCE_DERIVATIVES: return C::C_S_NMCEFUT_EXCHANGE_TEXT;
+    case C::C_V_NSE_CASH:
+        return C::C_S_NSE_EQUITY_TEXT;
+    case C::C_V_NSE_DERIVATIVES:
+        return C::C_S_NSEDER_EXCHANGE_TEXT;
+    case C::C_V_BSE_CASH:
+        return C::C_S_BSE_EQUITY_TEXT;
+    case C::C_V_BSE_DERIVATIVES:
+        return C::C_S_BSEDER_EXCHANGE_TEXT;
+    case C::C_V_MCX_DERIVATIVES:
+        return C::C_S_MCX_FUTCOM_TEXT;
+    case C::C_V_MCX_SPOT:
+        return C::C_S_MCX_COM_TEXT;
+    case C::C_V_NCDEX_DERIVATIVES:
+        return C::C_S_NCDEX_FUTCOM_TEXT;
+    case C::C_V_NCDEX_SPOT:
+        return C::C_S_NCDEX_COM_TEXT;
+    case C::C_V_NSEL_DERIVATIVES:
+        return C::C_S_NSEL_EXCHANGE_TEXT;
+    case C::C_V_NSEL_SPOT:
+        return C::C_S_NSEL_EXCHANGE_TEXT + spot;
+    case C::C_V_MSX_DERIVATIVES:
+        return C::C_S_MCXSX_FUTCUR_TEXT;
+    case C::C_V_MSX_SPOT:
+        return C::C_S_MCXSX_CUR_TEXT;
+    case C::C_V_NSX_DERIVATIVES:
+        return C::C_S_NSX_EXCHANGE_TEXT;
+    case C::C_V_NSX_SPOT:
+        return C::C_S_NSX_EXCHANGE_TEXT + spot;
+    case C::C_V_MSX_CASH:
+        return C::C_S_MSX_CASH_EXCHANGE_TEXT;
+    case C::C_V_MSX_FAO:
+        return C::C_S_MSX_FAO_EXCHANGE_TEXT;
+    case C::C_V_NMCE_DERIVATIVES:
+        return C::C_S_NMCEFUT_EXCHANGE_TEXT;
     case C::C_V_DGCX_DERIVATIVES:
-    case C::C_V_DGCX_SPOT: return C::C_S_DGCX_EXCHANGE_TEXT;
+    case C::C_V_DGCX_SPOT:
+        return C::C_S_DGCX_EXCHANGE_TEXT;
     case C::C_V_BFX_DERIVATIVES:
-    case C::C_V_BFX_SPOT: return C::C_S_BFX_EXCHANGE_TEXT;
-    case C::C_V_GBOT_DERIVATIVES: return C::C_S_GBOT_EXCHANGE_TEXT;
-    case C::C_V_DFM_CASH: return C::C_S_DFM_EXCHANGE_TEXT;
-    case C::C_V_ADX_CASH: return C::C_S_ADX_EXCHANGE_TEXT;
-    case C::C_V_OFS_IPO_BONDS: return C::C_S_MISC_EQUITY_TEXT;
-    case C::C_V_BSECDX_DERIVATIVES: return C::C_S_BSECDX_EXCHANGE_TEXT;
-    case C::C_V_BSECDX_SPOT: return C::C_S_BSECDX_EXCHANGE_TEXT + spot;
-    default: return QString();
+    case C::C_V_BFX_SPOT:
+        return C::C_S_BFX_EXCHANGE_TEXT;
+    case C::C_V_GBOT_DERIVATIVES:
+        return C::C_S_GBOT_EXCHANGE_TEXT;
+    case C::C_V_DFM_CASH:
+        return C::C_S_DFM_EXCHANGE_TEXT;
+    case C::C_V_ADX_CASH:
+        return C::C_S_ADX_EXCHANGE_TEXT;
+    case C::C_V_OFS_IPO_BONDS:
+        return C::C_S_MISC_EQUITY_TEXT;
+    case C::C_V_BSECDX_DERIVATIVES:
+        return C::C_S_BSECDX_EXCHANGE_TEXT;
+    case C::C_V_BSECDX_SPOT:
+        return C::C_S_BSECDX_EXCHANGE_TEXT + spot;
+    default:
+        return QString();
     }
 }
 
@@ -195,10 +220,9 @@ const QList<AllowedLists::DefaultIndex> &AllowedLists::defaultIndexTable()
          C::C_V_MAPPED_MCX_DERIVATIVES, C::C_S_MCX_EXCHANGE_TEXT},
         {C::C_S_MCXSX10, C::C_V_MCXSX10, &C::bIS_MCXSX10, C::C_V_MAPPED_MSX_CASH, C::C_V_MAPPED_MSX_CASH,
          C::C_S_MSX_EXCHANGE_TEXT},
-        {C::C_S_NCDEX_AGRI, C::C_V_NCDEX_AGRI, &C::bIS_NCDEX_AGRI, C::C_V_MAPPED_NCDEX_DERIVATIVES,
-         C::C_V_MAPPED_NCDEX_SPOT, C::C_S_NCDEX_EXCHANGE_TEXT},
-        {C::C_S_FSX40, C::C_V_FSX40, &C::bIS_FSX40, C::C_V_MAPPED_MSX_FAO, C::C_V_MAPPED_MSX_CASH,
-         C::C_S_MSX_EXCHANGE_TEXT},
+        {C::C_S_NCDEX_AGRI, C::C_V_NCDEX_AGRI, &C::bIS_NCDEX_AGRI, C::C_V_MAPPED_NCDEX_DERIVATIVES, C::C_V_MAPPED_NCDEX_SPOT,
+         C::C_S_NCDEX_EXCHANGE_TEXT},
+        {C::C_S_FSX40, C::C_V_FSX40, &C::bIS_FSX40, C::C_V_MAPPED_MSX_FAO, C::C_V_MAPPED_MSX_CASH, C::C_S_MSX_EXCHANGE_TEXT},
         {C::C_S_DFM_EXCHANGE_TEXT, C::C_V_DFM, &C::bIS_DFM, C::C_V_MAPPED_DFM_CASH, C::C_V_MAPPED_DFM_CASH,
          C::C_S_DFM_EXCHANGE_TEXT},
         {C::C_S_ADX_EXCHANGE_TEXT, C::C_V_ADX, &C::bIS_ADX, C::C_V_MAPPED_ADX_CASH, C::C_V_MAPPED_ADX_CASH,

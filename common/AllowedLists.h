@@ -29,7 +29,7 @@ struct AllowedLists
     {
         QString sName;
         int iToken;
-        bool *pFlag;  // the index flag among the configuration globals
+        bool *pFlag; // the index flag among the configuration globals
         // The allowed mapped id that switches the flag on.
         int iAllowedMappedId;
         // The mapped id and exchange text under which the default index list shows it.
@@ -49,13 +49,12 @@ struct AllowedLists
     struct MarketIdMarketType
     {
         int MarketSegId;
-        QString MarketType;  // "1" cash or spot, "2" futures, "3" options
+        QString MarketType; // "1" cash or spot, "2" futures, "3" options
         friend bool operator==(const MarketIdMarketType &, const MarketIdMarketType &) = default;
     };
     // The segment and market type that an instrument text (or "FUTURES" / "OPTIONS") stands for
     // on the exchange whose first segment id is given; nothing for any other pair.
-    static std::optional<MarketIdMarketType> getMarketIDMarketType(int iFirstMarketSegmentId,
-                                                                   QStringView sInstrumentText);
+    static std::optional<MarketIdMarketType> getMarketIDMarketType(int iFirstMarketSegmentId, QStringView sInstrumentText);
     // Instrument choices of the exchange whose first segment id is given as decimal text: label
     // the instrument text, "FUTURES" or "OPTIONS", data the instrument id as decimal text. The
     // choices of exchanges whose segments the user may or may not have need their mapped id.

@@ -19,9 +19,8 @@ public:
     Bindable(const char *sName, T initialValue, ChangedSignal changed)
         : m_sName(sName), m_value(std::move(initialValue)), m_changed(changed)
     {
-        GlobalRegistry::join(m_sName, [this]() -> GlobalRegistry::Restore {
-            return [this, kept = m_value] { *this = kept; };
-        });
+        GlobalRegistry::join(m_sName,
+                             [this]() -> GlobalRegistry::Restore { return [this, kept = m_value] { *this = kept; }; });
     }
 
     Bindable(const Bindable &) = delete;
@@ -34,8 +33,8 @@ public:
         if (m_value == newValue)
             return *this;
         T oldValue = std::exchange(m_value, newValue);
-        ConstantsNotifier::instance()->announce(m_sName, QVariant::fromValue(oldValue),
-                                                QVariant::fromValue(m_value), m_changed);
+        ConstantsNotifier::instance()->announce(m_sName, QVariant::fromValue(oldValue), QVariant::fromValue(m_value),
+                                                m_changed);
         return *this;
     }
 

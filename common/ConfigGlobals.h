@@ -29,8 +29,7 @@ struct ConfigGlobals
         &ConstantsNotifier::C_S_PRODUCT_NAME_MOBILE_DISPLAYChanged};
     static inline Bindable<QString> C_S_VENDOR_NAME{"C_S_VENDOR_NAME", QStringLiteral("Tavix Developers"),
                                                     &ConstantsNotifier::C_S_VENDOR_NAMEChanged};
-    static inline Bindable<QString> C_S_ABOUT{"C_S_ABOUT",
-                                              QStringLiteral("Tavix is a trademark of Tavix Developers."),
+    static inline Bindable<QString> C_S_ABOUT{"C_S_ABOUT", QStringLiteral("Tavix is a trademark of Tavix Developers."),
                                               &ConstantsNotifier::C_S_ABOUTChanged};
     static inline bool CUST_MEM_PRODUCTNAME_EXISTS = false;
     static inline QString CUST_MEM_PRODUCTNAME;

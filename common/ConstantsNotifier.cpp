@@ -17,8 +17,8 @@ ConstantsNotifier *ConstantsNotifier::create(QQmlEngine *, QJSEngine *)
     return notifier;
 }
 
-void ConstantsNotifier::announce(const char *sProperty, const QVariant &oldValue,
-                                 const QVariant &newValue, void (ConstantsNotifier::*changed)())
+void ConstantsNotifier::announce(const char *sProperty, const QVariant &oldValue, const QVariant &newValue,
+                                 void (ConstantsNotifier::*changed)())
 {
     emit propertyChange(QString::fromLatin1(sProperty), oldValue, newValue);
     (this->*changed)();

@@ -1,6 +1,3 @@
 #include "common/CustomEventBL.h"
 
-CustomEventBL::CustomEventBL(const QString &type, bool bubbles, bool cancelable)
-    : EventBase(type, bubbles, cancelable)
-{
-}
+CustomEventBL::CustomEventBL(const QString &type, bool bubbles, bool cancelable) : EventBase(type, bubbles, cancelable) {}

@@ -7,7 +7,8 @@
 #endif
 
 // Whether the login screen downloads the broker settings at the start of a run.
-enum class SettingsAtLogin {
+enum class SettingsAtLogin
+{
     Always,             // the edition carries its own settings address
     WhileNothingStored, // only while the store "setting" is empty
     Never
@@ -18,15 +19,15 @@ enum class SettingsAtLogin {
 struct EditionDetails
 {
     QString sCode;
-    QString sBrokerUrl;         // built-in broker-settings page
+    QString sBrokerUrl; // built-in broker-settings page
     QString sBrokerCode;
     QString sFallbackBrokerUrl; // settings page to use when nothing is stored and no built-in page exists
     QString sFallbackBrokerCode;
     QString sWebServerUrl;
-    QString sProductName;       // phone product name
+    QString sProductName; // phone product name
     QString sProductNameTablet;
     QString sVendorName;
-    QString sAbout;             // trademark line
+    QString sAbout;                    // trademark line
     bool bProductNameOfItsOwn = false; // shown in brackets on the About screen
     bool bOwnMessageWording = false;   // replaces the connection and session messages at start
     // The login screen of the edition.

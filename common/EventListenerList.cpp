@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-EventListenerList::EventListenerList(QObject *target) : QObject(target)
-{
-}
+EventListenerList::EventListenerList(QObject *target) : QObject(target) {}
 
 EventListenerList::~EventListenerList()
 {
@@ -29,8 +27,7 @@ EventListenerList *EventListenerList::ensure(QObject *target)
     return new EventListenerList(target);
 }
 
-quint64 EventListenerList::add(const QString &type, QObject *receiver, const QByteArray &methodKey,
-                               Handler handler)
+quint64 EventListenerList::add(const QString &type, QObject *receiver, const QByteArray &methodKey, Handler handler)
 {
     pruneDead();
     if (!methodKey.isEmpty()) {
@@ -60,8 +57,7 @@ void EventListenerList::markRemoved(std::vector<ListenerPtr>::iterator it)
 
 bool EventListenerList::remove(quint64 id)
 {
-    auto it = std::find_if(m_listeners.begin(), m_listeners.end(),
-                           [id](const ListenerPtr &l) { return l->id == id; });
+    auto it = std::find_if(m_listeners.begin(), m_listeners.end(), [id](const ListenerPtr &l) { return l->id == id; });
     if (it == m_listeners.end())
         return false;
     markRemoved(it);

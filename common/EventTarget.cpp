@@ -5,8 +5,8 @@
 
 #include <vector>
 
-EventListenerToken EventTarget::add(QObject *target, const QString &type, QObject *receiver,
-                                    const QByteArray &methodKey, EventListenerList::Handler handler)
+EventListenerToken EventTarget::add(QObject *target, const QString &type, QObject *receiver, const QByteArray &methodKey,
+                                    EventListenerList::Handler handler)
 {
     EventListenerList *list = EventListenerList::ensure(target);
     if (!list || !handler)
@@ -48,8 +48,7 @@ bool EventTarget::dispatchEvent(QObject *target, EventBase &event, Reach reach)
     if (!target)
         return false;
     if (event.m_dispatched) {
-        qWarning("EventTarget: event \"%s\" was already raised; raise a new one",
-                 qPrintable(event.type()));
+        qWarning("EventTarget: event \"%s\" was already raised; raise a new one", qPrintable(event.type()));
         return false;
     }
     event.m_dispatched = true;

@@ -83,22 +83,25 @@ QByteArray methodKey(void (R::*method)(E &))
 class EventTarget
 {
 public:
-    enum class Reach { ParentChain, TargetOnly };
+    enum class Reach
+    {
+        ParentChain,
+        TargetOnly
+    };
 
     EventTarget() = delete;
 
     // Handler taking EventBase & or a subclass (CustomEvent &, CustomEventBL &).
     template <typename F>
-        requires(!std::is_member_function_pointer_v<std::remove_cvref_t<F>>)
-    static EventListenerToken addEventListener(QObject *target, const QString &type, F &&handler)
+    requires(!std::is_member_function_pointer_v<std::remove_cvref_t<F>>) static EventListenerToken
+        addEventListener(QObject *target, const QString &type, F &&handler)
     {
         return add(target, type, nullptr, QByteArray(), wrapCallable(std::forward<F>(handler)));
     }
 
     template <typename F>
-        requires(!std::is_member_function_pointer_v<std::remove_cvref_t<F>>)
-    static EventListenerToken addEventListener(QObject *target, const QString &type, QObject *receiver,
-                                               F &&handler)
+    requires(!std::is_member_function_pointer_v<std::remove_cvref_t<F>>) static EventListenerToken
+        addEventListener(QObject *target, const QString &type, QObject *receiver, F &&handler)
     {
         if (!receiver)
             return {};
@@ -107,9 +110,8 @@ public:
 
     // A member function of the receiver; registering the same one twice for a type has no effect.
     template <typename R, typename E>
-        requires std::derived_from<R, QObject>
-    static EventListenerToken addEventListener(QObject *target, const QString &type, R *receiver,
-                                               void (R::*method)(E &))
+    requires std::derived_from<R, QObject>
+    static EventListenerToken addEventListener(QObject *target, const QString &type, R *receiver, void (R::*method)(E &))
     {
         if (!receiver || !method)
             return {};
@@ -120,7 +122,7 @@ public:
     static bool removeEventListener(const EventListenerToken &token);
 
     template <typename R, typename E>
-        requires std::derived_from<R, QObject>
+    requires std::derived_from<R, QObject>
     static bool removeEventListener(QObject *target, const QString &type, R *receiver, void (R::*method)(E &))
     {
         EventListenerList *list = EventListenerList::of(target);
@@ -148,6 +150,6 @@ private:
         return EventTargetDetail::wrap<E>(std::forward<F>(handler));
     }
 
-    static EventListenerToken add(QObject *target, const QString &type, QObject *receiver,
-                                  const QByteArray &methodKey, EventListenerList::Handler handler);
+    static EventListenerToken add(QObject *target, const QString &type, QObject *receiver, const QByteArray &methodKey,
+                                  EventListenerList::Handler handler);
 };

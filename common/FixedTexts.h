@@ -17,8 +17,7 @@ struct FixedTexts
     static inline Bindable<QString> TERMS_AND_CONDITION_TEXT{"TERMS_AND_CONDITION_TEXT", QString(),
                                                              &ConstantsNotifier::TERMS_AND_CONDITION_TEXTChanged};
     // No setting replaces this caption; it is bindable only so that screens bind to it like the rest.
-    static inline Bindable<QString> SHOW_PASSWORD_POLICY_TEXT{"SHOW_PASSWORD_POLICY_TEXT",
-                                                              QStringLiteral("Show Password"),
+    static inline Bindable<QString> SHOW_PASSWORD_POLICY_TEXT{"SHOW_PASSWORD_POLICY_TEXT", QStringLiteral("Show Password"),
                                                               &ConstantsNotifier::SHOW_PASSWORD_POLICY_TEXTChanged};
     static inline QString C_S_InitAppStatusMsg = QStringLiteral("Please wait application is initializing");
 
@@ -26,9 +25,9 @@ struct FixedTexts
     static inline Bindable<QString> C_S_CIPHER_LABEL_VALUE{"C_S_CIPHER_LABEL_VALUE",
                                                            QStringLiteral("Please enter latest 2FA Password."),
                                                            &ConstantsNotifier::C_S_CIPHER_LABEL_VALUEChanged};
-    static inline Bindable<QString> C_S_CIPHER_TEXT_FIELD_LABEL{
-        "C_S_CIPHER_TEXT_FIELD_LABEL", QStringLiteral("2FA Password"),
-        &ConstantsNotifier::C_S_CIPHER_TEXT_FIELD_LABELChanged};
+    static inline Bindable<QString> C_S_CIPHER_TEXT_FIELD_LABEL{"C_S_CIPHER_TEXT_FIELD_LABEL",
+                                                                QStringLiteral("2FA Password"),
+                                                                &ConstantsNotifier::C_S_CIPHER_TEXT_FIELD_LABELChanged};
     static inline Bindable<QString> C_S_CIPHER_GENERATE_CIPHER_CAPTION{
         "C_S_CIPHER_GENERATE_CIPHER_CAPTION", QStringLiteral("Regenerate"),
         &ConstantsNotifier::C_S_CIPHER_GENERATE_CIPHER_CAPTIONChanged};
@@ -39,17 +38,16 @@ struct FixedTexts
     static inline Bindable<QString> C_S_CIPHER_BLANK_ERROR_MSG{"C_S_CIPHER_BLANK_ERROR_MSG",
                                                                QStringLiteral("Please enter 2FA Password"),
                                                                &ConstantsNotifier::C_S_CIPHER_BLANK_ERROR_MSGChanged};
-    static inline Bindable<QString> C_S_PTN_SYNC_TEXT_FIELD_LABEL{
-        "C_S_PTN_SYNC_TEXT_FIELD_LABEL", QStringLiteral("Password/Token/Cipher"),
-        &ConstantsNotifier::C_S_PTN_SYNC_TEXT_FIELD_LABELChanged};
+    static inline Bindable<QString> C_S_PTN_SYNC_TEXT_FIELD_LABEL{"C_S_PTN_SYNC_TEXT_FIELD_LABEL",
+                                                                  QStringLiteral("Password/Token/Cipher"),
+                                                                  &ConstantsNotifier::C_S_PTN_SYNC_TEXT_FIELD_LABELChanged};
     static inline Bindable<QString> C_S_PTN_INVLAID_PWDTOKENSYNC{
-        "C_S_PTN_INVLAID_PWDTOKENSYNC",
-        QStringLiteral("Please enter second consecutive password/token for synchronization"),
+        "C_S_PTN_INVLAID_PWDTOKENSYNC", QStringLiteral("Please enter second consecutive password/token for synchronization"),
         &ConstantsNotifier::C_S_PTN_INVLAID_PWDTOKENSYNCChanged};
 
     // --- Connection, session and server messages ---
-    static inline QString C_S_LOGIN_FAILED = QStringLiteral(
-        "Failed to login. Please try after some time. If the problem persists, contact the broker.");
+    static inline QString C_S_LOGIN_FAILED =
+        QStringLiteral("Failed to login. Please try after some time. If the problem persists, contact the broker.");
     static inline QString MsgSessionExpired = QStringLiteral("Your Session Expired");
     static inline QString MsgSessionExpOtherLogin =
         QStringLiteral("Your Session Expired.User Connected through another terminal.");

@@ -26,8 +26,7 @@ public:
     template <typename T>
     static bool join(std::string sName, T &value)
     {
-        return join(std::move(sName),
-                    [&value]() -> Restore { return [&value, kept = T(value)] { value = kept; }; });
+        return join(std::move(sName), [&value]() -> Restore { return [&value, kept = T(value)] { value = kept; }; });
     }
     // Several such values, their names given as one list separated by commas (see TAVIX_JOIN).
     template <typename... T>

@@ -20,7 +20,7 @@ bool isSpecial(QChar c)
     return c.unicode() >= 33 && c.unicode() <= 126 && !isDigit(c) && !isLetter(c);
 }
 
-template<typename Predicate>
+template <typename Predicate>
 bool allOf(QStringView text, bool emptyAnswer, Predicate inClass)
 {
     if (text.isEmpty())
@@ -52,9 +52,7 @@ bool InputChecks::IsAlpha(QStringView text)
 
 bool InputChecks::IsAlphaNumeric(QStringView text, bool bPassword)
 {
-    return allOf(text, false, [bPassword](QChar c) {
-        return isLetter(c) || isDigit(c) || (bPassword && isSpecial(c));
-    });
+    return allOf(text, false, [bPassword](QChar c) { return isLetter(c) || isDigit(c) || (bPassword && isSpecial(c)); });
 }
 
 bool InputChecks::IsAlphaNumericForProfile(QStringView text)

@@ -27,9 +27,8 @@ LocalStore::CommitProbe &commitProbe()
     return probe;
 }
 
-[[maybe_unused]] const bool bJoinedGlobalRegistry =
-    GlobalRegistry::join("LocalStore directory", directoryForTests())
-    && GlobalRegistry::join("LocalStore commit probe", commitProbe());
+[[maybe_unused]] const bool bJoinedGlobalRegistry = GlobalRegistry::join("LocalStore directory", directoryForTests()) &&
+                                                    GlobalRegistry::join("LocalStore commit probe", commitProbe());
 
 bool probeAllows(const QString &sKey)
 {

@@ -78,12 +78,10 @@ QString MessageText::GetHeader(int iMessageCode)
         const QString &bar = Constants::C_S_FIELD_DELIMITER;
         const QString &equals = Constants::C_S_NAMEVALUE_DELIMITER;
         QString header;
-        header += QString::number(Constants::C_V_TAG_MSGVERSION) + equals
-                  + Constants::C_V_TAG_COMMPROTOCOL + bar;
+        header += QString::number(Constants::C_V_TAG_MSGVERSION) + equals + Constants::C_V_TAG_COMMPROTOCOL + bar;
         header += QString::number(Constants::C_V_TAG_MSGCODE) + equals + QString::number(iMessageCode) + bar;
         header += QString::number(Constants::C_V_TAG_MSGLENGTH) + equals + QString(lengthPlaceholder) + bar;
-        header += QString::number(Constants::C_V_TAG_MSGTIME) + equals
-                  + getDateTime(Clock::now(), DATETIME_hhCmmCss) + bar;
+        header += QString::number(Constants::C_V_TAG_MSGTIME) + equals + getDateTime(Clock::now(), DATETIME_hhCmmCss) + bar;
         return header;
     } catch (const std::exception &e) {
         writeTrace(lcCommon(), QStringLiteral("Utilities"), QStringLiteral("GetHeader"), QString::fromUtf8(e.what()));
@@ -174,9 +172,8 @@ QStringView MessageText::FindValueView(QStringView message, int tag)
         digits[std::size(digits) - 1 - used++] = u'-';
     const QStringView tagText(digits + std::size(digits) - used, used);
 
-    const QStringView value = FieldScan::firstField(message, [tagText](QStringView name, QStringView) {
-        return name == tagText;
-    });
+    const QStringView value =
+        FieldScan::firstField(message, [tagText](QStringView name, QStringView) { return name == tagText; });
     if (value.isNull())
         return value;
     return value.contains(u'=') ? value : trimProtocolSpace(value);
@@ -217,8 +214,8 @@ void MessageText::writeTrace(const QLoggingCategory &category, const QString &cl
     qCWarning(category).noquote() << className + u'.' + methodName + QStringLiteral(": ") + message;
 }
 
-void MessageText::writeDebugTrace(const QLoggingCategory &category, const QString &className,
-                                  const QString &methodName, const QString &message)
+void MessageText::writeDebugTrace(const QLoggingCategory &category, const QString &className, const QString &methodName,
+                                  const QString &message)
 {
     qCDebug(category).noquote() << className + u'.' + methodName + QStringLiteral(": ") + message;
 }

@@ -22,10 +22,10 @@ struct MessageText
     static constexpr int DATETIME_yyyyMMddhhmmss = 5;
 
     // Upper-case English month names, January first.
-    static inline const QStringList sMonths{
-        QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
-        QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AUG"),
-        QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
+    static inline const QStringList sMonths{QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
+                                            QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"),
+                                            QStringLiteral("JUL"), QStringLiteral("AUG"), QStringLiteral("SEP"),
+                                            QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
 
     // The four header fields (63 protocol version, 64 code, 65 "#", 66 local time), each closed
     // by "|". The time comes from Clock, so tests can fix it.
@@ -62,6 +62,6 @@ struct MessageText
     static void writeTrace(const QLoggingCategory &category, const QString &className, const QString &methodName,
                            const QString &message);
     // A trace of what happened, not a failure: written as a debug message of the category.
-    static void writeDebugTrace(const QLoggingCategory &category, const QString &className,
-                                const QString &methodName, const QString &message);
+    static void writeDebugTrace(const QLoggingCategory &category, const QString &className, const QString &methodName,
+                                const QString &message);
 };

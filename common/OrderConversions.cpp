@@ -72,8 +72,8 @@ struct Validity
 {
     int iCode;
     QString sGeneralText;
-    QString sBseCashText;  // empty: BSE cash has no name for the code
-    QString sAlias;        // a second text that reads back to the code
+    QString sBseCashText; // empty: BSE cash has no name for the code
+    QString sAlias;       // a second text that reads back to the code
 };
 
 const QList<Validity> &validityTable()
@@ -140,10 +140,10 @@ const QList<Product> &productTable()
 
 bool isCashProductSegment(int iMarketSegmentId)
 {
-    static constexpr int cashProductSegments[] = {C::C_V_NSE_CASH,  C::C_V_BSE_CASH, C::C_V_ADX_CASH,
-                                                  C::C_V_DFM_CASH,  C::C_V_MSX_CASH, C::C_V_NSEL_DERIVATIVES};
-    return std::find(std::begin(cashProductSegments), std::end(cashProductSegments), iMarketSegmentId)
-           != std::end(cashProductSegments);
+    static constexpr int cashProductSegments[] = {C::C_V_NSE_CASH, C::C_V_BSE_CASH, C::C_V_ADX_CASH,
+                                                  C::C_V_DFM_CASH, C::C_V_MSX_CASH, C::C_V_NSEL_DERIVATIVES};
+    return std::find(std::begin(cashProductSegments), std::end(cashProductSegments), iMarketSegmentId) !=
+           std::end(cashProductSegments);
 }
 
 const QList<CodeText> &orderStatusTable()
@@ -178,9 +178,12 @@ const QList<CodeText> &orderStatusTable()
 const QList<CodeText> &preOrderTable()
 {
     static const QList<CodeText> table = {
-        {C::C_V_PREOPEN_LMT, C::C_S_PREOPEN_LMT},        {C::C_V_PREOPEN_MKT, C::C_S_PREOPEN_MKT},
-        {C::C_V_SPOS_PREOPEN_LMT, C::C_S_SPOS_ORDER_LMT}, {C::C_V_SPOS_PREOPEN_MKT, C::C_S_SPOS_ORDER_MKT},
-        {C::C_V_PCA_MKT, C::C_S_PCA_MKT},                {C::C_V_PCA_LMT, C::C_S_PCA_LMT},
+        {C::C_V_PREOPEN_LMT, C::C_S_PREOPEN_LMT},
+        {C::C_V_PREOPEN_MKT, C::C_S_PREOPEN_MKT},
+        {C::C_V_SPOS_PREOPEN_LMT, C::C_S_SPOS_ORDER_LMT},
+        {C::C_V_SPOS_PREOPEN_MKT, C::C_S_SPOS_ORDER_MKT},
+        {C::C_V_PCA_MKT, C::C_S_PCA_MKT},
+        {C::C_V_PCA_LMT, C::C_S_PCA_LMT},
     };
     return table;
 }
@@ -201,15 +204,12 @@ const QList<CodeText> &responseTypeTable()
 const QList<std::pair<QChar, QString>> &sourceTable()
 {
     static const QList<std::pair<QChar, QString>> table = {
-        {u'A', C::C_S_ADMIN_TEXT},         {u'I', C::C_S_TAVIX_TEXT},
-        {u'D', C::C_S_TAVIX_DMA_TEXT},     {u'N', C::C_S_PELMO_TEXT},
-        {u'L', C::C_S_PELMO_TEXT},         {u'S', C::C_S_VKT_TEXT},
-        {u'Z', C::C_S_JWR_TEXT},           {u'C', C::C_S_CALL_N_TRADE_TEXT},
-        {u'Y', C::C_S_YORB_TEXT},          {u'R', C::C_S_NRI_TEXT},
-        {u'F', C::C_S_ZURODOZUDA_TEXT},    {u'H', C::C_S_ZURODOZUDA_DMA_TEXT},
-        {u'E', C::C_S_PELMOPLUS_WEB_TEXT}, {u'B', C::C_S_PELMOPLUS_EXE_TEXT},
-        {u'V', C::C_S_MEMBER_TEXT},        {u'P', C::C_S_BO_ENGINE_TEXT},
-        {u'p', C::C_S_API_MOBILE_TEXT},
+        {u'A', C::C_S_ADMIN_TEXT},         {u'I', C::C_S_TAVIX_TEXT},         {u'D', C::C_S_TAVIX_DMA_TEXT},
+        {u'N', C::C_S_PELMO_TEXT},         {u'L', C::C_S_PELMO_TEXT},         {u'S', C::C_S_VKT_TEXT},
+        {u'Z', C::C_S_JWR_TEXT},           {u'C', C::C_S_CALL_N_TRADE_TEXT},  {u'Y', C::C_S_YORB_TEXT},
+        {u'R', C::C_S_NRI_TEXT},           {u'F', C::C_S_ZURODOZUDA_TEXT},    {u'H', C::C_S_ZURODOZUDA_DMA_TEXT},
+        {u'E', C::C_S_PELMOPLUS_WEB_TEXT}, {u'B', C::C_S_PELMOPLUS_EXE_TEXT}, {u'V', C::C_S_MEMBER_TEXT},
+        {u'P', C::C_S_BO_ENGINE_TEXT},     {u'p', C::C_S_API_MOBILE_TEXT},
     };
     return table;
 }

@@ -26,10 +26,13 @@ struct OrderValidationMessages
     static inline const QString OE18 = QStringLiteral("Disclosed quantity cannot be greater than total quantity");
     static inline const QString OE19 = QStringLiteral("Disclosed quantity cannot be less than 10% of quantity");
     static inline const QString OE20 = QStringLiteral("SL market order not allowed for margin plus");
-    static inline const QString OE21 = QStringLiteral("Trigger price should be greater than or equal to price for buy margin plus orders");
-    static inline const QString OE22 = QStringLiteral("Trigger price should be less than or equal to price for sell margin plus orders");
+    static inline const QString OE21 =
+        QStringLiteral("Trigger price should be greater than or equal to price for buy margin plus orders");
+    static inline const QString OE22 =
+        QStringLiteral("Trigger price should be less than or equal to price for sell margin plus orders");
     static inline const QString OE23 = QStringLiteral("Trigger price should be less than or equal to price for buy orders");
-    static inline const QString OE24 = QStringLiteral("Trigger price should be greater than or equal to price for sell orders");
+    static inline const QString OE24 =
+        QStringLiteral("Trigger price should be greater than or equal to price for sell orders");
     static inline const QString OE25 = QStringLiteral("Trigger price should be greater than zero for StopLoss orders");
     static inline const QString OE26 = QStringLiteral("Trigger price required for StopLoss orders");
     static inline const QString OE27 = QStringLiteral("IOC not allowed for StopLoss orders");
@@ -71,7 +74,8 @@ struct OrderValidationMessages
     static inline const QString OE66 = QStringLiteral("Invalid Option type entered");
     static inline const QString OE67 = QStringLiteral("Market LOT is blank");
     static inline const QString OE68 = QStringLiteral("Price Tick is blank");
-    static inline const QString OE69 = QStringLiteral("Disclosed Quantity field can take VALUES in the range of 1 to 8 characters");
+    static inline const QString OE69 =
+        QStringLiteral("Disclosed Quantity field can take VALUES in the range of 1 to 8 characters");
     static inline const QString OE70 = QStringLiteral("Invalid Trigger Price");
     static inline const QString OE71 = QStringLiteral("Trigger Price can have two decimal place max");
     static inline const QString OE72 = QStringLiteral("Trigger Price should be in multiples of Price tick ");
@@ -81,7 +85,8 @@ struct OrderValidationMessages
     static inline const QString OE76 = QStringLiteral("Trigger Price can have four decimal places max");
     static inline const QString OE77 = QStringLiteral("LOT field can take VALUES in the range of 1 to 8 characters");
     static inline const QString OE78 = QStringLiteral("Invalid Disclosed LOT");
-    static inline const QString OE79 = QStringLiteral("Disclosed LOT field can take VALUES in the range of 1 to 8 characters");
+    static inline const QString OE79 =
+        QStringLiteral("Disclosed LOT field can take VALUES in the range of 1 to 8 characters");
     static inline const QString OE80 = QStringLiteral("Disclosed LOT cannot be greater than Original LOT");
     static inline const QString OE81 = QStringLiteral("Disclosed LOT not applicable for IOC order");
     static inline const QString OE82 = QStringLiteral("AMO order not allowed for MTF");
@@ -92,7 +97,8 @@ struct OrderValidationMessages
     static inline const QString OE98 = QStringLiteral("FillOrKill not allowed for StopLoss orders");
     static inline const QString OE99 = QStringLiteral("Disclosed qty not allowed for FillOrKill orders");
     static inline const QString OE102 = QStringLiteral("only EOSESS validity allowed for Marginplus orders");
-    static inline const QString NNSL62 = QStringLiteral("The entered price value is not in multiple of price tick which is ");
+    static inline const QString NNSL62 =
+        QStringLiteral("The entered price value is not in multiple of price tick which is ");
     static inline const QString NNSL63 = QStringLiteral(" paise!");
     static inline const QString NNSL216 = QStringLiteral("Limit price out of range");
     static inline const QString NNSL217 = QStringLiteral("TriggerPrice out of range");

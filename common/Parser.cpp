@@ -27,9 +27,8 @@ QStringView Parser::FindValueView(QStringView message, QAnyStringView tag)
 {
     if (message.isNull())
         return QStringView();
-    const QStringView value = FieldScan::firstField(message, [tag](QStringView name, QStringView) {
-        return QAnyStringView::compare(name, tag) == 0;
-    });
+    const QStringView value = FieldScan::firstField(
+        message, [tag](QStringView name, QStringView) { return QAnyStringView::compare(name, tag) == 0; });
     const qsizetype second = value.indexOf(u'=');
     return second < 0 ? value : value.first(second);
 }

@@ -190,8 +190,8 @@ QString PriceConversions::FormatDecimalRoundOff(double nValue, int iDecimals)
     if (!std::isfinite(rounded))
         return NumberText::shortest(rounded);
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded,
-                                      std::chars_format::fixed, qMax(iDecimals, 0));
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed,
+                                      qMax(iDecimals, 0));
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 

@@ -14,8 +14,7 @@ struct PriceConversions
 {
     PriceConversions() = delete;
 
-    static DecimalDetails getExchangeDecimalDetails(int iMarketSegmentId, int iInstrumentId,
-                                                    QStringView sDecimalLocator);
+    static DecimalDetails getExchangeDecimalDetails(int iMarketSegmentId, int iInstrumentId, QStringView sDecimalLocator);
 
     // Wire text with N decimals to display text; M > 0 cuts to at most M decimals.
     static QString ConvertToDecimal(QStringView sWireValue, int iDecimals, int iKeepDecimals = 0);

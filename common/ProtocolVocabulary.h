@@ -12,12 +12,12 @@ struct ProtocolVocabulary
 {
     // Protocol identity. C_V_TAG_COMMPROTOCOL is not a tag: it is the version text carried by tag 63.
     static inline const QString C_V_TAG_COMMPROTOCOL = QStringLiteral("QV3.0");
-    static constexpr int CodeVersion = 19;  // tag -139 of the version trailer, ver= of the settings download
-    static inline const QString CodeRemarks = QStringLiteral("WITHSSO");  // tag -141, last trailer field
+    static constexpr int CodeVersion = 19; // tag -139 of the version trailer, ver= of the settings download
+    static inline const QString CodeRemarks = QStringLiteral("WITHSSO"); // tag -141, last trailer field
 
     // Delimiters, outermost first. Each is split on and compared exactly as written.
-    static inline const QString C_S_ROW_DELIMITER = QStringLiteral("^^");  // sections; request trailer mark
-    static inline const QString C_S_MULTIRESP_DELIMITER = QStringLiteral("#");  // several messages in one text
+    static inline const QString C_S_ROW_DELIMITER = QStringLiteral("^^");      // sections; request trailer mark
+    static inline const QString C_S_MULTIRESP_DELIMITER = QStringLiteral("#"); // several messages in one text
     static inline const QString C_S_FIELD_DELIMITER = QStringLiteral("|");
     static inline const QString C_S_NAMEVALUE_DELIMITER = QStringLiteral("=");
     static inline const QString C_S_RECORD_DELIMITER = QStringLiteral("$");
@@ -25,10 +25,10 @@ struct ProtocolVocabulary
     static inline const QString C_S_COMMA_DELIMITER = QStringLiteral(",");
     static inline const QString C_S_TRANSACTIONID_DELIMITER = QStringLiteral("-");
     static inline const QString C_S_NOTICE_DATA_DELIMITER = QStringLiteral("~");
-    static inline const QString C_S_CHAR_FOR_PIPE = QStringLiteral("~");  // reserved; nothing reads it
+    static inline const QString C_S_CHAR_FOR_PIPE = QStringLiteral("~"); // reserved; nothing reads it
     static inline const QString C_S_TABLE_COL_DELIMITER = QStringLiteral("|^|");
     static inline const QString C_S_TABLE_ROW_DELIMITER = QStringLiteral("|~|");
-    static inline const QString C_S_TABLE_DELIMITER = QStringLiteral("|#|");  // reserved; nothing reads it
+    static inline const QString C_S_TABLE_DELIMITER = QStringLiteral("|#|"); // reserved; nothing reads it
 
     // Characters that protect user text placed into a field: in a password every "|" becomes
     // C_C_CHAR_ALPHA and every "=" C_C_CHAR_BETA, which the server turns back.
@@ -46,20 +46,20 @@ struct ProtocolVocabulary
     static inline const QString C_S_HYPHEN = QStringLiteral("-");
     static inline const QString C_S_ZERO = QStringLiteral("0");
     static inline const QString C_S_ZERO_DOT_2ZERO = QStringLiteral("0.00");
-    static inline const QString C_S_ZERO_DOT_3ZERO = QStringLiteral("0.000");  // reserved; nothing reads it
+    static inline const QString C_S_ZERO_DOT_3ZERO = QStringLiteral("0.000"); // reserved; nothing reads it
     static inline const QString C_S_ZERO_DOT_4ZERO = QStringLiteral("0.0000");
 
     // Socket framing bytes. The marker byte of a frame depends on encipherment, compression and
     // whether the socket is logged in; strChar0 ends the text of a received payload, strChar2 also
     // separates messages inside one payload.
     static constexpr char strChar0 = '\x00';
-    static constexpr char strChar2 = '\x02';  // plain
-    static constexpr char strChar3 = '\x03';  // enciphered, before the socket login
-    static constexpr char strChar4 = '\x04';  // enciphered, after the socket login
-    static constexpr char strChar5 = '\x05';  // compressed
-    static constexpr char strChar6 = '\x06';  // compressed and enciphered, before the socket login
-    static constexpr char strChar7 = '\x07';  // compressed and enciphered, after the socket login
-    static constexpr char strNewLine[] = "\r\n";  // line end of the envelope lines around a frame
+    static constexpr char strChar2 = '\x02';     // plain
+    static constexpr char strChar3 = '\x03';     // enciphered, before the socket login
+    static constexpr char strChar4 = '\x04';     // enciphered, after the socket login
+    static constexpr char strChar5 = '\x05';     // compressed
+    static constexpr char strChar6 = '\x06';     // compressed and enciphered, before the socket login
+    static constexpr char strChar7 = '\x07';     // compressed and enciphered, after the socket login
+    static constexpr char strNewLine[] = "\r\n"; // line end of the envelope lines around a frame
 
     // Connection mode; the VAL_ and C_V_ names are used side by side and must stay equal.
     static constexpr int VAL_MODE_LITE = 1;
@@ -68,7 +68,7 @@ struct ProtocolVocabulary
     static constexpr int C_V_MODE_STREAMING = 2;
 
     // Application kind: tag -140 of the version trailer and app= of the settings download.
-    static constexpr int TAVIX_J2ME = 1;  // reserved
+    static constexpr int TAVIX_J2ME = 1; // reserved
     static constexpr int TAVIX_HALVO_MOBILE = 2;
     static constexpr int TAVIX_HALVO_TABLET = 3;
 
@@ -116,7 +116,7 @@ struct ProtocolVocabulary
 
     // Time-outs in milliseconds.
     static constexpr int BusyIndicator_Timeout = 30000;
-    static constexpr int BusyIndicatorSecond_Timeout = 15000;  // reserved
+    static constexpr int BusyIndicatorSecond_Timeout = 15000; // reserved
 
     // Reply codes: whole reply texts (or the whole value of tag 64 of a synthetic message), never
     // fields. Compare a reply with their decimal text.
@@ -124,12 +124,12 @@ struct ProtocolVocabulary
     static constexpr int C_V_FAIL = 1;
     static constexpr int C_V_SESSION_EXPIRE = -100;
     static constexpr int C_V_WEBSERVER_EXCEPTION = -101;
-    static constexpr int C_V_HTTP_CONNECT_EXCEPTION = -102;  // made locally: no network
-    static constexpr int C_V_SOCKET_CONNECT_EXCEPTION = -103;  // made locally: socket not connected
-    static constexpr int C_V_HTTP_CONNECT_CHECK_RUNNING = -125;  // reserved
+    static constexpr int C_V_HTTP_CONNECT_EXCEPTION = -102;     // made locally: no network
+    static constexpr int C_V_SOCKET_CONNECT_EXCEPTION = -103;   // made locally: socket not connected
+    static constexpr int C_V_HTTP_CONNECT_CHECK_RUNNING = -125; // reserved
     static constexpr int C_V_SERVER_NOT_FOUND = 404;
     static constexpr int C_V_SERVER_UNAVAILABLE = 500;
-    static constexpr int C_V_CONNECTION_FAILED = 502;  // reserved
+    static constexpr int C_V_CONNECTION_FAILED = 502; // reserved
 
     // First field of a result text: 0|{message} or 1|{message}|...
     static constexpr int E_OK = 0;
@@ -137,9 +137,11 @@ struct ProtocolVocabulary
 
     // Message codes: the value of tag 64 as decimal text, which the message bus compares character
     // for character, so they are kept as texts. Trading-protocol codes (these carry the request header):
-    static inline const QString C_V_MSGCODES_LOGIN_REQUEST = QStringLiteral("101");  // also the broadcast-socket login
-    static inline const QString C_V_MSGCODES_LOGON_RESPONSE = QStringLiteral("102");  // answers 101, 255 and the broadcast login
-    static inline const QString C_V_MSGCODES_ORDER_DOWNLOAD_REQUEST = QStringLiteral("103");  // builder only; no screen sends it
+    static inline const QString C_V_MSGCODES_LOGIN_REQUEST = QStringLiteral("101"); // also the broadcast-socket login
+    static inline const QString C_V_MSGCODES_LOGON_RESPONSE =
+        QStringLiteral("102"); // answers 101, 255 and the broadcast login
+    static inline const QString C_V_MSGCODES_ORDER_DOWNLOAD_REQUEST =
+        QStringLiteral("103"); // builder only; no screen sends it
     static inline const QString C_V_MSGCODES_LOGOFFREQUEST = QStringLiteral("108");
     static inline const QString C_V_MSGCODES_LOGOFFRESPONSE = QStringLiteral("109");
     static inline const QString C_V_MSGCODES_MARKETSTATUS_REPONSE = QStringLiteral("110");
@@ -153,19 +155,19 @@ struct ProtocolVocabulary
     static inline const QString C_V_MSGCODES_SLTRIGGER_RESPONSE = QStringLiteral("150");
     static inline const QString C_V_MSGCODES_TER_RESPONSE = QStringLiteral("155");
     static inline const QString C_V_MSGCODES_TOPGAINERSLOSERSREQUEST = QStringLiteral("157");
-    static inline const QString C_V_MSGCODES_TOPGAINERSLOSERSRESPONSE = QStringLiteral("158");  // reserved
+    static inline const QString C_V_MSGCODES_TOPGAINERSLOSERSRESPONSE = QStringLiteral("158"); // reserved
     static inline const QString C_V_MSGCODES_MOSTACTIVESECURITIESREQUEST = QStringLiteral("159");
-    static inline const QString C_V_MSGCODES_MOSTACTIVESECURITIESRESPONSE = QStringLiteral("160");  // reserved
+    static inline const QString C_V_MSGCODES_MOSTACTIVESECURITIESRESPONSE = QStringLiteral("160"); // reserved
     static inline const QString C_V_MSGCODES_PARTICIPANT_ID = QStringLiteral("164");
     static inline const QString C_V_MSGCODES_MULTIPLE_TOUCHLINE_REQUEST = QStringLiteral("206");
     static inline const QString C_V_MSGCODES_MARKETWATCH_RESPONSE = QStringLiteral("209");
     static inline const QString C_V_MSGCODES_INDEXINFO = QStringLiteral("222");
-    static inline const QString C_V_MSGCODES_INDEXRESPONSE = QStringLiteral("225");  // reserved; nothing subscribes
+    static inline const QString C_V_MSGCODES_INDEXRESPONSE = QStringLiteral("225"); // reserved; nothing subscribes
     static inline const QString C_V_MSGCODES_POSITION_CONVERSION_REQUEST = QStringLiteral("250");
     static inline const QString C_V_MSGCODES_POSITION_CONVERSION_ACK = QStringLiteral("251");
     static inline const QString C_V_MSGCODES_POSITION_CONVERSION_RESPONSE = QStringLiteral("252");
     static inline const QString C_V_MSGCODES_SOCKET_CONNECTION_REQUEST = QStringLiteral("255");
-    static inline const QString C_V_MSGCODES_FORCE_LOGOFF_REQUEST = QStringLiteral("257");  // force login; answered by 102
+    static inline const QString C_V_MSGCODES_FORCE_LOGOFF_REQUEST = QStringLiteral("257"); // force login; answered by 102
     static inline const QString C_V_MSGCODES_CHAGNEPASSWD_REQUEST = QStringLiteral("271");
     static inline const QString C_V_MSGCODES_NEWS = QStringLiteral("301");
     static inline const QString C_V_MSGCODES_ADMINMESSAGE = QStringLiteral("907");
@@ -178,10 +180,11 @@ struct ProtocolVocabulary
     static inline const QString C_V_MSGCODES_MARKET_STATUS_REQUEST = QStringLiteral("-13");
     static inline const QString C_V_MSGCODES_REMOVE_PROFILE = QStringLiteral("-14");
     static inline const QString C_V_MSGCODES_UPDATE_PROFILE = QStringLiteral("-15");
-    static inline const QString C_V_MSGCODES_GET_PROFILE = QStringLiteral("-16");  // reserved
-    static inline const QString C_V_MSGCODES_GET_PROFILE_LIST = QStringLiteral("-17");  // reserved
+    static inline const QString C_V_MSGCODES_GET_PROFILE = QStringLiteral("-16");      // reserved
+    static inline const QString C_V_MSGCODES_GET_PROFILE_LIST = QStringLiteral("-17"); // reserved
     static inline const QString C_V_MSGCODES_LIMITS = QStringLiteral("-18");
-    static inline const QString C_V_MSGCODES_PERIODICITY = QStringLiteral("-19");  // also the connectivity probe after a return from the background
+    static inline const QString C_V_MSGCODES_PERIODICITY =
+        QStringLiteral("-19"); // also the connectivity probe after a return from the background
     static inline const QString C_V_MSGCODES_FUNDS = QStringLiteral("-20");
     static inline const QString C_V_MSGCODES_NETPOSITION = QStringLiteral("-21");
     static inline const QString C_V_MSGCODES_STOCKVIEW = QStringLiteral("-22");
@@ -193,11 +196,12 @@ struct ProtocolVocabulary
     static inline const QString C_V_MSGCODES_DELETE_CHARTS = QStringLiteral("-28");
     static inline const QString C_V_MSGCODES_EXCHANGE_MSG = QStringLiteral("-29");
     static inline const QString C_V_MSGCODES_BROKER_MSG = QStringLiteral("-30");
-    static inline const QString C_V_MSGCODES_SECONDLEVEL_AUTH_REQUEST = QStringLiteral("-31");  // reserved; the check uses -86
+    static inline const QString C_V_MSGCODES_SECONDLEVEL_AUTH_REQUEST =
+        QStringLiteral("-31"); // reserved; the check uses -86
     static inline const QString C_V_MSGCODES_SECONDLEVEL_SYNC_REQUEST = QStringLiteral("-32");
     static inline const QString C_V_MSGCODES_SECONDLEVEL_AUTH_STATUS = QStringLiteral("-33");
     static inline const QString C_V_MSGCODES_MEMBERSHIP_DETAILS = QStringLiteral("-34");
-    static inline const QString C_V_CHANGE_PTN = QStringLiteral("-35");  // change of the second-factor password
+    static inline const QString C_V_CHANGE_PTN = QStringLiteral("-35"); // change of the second-factor password
     static inline const QString C_V_MSGCODES_ANALYTICS = QStringLiteral("-36");
     static inline const QString C_V_MSGCODES_EXCHANGE_TIMINGS = QStringLiteral("-37");
     static inline const QString C_V_MSGCODES_REGENERATE_CIPHER = QStringLiteral("-38");
@@ -209,7 +213,7 @@ struct ProtocolVocabulary
     static inline const QString C_V_MSGCODES_DELETE_ALERTS_DATA_REQUEST = QStringLiteral("-45");
     static inline const QString C_V_MSGCODES_GET_ALERTS_LOGS_DATA_REQUEST = QStringLiteral("-46");
     static inline const QString C_V_MSGCODES_SCRIP_SPPREOPEN_REQUEST = QStringLiteral("-47");
-    static inline const QString C_V_MSGCODES_PG_INT_REQUEST = QStringLiteral("-48");  // reserved
+    static inline const QString C_V_MSGCODES_PG_INT_REQUEST = QStringLiteral("-48"); // reserved
     static inline const QString C_V_MSGCODES_MENU_REQUEST = QStringLiteral("-49");
     static inline const QString C_V_MSGCODES_HOLDINGS_REQUEST = QStringLiteral("-53");
     static inline const QString C_V_MSGCODES_MPPRICE_RANGE_REQUEST = QStringLiteral("-54");

@@ -86,8 +86,7 @@ public:
     // Rows outside the list are ignored.
     void updateRows(std::vector<std::pair<int, Row>> changes)
     {
-        std::stable_sort(changes.begin(), changes.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::stable_sort(changes.begin(), changes.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         int runFirst = -1;
         int runLast = -1;
         QList<int> runRoles;

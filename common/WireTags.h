@@ -13,7 +13,7 @@ struct WireTags
     // "=" equals the tag is exactly a field that starts with this key).
     struct FieldKey
     {
-        char chars[13] {};  // "-2147483648=" at most
+        char chars[13]{}; // "-2147483648=" at most
         qsizetype size = 0;
 
         constexpr QLatin1StringView view() const { return QLatin1StringView(chars, size); }
@@ -22,7 +22,7 @@ struct WireTags
     static constexpr FieldKey fieldKey(int tag)
     {
         FieldKey key;
-        char digits[10] {};
+        char digits[10]{};
         int count = 0;
         long long rest = tag < 0 ? -static_cast<long long>(tag) : tag;
         do {
@@ -68,7 +68,7 @@ struct WireTags
     static constexpr int C_V_TAG_TC_CHECKED = -126;
     static constexpr int C_V_TAG_LAST_LOGON_TIME = 326;
     static constexpr int C_V_TAG_DAYSTOEXPIRE = 97;
-    static constexpr int C_V_TAG_ACCTOEXPIRE = 997;  // reserved
+    static constexpr int C_V_TAG_ACCTOEXPIRE = 997; // reserved
     static constexpr int C_V_TAG_ENCRYPTKEY = 394;
 
     // Second factor and user notices.
@@ -98,9 +98,9 @@ struct WireTags
     static constexpr int C_V_TAG_NSEDERV_PARTCODE = 403;
     static constexpr int C_V_TAG_BSE_PARTTYPE = 404;
     static constexpr int C_V_TAG_EXCHG_ALLOWED = -122;
-    static constexpr int C_V_TAG_COUNTERPARTY_TM_ID = 317;  // reserved
-    static constexpr int C_V_TAG_COUNTERPARTY_CLIENT_CODE = 318;  // reserved
-    static constexpr int C_V_TAG_COUNTERPARTY_PARTICIPANTID = 319;  // reserved
+    static constexpr int C_V_TAG_COUNTERPARTY_TM_ID = 317;         // reserved
+    static constexpr int C_V_TAG_COUNTERPARTY_CLIENT_CODE = 318;   // reserved
+    static constexpr int C_V_TAG_COUNTERPARTY_PARTICIPANTID = 319; // reserved
 
     // Instrument record: sub-fields joined by "$" in lookup replies and profiles, plain fields in requests.
     // 477 is the pre-open flag here and the good-till time in orders (C_V_TAG_GTT_TIME).
@@ -118,20 +118,20 @@ struct WireTags
     static constexpr int C_V_TAG_PRICETICK = 48;
     static constexpr int C_V_TAG_SECURITY_DESC = 96;
     static constexpr int C_V_TAG_DECIMALLOCATOR = 399;
-    static constexpr int C_V_TAG_ISIN = 426;  // in a news message: the list its parser type selects
+    static constexpr int C_V_TAG_ISIN = 426; // in a news message: the list its parser type selects
     static constexpr int C_V_TAG_FIIFLAG = -18;
     static constexpr int C_V_TAG_SPOS = 462;
     static constexpr int C_V_TAG_POS = 477;
     static constexpr int C_V_TAG_PRE_ORDER = 416;
     static constexpr int C_V_TAG_EXCHANGE_NAME = -106;
-    static constexpr int C_V_TAG_EXPL_EXTYPE = 46;  // reserved
-    static constexpr int C_V_TAG_EXCHNAME = 200;  // reserved
-    static constexpr int C_V_TAG_WAREHOUSE_LOCATION = 315;  // reserved
-    static constexpr int C_V_TAG_EXPIRYVALUE = 458;  // reserved
-    static constexpr int C_V_TAG_STRIKEVALUE = 459;  // reserved
-    static constexpr int C_V_TAG_BASEPRICE = 460;  // reserved
-    static constexpr int C_V_TAG_SCRIPDESC = 1111;  // reserved
-    static constexpr int C_V_TAG_SI_TEMPLATEID = 5015;  // reserved; once listed among the message codes
+    static constexpr int C_V_TAG_EXPL_EXTYPE = 46;         // reserved
+    static constexpr int C_V_TAG_EXCHNAME = 200;           // reserved
+    static constexpr int C_V_TAG_WAREHOUSE_LOCATION = 315; // reserved
+    static constexpr int C_V_TAG_EXPIRYVALUE = 458;        // reserved
+    static constexpr int C_V_TAG_STRIKEVALUE = 459;        // reserved
+    static constexpr int C_V_TAG_BASEPRICE = 460;          // reserved
+    static constexpr int C_V_TAG_SCRIPDESC = 1111;         // reserved
+    static constexpr int C_V_TAG_SI_TEMPLATEID = 5015;     // reserved; once listed among the message codes
 
     // Instrument lookup.
     static constexpr int C_V_TAG_LOOKUP_SYMBOL = 30;
@@ -170,19 +170,19 @@ struct WireTags
     static constexpr int C_V_TAG_BCASTREQTYPE = 95;
     static constexpr int C_V_TAG_MINVALUE = 309;
     static constexpr int C_V_TAG_MAXVALUE = 310;
-    static constexpr int C_V_TAG_NOOFRECORDS = 36;  // second name of C_V_TAG_NO_OF_RECORDS
-    static constexpr int C_V_TAG_BEST5NOOFORDERS = 37;  // reserved
-    static constexpr int C_V_TAG_CHANGEINDICATOR = 87;  // reserved
-    static constexpr int C_V_TAG_VALUE = 91;  // reserved
-    static constexpr int C_V_TAG_PREVCLOSEPRICE = 92;  // reserved
-    static constexpr int C_V_TAG_PERCENTAGECHANGE = 99;  // reserved
-    static constexpr int C_V_TAG_MKTCAPITALIZATION = 102;  // reserved
+    static constexpr int C_V_TAG_NOOFRECORDS = 36;        // second name of C_V_TAG_NO_OF_RECORDS
+    static constexpr int C_V_TAG_BEST5NOOFORDERS = 37;    // reserved
+    static constexpr int C_V_TAG_CHANGEINDICATOR = 87;    // reserved
+    static constexpr int C_V_TAG_VALUE = 91;              // reserved
+    static constexpr int C_V_TAG_PREVCLOSEPRICE = 92;     // reserved
+    static constexpr int C_V_TAG_PERCENTAGECHANGE = 99;   // reserved
+    static constexpr int C_V_TAG_MKTCAPITALIZATION = 102; // reserved
 
     // Indices and market status.
     static constexpr int C_V_TAG_INDEXVALUE = 27;
     static constexpr int C_V_TAG_CLOSING_INDEX_VALUE = 41;
     static constexpr int C_V_TAG_INDEXTYPE = 26;  // reserved
-    static constexpr int C_V_TAG_INDEXNAME = 100;  // reserved
+    static constexpr int C_V_TAG_INDEXNAME = 100; // reserved
     static constexpr int C_V_TAG_MARKETTYPE = 38;
     static constexpr int C_V_TAG_FLAG = 85;
     static constexpr int C_V_TAG_AUCTION_SESSSION_NO = 453;
@@ -202,8 +202,8 @@ struct WireTags
     static constexpr int C_V_TAG_GATEWAYORDERNO = 28;
     static constexpr int C_V_TAG_USER_REMARKS = 55;
     static constexpr int C_V_TAG_COL = 57;
-    static constexpr int C_V_COVERORUNCOVER = 57;  // reserved; a tag without the tag prefix
-    static constexpr int C_V_EXGIVEUPFLAG = 58;  // reserved; a tag without the tag prefix
+    static constexpr int C_V_COVERORUNCOVER = 57; // reserved; a tag without the tag prefix
+    static constexpr int C_V_EXGIVEUPFLAG = 58;   // reserved; a tag without the tag prefix
     static constexpr int C_V_TAG_ORDERTYPE = 72;
     static constexpr int C_V_TAG_PENDINGQTY = 250;
     static constexpr int C_V_TAG_TRADEDQTY = 253;
@@ -213,26 +213,26 @@ struct WireTags
     static constexpr int C_V_TAG_SOURCEPRODUCTTYPE = 455;
     static constexpr int C_V_TAG_AMOID = 383;
     static constexpr int C_V_TAG_MODIFY_CANCEL_REJECT = 456;
-    static constexpr int C_V_MODIFY_CANCEL_REJECT_VAL = 1300;  // a value of tag 456, not a tag
-    static constexpr int C_V_TAG_GTT_TIME = 477;  // same number as C_V_TAG_POS of instrument records
+    static constexpr int C_V_MODIFY_CANCEL_REJECT_VAL = 1300; // a value of tag 456, not a tag
+    static constexpr int C_V_TAG_GTT_TIME = 477;              // same number as C_V_TAG_POS of instrument records
     static constexpr int C_V_TAG_FILLTYPE = 480;
     static constexpr int C_V_TAG_PRIVATEORDER = 481;
     static constexpr int C_V_TAG_MARKET_PROTECTION_PERCENTAGE = 486;
-    static constexpr int C_V_TAG_MKT_PROT = 486;  // second name of the same tag
+    static constexpr int C_V_TAG_MKT_PROT = 486; // second name of the same tag
     static constexpr int C_V_TAG_LEGINDICATOR = 513;
     static constexpr int C_V_TAG_INITIATED_FROM = 903;
     static constexpr int C_V_TAG_MODIFIED_FROM = 904;
-    static constexpr int C_V_TAG_SEQUENCENO = 52;  // reserved
-    static constexpr int C_V_TAG_OPENORCLOSE = 56;  // reserved
-    static constexpr int C_V_TAG_MPMFFLAG = 461;  // reserved
-    static constexpr int C_V_TAG_FIRSTLEGPRICE = 463;  // reserved
-    static constexpr int C_V_TAG_OB_ORDERDATE = 901;  // reserved
-    static constexpr int C_V_TAG_OB_SCRIPNAME = 902;  // reserved
-    static constexpr int C_V_TAG_MODIFYCANCEL_FLAG = 987;  // reserved
-    static constexpr int C_V_TAG_OB_TIME = 988;  // reserved
-    static constexpr int C_V_TAG_OB_MKTSEGID = 989;  // reserved
-    static constexpr int C_V_TAG_CANCELCOLID = 110012;  // reserved
-    static constexpr int C_V_TAG_MODIFY = 900931;  // reserved
+    static constexpr int C_V_TAG_SEQUENCENO = 52;         // reserved
+    static constexpr int C_V_TAG_OPENORCLOSE = 56;        // reserved
+    static constexpr int C_V_TAG_MPMFFLAG = 461;          // reserved
+    static constexpr int C_V_TAG_FIRSTLEGPRICE = 463;     // reserved
+    static constexpr int C_V_TAG_OB_ORDERDATE = 901;      // reserved
+    static constexpr int C_V_TAG_OB_SCRIPNAME = 902;      // reserved
+    static constexpr int C_V_TAG_MODIFYCANCEL_FLAG = 987; // reserved
+    static constexpr int C_V_TAG_OB_TIME = 988;           // reserved
+    static constexpr int C_V_TAG_OB_MKTSEGID = 989;       // reserved
+    static constexpr int C_V_TAG_CANCELCOLID = 110012;    // reserved
+    static constexpr int C_V_TAG_MODIFY = 900931;         // reserved
 
     // Trades. A trade record also carries the instrument fields and tags 10, 11, 12, 14, 18, 28, 60,
     // 71, 254, 368, 416, 903 and 904.
@@ -241,7 +241,7 @@ struct WireTags
 
     // News message. Tag 1 holds the vendor codes here, not a segment id; tag 426 (C_V_TAG_ISIN)
     // holds the list that the parser type selects.
-    static constexpr int C_V_TAG_NEWS_VENDORCODE = 1;  // same number as C_V_TAG_MKTSEGID
+    static constexpr int C_V_TAG_NEWS_VENDORCODE = 1; // same number as C_V_TAG_MKTSEGID
     static constexpr int C_V_TAG_NEWS_CATEGORIES = 424;
     static constexpr int C_V_TAG_NEWSTYPE = 431;
     static constexpr int C_V_TAG_NEWS_PARSER_TYPE = 422;
@@ -269,7 +269,7 @@ struct WireTags
     // Administrator messages and price alerts.
     static constexpr int C_V_TAG_ALERT_SUBJECT = 325;
     static constexpr int C_V_TAG_ALERTERRORCODE = 451;
-    static constexpr int C_V_ALERTERRORCODEVALUE = 33;  // a value of tag 451: a triggered price alert
+    static constexpr int C_V_ALERTERRORCODEVALUE = 33; // a value of tag 451: a triggered price alert
     static constexpr int C_V_TAG_ALERT_NUMBER = -115;
     static constexpr int C_V_TAG_PARAM1 = -116;
     static constexpr int C_V_TAG_PARAM2 = -117;
@@ -286,11 +286,11 @@ struct WireTags
     static constexpr int C_V_TAG_ALLMODES = 62;
 
     // Event scanner (no request of it is sent).
-    static constexpr int C_V_TAG_ES_SCANNERID = -130;  // reserved
-    static constexpr int C_V_TAG_ES_GROUPID = -131;  // reserved
-    static constexpr int C_V_TAG_ES_CONDITION = -132;  // reserved
-    static constexpr int C_V_TAG_ES_PRICEDISPLAY = -133;  // reserved
+    static constexpr int C_V_TAG_ES_SCANNERID = -130;    // reserved
+    static constexpr int C_V_TAG_ES_GROUPID = -131;      // reserved
+    static constexpr int C_V_TAG_ES_CONDITION = -132;    // reserved
+    static constexpr int C_V_TAG_ES_PRICEDISPLAY = -133; // reserved
     static constexpr int C_V_TAG_ES_REOCURRANCE = -134;  // reserved
-    static constexpr int C_V_TAG_ES_ALERTSET = -135;  // reserved
-    static constexpr int C_V_TAG_ES_PRICE = -136;  // reserved
+    static constexpr int C_V_TAG_ES_ALERTSET = -135;     // reserved
+    static constexpr int C_V_TAG_ES_PRICE = -136;        // reserved
 };

@@ -20,16 +20,19 @@ struct CipherContextFree
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
 
-enum class Direction { Decrypt = 0, Encrypt = 1 };
+enum class Direction
+{
+    Decrypt = 0,
+    Encrypt = 1
+};
 
-std::optional<QByteArray> runCipher(Direction direction, QByteArrayView data, QByteArrayView key,
-                                    QByteArrayView iv, AES::Padding padding)
+std::optional<QByteArray> runCipher(Direction direction, QByteArrayView data, QByteArrayView key, QByteArrayView iv,
+                                    AES::Padding padding)
 {
     if (key.size() != AES::KeyLength || iv.size() != AES::BlockLength)
         return std::nullopt;
     // Checked here so that decryption of a partial block fails even without padding.
-    if ((padding == AES::Padding::None || direction == Direction::Decrypt)
-        && data.size() % AES::BlockLength != 0)
+    if ((padding == AES::Padding::None || direction == Direction::Decrypt) && data.size() % AES::BlockLength != 0)
         return std::nullopt;
 
     CipherContext context(EVP_CIPHER_CTX_new());
@@ -37,16 +40,14 @@ std::optional<QByteArray> runCipher(Direction direction, QByteArrayView data, QB
         return std::nullopt;
     const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.data());
     const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.data());
-    if (EVP_CipherInit_ex(context.get(), EVP_aes_192_cbc(), nullptr, keyBytes, ivBytes,
-                          static_cast<int>(direction)) != 1)
+    if (EVP_CipherInit_ex(context.get(), EVP_aes_192_cbc(), nullptr, keyBytes, ivBytes, static_cast<int>(direction)) != 1)
         return std::nullopt;
     EVP_CIPHER_CTX_set_padding(context.get(), padding == AES::Padding::Pkcs7 ? 1 : 0);
 
     QByteArray out(data.size() + AES::BlockLength, Qt::Uninitialized);
     auto *outBytes = reinterpret_cast<unsigned char *>(out.data());
     int written = 0;
-    if (EVP_CipherUpdate(context.get(), outBytes, &written,
-                         reinterpret_cast<const unsigned char *>(data.data()),
+    if (EVP_CipherUpdate(context.get(), outBytes, &written, reinterpret_cast<const unsigned char *>(data.data()),
                          static_cast<int>(data.size())) != 1)
         return std::nullopt;
     int finalWritten = 0;
@@ -142,14 +143,12 @@ QByteArray AES::initialisationVector()
     return pair.iv;
 }
 
-std::optional<QByteArray> AES::encryptBytes(QByteArrayView data, QByteArrayView key, QByteArrayView iv,
-                                            Padding padding)
+std::optional<QByteArray> AES::encryptBytes(QByteArrayView data, QByteArrayView key, QByteArrayView iv, Padding padding)
 {
     return runCipher(Direction::Encrypt, data, key, iv, padding);
 }
 
-std::optional<QByteArray> AES::decryptBytes(QByteArrayView data, QByteArrayView key, QByteArrayView iv,
-                                            Padding padding)
+std::optional<QByteArray> AES::decryptBytes(QByteArrayView data, QByteArrayView key, QByteArrayView iv, Padding padding)
 {
     return runCipher(Direction::Decrypt, data, key, iv, padding);
 }

@@ -14,7 +14,11 @@ class AES
 public:
     AES() = delete;
 
-    enum class Padding { Pkcs7, None };
+    enum class Padding
+    {
+        Pkcs7,
+        None
+    };
 
     static constexpr qsizetype KeyLength = 24;
     static constexpr qsizetype BlockLength = 16;
@@ -34,10 +38,10 @@ public:
 
     // The raw cipher, for any key and vector. Nothing when the key is not 24 bytes, the vector not
     // 16, or (without padding) the data not whole blocks; decryption also fails on bad padding.
-    static std::optional<QByteArray> encryptBytes(QByteArrayView data, QByteArrayView key,
-                                                  QByteArrayView iv, Padding padding = Padding::Pkcs7);
-    static std::optional<QByteArray> decryptBytes(QByteArrayView data, QByteArrayView key,
-                                                  QByteArrayView iv, Padding padding = Padding::Pkcs7);
+    static std::optional<QByteArray> encryptBytes(QByteArrayView data, QByteArrayView key, QByteArrayView iv,
+                                                  Padding padding = Padding::Pkcs7);
+    static std::optional<QByteArray> decryptBytes(QByteArrayView data, QByteArrayView key, QByteArrayView iv,
+                                                  Padding padding = Padding::Pkcs7);
 
     // The key and vector in force: the configured ones, or the built-in defaults.
     static QByteArray key();

@@ -42,7 +42,8 @@ void deleteAfterCurrentEvent(T *object)
     if (!object)
         return;
     if (QCoreApplication *application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [object] { delete object; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [object] { delete object; }, Qt::QueuedConnection);
     else
         delete object;
 }
@@ -88,10 +89,7 @@ void Communicator::Disposer::operator()(ConnectHandler *channel) const
 
 // ---------------------------------------------------------------- construction
 
-Communicator::Communicator(QString sHTTPURL)
-    : sHTTPURL(std::move(sHTTPURL)), oHTTP(new HttpHandler(this->sHTTPURL))
-{
-}
+Communicator::Communicator(QString sHTTPURL) : sHTTPURL(std::move(sHTTPURL)), oHTTP(new HttpHandler(this->sHTTPURL)) {}
 
 Communicator::~Communicator() = default;
 
@@ -100,8 +98,8 @@ void Communicator::releaseLater(std::shared_ptr<Communicator> oCommunicator)
     if (!oCommunicator)
         return;
     if (QCoreApplication *application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [held = std::move(oCommunicator)]() mutable { held.reset(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [held = std::move(oCommunicator)]() mutable { held.reset(); }, Qt::QueuedConnection);
 }
 
 std::shared_ptr<Communicator> Communicator::ensureApplicationCommunicator(const QString &sHTTPURL)
@@ -258,8 +256,8 @@ Communicator::SocketPtr Communicator::createSocket(const QString &sHost, int iPo
     }
     // A socket failing after its login is a lost link for whoever mends it, not a failed connect.
     // `this` is read only while the channel is live, that is while this communicator holds it.
-    IOErrorCallback onIOError = [this, channel, isLive, ioErrorCallback = std::move(ioErrorCallback)](
-                                    const QString &sError) {
+    IOErrorCallback onIOError = [this, channel, isLive,
+                                 ioErrorCallback = std::move(ioErrorCallback)](const QString &sError) {
         if (!isLive())
             return;
         if ((*channel)->isLoggedIn() && linkLostHandler) {
@@ -280,17 +278,14 @@ Communicator::SocketPtr Communicator::createSocket(const QString &sHost, int iPo
     return socket;
 }
 
-void Communicator::initiateSocketCH(const QString &anInteractiveIP, int aInteractivePort,
-                                    const QString &anBroadCastIP, int aBroadCastPort, int aMode, bool isMultiOC,
-                                    bool aReInitiate, ConnectCallback connectCallback,
-                                    IOErrorCallback ioErrorCallback, ConnectCallback connectCallbackBCAST,
-                                    IOErrorCallback ioErrorCallbackBCAST)
+void Communicator::initiateSocketCH(const QString &anInteractiveIP, int aInteractivePort, const QString &anBroadCastIP,
+                                    int aBroadCastPort, int aMode, bool isMultiOC, bool aReInitiate,
+                                    ConnectCallback connectCallback, IOErrorCallback ioErrorCallback,
+                                    ConnectCallback connectCallbackBCAST, IOErrorCallback ioErrorCallbackBCAST)
 {
-    Utilities::writeDebugTrace(lcCommunication(), ClassName, QStringLiteral("initiateSocketCH"),
-                               QStringLiteral("mode %1, interactive %2:%3")
-                                   .arg(aMode)
-                                   .arg(anInteractiveIP)
-                                   .arg(aInteractivePort));
+    Utilities::writeDebugTrace(
+        lcCommunication(), ClassName, QStringLiteral("initiateSocketCH"),
+        QStringLiteral("mode %1, interactive %2:%3").arg(aMode).arg(anInteractiveIP).arg(aInteractivePort));
     iMode = aMode;
     Constants::BCAST_REQ_2BSENT_EXPLICITLY = false;
     if (aReInitiate)
@@ -298,8 +293,8 @@ void Communicator::initiateSocketCH(const QString &anInteractiveIP, int aInterac
     try {
         if (aMode == Constants::VAL_MODE_STREAMING) {
             if (!oInteractive) {
-                SocketPtr socket = createSocket(anInteractiveIP, aInteractivePort, std::move(connectCallback),
-                                                std::move(ioErrorCallback));
+                SocketPtr socket =
+                    createSocket(anInteractiveIP, aInteractivePort, std::move(connectCallback), std::move(ioErrorCallback));
                 socket->connect();
                 oInteractive = ChannelPtr(socket.release());
             }

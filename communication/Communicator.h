@@ -93,9 +93,9 @@ public:
     // Throws when a channel cannot be created (a port outside 1 to 65535); a re-initiation then
     // keeps the previous interactive channel.
     void initiateSocketCH(const QString &anInteractiveIP, int aInteractivePort, const QString &anBroadCastIP,
-                          int aBroadCastPort, int aMode, bool isMultiOC, bool aReInitiate,
-                          ConnectCallback connectCallback, IOErrorCallback ioErrorCallback = {},
-                          ConnectCallback connectCallbackBCAST = {}, IOErrorCallback ioErrorCallbackBCAST = {});
+                          int aBroadCastPort, int aMode, bool isMultiOC, bool aReInitiate, ConnectCallback connectCallback,
+                          IOErrorCallback ioErrorCallback = {}, ConnectCallback connectCallbackBCAST = {},
+                          IOErrorCallback ioErrorCallbackBCAST = {});
 
     // The socket login results, passed to the channel (nothing when there is none).
     void setInteractiveLogin(bool bLoggedIn, const QString &sSessionKey);
@@ -133,8 +133,7 @@ private:
 
     // False, with the caller told why, when a web-server request cannot go: "-102" to onResult
     // without network, onIOError once the channels are closed.
-    bool readyForHTTP(const QString &sMethod, const ResultCallback &onResult,
-                      const FailureCallback &onIOError) const;
+    bool readyForHTTP(const QString &sMethod, const ResultCallback &onResult, const FailureCallback &onIOError) const;
     // Sends on the interactive channel, or tells the bus why it cannot.
     void sendOnInteractive(const QString &sRequest);
     SocketPtr createSocket(const QString &sHost, int iPort, ConnectCallback connectCallback,

@@ -18,8 +18,7 @@ FrameFormat FrameFormat::current(bool bLoggedIn)
     return FrameFormat{Constants::bCompression, Constants::bEncryption, bLoggedIn};
 }
 
-std::optional<QByteArray> FrameBuilder::buildFrame(QStringView sText, const FrameFormat &format,
-                                                   QByteArrayView key)
+std::optional<QByteArray> FrameBuilder::buildFrame(QStringView sText, const FrameFormat &format, QByteArrayView key)
 {
     const qsizetype trailer = sText.indexOf(Constants::C_S_ROW_DELIMITER);
     const QByteArray text = (trailer < 0 ? sText : sText.first(trailer)).toUtf8();
@@ -31,8 +30,8 @@ std::optional<QByteArray> FrameBuilder::buildFrame(QStringView sText, const Fram
     return format.marker() + *body;
 }
 
-std::optional<QByteArray> FrameBuilder::build(QStringView sText, const FrameFormat &format,
-                                              QByteArrayView key, QStringView host)
+std::optional<QByteArray> FrameBuilder::build(QStringView sText, const FrameFormat &format, QByteArrayView key,
+                                              QStringView host)
 {
     const std::optional<QByteArray> frame = buildFrame(sText, format, key);
     if (!frame)

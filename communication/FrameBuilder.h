@@ -31,9 +31,8 @@ public:
     // compressed and/or enciphered under `key` as `format` says, behind its marker, in the
     // envelope with `host`. `key` is read only when enciphering. Nothing when a length field
     // would have to say 100,000 or more, or the cipher fails (a key shorter than 16 bytes).
-    static std::optional<QByteArray> build(QStringView sText, const FrameFormat &format,
-                                           QByteArrayView key, QStringView host);
+    static std::optional<QByteArray> build(QStringView sText, const FrameFormat &format, QByteArrayView key,
+                                           QStringView host);
     // The same frame without the envelope: marker and body.
-    static std::optional<QByteArray> buildFrame(QStringView sText, const FrameFormat &format,
-                                                QByteArrayView key);
+    static std::optional<QByteArray> buildFrame(QStringView sText, const FrameFormat &format, QByteArrayView key);
 };

@@ -19,8 +19,7 @@ constexpr qsizetype ChunkSize = 64 * 1024;
 } // namespace
 
 FrameInflater::FrameInflater(qsizetype maxInflatedSize)
-    : stream(std::make_unique<Stream>())
-    , maxInflatedSize(maxInflatedSize)
+    : stream(std::make_unique<Stream>()), maxInflatedSize(maxInflatedSize)
 {
     stream->valid = inflateInit(&stream->z) == Z_OK;
 }

@@ -106,8 +106,7 @@ qsizetype leadingNumber(QByteArrayView value)
 } // namespace
 
 PlainFrameReader::PlainFrameReader(MessageSink sink, qsizetype maxLeftoverSize)
-    : sink(std::move(sink))
-    , maxLeftoverSize(maxLeftoverSize)
+    : sink(std::move(sink)), maxLeftoverSize(maxLeftoverSize)
 {
 }
 
@@ -194,10 +193,7 @@ bool PlainFrameReader::isWholeMessage(QByteArrayView piece, LengthScan &scan) co
     return false;
 }
 
-LengthFrameReader::LengthFrameReader(MessageSink sink)
-    : sink(std::move(sink))
-{
-}
+LengthFrameReader::LengthFrameReader(MessageSink sink) : sink(std::move(sink)) {}
 
 qsizetype LengthFrameReader::feed(QByteArrayView chunk)
 {
@@ -237,8 +233,7 @@ qsizetype LengthFrameReader::feed(QByteArrayView chunk)
 }
 
 CompressedFrameReader::CompressedFrameReader(MessageSink sink, qsizetype maxInflatedSize)
-    : LengthFrameReader(std::move(sink))
-    , inflater(maxInflatedSize)
+    : LengthFrameReader(std::move(sink)), inflater(maxInflatedSize)
 {
 }
 
@@ -253,8 +248,7 @@ std::optional<QByteArrayView> CompressedFrameReader::unpack(QByteArrayView body)
 }
 
 EncryptedFrameReader::EncryptedFrameReader(MessageSink sink, qsizetype maxInflatedSize)
-    : LengthFrameReader(std::move(sink))
-    , inflater(maxInflatedSize)
+    : LengthFrameReader(std::move(sink)), inflater(maxInflatedSize)
 {
 }
 

@@ -30,8 +30,7 @@ using MessageSink = std::function<void(const QString &sMessage)>;
 class PlainFrameReader
 {
 public:
-    explicit PlainFrameReader(MessageSink sink,
-                              qsizetype maxLeftoverSize = FrameInflater::DefaultMaxInflatedSize);
+    explicit PlainFrameReader(MessageSink sink, qsizetype maxLeftoverSize = FrameInflater::DefaultMaxInflatedSize);
 
     // Cuts the chunk; gives the number of messages handed to the sink.
     qsizetype feed(QByteArrayView chunk);
@@ -92,8 +91,7 @@ private:
 class CompressedFrameReader final : public LengthFrameReader
 {
 public:
-    explicit CompressedFrameReader(MessageSink sink,
-                                   qsizetype maxInflatedSize = FrameInflater::DefaultMaxInflatedSize);
+    explicit CompressedFrameReader(MessageSink sink, qsizetype maxInflatedSize = FrameInflater::DefaultMaxInflatedSize);
 
 protected:
     char marker() const override;
@@ -109,8 +107,7 @@ private:
 class EncryptedFrameReader final : public LengthFrameReader
 {
 public:
-    explicit EncryptedFrameReader(MessageSink sink,
-                                  qsizetype maxInflatedSize = FrameInflater::DefaultMaxInflatedSize);
+    explicit EncryptedFrameReader(MessageSink sink, qsizetype maxInflatedSize = FrameInflater::DefaultMaxInflatedSize);
 
     // `key`: the session key when logged in, the pre-login key otherwise.
     void setState(bool bCompression, bool bLoggedIn, QByteArray key);

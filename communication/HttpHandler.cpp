@@ -29,17 +29,16 @@ const QString ClassName = QStringLiteral("HttpHandler");
 template <typename Handler>
 void whenFinished(QNetworkReply *reply, const QString &methodName, Handler handler)
 {
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, methodName, handler = std::move(handler)]() {
-                         reply->deleteLater();
-                         try {
-                             handler(reply);
-                         } catch (const std::exception &e) {
-                             Utilities::writeTrace(lcCommunication(), ClassName, methodName, QString::fromUtf8(e.what()));
-                         } catch (...) {
-                             Utilities::writeTrace(lcCommunication(), ClassName, methodName, QStringLiteral("unknown exception"));
-                         }
-                     });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, methodName, handler = std::move(handler)]() {
+        reply->deleteLater();
+        try {
+            handler(reply);
+        } catch (const std::exception &e) {
+            Utilities::writeTrace(lcCommunication(), ClassName, methodName, QString::fromUtf8(e.what()));
+        } catch (...) {
+            Utilities::writeTrace(lcCommunication(), ClassName, methodName, QStringLiteral("unknown exception"));
+        }
+    });
 }
 
 // Holds a handler that nobody sends on any more until its last request has ended. Parented to
@@ -74,8 +73,7 @@ int HttpHandler::configuredTimeoutMs()
 }
 
 HttpHandler::HttpHandler(QString sHttpUrl)
-    : sHttpUrl(std::move(sHttpUrl)), iTimeoutMs(configuredTimeoutMs()),
-      network(std::make_unique<QNetworkAccessManager>())
+    : sHttpUrl(std::move(sHttpUrl)), iTimeoutMs(configuredTimeoutMs()), network(std::make_unique<QNetworkAccessManager>())
 {
 }
 
@@ -126,16 +124,15 @@ void HttpHandler::releaseWhenIdle(std::unique_ptr<HttpHandler> handler)
         QObject::connect(reply, &QObject::destroyed, retired, &RetiredHandler::requestEnded);
 }
 
-void HttpHandler::sendHTTPRequest(const QString &aData, SuccessCallback successCallback,
-                                  IOErrorCallback ioErrorCallback, const QString &requestMethod,
-                                  bool bResponseCompress)
+void HttpHandler::sendHTTPRequest(const QString &aData, SuccessCallback successCallback, IOErrorCallback ioErrorCallback,
+                                  const QString &requestMethod, bool bResponseCompress)
 {
     QNetworkReply *reply = requestMethod.toUpper() == QLatin1StringView("POST")
                                ? post(aData.toUtf8())
                                : withDeadline(network->get(QNetworkRequest(QUrl(sHttpUrl + aData))));
     whenFinished(reply, QStringLiteral("sendHTTPRequest"),
-                 [successCallback = std::move(successCallback),
-                  ioErrorCallback = std::move(ioErrorCallback), bResponseCompress](QNetworkReply *finished) {
+                 [successCallback = std::move(successCallback), ioErrorCallback = std::move(ioErrorCallback),
+                  bResponseCompress](QNetworkReply *finished) {
                      onHTTPRequestFinished(finished, successCallback, ioErrorCallback, bResponseCompress);
                  });
 }
@@ -144,8 +141,7 @@ void HttpHandler::sendRequest(const QByteArray &aRequest)
 {
     if (aRequest.isEmpty())
         return;
-    whenFinished(post(interactiveBody(aRequest)), QStringLiteral("sendRequest"),
-                 &HttpHandler::onInteractiveReplyFinished);
+    whenFinished(post(interactiveBody(aRequest)), QStringLiteral("sendRequest"), &HttpHandler::onInteractiveReplyFinished);
 }
 
 QByteArray HttpHandler::doCompressionEncryption(const QString &sData) const
@@ -157,9 +153,9 @@ QString HttpHandler::versionTrailer()
 {
     const ApplicationLink *application = ApplicationLink::installed();
     const int iAppMode = application ? application->applicationMode() : Constants::TAVIX_HALVO_MOBILE;
-    return QString::number(Constants::C_V_TAG_APP_VERSION) + u'=' + QString::number(Constants::CodeVersion) + u'|'
-           + QString::number(Constants::C_V_TAG_APP_Mode) + u'=' + QString::number(iAppMode)
-           + u'|' + QString::number(Constants::C_V_TAG_REMARKS) + u'=' + Constants::CodeRemarks + u'|';
+    return QString::number(Constants::C_V_TAG_APP_VERSION) + u'=' + QString::number(Constants::CodeVersion) + u'|' +
+           QString::number(Constants::C_V_TAG_APP_Mode) + u'=' + QString::number(iAppMode) + u'|' +
+           QString::number(Constants::C_V_TAG_REMARKS) + u'=' + Constants::CodeRemarks + u'|';
 }
 
 QByteArray HttpHandler::interactiveBody(const QByteArray &aRequest)

@@ -54,10 +54,8 @@ public:
     // without a status calls `ioErrorCallback`. With 200 the reply text, deciphered when it
     // deciphers, goes to `successCallback`. With `bResponseCompress` the reply is first inflated
     // as a zlib stream; one that does not inflate counts as a failure without a status.
-    void sendHTTPRequest(const QString &aData, SuccessCallback successCallback,
-                         IOErrorCallback ioErrorCallback = {},
-                         const QString &requestMethod = QStringLiteral("GET"),
-                         bool bResponseCompress = false);
+    void sendHTTPRequest(const QString &aData, SuccessCallback successCallback, IOErrorCallback ioErrorCallback = {},
+                         const QString &requestMethod = QStringLiteral("GET"), bool bResponseCompress = false);
 
     // The interactive send in Lite mode: posts the request, enciphered together with the version
     // trailer while encipherment is on and no chart or news request is under way, otherwise the
@@ -80,7 +78,12 @@ public:
     static QByteArray interactiveBody(const QByteArray &aRequest);
 
 private:
-    enum class ReplyOutcome { Text, Status, TransportFailure };
+    enum class ReplyOutcome
+    {
+        Text,
+        Status,
+        TransportFailure
+    };
     struct Reply
     {
         ReplyOutcome outcome = ReplyOutcome::TransportFailure;

@@ -40,15 +40,9 @@ void trace(const QString &method, const QString &message)
 
 SocketHandler::SocketHandler(QString sIPAddress, quint16 iPort, ConnectCallback connectCallback,
                              IOErrorCallback ioErrorCallback, QObject *parent)
-    : QObject(parent)
-    , oSocket(new QTcpSocket(this))
-    , sIPAddress(std::move(sIPAddress))
-    , iPort(iPort)
-    , connectCallback(std::move(connectCallback))
-    , ioErrorCallback(std::move(ioErrorCallback))
-    , plainReader(queueOnBus)
-    , compressedReader(queueOnBus)
-    , encryptedReader(queueOnBus)
+    : QObject(parent), oSocket(new QTcpSocket(this)), sIPAddress(std::move(sIPAddress)), iPort(iPort),
+      connectCallback(std::move(connectCallback)), ioErrorCallback(std::move(ioErrorCallback)), plainReader(queueOnBus),
+      compressedReader(queueOnBus), encryptedReader(queueOnBus)
 {
     // The channel's own handlers update its state before the caller's callbacks run: both run
     // from these slots, state first.

@@ -33,8 +33,8 @@ public:
     static inline const QString FrameTooLongMessage =
         QStringLiteral("Request too long for one frame. Error writing request to the socket");
 
-    SocketHandler(QString sIPAddress, quint16 iPort, ConnectCallback connectCallback,
-                  IOErrorCallback ioErrorCallback = {}, QObject *parent = nullptr);
+    SocketHandler(QString sIPAddress, quint16 iPort, ConnectCallback connectCallback, IOErrorCallback ioErrorCallback = {},
+                  QObject *parent = nullptr);
     ~SocketHandler() override;
 
     void connect() override;

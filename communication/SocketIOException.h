@@ -9,10 +9,7 @@
 class SocketIOException : public std::runtime_error
 {
 public:
-    explicit SocketIOException(const QString &message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+    explicit SocketIOException(const QString &message) : std::runtime_error(message.toStdString()) {}
 
     QString message() const { return QString::fromUtf8(what()); }
 };

@@ -10,10 +10,8 @@ std::optional<QByteArray> ZlibDeflater::deflate(QByteArrayView data, qsizetype m
         return std::nullopt;
     uLongf size = compressBound(static_cast<uLong>(data.size()));
     QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef *>(out.data()), &size,
-                  reinterpret_cast<const Bytef *>(data.data()), static_cast<uLong>(data.size()),
-                  Z_DEFAULT_COMPRESSION)
-        != Z_OK)
+    if (compress2(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(data.data()),
+                  static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
         return std::nullopt;
     if (static_cast<qsizetype>(size) > maxStreamSize)
         return std::nullopt;

@@ -16,6 +16,5 @@ public:
 
     // The inflated bytes, or nothing when `data` is not a complete zlib stream or would inflate to
     // more than `maxInflatedSize` bytes. Bytes after the end of the stream are ignored.
-    static std::optional<QByteArray> inflate(QByteArrayView data,
-                                             qsizetype maxInflatedSize = DefaultMaxInflatedSize);
+    static std::optional<QByteArray> inflate(QByteArrayView data, qsizetype maxInflatedSize = DefaultMaxInflatedSize);
 };

@@ -31,14 +31,12 @@ std::optional<QByteArray> runCbc(QByteArrayView key, QByteArrayView data, Operat
 
 std::optional<QByteArray> DESCrypto::encrypt(QByteArrayView key, QByteArrayView data) const
 {
-    return runCbc(key, data, [](des::CbcBlockCipher &cbc, std::span<const std::uint8_t> bytes) {
-        return cbc.encryptByte(bytes);
-    });
+    return runCbc(key, data,
+                  [](des::CbcBlockCipher &cbc, std::span<const std::uint8_t> bytes) { return cbc.encryptByte(bytes); });
 }
 
 std::optional<QByteArray> DESCrypto::decrypt(QByteArrayView key, QByteArrayView data) const
 {
-    return runCbc(key, data, [](des::CbcBlockCipher &cbc, std::span<const std::uint8_t> bytes) {
-        return cbc.decryptByte(bytes);
-    });
+    return runCbc(key, data,
+                  [](des::CbcBlockCipher &cbc, std::span<const std::uint8_t> bytes) { return cbc.decryptByte(bytes); });
 }

@@ -96,11 +96,8 @@ QString fillsText(Fills eFills, int iDelayMs)
 } // namespace
 
 DemoBroker::DemoBroker(DemoOptions options, Log log, QObject *parent)
-    : QObject(parent)
-    , options(std::move(options))
-    , log(std::move(log))
-    , random(this->options.seed.value_or(
-          quint32(std::chrono::steady_clock::now().time_since_epoch().count())))
+    : QObject(parent), options(std::move(options)), log(std::move(log)),
+      random(this->options.seed.value_or(quint32(std::chrono::steady_clock::now().time_since_epoch().count())))
 {
     for (const DemoInstrument &instrument : this->options.instruments)
         walks.emplace(instrument.iToken, QuoteWalk(instrument));
@@ -146,12 +143,12 @@ bool DemoBroker::start()
     const QDate today = QDate::currentDate();
     const int iMinutesOpen = std::clamp(QTime(9, 15).secsTo(QTime::currentTime()) / 60, 30, 375);
     for (const DemoInstrument &instrument : options.instruments) {
-        broker.chartServer.setIntradayBars(instrument.iSegment, instrument.iToken,
-                                           standin::ChartBarsFixture::intradayBars(iMinutesOpen, today,
-                                                                                   instrument.iBasePrice));
-        broker.chartServer.setHistoricalBars(instrument.iSegment, instrument.iToken,
-                                             standin::ChartBarsFixture::historicalBars(120, today.addDays(-170),
-                                                                                       instrument.iBasePrice));
+        broker.chartServer.setIntradayBars(
+            instrument.iSegment, instrument.iToken,
+            standin::ChartBarsFixture::intradayBars(iMinutesOpen, today, instrument.iBasePrice));
+        broker.chartServer.setHistoricalBars(
+            instrument.iSegment, instrument.iToken,
+            standin::ChartBarsFixture::historicalBars(120, today.addDays(-170), instrument.iBasePrice));
     }
     broker.newsPage.stories = DemoTables::newsStories(today);
 
@@ -183,8 +180,12 @@ QStringList DemoBroker::summary()
         QStringLiteral("Tavix demo broker"),
         QStringLiteral("  settings page       %1 (broker code %2)").arg(settingsUrl(), options.sBrokerCode),
         QStringLiteral("  web server          %1").arg(broker.webServerUrl().toString()),
-        QStringLiteral("  interactive socket  %1:%2").arg(standin::FrameSocketStandIn::host()).arg(broker.interactive().port()),
-        QStringLiteral("  broadcast socket    %1:%2").arg(standin::FrameSocketStandIn::host()).arg(broker.broadcast().port()),
+        QStringLiteral("  interactive socket  %1:%2")
+            .arg(standin::FrameSocketStandIn::host())
+            .arg(broker.interactive().port()),
+        QStringLiteral("  broadcast socket    %1:%2")
+            .arg(standin::FrameSocketStandIn::host())
+            .arg(broker.broadcast().port()),
         QStringLiteral("  reachability probe  %1").arg(probeUrl()),
         QStringLiteral("  demo user id        %1").arg(options.sUserId),
         QStringLiteral("  demo password       %1").arg(options.sPassword),
@@ -263,8 +264,8 @@ ScriptedReply DemoBroker::webAnswer(const standin::RecordedRequest &request)
             if (instrument.sSymbol.startsWith(sTyped, Qt::CaseInsensitive))
                 records << instrument.record();
         }
-        return ScriptedReply::enciphered(standin::SessionBroker::lookupPage(
-            records, broker.iLookupPageSize, valueOf(sText, QStringLiteral("39")).toInt()));
+        return ScriptedReply::enciphered(standin::SessionBroker::lookupPage(records, broker.iLookupPageSize,
+                                                                            valueOf(sText, QStringLiteral("39")).toInt()));
     } else if (sCode == QStringLiteral("-11")) {
         // Asked by the mapped segment id: the token alone names the instrument here.
         if (const auto found = walks.find(valueOf(sText, QStringLiteral("7")).toInt()); found != walks.end())
@@ -374,7 +375,7 @@ void DemoBroker::pushNews()
     if (!broker.broadcast().hasClient() && !broker.interactive().hasClient())
         return;
     standin::MarketWatchBrokerScript(broker).pushNews(QString::number(instrument.iSegment),
-                                                       QString::number(instrument.iToken), sHeadline);
+                                                      QString::number(instrument.iToken), sHeadline);
 }
 
 QString DemoBroker::quoteMessages(const QStringList &aEntries)
@@ -430,7 +431,10 @@ void DemoBroker::takeOrderRequest(const QString &sRequest)
     const QString sGateway = order->sGatewayOrderNo;
     switch (iRequestType) {
     case 1:
-        log(QStringLiteral("order %1: %2 %3 %4 %5").arg(sGateway, sideText(order->iSide)).arg(order->iQuantity).arg(sSymbol, sPrice));
+        log(QStringLiteral("order %1: %2 %3 %4 %5")
+                .arg(sGateway, sideText(order->iSide))
+                .arg(order->iQuantity)
+                .arg(sSymbol, sPrice));
         break;
     case 2:
         log(QStringLiteral("order %1 modified: %2 %3 %4").arg(sGateway).arg(order->iQuantity).arg(sSymbol, sPrice));

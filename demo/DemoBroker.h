@@ -64,7 +64,7 @@ private:
     standin::Responder sessionWebServer;
     std::mt19937 random;
     BookTimes bookTimes;
-    std::map<int, QuoteWalk> walks;  // by token
+    std::map<int, QuoteWalk> walks; // by token
     std::map<QString, IndexWalk> indexWalks;
     // Depth subscriptions per socket ("<segment>|<token>"), and the started indices.
     QHash<const standin::FrameSocketStandIn *, QSet<QString>> depthWatchers;

@@ -52,8 +52,8 @@ const QList<DemoInstrument> &DemoInstrument::catalog()
          QStringLiteral("INE062A01020"), 1, 5, 81235},
         {1, 1333, QStringLiteral("HDFCBANK"), QStringLiteral("EQ"), QStringLiteral("HDFC BANK LTD"),
          QStringLiteral("INE040A01034"), 1, 5, 164850},
-        {1, 1660, QStringLiteral("ITC"), QStringLiteral("EQ"), QStringLiteral("ITC LTD"), QStringLiteral("INE154A01025"),
-         1, 5, 43720},
+        {1, 1660, QStringLiteral("ITC"), QStringLiteral("EQ"), QStringLiteral("ITC LTD"), QStringLiteral("INE154A01025"), 1,
+         5, 43720},
     };
     return instruments;
 }
@@ -70,9 +70,8 @@ std::optional<QList<DemoInstrument>> DemoInstrument::pick(const QString &sSymbol
                 *sUnknown = sName.trimmed();
             return std::nullopt;
         }
-        if (std::none_of(chosen.cbegin(), chosen.cend(), [&](const DemoInstrument &instrument) {
-                return instrument.iToken == found->iToken;
-            }))
+        if (std::none_of(chosen.cbegin(), chosen.cend(),
+                         [&](const DemoInstrument &instrument) { return instrument.iToken == found->iToken; }))
             chosen.append(*found);
     }
     return chosen;
@@ -146,21 +145,21 @@ QString QuoteWalk::touchlineRecord() const
                .arg(aBidQty[0])
                .arg(level(1, 0))
                .arg(aAskQty[0])
-               .arg(level(2, 0))
-           + QStringLiteral("|75=%1|76=%2|77=%3|78=%4|80=%5|81=%6|82=%7|393=%8|54=%9")
-                 .arg(iOpen)
-                 .arg(iClose)
-                 .arg(iDayHigh)
-                 .arg(iDayLow)
-                 .arg(iAverage)
-                 .arg(iBuyTotal)
-                 .arg(iSellTotal)
-                 .arg(signedDecimal(nChange), signedDecimal(nPercent))
-           + QStringLiteral("|11=1|12=%1$14=%2|11=2|12=%3$14=%4")
-                 .arg(aBidQty[0])
-                 .arg(level(1, 0))
-                 .arg(aAskQty[0])
-                 .arg(level(2, 0));
+               .arg(level(2, 0)) +
+           QStringLiteral("|75=%1|76=%2|77=%3|78=%4|80=%5|81=%6|82=%7|393=%8|54=%9")
+               .arg(iOpen)
+               .arg(iClose)
+               .arg(iDayHigh)
+               .arg(iDayLow)
+               .arg(iAverage)
+               .arg(iBuyTotal)
+               .arg(iSellTotal)
+               .arg(signedDecimal(nChange), signedDecimal(nPercent)) +
+           QStringLiteral("|11=1|12=%1$14=%2|11=2|12=%3$14=%4")
+               .arg(aBidQty[0])
+               .arg(level(1, 0))
+               .arg(aAskQty[0])
+               .arg(level(2, 0));
 }
 
 QString QuoteWalk::depthMessage() const
@@ -182,7 +181,10 @@ QString QuoteWalk::depthMessage() const
                         .arg(iSellTotal)
                         .arg(signedDecimal(nPercent));
     // The day's price band, the times of the last trade and update, and made-up lifetime extremes.
-    sText += QStringLiteral("|380=%1-%2|93=%3|94=%4").arg(priceText(iLow), priceText(iHigh)).arg(iClose * 8 / 5).arg(iClose * 3 / 5);
+    sText += QStringLiteral("|380=%1-%2|93=%3|94=%4")
+                 .arg(priceText(iLow), priceText(iHigh))
+                 .arg(iClose * 8 / 5)
+                 .arg(iClose * 3 / 5);
     if (!sLastTradeTime.isEmpty())
         sText += QStringLiteral("|73=%1|74=%1").arg(sLastTradeTime);
     for (int iSide : {1, 2}) {

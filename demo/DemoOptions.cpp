@@ -37,8 +37,7 @@ std::optional<DemoOptions> DemoOptions::parse(const QStringList &aArguments, QSt
     const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("The demo user id (default DEMO1)."),
                                   QStringLiteral("id"));
     const QCommandLineOption password(QStringLiteral("password"),
-                                      QStringLiteral("The demo user's password (default demo123)."),
-                                      QStringLiteral("text"));
+                                      QStringLiteral("The demo user's password (default demo123)."), QStringLiteral("text"));
     const QCommandLineOption brokerCode(QStringLiteral("broker-code"),
                                         QStringLiteral("The broker code the settings page answers (default 1000)."),
                                         QStringLiteral("code"));
@@ -47,13 +46,12 @@ std::optional<DemoOptions> DemoOptions::parse(const QStringList &aArguments, QSt
                                        QStringLiteral("n"));
     const QCommandLineOption instruments(
         QStringLiteral("instruments"),
-        QStringLiteral("The instruments to trade, a comma-separated list of: %1 (default all).")
-            .arg([] {
-                QStringList names;
-                for (const DemoInstrument &instrument : DemoInstrument::catalog())
-                    names << instrument.sSymbol;
-                return names.join(QStringLiteral(", "));
-            }()),
+        QStringLiteral("The instruments to trade, a comma-separated list of: %1 (default all).").arg([] {
+            QStringList names;
+            for (const DemoInstrument &instrument : DemoInstrument::catalog())
+                names << instrument.sSymbol;
+            return names.join(QStringLiteral(", "));
+        }()),
         QStringLiteral("list"));
     const QCommandLineOption fills(QStringLiteral("fills"),
                                    QStringLiteral("full: orders fill whole, partial: half fills and the rest stays "
@@ -70,8 +68,7 @@ std::optional<DemoOptions> DemoOptions::parse(const QStringList &aArguments, QSt
         QStringLiteral("Writes SettingsUrl, BrokerCode and C_V_HTTP_MONITOR_URL for this broker into "
                        "<dir>/config.ini, the application's configuration file."),
         QStringLiteral("dir"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the price walks."),
-                                  QStringLiteral("n"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the price walks."), QStringLiteral("n"));
     parser.addOptions({help, user, password, brokerCode, quoteRate, instruments, fills, fillDelay, news, configDir, seed});
 
     const auto fail = [sError](const QString &sText) {

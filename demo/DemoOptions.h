@@ -11,7 +11,8 @@
 namespace demo {
 
 // What the demo broker does with the orders it takes.
-enum class Fills {
+enum class Fills
+{
     Full,    // each order fills whole after the fill delay
     Partial, // half of it fills after the delay; the rest stays open to modify or cancel
     None     // orders stay open

@@ -9,9 +9,9 @@ QStringList DemoTables::settingsReply(const QString &sWebServerUrl, const QStrin
     QStringList f(72);
     f[0] = QStringLiteral("0");
     f[1] = sWebServerUrl;
-    f[2] = QStringLiteral("OFF");  // no member id
-    f[3] = QStringLiteral("ON");   // compressed socket frames
-    f[4] = QStringLiteral("OFF");  // no socket cipher
+    f[2] = QStringLiteral("OFF"); // no member id
+    f[3] = QStringLiteral("ON");  // compressed socket frames
+    f[4] = QStringLiteral("OFF"); // no socket cipher
     f[5] = QStringLiteral("10");
     f[6] = QStringLiteral("20");
     f[9] = QStringLiteral("12");
@@ -23,7 +23,7 @@ QStringList DemoTables::settingsReply(const QString &sWebServerUrl, const QStrin
     f[18] = QStringLiteral("Prices are simulated and orders fill on their own; nothing is traded.");
     f[25] = f[26] = f[27] = QStringLiteral("0");
     f[28] = QStringLiteral("ON");
-    f[30] = QStringLiteral("2");  // news on phones
+    f[30] = QStringLiteral("2"); // news on phones
     f[31] = QStringLiteral("GREEN");
     f[32] = QStringLiteral("RED");
     f[33] = QStringLiteral("WHITE");

@@ -54,7 +54,8 @@ int main(int argc, char *argv[])
 
     QString sError;
     QString sHelp;
-    const std::optional<demo::DemoOptions> options = demo::DemoOptions::parse(QCoreApplication::arguments(), &sError, &sHelp);
+    const std::optional<demo::DemoOptions> options =
+        demo::DemoOptions::parse(QCoreApplication::arguments(), &sError, &sHelp);
     if (!options) {
         QTextStream(stderr) << "tavix_demo_broker: " << sError << Qt::endl;
         return 2;

@@ -111,9 +111,9 @@ std::optional<QByteArray> validFrame(QByteArrayView text, const FrameFormat &for
         body = SocketFraming::doCompression(text, true);
     } else {
         // As the trading servers send it: the zlib stream itself inside the cipher, no inner length.
-        const std::optional<QByteArray> inner =
-            format.bCompression ? ZlibDeflater::deflate(text, SocketFraming::MaxFrameBodyLength)
-                                : std::optional<QByteArray>(text.toByteArray());
+        const std::optional<QByteArray> inner = format.bCompression
+                                                    ? ZlibDeflater::deflate(text, SocketFraming::MaxFrameBodyLength)
+                                                    : std::optional<QByteArray>(text.toByteArray());
         if (inner)
             body = SocketFraming::doEncryption(*inner, key, true);
     }
@@ -167,8 +167,7 @@ struct Collected
 };
 
 template <typename Reader>
-void feedInChunks(Reader &reader, QByteArrayView stream, const std::array<std::uint8_t, 4> &plan,
-                  Collected &collected)
+void feedInChunks(Reader &reader, QByteArrayView stream, const std::array<std::uint8_t, 4> &plan, Collected &collected)
 {
     std::size_t step = 0;
     while (!stream.isEmpty()) {
@@ -342,11 +341,10 @@ QString documentedFindValue(const QString &message, const QString &tag, bool uti
 
 const std::array<QString, 8> &splitDelimiters()
 {
-    static const std::array<QString, 8> delimiters{
-        Constants::C_S_FIELD_DELIMITER,     Constants::C_S_RECORD_DELIMITER,
-        Constants::C_S_ROW_DELIMITER,       Constants::C_S_TABLE_ROW_DELIMITER,
-        Constants::C_S_TABLE_COL_DELIMITER, Constants::C_S_MULTIRESP_DELIMITER,
-        Constants::C_S_NOTICE_DATA_DELIMITER, Constants::C_S_COMMA_DELIMITER};
+    static const std::array<QString, 8> delimiters{Constants::C_S_FIELD_DELIMITER,       Constants::C_S_RECORD_DELIMITER,
+                                                   Constants::C_S_ROW_DELIMITER,         Constants::C_S_TABLE_ROW_DELIMITER,
+                                                   Constants::C_S_TABLE_COL_DELIMITER,   Constants::C_S_MULTIRESP_DELIMITER,
+                                                   Constants::C_S_NOTICE_DATA_DELIMITER, Constants::C_S_COMMA_DELIMITER};
     return delimiters;
 }
 
@@ -363,8 +361,7 @@ int fieldReaders(const std::uint8_t *data, std::size_t size)
     const QString utilitiesValue = documentedFindValue(message, tagText, true);
     check(Utilities::FindValueInString(message, tag) == utilitiesValue, "FindValueInString reads as documented");
     check(Utilities::FindValue(message.split(u'|'), tag) == utilitiesValue, "FindValue over a QStringList");
-    check(Utilities::FindValue(QStringView(message).split(u'|'), tag) == utilitiesValue,
-          "FindValue over a list of views");
+    check(Utilities::FindValue(QStringView(message).split(u'|'), tag) == utilitiesValue, "FindValue over a list of views");
 
     const QString parserValue = documentedFindValue(message, tagText, false);
     check(Parser::FindValue(message, tagText) == parserValue, "Parser::FindValue reads as documented");

@@ -25,8 +25,7 @@ public:
     void sendDetachedHTTPRequest(const QString &, const QString &) override {}
     void sendInteractiveRequest(const QString &) override {}
     void sendBroadcastRequest(const QString &) override {}
-    void initiateSocketCH(const SocketEndpoints &, SocketCallback, SocketCallback, SocketCallback,
-                          SocketCallback) override
+    void initiateSocketCH(const SocketEndpoints &, SocketCallback, SocketCallback, SocketCallback, SocketCallback) override
     {
         ++iSocketInitiations;
     }

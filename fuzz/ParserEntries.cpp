@@ -70,10 +70,10 @@ QString propertiesOf(const QObject *object)
         const QMetaProperty property = meta->property(i);
         const QVariant value = property.read(object);
         const int type = value.metaType().id();
-        if (type == QMetaType::QString || type == QMetaType::Int || type == QMetaType::LongLong
-            || type == QMetaType::Bool || type == QMetaType::Double || type == QMetaType::QStringList)
-            text += QString::fromLatin1(property.name()) + u'='
-                    + (type == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString()) + u'\n';
+        if (type == QMetaType::QString || type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Bool ||
+            type == QMetaType::Double || type == QMetaType::QStringList)
+            text += QString::fromLatin1(property.name()) + u'=' +
+                    (type == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString()) + u'\n';
     }
     return text;
 }
@@ -152,9 +152,8 @@ bool sameRows(const QList<ChartRow> &a, const QList<ChartRow> &b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i].dateO != b[i].dateO || a[i].date != b[i].date || !sameNumber(a[i].open, b[i].open)
-            || !sameNumber(a[i].high, b[i].high) || !sameNumber(a[i].low, b[i].low)
-            || !sameNumber(a[i].close, b[i].close))
+        if (a[i].dateO != b[i].dateO || a[i].date != b[i].date || !sameNumber(a[i].open, b[i].open) ||
+            !sameNumber(a[i].high, b[i].high) || !sameNumber(a[i].low, b[i].low) || !sameNumber(a[i].close, b[i].close))
             return false;
     }
     return true;
@@ -334,7 +333,6 @@ int reportTables(const std::uint8_t *data, std::size_t size)
     }
     return 0;
 }
-
 
 // ---- order book -----------------------------------------------------------------------------
 

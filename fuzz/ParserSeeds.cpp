@@ -81,10 +81,10 @@ void chartSeeds(const SeedSink &write)
 void newsSeeds(const SeedSink &write)
 {
     write("news_reply", QStringLiteral("stories"),
-          standin::NewsPageStandIn::table({{QStringLiteral("05/03/2014 09:15"), QStringLiteral("NSE"),
-                                            QStringLiteral("Results announced"), QStringLiteral("http://n.example/1")},
-                                           {QStringLiteral("05/03/2014 09:20"), QStringLiteral("BSE"),
-                                            QStringLiteral("Dividend €"), QString()}})
+          standin::NewsPageStandIn::table(
+              {{QStringLiteral("05/03/2014 09:15"), QStringLiteral("NSE"), QStringLiteral("Results announced"),
+                QStringLiteral("http://n.example/1")},
+               {QStringLiteral("05/03/2014 09:20"), QStringLiteral("BSE"), QStringLiteral("Dividend €"), QString()}})
               .toUtf8());
     write("news_reply", QStringLiteral("heading-only"), standin::NewsPageStandIn::table({}).toUtf8());
 }
@@ -92,7 +92,8 @@ void newsSeeds(const SeedSink &write)
 void indexSeeds(const SeedSink &write)
 {
     // First byte: 0 is segment 1 token 26000, 1 token 26017 (four decimals), 2 segment 128.
-    write("index_update", QStringLiteral("value"), withByte('\x00', standin::SessionBroker::indexValue(QStringLiteral("26000"))));
+    write("index_update", QStringLiteral("value"),
+          withByte('\x00', standin::SessionBroker::indexValue(QStringLiteral("26000"))));
     write("index_update", QStringLiteral("four-decimals"),
           withByte('\x01', standin::SessionBroker::indexValue(QStringLiteral("26017"))));
     write("index_update", QStringLiteral("touchline"),
@@ -134,10 +135,10 @@ void orderSeeds(const SeedSink &write)
     });
     desk.queueScript({standin::DeskStep::ack(), standin::DeskStep::respond(), standin::DeskStep::trade(4),
                       standin::DeskStep::repeatTrade(), standin::DeskStep::respondTrade(6)});
-    desk.takeSocketRequest(QStringLiteral(
-        "63=QV3.0|64=121|65=186|66=09:07:03|4=TOKEN|1=1|7=22|72=1|11=1|12=10|13=0|14=10005|15=0|16=1|"
-        "59=U1|368=M|22=1|43=|31=ABC|29=EQUITIES|32=EQ|33=|34=|35=|47=1|48=5|254=0|486=|60=|10=1|462=0|"
-        "^^|-100=PCON|-102=MSMQ|-105=FEED|-104=OMCON"));
+    desk.takeSocketRequest(
+        QStringLiteral("63=QV3.0|64=121|65=186|66=09:07:03|4=TOKEN|1=1|7=22|72=1|11=1|12=10|13=0|14=10005|15=0|16=1|"
+                       "59=U1|368=M|22=1|43=|31=ABC|29=EQUITIES|32=EQ|33=|34=|35=|47=1|48=5|254=0|486=|60=|10=1|462=0|"
+                       "^^|-100=PCON|-102=MSMQ|-105=FEED|-104=OMCON"));
     const QString orders = desk.orderBookReply({QStringLiteral("64=-23|17=ORD1|22=1")});
     const QString trades = desk.tradeBookReply({});
     write("order_book", QStringLiteral("downloads-and-updates"),
@@ -153,8 +154,8 @@ void depthSeeds(const SeedSink &write)
     write("depth", QStringLiteral("equity"),
           standin::SessionBroker::bestFiveReply(QStringLiteral("1"), QStringLiteral("22")).toUtf8());
     write("depth", QStringLiteral("two-records"),
-          (standin::SessionBroker::bestFiveReply(QStringLiteral("1"), QStringLiteral("22")) + u'#'
-           + standin::SessionBroker::bestFiveReply(QStringLiteral("2"), QStringLiteral("35001")).mid(7))
+          (standin::SessionBroker::bestFiveReply(QStringLiteral("1"), QStringLiteral("22")) + u'#' +
+           standin::SessionBroker::bestFiveReply(QStringLiteral("2"), QStringLiteral("35001")).mid(7))
               .toUtf8());
     write("depth", QStringLiteral("trade-range"),
           standin::SessionBroker::tradeExecutionRange(QStringLiteral("2"), QStringLiteral("35001")).toUtf8());

@@ -105,7 +105,7 @@ QByteArray joinedText(const QStringList &messages)
 
 void writeReaderSeeds(Writer &out)
 {
-    const char whole[5] = "\xff\xff\xff\xff";   // 32 KiB chunks: the stream arrives whole
+    const char whole[5] = "\xff\xff\xff\xff";    // 32 KiB chunks: the stream arrives whole
     const char bytewise[5] = "\x00\x00\x00\x00"; // one byte at a time
     const char mixed[5] = "\x06\x2a\x80\x01";    // 7, 43, 256 and 2 bytes
 
@@ -117,7 +117,9 @@ void writeReaderSeeds(Writer &out)
     out.write("plain_reader", QStringLiteral("http-and-zero"),
               header(0, mixed) + plain.first(60) + "HTTP/1.1 200 OK\r\n" + plain + QByteArray(3, '\0') + "64=1|");
     out.write("plain_reader", QStringLiteral("no-length"),
-              header(0, whole) + "\x02" "63=QV3.0|64=209|7=1|\x02" "64=122|65=40|7=2|");
+              header(0, whole) + "\x02"
+                                 "63=QV3.0|64=209|7=1|\x02"
+                                 "64=122|65=40|7=2|");
 
     // Compressed, as received and in build mode.
     const FrameFormat compressed{true, false, false};
@@ -125,10 +127,15 @@ void writeReaderSeeds(Writer &out)
     out.write("compressed_reader", QStringLiteral("two-frames"), header(0, whole) + two);
     out.write("compressed_reader", QStringLiteral("two-frames-mixed"), header(0, mixed) + two);
     out.write("compressed_reader", QStringLiteral("garbage-first"),
-              header(0, mixed) + "HTTP/1.1 200 OK\r\n\r\nxy\x05" "12a" + two + two.first(11));
+              header(0, mixed) +
+                  "HTTP/1.1 200 OK\r\n\r\nxy\x05"
+                  "12a" +
+                  two + two.first(11));
     out.write("compressed_reader", QStringLiteral("build"),
-              header(0x04, mixed) + record(1, joinedText(touchlines)) + record(0, "\x05" "00009")
-                  + record(2, joinedText(replies)) + record(1, joinedText(replies)));
+              header(0x04, mixed) + record(1, joinedText(touchlines)) +
+                  record(0, "\x05"
+                            "00009") +
+                  record(2, joinedText(replies)) + record(1, joinedText(replies)));
     out.write("compressed_reader", QStringLiteral("build-valid"),
               header(0x04, mixed) + record(1, joinedText(touchlines)) + record(1, joinedText(replies)));
 
@@ -140,15 +147,16 @@ void writeReaderSeeds(Writer &out)
         const QByteArray key = bLoggedIn ? sessionKey : Constants::STR_ENCRYPT_KEY.toUtf8();
         const char flags = static_cast<char>(state | ((bLoggedIn ? 1 : 0) << 3));
         const QByteArray frames = serverFrame(touchlines, format, key) + serverFrame(replies, format, key);
-        const QString suffix = QStringLiteral("%1-%2").arg(bCompression ? "zlib" : "text", bLoggedIn ? "session" : "prelogin");
+        const QString suffix =
+            QStringLiteral("%1-%2").arg(bCompression ? "zlib" : "text", bLoggedIn ? "session" : "prelogin");
         out.write("encrypted_reader", QStringLiteral("frames-") + suffix, header(flags, whole) + frames);
         out.write("encrypted_reader", QStringLiteral("frames-mixed-") + suffix, header(flags, mixed) + frames);
         out.write("encrypted_reader", QStringLiteral("build-") + suffix,
-                  header(static_cast<char>(flags | 0x04), mixed) + record(1, joinedText(touchlines))
-                      + record(2, joinedText(replies)) + record(0, "junk") + record(1, joinedText(replies)));
+                  header(static_cast<char>(flags | 0x04), mixed) + record(1, joinedText(touchlines)) +
+                      record(2, joinedText(replies)) + record(0, "junk") + record(1, joinedText(replies)));
         out.write("encrypted_reader", QStringLiteral("build-valid-") + suffix,
-                  header(static_cast<char>(flags | 0x04), mixed) + record(1, joinedText(touchlines))
-                      + record(1, joinedText(replies)));
+                  header(static_cast<char>(flags | 0x04), mixed) + record(1, joinedText(touchlines)) +
+                      record(1, joinedText(replies)));
     }
 
     // Messages for the field readers: first byte picks the tag (index into the table; 0 is 64,

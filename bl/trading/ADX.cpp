@@ -34,9 +34,7 @@ QString ADX::isValidOPTSTKOrder(IOrder &aOrder)
 
 int ADX::isValidADXOrder(IOrder &aOrder)
 {
-    return ExchangeChecks::run(sErrMsg, [&] {
-        ExchangeChecks::nseOrderTests(aOrder, sErrMsg);
-    });
+    return ExchangeChecks::run(sErrMsg, [&] { ExchangeChecks::nseOrderTests(aOrder, sErrMsg); });
 }
 
 int ADX::isValidDerivativeOrder(IOrder &aOrder)

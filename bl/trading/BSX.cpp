@@ -10,7 +10,5 @@ QString BSX::isValidFUTCUROrder(IOrder &aOrder)
 
 int BSX::isValidCurrencyOrder(IOrder &aOrder)
 {
-    return ExchangeChecks::run(sErrMsg, [&] {
-        ExchangeChecks::nseCurrencyTests(aOrder, sErrMsg);
-    });
+    return ExchangeChecks::run(sErrMsg, [&] { ExchangeChecks::nseCurrencyTests(aOrder, sErrMsg); });
 }

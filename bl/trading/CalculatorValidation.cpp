@@ -97,14 +97,29 @@ bool runRules(std::span<const Rule> rules, std::span<const QStringView> inputs, 
     }
 }
 
-enum FairValueInput { INDEX_PRICE, FV_INTEREST_RATE, DIVIDEND, CONTRACT_DAYS };
+enum FairValueInput
+{
+    INDEX_PRICE,
+    FV_INTEREST_RATE,
+    DIVIDEND,
+    CONTRACT_DAYS
+};
 
-enum OptionInput { SPOT, STRIKE, VOLATILITY, INTEREST_RATE, DIVIDEND_YIELD, DAYS, MARKET_VALUE };
+enum OptionInput
+{
+    SPOT,
+    STRIKE,
+    VOLATILITY,
+    INTEREST_RATE,
+    DIVIDEND_YIELD,
+    DAYS,
+    MARKET_VALUE
+};
 
 } // namespace
 
-bool CalculatorValidation::ValidateFairValue(QStringView txtIndexPrice, QStringView txtInterestRate,
-                                             QStringView txtDividend, QStringView txtContractDays)
+bool CalculatorValidation::ValidateFairValue(QStringView txtIndexPrice, QStringView txtInterestRate, QStringView txtDividend,
+                                             QStringView txtContractDays)
 {
     static const Rule rules[] = {
         {INDEX_PRICE, moreThanOnePoint, u"Multiple use of decimal in Index Price"},
@@ -130,28 +145,24 @@ bool CalculatorValidation::ValidateFairValue(QStringView txtIndexPrice, QStringV
     return runRules(rules, inputs, u"Error Occured in Validate");
 }
 
-bool CalculatorValidation::ValidateOptionValue(QStringView sSpotPrice, QStringView sStrPrice,
-                                               QStringView sVolatility, QStringView sInterestRate,
-                                               QStringView sDividendYield, QStringView sDaysUntilExpiration,
-                                               QStringView sMarketValue)
+bool CalculatorValidation::ValidateOptionValue(QStringView sSpotPrice, QStringView sStrPrice, QStringView sVolatility,
+                                               QStringView sInterestRate, QStringView sDividendYield,
+                                               QStringView sDaysUntilExpiration, QStringView sMarketValue)
 {
     static const Rule rules[] = {
         {SPOT, blankOrPoint, u"Spot Price cannot be Blank"},
         {SPOT, notNumber, u"Enter valid Spot Price"},
-        {SPOT, outside(false, 99999.9999),
-         u"Please enter Spot Price greater than 0 and less than or equal to 99999.9999"},
+        {SPOT, outside(false, 99999.9999), u"Please enter Spot Price greater than 0 and less than or equal to 99999.9999"},
         {SPOT, moreDecimalsThan(4), u"Please enter Spot Price with max. 4 decimals"},
         {STRIKE, blank, u"Strike Price cannot be Blank"},
         {STRIKE, either(notNumber, outside(false, 99999.9999)),
          u"Please enter Strike Price greater than 0 and less than or equal to 99999.9999"},
         {STRIKE, moreDecimalsThan(4), u"Please enter Strike Price with max. 4 decimals"},
         {VOLATILITY, notNumber, u"Enter valid Volatility"},
-        {VOLATILITY, outside(false, 999.99),
-         u"Please enter Volatility greater than 0 and less than or equal to 999.99"},
+        {VOLATILITY, outside(false, 999.99), u"Please enter Volatility greater than 0 and less than or equal to 999.99"},
         {VOLATILITY, moreDecimalsThan(2), u"Please enter Volatility with max. 2 decimals"},
         {INTEREST_RATE, notNumber, u"Enter valid Interest Rate"},
-        {INTEREST_RATE, outside(false, 99.99),
-         u"Please enter Interest Rate greater than 0 and less than or equal to 99.99"},
+        {INTEREST_RATE, outside(false, 99.99), u"Please enter Interest Rate greater than 0 and less than or equal to 99.99"},
         {INTEREST_RATE, moreDecimalsThan(2), u"Please enter Interest Rate with max. 2 decimals"},
         {DIVIDEND_YIELD, either(notNumber, blank), u"Enter valid Dividend Yield"},
         {DIVIDEND_YIELD, outside(true, 99.99),
@@ -167,7 +178,7 @@ bool CalculatorValidation::ValidateOptionValue(QStringView sSpotPrice, QStringVi
         {MARKET_VALUE, [](QStringView text) { return !blank(text) && moreDecimalsThan(2)(text); },
          u"Please enter Market Value with max. 2 decimals"},
     };
-    const QStringView inputs[] = {sSpotPrice,    sStrPrice,   sVolatility, sInterestRate,
-                                  sDividendYield, sDaysUntilExpiration, sMarketValue};
+    const QStringView inputs[] = {sSpotPrice,           sStrPrice,   sVolatility, sInterestRate, sDividendYield,
+                                  sDaysUntilExpiration, sMarketValue};
     return runRules(rules, inputs, u"Error occured in ValidateOVC");
 }

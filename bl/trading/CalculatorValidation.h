@@ -12,6 +12,6 @@ public:
     static bool ValidateFairValue(QStringView txtIndexPrice, QStringView txtInterestRate, QStringView txtDividend,
                                   QStringView txtContractDays);
     static bool ValidateOptionValue(QStringView sSpotPrice, QStringView sStrPrice, QStringView sVolatility,
-                                    QStringView sInterestRate, QStringView sDividendYield,
-                                    QStringView sDaysUntilExpiration, QStringView sMarketValue);
+                                    QStringView sInterestRate, QStringView sDividendYield, QStringView sDaysUntilExpiration,
+                                    QStringView sMarketValue);
 };

@@ -84,9 +84,8 @@ QString CashNSpotOrder::isValidEquityOrder()
             result.addError(C::OE59);
         if (orderType.isEmpty())
             result.addError(C::OE62);
-        if (!orderType.isEmpty()
-            && !R::isOneOf(orderType, {C::C_S_ORDER_REGULARLOT_TEXT, C::C_S_ORDER_STOPLOSS_TEXT,
-                                    C::C_S_ORDER_CALLAUCTION_TEXT, C::C_S_ORDER_CALLAUCTION2_TEXT}))
+        if (!orderType.isEmpty() && !R::isOneOf(orderType, {C::C_S_ORDER_REGULARLOT_TEXT, C::C_S_ORDER_STOPLOSS_TEXT,
+                                                            C::C_S_ORDER_CALLAUCTION_TEXT, C::C_S_ORDER_CALLAUCTION2_TEXT}))
             result.addError(C::OE6);
         if (orderType == C::C_S_ORDER_CALLAUCTION_TEXT && segment != C::C_V_NSE_CASH)
             result.addError(C::OE6);
@@ -146,15 +145,15 @@ QString CashNSpotOrder::isValidEquityOrder()
             if (triggerValue && *triggerValue < 0)
                 result.addError(C::OE70);
             if (!R::hasAtMostDecimals(trigger, decimals))
-                result.addError(QStringLiteral("Trigger Price can have ") + decimalsText
-                                + QStringLiteral(" decimal places max"));
+                result.addError(QStringLiteral("Trigger Price can have ") + decimalsText +
+                                QStringLiteral(" decimal places max"));
             const std::optional<double> triggerHundredths = R::wireValue(trigger, C::C_V_NORMAL_DECIMALlOCATOR);
             if (!tick.isEmpty() && !R::isMultipleOf(triggerHundredths, tick))
                 result.addError(C::OE72 + R::tickText(tick, C::C_V_ALLOWED_DECIMALS));
             if (tick.isEmpty())
                 result.addError(C::OE68);
-            if (R::isOneOf(orderType, {C::C_S_ORDER_REGULARLOT_TEXT, C::C_S_ORDER_CALLAUCTION_TEXT,
-                                    C::C_S_ORDER_CALLAUCTION2_TEXT}))
+            if (R::isOneOf(orderType,
+                           {C::C_S_ORDER_REGULARLOT_TEXT, C::C_S_ORDER_CALLAUCTION_TEXT, C::C_S_ORDER_CALLAUCTION2_TEXT}))
                 result.addError(C::OE28);
             OrderKindChecks::sideTests(*this, priceHundredths, triggerHundredths, result);
         }
@@ -172,8 +171,8 @@ QString CashNSpotOrder::isValidEquityOrder()
             result.addError(C::OE27);
         if (validity == C::C_S_VALUE_IOC && disclosed > 0)
             result.addError(C::OE31);
-        const bool regularOrAuction = orderType == C::C_S_ORDER_REGULARLOT_TEXT
-                                      || orderType == C::C_S_ORDER_CALLAUCTION_TEXT;
+        const bool regularOrAuction =
+            orderType == C::C_S_ORDER_REGULARLOT_TEXT || orderType == C::C_S_ORDER_CALLAUCTION_TEXT;
         if (regularOrAuction && marginPlus && segment == C::C_V_BSE_CASH && validity != C::C_S_VALUE_EOSESS)
             result.addError(C::OE102);
         if (regularOrAuction && marginPlus && segment != C::C_V_BSE_CASH && validity != C::C_S_VALUE_DAY)
@@ -195,14 +194,14 @@ QString CashNSpotOrder::isValidCommodityOrder() const
 
 bool CashNSpotOrder::checkProductType() const
 {
-    return R::isOneOf(getProductType(), {C::C_S_PRODUCTTYPE_MARGIN_TEXT, C::C_S_PRODUCTTYPE_DELIVERY_TEXT,
-                                      C::C_S_PRODUCTTYPE_MTF_TEXT, C::C_S_PRODUCTTYPE_PTST_TEXT,
-                                      C::C_S_PRODUCTTYPE_MP_TEXT, C::C_S_PRODUCTTYPE_OFS_TEXT});
+    return R::isOneOf(getProductType(),
+                      {C::C_S_PRODUCTTYPE_MARGIN_TEXT, C::C_S_PRODUCTTYPE_DELIVERY_TEXT, C::C_S_PRODUCTTYPE_MTF_TEXT,
+                       C::C_S_PRODUCTTYPE_PTST_TEXT, C::C_S_PRODUCTTYPE_MP_TEXT, C::C_S_PRODUCTTYPE_OFS_TEXT});
 }
 
 bool CashNSpotOrder::checkValidity() const
 {
-    return R::isOneOf(getValidity(), {C::C_S_VALUE_DAY, C::C_S_VALUE_IOC, C::C_S_VALUE_EOSESS, C::C_S_VALUE_EOTODY,
-                                   C::C_S_VALUE_EOSTLM, C::C_S_VALUE_GTM, C::C_S_VALUE_GTD, C::C_S_VALUE_GTW,
-                                   C::C_S_VALUE_GTC, C::C_S_VALUE_EOS});
+    return R::isOneOf(getValidity(),
+                      {C::C_S_VALUE_DAY, C::C_S_VALUE_IOC, C::C_S_VALUE_EOSESS, C::C_S_VALUE_EOTODY, C::C_S_VALUE_EOSTLM,
+                       C::C_S_VALUE_GTM, C::C_S_VALUE_GTD, C::C_S_VALUE_GTW, C::C_S_VALUE_GTC, C::C_S_VALUE_EOS});
 }

@@ -126,12 +126,12 @@ void DerivativeOrder::runCommonChecks(ValidationResult &result) const
         result.addError(C::OE60);
     // Auctions on MCX, NCDEX commodities and NSEL contracts carry no expiry.
     const bool expiryExempt =
-        (mappedSegment == C::C_V_MAPPED_MCX_DERIVATIVES
-         && R::isOneOf(instrument, {C::C_S_INSTRUMENT_AUCTIONBUYIN_TEXT, C::C_S_INSTRUMENT_AUCTIONSELLOUT_TEXT,
-                                    C::C_S_INSTRUMENT_AUCTIONTRADINGBUYIN_TEXT,
-                                    C::C_S_INSTRUMENT_AUCTIONTRADINGSELLOUT_TEXT}))
-        || (mappedSegment == C::C_V_MAPPED_NCDEX_DERIVATIVES && instrument == C::C_S_INSTRUMENT_NCDEXCOMDTY_TEXT)
-        || exchange == C::C_S_NSEL_EXCHANGE_TEXT;
+        (mappedSegment == C::C_V_MAPPED_MCX_DERIVATIVES &&
+         R::isOneOf(instrument,
+                    {C::C_S_INSTRUMENT_AUCTIONBUYIN_TEXT, C::C_S_INSTRUMENT_AUCTIONSELLOUT_TEXT,
+                     C::C_S_INSTRUMENT_AUCTIONTRADINGBUYIN_TEXT, C::C_S_INSTRUMENT_AUCTIONTRADINGSELLOUT_TEXT})) ||
+        (mappedSegment == C::C_V_MAPPED_NCDEX_DERIVATIVES && instrument == C::C_S_INSTRUMENT_NCDEXCOMDTY_TEXT) ||
+        exchange == C::C_S_NSEL_EXCHANGE_TEXT;
     if (scrip.getExpiryDate().isEmpty() && !expiryExempt)
         result.addError(C::OE61);
     if (scrip.getTokenNo() <= 0)
@@ -160,8 +160,7 @@ void DerivativeOrder::runCommonChecks(ValidationResult &result) const
     }
     if (stopLoss && trigger.isEmpty())
         result.addError(C::OE26);
-    if (segment != C::C_V_NSE_DERIVATIVES && segment != C::C_V_NSX_DERIVATIVES && stopLoss
-        && validity == C::C_S_VALUE_IOC)
+    if (segment != C::C_V_NSE_DERIVATIVES && segment != C::C_V_NSX_DERIVATIVES && stopLoss && validity == C::C_S_VALUE_IOC)
         result.addError(C::OE27);
     if (validity == C::C_S_VALUE_IOC && disclosed > 0)
         result.addError(C::OE31);
@@ -175,19 +174,18 @@ void DerivativeOrder::runCommonChecks(ValidationResult &result) const
         if (disclosed > 0 && disclosed != quantity)
             result.addError(C::OE99);
     }
-    if (exchange == C::C_S_NCDEX_EXCHANGE_TEXT && instrument == C::C_S_INSTRUMENT_NCDEXCOMDTY_TEXT
-        && getProductType() == C::C_S_PRODUCTTYPE_MP_TEXT)
+    if (exchange == C::C_S_NCDEX_EXCHANGE_TEXT && instrument == C::C_S_INSTRUMENT_NCDEXCOMDTY_TEXT &&
+        getProductType() == C::C_S_PRODUCTTYPE_MP_TEXT)
         result.addError(C::NNSL220);
 
     // Exchanges that count lots (and MCX-SX's own segments) check the lot in the kind check only.
     const bool lotTestSkipped =
         R::isOneOf(exchange, {C::C_S_MCX_EXCHANGE_TEXT, C::C_S_NSEL_EXCHANGE_TEXT, C::C_S_NSX_EXCHANGE_TEXT,
-                              C::C_S_BSECDX_EXCHANGE_TEXT, C::C_S_NMCE_EXCHANGE_TEXT})
-        || (exchange == C::C_S_MSX_EXCHANGE_TEXT
-            && R::isOneOf(instrument, {C::C_S_INSTRUMENT_FUTCUR_TEXT, C::C_S_INSTRUMENT_CUR_TEXT,
-                                       C::C_S_INSTRUMENT_FUTINT_TEXT, C::C_S_INSTRUMENT_OPTCUR_TEXT,
-                                       C::C_S_INSTRUMENT_FUTIRF_TEXT}))
-        || segment == C::C_V_MSX_CASH || segment == C::C_V_MSX_FAO;
+                              C::C_S_BSECDX_EXCHANGE_TEXT, C::C_S_NMCE_EXCHANGE_TEXT}) ||
+        (exchange == C::C_S_MSX_EXCHANGE_TEXT &&
+         R::isOneOf(instrument, {C::C_S_INSTRUMENT_FUTCUR_TEXT, C::C_S_INSTRUMENT_CUR_TEXT, C::C_S_INSTRUMENT_FUTINT_TEXT,
+                                 C::C_S_INSTRUMENT_OPTCUR_TEXT, C::C_S_INSTRUMENT_FUTIRF_TEXT})) ||
+        segment == C::C_V_MSX_CASH || segment == C::C_V_MSX_FAO;
     if (!lotTestSkipped) {
         const QString lot = scrip.getMarketLot();
         if (lot.isEmpty())

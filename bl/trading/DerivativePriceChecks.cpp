@@ -20,10 +20,9 @@ constexpr double C_V_WIRE_PRICE_CAP = std::numeric_limits<std::int32_t>::max();
 void checkCap(const DerivativePriceRules &rules, std::optional<double> wire, ValidationResult &result)
 {
     if (rules.bCapTest && wire && *wire > C_V_WIRE_PRICE_CAP)
-        result.addError(QStringLiteral("Price should be less than ")
-                        + PriceConversions::ConvertToDecimal(QString::number(std::numeric_limits<std::int32_t>::max()),
-                                                             C::C_V_ALLOWED_DECIMALS_NSX,
-                                                             C::C_V_ALLOWED_DECIMALS_NSX_UI));
+        result.addError(QStringLiteral("Price should be less than ") +
+                        PriceConversions::ConvertToDecimal(QString::number(std::numeric_limits<std::int32_t>::max()),
+                                                           C::C_V_ALLOWED_DECIMALS_NSX, C::C_V_ALLOWED_DECIMALS_NSX_UI));
 }
 
 void checkTick(const QString &tick, std::optional<double> wire, const QString &message, ValidationResult &result)
@@ -36,8 +35,7 @@ void checkTick(const QString &tick, std::optional<double> wire, const QString &m
 
 } // namespace
 
-void DerivativePriceChecks::checkPrice(const IOrder &order, const DerivativePriceRules &rules,
-                                       ValidationResult &result)
+void DerivativePriceChecks::checkPrice(const IOrder &order, const DerivativePriceRules &rules, ValidationResult &result)
 {
     const QString price = order.getPrice();
     const std::optional<double> wire = R::wireValueOrZero(price, rules.iLocator);
@@ -50,8 +48,7 @@ void DerivativePriceChecks::checkPrice(const IOrder &order, const DerivativePric
     checkTick(R::scripOf(order).getPriceTick(), wire, rules.sPriceTickMessage, result);
 }
 
-void DerivativePriceChecks::checkTrigger(const IOrder &order, const DerivativePriceRules &rules,
-                                         ValidationResult &result)
+void DerivativePriceChecks::checkTrigger(const IOrder &order, const DerivativePriceRules &rules, ValidationResult &result)
 {
     const QString trigger = order.getTriggerPrice();
     if (trigger.isEmpty())
@@ -75,6 +72,5 @@ QString DerivativePriceChecks::priceDecimalsMessage(double exponent)
 
 QString DerivativePriceChecks::triggerDecimalsMessage(double exponent)
 {
-    return QStringLiteral("Trigger Price can have ") + R::exponentText(exponent)
-           + QStringLiteral(" decimal places max");
+    return QStringLiteral("Trigger Price can have ") + R::exponentText(exponent) + QStringLiteral(" decimal places max");
 }

@@ -29,8 +29,21 @@ bool isAuctionName(const QString &sInstrumentName)
 }
 
 // How a segment finishes an order: the disclosed-quantity rule and the wire multiplier.
-enum class DisclosedRule { None, ZeroWhenWhole, WholeWhenZeroOrExcess, WholeForSpotCommodity };
-enum class LocatorRule { None, Normal, Instrument, InstrumentOr100, NseCurrency };
+enum class DisclosedRule
+{
+    None,
+    ZeroWhenWhole,
+    WholeWhenZeroOrExcess,
+    WholeForSpotCommodity
+};
+enum class LocatorRule
+{
+    None,
+    Normal,
+    Instrument,
+    InstrumentOr100,
+    NseCurrency
+};
 
 struct FinishingRule
 {
@@ -324,8 +337,8 @@ void Exchange::runCommonChecks(const OrderReading &order, const QList<int> &aExc
     const QStringList validities = auction ? QStringList{C::C_S_VALUE_EOS} : getValidity(segment);
     if (!validities.contains(validity))
         sErrMsg.addError(C::OE3);
-    if (amo && validity != C::C_S_VALUE_DAY && validity != C::C_S_VALUE_EOSESS && segment != C::C_V_MSX_CASH
-        && segment != C::C_V_MSX_FAO)
+    if (amo && validity != C::C_S_VALUE_DAY && validity != C::C_S_VALUE_EOSESS && segment != C::C_V_MSX_CASH &&
+        segment != C::C_V_MSX_FAO)
         sErrMsg.addError(C::OE5);
     if (amo && product == C::C_S_PRODUCTTYPE_MTF_TEXT)
         sErrMsg.addError(C::OE82);
@@ -333,8 +346,8 @@ void Exchange::runCommonChecks(const OrderReading &order, const QList<int> &aExc
         sErrMsg.addError(C::OE83);
     if (amo && marginPlus)
         sErrMsg.addError(C::OE84);
-    if (!R::isOneOf(orderType, {C::C_S_ORDER_REGULARLOT_TEXT, C::C_S_ORDER_STOPLOSS_TEXT,
-                                C::C_S_ORDER_CALLAUCTION_TEXT, C::C_S_ORDER_CALLAUCTION2_TEXT}))
+    if (!R::isOneOf(orderType, {C::C_S_ORDER_REGULARLOT_TEXT, C::C_S_ORDER_STOPLOSS_TEXT, C::C_S_ORDER_CALLAUCTION_TEXT,
+                                C::C_S_ORDER_CALLAUCTION2_TEXT}))
         sErrMsg.addError(C::OE6);
     if (order.iRequestType < C::C_V_ORDER_REQUEST_ENTRY || order.iRequestType > C::C_V_ORDER_REQUEST_SQUAREOFF)
         sErrMsg.addError(C::OE7);
@@ -358,8 +371,8 @@ void Exchange::runCommonChecks(const OrderReading &order, const QList<int> &aExc
         sErrMsg.addError(C::OE16);
     if (disclosed < 0)
         sErrMsg.addError(C::OE17);
-    if (disclosed > 0 && order.sInstrumentName == C::C_S_INSTRUMENT_EQUITIES_TEXT && segment != C::C_V_ADX_CASH
-        && 10 * disclosed < quantity)
+    if (disclosed > 0 && order.sInstrumentName == C::C_S_INSTRUMENT_EQUITIES_TEXT && segment != C::C_V_ADX_CASH &&
+        10 * disclosed < quantity)
         sErrMsg.addError(C::OE19);
     const bool sidesCompared = stopLoss && hasPrice && hasTrigger && price && trigger && *price > 0 && *trigger > 0;
     const bool buy = order.sOrderSide == C::C_S_ORDER_BUY_TEXT;
@@ -378,12 +391,11 @@ void Exchange::runCommonChecks(const OrderReading &order, const QList<int> &aExc
         sErrMsg.addError(C::OE25);
     if (stopLoss && !hasTrigger)
         sErrMsg.addError(C::OE26);
-    if (stopLoss && segment != C::C_V_NSE_DERIVATIVES && segment != C::C_V_NSX_DERIVATIVES
-        && validity == C::C_S_VALUE_IOC)
+    if (stopLoss && segment != C::C_V_NSE_DERIVATIVES && segment != C::C_V_NSX_DERIVATIVES && validity == C::C_S_VALUE_IOC)
         sErrMsg.addError(C::OE27);
-    if (R::isOneOf(orderType, {C::C_S_ORDER_REGULARLOT_TEXT, C::C_S_ORDER_CALLAUCTION_TEXT,
-                               C::C_S_ORDER_CALLAUCTION2_TEXT})
-        && trigger && *trigger != 0)
+    if (R::isOneOf(orderType,
+                   {C::C_S_ORDER_REGULARLOT_TEXT, C::C_S_ORDER_CALLAUCTION_TEXT, C::C_S_ORDER_CALLAUCTION2_TEXT}) &&
+        trigger && *trigger != 0)
         sErrMsg.addError(C::OE28);
     if (R::isOneOf(order.sInstrumentName,
                    {C::C_S_INSTRUMENT_FUTSPT_TEXT, C::C_S_INSTRUMENT_CUR_TEXT, C::C_S_INSTRUMENT_MCXFUTSPT_TEXT}))
@@ -392,8 +404,8 @@ void Exchange::runCommonChecks(const OrderReading &order, const QList<int> &aExc
         sErrMsg.addError(C::OE102);
     if (marginPlus && segment != C::C_V_BSE_CASH && validity != C::C_S_VALUE_DAY)
         sErrMsg.addError(C::OE30);
-    if ((orderType == C::C_S_ORDER_REGULARLOT_TEXT || orderType == C::C_S_ORDER_CALLAUCTION_TEXT)
-        && validity == C::C_S_VALUE_IOC && disclosed > 0)
+    if ((orderType == C::C_S_ORDER_REGULARLOT_TEXT || orderType == C::C_S_ORDER_CALLAUCTION_TEXT) &&
+        validity == C::C_S_VALUE_IOC && disclosed > 0)
         sErrMsg.addError(C::OE31);
     if (segment == C::C_V_NSEL_DERIVATIVES && auction && disclosed > 0)
         sErrMsg.addError(QStringLiteral("Disclosed Qty not allowed for Auction order"));

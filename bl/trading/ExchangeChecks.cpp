@@ -10,8 +10,7 @@ namespace {
 using C = Constants;
 using R = OrderReaders;
 
-void textTests(const QString &text, const QString &tick, const ExchangeChecks::PriceRule &rule,
-               ValidationResult &buffer)
+void textTests(const QString &text, const QString &tick, const ExchangeChecks::PriceRule &rule, ValidationResult &buffer)
 {
     if (text.isEmpty())
         return;
@@ -118,9 +117,7 @@ void ExchangeChecks::nseCurrencyTests(const IOrder &order, ValidationResult &buf
                {C::C_V_ALLOWED_DECIMALS_NSX_UI, C::OE40, locator, C::OE39, true, C::C_V_ALLOWED_DECIMALS_NSX,
                 C::C_V_ALLOWED_DECIMALS_NSX_UI},
                buffer);
-    triggerTests(order,
-                 {C::C_V_ALLOWED_DECIMALS_NSX, C::OE76, locator, C::OE72, true, C::C_V_ALLOWED_DECIMALS_NSX},
-                 buffer);
+    triggerTests(order, {C::C_V_ALLOWED_DECIMALS_NSX, C::OE76, locator, C::OE72, true, C::C_V_ALLOWED_DECIMALS_NSX}, buffer);
 }
 
 void ExchangeChecks::locatorPriceTests(const IOrder &order, const QString &sOwnExchange, ValidationResult &buffer)
@@ -144,8 +141,7 @@ QString ExchangeChecks::builtPriceDecimalsMessage(int iDecimals)
 
 QString ExchangeChecks::builtTriggerDecimalsMessage(int iDecimals)
 {
-    return QStringLiteral("TriggerPrice can have") + QString::number(iDecimals)
-           + QStringLiteral(" decimal places max");
+    return QStringLiteral("TriggerPrice can have") + QString::number(iDecimals) + QStringLiteral(" decimal places max");
 }
 
 int ExchangeChecks::locatorDecimals(const QString &sDecimalLocator)

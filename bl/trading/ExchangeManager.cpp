@@ -179,8 +179,7 @@ QString ExchangeManager::SubmitOrder(const OrderPtr &aOrder, const QString &sSes
 
 QString ExchangeManager::SubmitOrder(const OrderPtr &aOrder, const QString &sSessionId, const QString &sUserId,
                                      const QList<int> &aExchAllowed, const QString &sQJProfileCon,
-                                     const QString &sQJMsmqPath, const QString &sKeltoFeedCon,
-                                     TradingSession &session)
+                                     const QString &sQJMsmqPath, const QString &sKeltoFeedCon, TradingSession &session)
 {
     const int segment = OrderReaders::scripOf(*aOrder).getMarketSegmentId();
     std::unique_ptr<Exchange> rules = exchangeFor(segment);
@@ -197,30 +196,28 @@ QString ExchangeManager::SubmitOrder(const OrderPtr &aOrder, const QString &sSes
             aOrder->setClientOrderId(book->getMaxClientOrderNo());
     }
 
-    if (sendOrderRequest(aOrder, sSessionId, sUserId, sQJProfileCon, sQJMsmqPath, sKeltoFeedCon, session)
-        == ORDER_SENT)
+    if (sendOrderRequest(aOrder, sSessionId, sUserId, sQJProfileCon, sQJMsmqPath, sKeltoFeedCon, session) == ORDER_SENT)
         return resultText(C::E_OK, C::OE36);
     return resultText(C::E_ERROR, C::MsgReEstServerConnection);
 }
 
 int ExchangeManager::sendOrderRequest(const OrderPtr &aOrder, const QString &sSessionId, const QString &sUserId,
-                                      const QString &sQJProfileCon, const QString &sQJMsmqPath,
-                                      const QString &sKeltoFeedCon)
+                                      const QString &sQJProfileCon, const QString &sQJMsmqPath, const QString &sKeltoFeedCon)
 {
     return sendOrderRequest(aOrder, sSessionId, sUserId, sQJProfileCon, sQJMsmqPath, sKeltoFeedCon,
                             TradingSession::application());
 }
 
 int ExchangeManager::sendOrderRequest(const OrderPtr &aOrder, const QString &sSessionId, const QString &sUserId,
-                                      const QString &sQJProfileCon, const QString &sQJMsmqPath,
-                                      const QString &sKeltoFeedCon, TradingSession &session)
+                                      const QString &sQJProfileCon, const QString &sQJMsmqPath, const QString &sKeltoFeedCon,
+                                      TradingSession &session)
 {
-    const QString request = createOrderRequest(*aOrder, sSessionId, sUserId, sQJProfileCon, sQJMsmqPath,
-                                               sKeltoFeedCon, session.getOMConString());
+    const QString request = createOrderRequest(*aOrder, sSessionId, sUserId, sQJProfileCon, sQJMsmqPath, sKeltoFeedCon,
+                                               session.getOMConString());
     const int mode = session.getLoginMode();
     const bool streaming = mode == C::VAL_MODE_STREAMING;
-    const bool connected = session.getHttpConnectivity()
-                           && (mode == C::VAL_MODE_LITE || (streaming && session.isIntractivePortConnect()));
+    const bool connected =
+        session.getHttpConnectivity() && (mode == C::VAL_MODE_LITE || (streaming && session.isIntractivePortConnect()));
     if (!connected)
         return NO_CONNECTION;
 
@@ -259,8 +256,7 @@ QString ExchangeManager::createOrderRequest(IOrder &aOrder, const QString &sSess
     const int requestType = aOrder.getOrderRequestType();
 
     if (requestType == C::C_V_ORDER_REQUEST_MODIFY && product == QStringLiteral("MP"))
-        aOrder.setOrderSide(aOrder.getOrderSide() == C::C_S_ORDER_BUY_TEXT ? C::C_S_ORDER_SELL_TEXT
-                                                                            : C::C_S_ORDER_BUY_TEXT);
+        aOrder.setOrderSide(aOrder.getOrderSide() == C::C_S_ORDER_BUY_TEXT ? C::C_S_ORDER_SELL_TEXT : C::C_S_ORDER_BUY_TEXT);
 
     const bool fillTypeSegment = segment == C::C_V_ADX_CASH || segment == C::C_V_DFM_CASH;
     FillTypeFields fill{QString::number(validity), QString()};
@@ -294,8 +290,7 @@ QString ExchangeManager::createOrderRequest(IOrder &aOrder, const QString &sSess
         text += field(C::C_V_TAG_ORDEXCHORDERNO, aOrder.getExchangeOrderId());
     text += field(C::C_V_TAG_PRODUCTTYPE, product);
     text += field(C::C_V_TAG_ORDREQUEST_TYPE,
-                  QString::number(requestType == C::C_V_ORDER_REQUEST_SQUAREOFF ? C::C_V_ORDER_REQUEST_ENTRY
-                                                                                : requestType));
+                  QString::number(requestType == C::C_V_ORDER_REQUEST_SQUAREOFF ? C::C_V_ORDER_REQUEST_ENTRY : requestType));
     const QString instrument = scrip.getInstrumentName();
     text += field(C::C_V_TAG_INSTRUMENT_NAME, instrument == C::C_S_INSTRUMENT_EQUITIES_TEXT ? QString() : instrument);
     text += field(C::C_V_TAG_SYMBOL, scrip.getSymbol().toUpper());

@@ -23,33 +23,31 @@ public:
     // A validation result text: "1|Invalid exchange name", the rules' refusal unchanged,
     // "0|Order Submitted" or "1|" and the re-establishing message.
     static QString SubmitOrder(const OrderPtr &aOrder, const QString &sSessionId, const QString &sUserId,
-                               const QList<int> &aExchAllowed, const QString &sQJProfileCon,
-                               const QString &sQJMsmqPath, const QString &sKeltoFeedCon);
+                               const QList<int> &aExchAllowed, const QString &sQJProfileCon, const QString &sQJMsmqPath,
+                               const QString &sKeltoFeedCon);
     static QString SubmitOrder(const OrderPtr &aOrder, const QString &sSessionId, const QString &sUserId,
-                               const QList<int> &aExchAllowed, const QString &sQJProfileCon,
-                               const QString &sQJMsmqPath, const QString &sKeltoFeedCon, TradingSession &session);
+                               const QList<int> &aExchAllowed, const QString &sQJProfileCon, const QString &sQJMsmqPath,
+                               const QString &sKeltoFeedCon, TradingSession &session);
 
     // ORDER_SENT or NO_CONNECTION. A modification or cancellation of an order the book lacks
     // throws, and nothing is sent.
     static int sendOrderRequest(const OrderPtr &aOrder, const QString &sSessionId, const QString &sUserId,
-                                const QString &sQJProfileCon, const QString &sQJMsmqPath,
-                                const QString &sKeltoFeedCon);
+                                const QString &sQJProfileCon, const QString &sQJMsmqPath, const QString &sKeltoFeedCon);
     static int sendOrderRequest(const OrderPtr &aOrder, const QString &sSessionId, const QString &sUserId,
-                                const QString &sQJProfileCon, const QString &sQJMsmqPath,
-                                const QString &sKeltoFeedCon, TradingSession &session);
+                                const QString &sQJProfileCon, const QString &sQJMsmqPath, const QString &sKeltoFeedCon,
+                                TradingSession &session);
 
     // Message 121 for the order; the side flip of an MP modification and the ADX/DFM fill types
     // stay in the order.
     static QString createOrderRequest(IOrder &aOrder, const QString &sSessionId, const QString &sUserId,
-                                      const QString &sQJProfileCon, const QString &sQJMsmqPath,
-                                      const QString &sKeltoFeedCon, const QString &sOMConString);
+                                      const QString &sQJProfileCon, const QString &sQJMsmqPath, const QString &sKeltoFeedCon,
+                                      const QString &sOMConString);
     static int getOrderType(const QString &sOrderType, const QString &sPrice);
 
     // The rules class of a segment; none for a segment without one.
     static std::unique_ptr<Exchange> exchangeFor(int iMarketSegmentId);
 
 private:
-    static void handleWebReply(TradingSession &session, const OrderPtr &aOrder, bool bBookUpdated,
-                               const QString &sReply);
+    static void handleWebReply(TradingSession &session, const OrderPtr &aOrder, bool bBookUpdated, const QString &sReply);
     static void handleIOFailure(TradingSession &session, const OrderPtr &aOrder, bool bBookUpdated);
 };

@@ -12,8 +12,10 @@ class IndexInfoObject : public QObject
     Q_PROPERTY(QString strIndexExchName READ strIndexExchName WRITE setStrIndexExchName NOTIFY strIndexExchNameChanged)
     Q_PROPERTY(QString strExchangeName READ strExchangeName WRITE setStrExchangeName NOTIFY strExchangeNameChanged)
     Q_PROPERTY(QString strIndexExchValue READ strIndexExchValue WRITE setStrIndexExchValue NOTIFY strIndexExchValueChanged)
-    Q_PROPERTY(QString strIndexExchChange READ strIndexExchChange WRITE setStrIndexExchChange NOTIFY strIndexExchChangeChanged)
-    Q_PROPERTY(QString strIndexDataString READ strIndexDataString WRITE setStrIndexDataString NOTIFY strIndexDataStringChanged)
+    Q_PROPERTY(
+        QString strIndexExchChange READ strIndexExchChange WRITE setStrIndexExchChange NOTIFY strIndexExchChangeChanged)
+    Q_PROPERTY(
+        QString strIndexDataString READ strIndexDataString WRITE setStrIndexDataString NOTIFY strIndexDataStringChanged)
     Q_PROPERTY(int iIndexExchColor READ iIndexExchColor WRITE setIIndexExchColor NOTIFY iIndexExchColorChanged)
     Q_PROPERTY(int iIndexExchArrow READ iIndexExchArrow WRITE setIIndexExchArrow NOTIFY iIndexExchArrowChanged)
     Q_PROPERTY(bool bIndexExchDisplay READ bIndexExchDisplay WRITE setBIndexExchDisplay NOTIFY bIndexExchDisplayChanged)
@@ -27,11 +29,20 @@ public:
     QString strExchangeName() const { return m_strExchangeName; }
     void setStrExchangeName(const QString &v) { assign(m_strExchangeName, v, &IndexInfoObject::strExchangeNameChanged); }
     QString strIndexExchValue() const { return m_strIndexExchValue; }
-    void setStrIndexExchValue(const QString &v) { assign(m_strIndexExchValue, v, &IndexInfoObject::strIndexExchValueChanged); }
+    void setStrIndexExchValue(const QString &v)
+    {
+        assign(m_strIndexExchValue, v, &IndexInfoObject::strIndexExchValueChanged);
+    }
     QString strIndexExchChange() const { return m_strIndexExchChange; }
-    void setStrIndexExchChange(const QString &v) { assign(m_strIndexExchChange, v, &IndexInfoObject::strIndexExchChangeChanged); }
+    void setStrIndexExchChange(const QString &v)
+    {
+        assign(m_strIndexExchChange, v, &IndexInfoObject::strIndexExchChangeChanged);
+    }
     QString strIndexDataString() const { return m_strIndexDataString; }
-    void setStrIndexDataString(const QString &v) { assign(m_strIndexDataString, v, &IndexInfoObject::strIndexDataStringChanged); }
+    void setStrIndexDataString(const QString &v)
+    {
+        assign(m_strIndexDataString, v, &IndexInfoObject::strIndexDataStringChanged);
+    }
     int iIndexExchColor() const { return m_iIndexExchColor; }
     void setIIndexExchColor(int v) { assign(m_iIndexExchColor, v, &IndexInfoObject::iIndexExchColorChanged); }
     int iIndexExchArrow() const { return m_iIndexExchArrow; }

@@ -17,7 +17,5 @@ QString MCX::isValidFUTCOMOrder(IOrder &aOrder)
 
 int MCX::isValidCommodityOrder(IOrder &aOrder)
 {
-    return ExchangeChecks::run(sErrMsg, [&] {
-        ExchangeChecks::commodityTests(aOrder, C::OE48, sErrMsg);
-    });
+    return ExchangeChecks::run(sErrMsg, [&] { ExchangeChecks::commodityTests(aOrder, C::OE48, sErrMsg); });
 }

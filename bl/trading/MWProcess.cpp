@@ -43,15 +43,15 @@ QString subscriptionRequest(const QString &sMessageCode, const QString &sFields,
                             const QString &sKeltoFeedCon)
 {
     const QString sFirstRow = RequestText::withHeader(sMessageCode).withLastDelimiter() + sFields;
-    return Utilities::setMessageLength(sFirstRow) + C::C_S_ROW_DELIMITER + C::C_S_FIELD_DELIMITER
-           + field(C::C_V_TAG_QJ_PROFILE_CON, sQJProfileCon) + C::C_S_FIELD_DELIMITER
-           + field(C::C_V_TAG_KELTO_FEED_CON, sKeltoFeedCon);
+    return Utilities::setMessageLength(sFirstRow) + C::C_S_ROW_DELIMITER + C::C_S_FIELD_DELIMITER +
+           field(C::C_V_TAG_QJ_PROFILE_CON, sQJProfileCon) + C::C_S_FIELD_DELIMITER +
+           field(C::C_V_TAG_KELTO_FEED_CON, sKeltoFeedCon);
 }
 
 QString sessionFields(int iOperation, const QString &sSessionToken)
 {
-    return field(C::C_V_TAG_OPERATIONTYPE, QString::number(iOperation)) + C::C_S_FIELD_DELIMITER
-           + field(C::C_V_TAG_SESSIONID, sSessionToken) + C::C_S_FIELD_DELIMITER;
+    return field(C::C_V_TAG_OPERATIONTYPE, QString::number(iOperation)) + C::C_S_FIELD_DELIMITER +
+           field(C::C_V_TAG_SESSIONID, sSessionToken) + C::C_S_FIELD_DELIMITER;
 }
 
 } // namespace
@@ -63,24 +63,24 @@ QString MWProcess::createTouchLineRequest(const QString &sTokenList, int iOperat
                                           const QString &sQJProfileCon, const QString &sKeltoFeedCon)
 {
     return subscriptionRequest(C::C_V_MSGCODES_MULTIPLE_TOUCHLINE_REQUEST,
-                               sTokenList + C::C_S_FIELD_DELIMITER + sessionFields(iOperation, sSessionToken),
-                               sQJProfileCon, sKeltoFeedCon);
+                               sTokenList + C::C_S_FIELD_DELIMITER + sessionFields(iOperation, sSessionToken), sQJProfileCon,
+                               sKeltoFeedCon);
 }
 
 QString MWProcess::createIndexRequest(int iOperation, const QString &sSessionToken, const QString &sQJProfileCon,
                                       const QString &sKeltoFeedCon, const QString &sIndexToken)
 {
-    const QString sFields = field(C::C_V_TAG_MKTSEGID, QStringLiteral("-1")) + C::C_S_FIELD_DELIMITER
-                            + sessionFields(iOperation, sSessionToken) + C_S_INDEX + C::C_S_NAMEVALUE_DELIMITER
-                            + sIndexToken + C::C_S_FIELD_DELIMITER;
+    const QString sFields = field(C::C_V_TAG_MKTSEGID, QStringLiteral("-1")) + C::C_S_FIELD_DELIMITER +
+                            sessionFields(iOperation, sSessionToken) + C_S_INDEX + C::C_S_NAMEVALUE_DELIMITER + sIndexToken +
+                            C::C_S_FIELD_DELIMITER;
     // The index request alone ends with "|".
-    return subscriptionRequest(C::C_V_MSGCODES_INDEXSUBSCRIPTION, sFields, sQJProfileCon, sKeltoFeedCon)
-           + C::C_S_FIELD_DELIMITER;
+    return subscriptionRequest(C::C_V_MSGCODES_INDEXSUBSCRIPTION, sFields, sQJProfileCon, sKeltoFeedCon) +
+           C::C_S_FIELD_DELIMITER;
 }
 
 bool MWProcess::sendTouchLineStartRequest(const QString &sTokenList, const QString &sSessionToken,
-                                          const QString &sQJProfileCon, const QString &sKeltoFeedCon,
-                                          bool bIncremental, const QString &sSender)
+                                          const QString &sQJProfileCon, const QString &sKeltoFeedCon, bool bIncremental,
+                                          const QString &sSender)
 {
     try {
         if (bIncremental) {
@@ -109,8 +109,8 @@ bool MWProcess::sendTouchLineStartRequest(const QString &sTokenList, const QStri
 }
 
 bool MWProcess::sendTouchLineStopRequest(const QString &sTokenList, const QString &sSessionToken,
-                                         const QString &sQJProfileCon, const QString &sKeltoFeedCon,
-                                         bool bIncremental, const QString &sSender)
+                                         const QString &sQJProfileCon, const QString &sKeltoFeedCon, bool bIncremental,
+                                         const QString &sSender)
 {
     try {
         if (!isStreaming())
@@ -173,21 +173,20 @@ void MWProcess::clearScripList()
     s_scripLists.clear();
 }
 
-QString BestFiveBL::createBest5Request(int iMarketSegmentId, int iTokenNo, int iOperation,
-                                       const QString &sSessionToken, const QString &sQJProfileCon,
-                                       const QString &sKeltoFeedCon)
+QString BestFiveBL::createBest5Request(int iMarketSegmentId, int iTokenNo, int iOperation, const QString &sSessionToken,
+                                       const QString &sQJProfileCon, const QString &sKeltoFeedCon)
 {
-    const QString sFields = field(C::C_V_TAG_MKTSEGID, QString::number(iMarketSegmentId)) + C::C_S_FIELD_DELIMITER
-                            + field(C::C_V_TAG_SCRIPTOKEN, QString::number(iTokenNo)) + C::C_S_FIELD_DELIMITER
-                            + sessionFields(iOperation, sSessionToken);
+    const QString sFields = field(C::C_V_TAG_MKTSEGID, QString::number(iMarketSegmentId)) + C::C_S_FIELD_DELIMITER +
+                            field(C::C_V_TAG_SCRIPTOKEN, QString::number(iTokenNo)) + C::C_S_FIELD_DELIMITER +
+                            sessionFields(iOperation, sSessionToken);
     return subscriptionRequest(C::C_V_MSGCODES_BESTFIVE_REQUEST, sFields, sQJProfileCon, sKeltoFeedCon);
 }
 
 bool BestFiveBL::startBest5Broadcast(int iMarketSegmentId, int iTokenNo, const QString &sSessionToken,
                                      const QString &sQJProfileCon, const QString &sKeltoFeedCon)
 {
-    sendOnBroadcastChannel(createBest5Request(iMarketSegmentId, iTokenNo, C::VAL_START_BROADCAST, sSessionToken,
-                                              sQJProfileCon, sKeltoFeedCon));
+    sendOnBroadcastChannel(
+        createBest5Request(iMarketSegmentId, iTokenNo, C::VAL_START_BROADCAST, sSessionToken, sQJProfileCon, sKeltoFeedCon));
     return true;
 }
 

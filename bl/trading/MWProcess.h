@@ -30,15 +30,13 @@ public:
     // or failed (failures are swallowed).
     static bool sendTouchLineStartRequest(const QString &sTokenList, const QString &sSessionToken,
                                           const QString &sQJProfileCon, const QString &sKeltoFeedCon,
-                                          bool bIncremental = false,
-                                          const QString &sSender = SENDER_MARKET_WATCH);
+                                          bool bIncremental = false, const QString &sSender = SENDER_MARKET_WATCH);
     // Lite mode: nothing is sent, true. Streaming: an incremental stop removes the first recorded
     // entry equal to the token list, a full stop drops the sender's record; the stop is sent in
     // both cases. False only when building or sending failed.
     static bool sendTouchLineStopRequest(const QString &sTokenList, const QString &sSessionToken,
                                          const QString &sQJProfileCon, const QString &sKeltoFeedCon,
-                                         bool bIncremental = false,
-                                         const QString &sSender = SENDER_MARKET_WATCH);
+                                         bool bIncremental = false, const QString &sSender = SENDER_MARKET_WATCH);
     // Failures reach the caller. The stop is sent in streaming mode only.
     static bool sendIndexStartRequest(const QString &sSessionToken, const QString &sQJProfileCon,
                                       const QString &sKeltoFeedCon, const QString &sIndexToken);
@@ -76,7 +74,6 @@ public:
                                    const QString &sQJProfileCon, const QString &sKeltoFeedCon);
 
 private:
-    static QString createBest5Request(int iMarketSegmentId, int iTokenNo, int iOperation,
-                                      const QString &sSessionToken, const QString &sQJProfileCon,
-                                      const QString &sKeltoFeedCon);
+    static QString createBest5Request(int iMarketSegmentId, int iTokenNo, int iOperation, const QString &sSessionToken,
+                                      const QString &sQJProfileCon, const QString &sKeltoFeedCon);
 };

@@ -36,8 +36,10 @@ class MWRObject : public QObject
     Q_PROPERTY(QString sPerChange READ sPerChange WRITE setSPerChange NOTIFY sPerChangeChanged)
     Q_PROPERTY(int nIndex READ nIndex WRITE setNIndex NOTIFY nIndexChanged)
     Q_PROPERTY(B5Object *oB5Obj READ oB5ObjItem NOTIFY oB5ObjChanged)
-    Q_PROPERTY(bool bReorderScripsVisible READ bReorderScripsVisible WRITE setBReorderScripsVisible NOTIFY bReorderScripsVisibleChanged)
-    Q_PROPERTY(bool bDeleteScripVisible READ bDeleteScripVisible WRITE setBDeleteScripVisible NOTIFY bDeleteScripVisibleChanged)
+    Q_PROPERTY(bool bReorderScripsVisible READ bReorderScripsVisible WRITE setBReorderScripsVisible NOTIFY
+                   bReorderScripsVisibleChanged)
+    Q_PROPERTY(
+        bool bDeleteScripVisible READ bDeleteScripVisible WRITE setBDeleteScripVisible NOTIFY bDeleteScripVisibleChanged)
     Q_PROPERTY(QVariant oOrientation READ oOrientation WRITE setOOrientation NOTIFY oOrientationChanged)
     Q_PROPERTY(QString sNewsCondition READ sNewsCondition WRITE setSNewsCondition NOTIFY sNewsConditionChanged)
     Q_PROPERTY(int sAlertCondition READ sAlertCondition WRITE setSAlertCondition NOTIFY sAlertConditionChanged)
@@ -93,7 +95,10 @@ public:
     B5Object *oB5ObjItem() const { return m_oB5Obj.get(); }
     void setOB5Obj(std::shared_ptr<B5Object> value) { assign(m_oB5Obj, value, &MWRObject::oB5ObjChanged); }
     bool bReorderScripsVisible() const { return m_bReorderScripsVisible; }
-    void setBReorderScripsVisible(bool value) { assign(m_bReorderScripsVisible, value, &MWRObject::bReorderScripsVisibleChanged); }
+    void setBReorderScripsVisible(bool value)
+    {
+        assign(m_bReorderScripsVisible, value, &MWRObject::bReorderScripsVisibleChanged);
+    }
     bool bDeleteScripVisible() const { return m_bDeleteScripVisible; }
     void setBDeleteScripVisible(bool value) { assign(m_bDeleteScripVisible, value, &MWRObject::bDeleteScripVisibleChanged); }
     QVariant oOrientation() const { return m_oOrientation; }

@@ -25,9 +25,9 @@ using StatusTable = Market::StatusTable;
 // Which session a reported type (and, on BSE cash, auction session) fills, per segment.
 struct SessionRule
 {
-    int segment;  // 0: every segment without rules of its own
+    int segment; // 0: every segment without rules of its own
     int type;
-    int auction;  // -1: any auction session; otherwise that one; -2: any but `otherAuction`
+    int auction; // -1: any auction session; otherwise that one; -2: any but `otherAuction`
     int otherAuction;
     int key;
     const QString &name;
@@ -60,8 +60,8 @@ const std::vector<SessionRule> &sessionRules()
 
 bool hasOwnRules(int iSegment)
 {
-    return iSegment == C::C_V_NSE_DERIVATIVES || iSegment == C::C_V_BSE_CASH || iSegment == C::C_V_MSX_CASH
-           || iSegment == C::C_V_OFS_IPO_BONDS;
+    return iSegment == C::C_V_NSE_DERIVATIVES || iSegment == C::C_V_BSE_CASH || iSegment == C::C_V_MSX_CASH ||
+           iSegment == C::C_V_OFS_IPO_BONDS;
 }
 
 const SessionRule *sessionRule(int iSegment, int iType, int iAuction)
@@ -161,8 +161,7 @@ Row firstRowOfNseDerivatives(const QList<std::shared_ptr<Market>> &entries)
     for (const auto &entry : entries) {
         const QString sStatus = entry->GetMarketStatus();
         candidate = std::make_pair(entry->sMarketType, sStatus);
-        if ((named(*entry, C::C_S_EXTENDEDMARKET_TEXT) || named(*entry, C::C_S_AMO_TEXT))
-            && sStatus == C::C_S_OPEN_TEXT)
+        if ((named(*entry, C::C_S_EXTENDEDMARKET_TEXT) || named(*entry, C::C_S_AMO_TEXT)) && sStatus == C::C_S_OPEN_TEXT)
             break;
     }
     return candidate;
@@ -176,8 +175,8 @@ Row firstRow(const QList<std::shared_ptr<Market>> &entries, const Market::Sessio
     const std::shared_ptr<Market> normal = table.value(QString::number(C::VAL_NORMAL_INDEX));
     const QString sNormalStatus = normal ? normal->GetMarketStatus() : Market::C_S_UNAVAILABLE_TEXT;
     const bool bNormalPostClosing =
-        !(normal && named(*normal, C::C_S_NORMAL_MARKET) && sNormalStatus == C::C_S_OPEN_TEXT)
-        && !QStringList{C::C_S_CLOSE_TEXT, C::C_S_PREOPEN, C::C_S_PREOPEN_ENDED, Market::C_S_UNAVAILABLE_TEXT}.contains(
+        !(normal && named(*normal, C::C_S_NORMAL_MARKET) && sNormalStatus == C::C_S_OPEN_TEXT) &&
+        !QStringList{C::C_S_CLOSE_TEXT, C::C_S_PREOPEN, C::C_S_PREOPEN_ENDED, Market::C_S_UNAVAILABLE_TEXT}.contains(
             sNormalStatus);
 
     Row candidate;
@@ -300,8 +299,7 @@ void Market::parseInto(const QString &sMessage)
             // The allowed segments are the logged-in user's; without one nothing can be judged.
             if (!SessionUser::current())
                 throw std::runtime_error("no user logged in");
-            bAllowed = Utilities::validateExchangeAllowed(
-                QString::number(Utilities::getMappedMarketSegmentId(iSegment)));
+            bAllowed = Utilities::validateExchangeAllowed(QString::number(Utilities::getMappedMarketSegmentId(iSegment)));
             if (bAllowed) {
                 // Each segment field starts its segment afresh.
                 SessionTable sessions;
@@ -316,8 +314,7 @@ void Market::parseInto(const QString &sMessage)
             const SessionRule *rule = sessionRule(iSegment, report.iType, report.iAuction);
             if (!rule)
                 continue;
-            const std::shared_ptr<Market> entry =
-                table[QString::number(iSegment)].value(QString::number(rule->key));
+            const std::shared_ptr<Market> entry = table[QString::number(iSegment)].value(QString::number(rule->key));
             if (!entry)
                 continue;
             entry->sMarketSegId = QString::number(iSegment);
@@ -372,8 +369,7 @@ void Market::updateMarketStatusDisplaylist()
     }
 }
 
-void Market::getMarketStatusServer(const QString &sSessionToken, const QString &sQJProfileCon,
-                                   const QString &sKeltoFeedCon)
+void Market::getMarketStatusServer(const QString &sSessionToken, const QString &sQJProfileCon, const QString &sKeltoFeedCon)
 {
     const ApplicationLink *app = ApplicationLink::installed();
     const std::shared_ptr<Communicator> comm = app ? app->communicator() : nullptr;
@@ -437,8 +433,8 @@ QString Market::getSPMarketStatus(int iMarketSegmentId) const
         [](const Market &entry, const QString &sStatus) -> std::optional<QString> {
             if (named(entry, C::C_S_SPOS_PREOPEN_MARKET) && sStatus == C::C_S_OPEN_TEXT)
                 return C::C_S_OPEN_TEXT;
-            if ((named(entry, C::C_S_SPOS_MATCHING_TEXT) || named(entry, C::C_S_SPOS_CONTINUOS_TEXT))
-                && (sStatus == C::C_S_OPEN_TEXT || sStatus == C::C_S_CLOSE_TEXT))
+            if ((named(entry, C::C_S_SPOS_MATCHING_TEXT) || named(entry, C::C_S_SPOS_CONTINUOS_TEXT)) &&
+                (sStatus == C::C_S_OPEN_TEXT || sStatus == C::C_S_CLOSE_TEXT))
                 return C::C_S_CLOSE_TEXT;
             return std::nullopt;
         });
@@ -446,15 +442,15 @@ QString Market::getSPMarketStatus(int iMarketSegmentId) const
 
 QString Market::getPCAMarketStatus(int iMarketSegmentId) const
 {
-    return firstDecidingSession(
-        iMarketSegmentId, C::C_S_CLOSE_TEXT, QString(),
-        [](const Market &entry, const QString &sStatus) -> std::optional<QString> {
-            if (named(entry, C::C_S_PCA_MATCHING_TEXT) && (sStatus == C::C_S_OPEN_TEXT || sStatus == C::C_S_CLOSE_TEXT))
-                return C::C_S_CLOSE_TEXT;
-            if (named(entry, C::C_S_PCA_TEXT) && sStatus == C::C_S_OPEN_TEXT)
-                return C::C_S_OPEN_TEXT;
-            return std::nullopt;
-        });
+    return firstDecidingSession(iMarketSegmentId, C::C_S_CLOSE_TEXT, QString(),
+                                [](const Market &entry, const QString &sStatus) -> std::optional<QString> {
+                                    if (named(entry, C::C_S_PCA_MATCHING_TEXT) &&
+                                        (sStatus == C::C_S_OPEN_TEXT || sStatus == C::C_S_CLOSE_TEXT))
+                                        return C::C_S_CLOSE_TEXT;
+                                    if (named(entry, C::C_S_PCA_TEXT) && sStatus == C::C_S_OPEN_TEXT)
+                                        return C::C_S_OPEN_TEXT;
+                                    return std::nullopt;
+                                });
 }
 
 QString Market::getP0MarketStatus(int iMarketSegmentId) const

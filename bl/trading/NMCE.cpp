@@ -17,7 +17,5 @@ QString NMCE::isValidFUTCOMOrder(IOrder &aOrder)
 
 int NMCE::isValidCommodityOrder(IOrder &aOrder)
 {
-    return ExchangeChecks::run(sErrMsg, [&] {
-        ExchangeChecks::commodityTests(aOrder, C::OE18, sErrMsg);
-    });
+    return ExchangeChecks::run(sErrMsg, [&] { ExchangeChecks::commodityTests(aOrder, C::OE18, sErrMsg); });
 }

@@ -34,9 +34,7 @@ QString NSE::isValidOPTSTKOrder(IOrder &aOrder)
 
 int NSE::isValidNSEOrder(IOrder &aOrder)
 {
-    return ExchangeChecks::run(sErrMsg, [&] {
-        ExchangeChecks::nseOrderTests(aOrder, sErrMsg);
-    });
+    return ExchangeChecks::run(sErrMsg, [&] { ExchangeChecks::nseOrderTests(aOrder, sErrMsg); });
 }
 
 int NSE::isValidDerivativeOrder(IOrder &aOrder)

@@ -17,7 +17,5 @@ QString NSEL::isValidSPTCOMOrder(IOrder &aOrder)
 
 int NSEL::isValidCommodityOrder(IOrder &aOrder)
 {
-    return ExchangeChecks::run(sErrMsg, [&] {
-        ExchangeChecks::commodityTests(aOrder, C::OE48, sErrMsg);
-    });
+    return ExchangeChecks::run(sErrMsg, [&] { ExchangeChecks::commodityTests(aOrder, C::OE48, sErrMsg); });
 }

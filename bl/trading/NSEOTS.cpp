@@ -10,7 +10,5 @@ QString NSEOTS::isValidEquityOrder(IOrder &aOrder)
 
 int NSEOTS::isValidNSEOTSOrder(IOrder &aOrder)
 {
-    return ExchangeChecks::run(sErrMsg, [&] {
-        ExchangeChecks::nseOrderTests(aOrder, sErrMsg);
-    });
+    return ExchangeChecks::run(sErrMsg, [&] { ExchangeChecks::nseOrderTests(aOrder, sErrMsg); });
 }

@@ -10,7 +10,5 @@ QString NSX::isValidFUTCUROrder(IOrder &aOrder)
 
 int NSX::isValidCurrencyOrder(IOrder &aOrder)
 {
-    return ExchangeChecks::run(sErrMsg, [&] {
-        ExchangeChecks::nseCurrencyTests(aOrder, sErrMsg);
-    });
+    return ExchangeChecks::run(sErrMsg, [&] { ExchangeChecks::nseCurrencyTests(aOrder, sErrMsg); });
 }

@@ -58,13 +58,13 @@ QString News::historyQuery(const QString &sUserId, const QString &sGroupId, cons
 
 void News::getNewsHistoryData(const QString &sNewsUrl, const QString &sUserId, const QString &sGroupId,
                               const QList<int> &aExchangeAllowed, const QString &sISIN, const QString &sIISSessionId,
-                              int iRecords, ResultCallback onResult, FailureCallback onFailure,
-                              const QString &sSegment, const QString &sToken, const QString &sAssetToken)
+                              int iRecords, ResultCallback onResult, FailureCallback onFailure, const QString &sSegment,
+                              const QString &sToken, const QString &sAssetToken)
 {
     auto handler = std::make_unique<HttpHandler>(historyAddress(sNewsUrl));
-    handler->sendHTTPRequest(historyQuery(sUserId, sGroupId, aExchangeAllowed, sISIN, sIISSessionId, iRecords,
-                                          sSegment, sToken, sAssetToken),
-                             std::move(onResult), std::move(onFailure), QStringLiteral("GET"));
+    handler->sendHTTPRequest(
+        historyQuery(sUserId, sGroupId, aExchangeAllowed, sISIN, sIISSessionId, iRecords, sSegment, sToken, sAssetToken),
+        std::move(onResult), std::move(onFailure), QStringLiteral("GET"));
     HttpHandler::releaseWhenIdle(std::move(handler));
 }
 

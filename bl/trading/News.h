@@ -40,16 +40,16 @@ public:
     // Values are percent-encoded, unreserved characters and "," left as they are, so that a value
     // cannot add or end a key. An ISIN "0" and an asset token "0" go empty.
     static QString historyQuery(const QString &sUserId, const QString &sGroupId, const QList<int> &aExchangeAllowed,
-                                const QString &sISIN, const QString &sIISSessionId, int iRecords,
-                                const QString &sSegment, const QString &sToken, const QString &sAssetToken);
+                                const QString &sISIN, const QString &sIISSessionId, int iRecords, const QString &sSegment,
+                                const QString &sToken, const QString &sAssetToken);
 
     // GET of the history page; the reply text (or an HTTP status as its number) reaches `onResult`,
     // a failure without a status `onFailure`.
     static void getNewsHistoryData(const QString &sNewsUrl, const QString &sUserId, const QString &sGroupId,
-                                   const QList<int> &aExchangeAllowed, const QString &sISIN,
-                                   const QString &sIISSessionId, int iRecords, ResultCallback onResult,
-                                   FailureCallback onFailure, const QString &sSegment = QString(),
-                                   const QString &sToken = QString(), const QString &sAssetToken = QString());
+                                   const QList<int> &aExchangeAllowed, const QString &sISIN, const QString &sIISSessionId,
+                                   int iRecords, ResultCallback onResult, FailureCallback onFailure,
+                                   const QString &sSegment = QString(), const QString &sToken = QString(),
+                                   const QString &sAssetToken = QString());
 
     // The stories of a reply: none unless it begins with the heading row, which is skipped.
     // Columns 1 to 4 are date-time, source, headline and link; a missing column is empty.

@@ -27,8 +27,7 @@ double greeksDensity(double d1)
 } // namespace
 
 QStringList OptionCalc::CalculateOptionPrice(QStringView spot, QStringView strike, QStringView rate, QStringView days,
-                                             QStringView volatility, QStringView dividendYield, int option,
-                                             int method)
+                                             QStringView volatility, QStringView dividendYield, int option, int method)
 {
     m_nIndexPrice = NumberText::leadingNumber(spot).value_or(0);
     m_nStrikePrice = NumberText::leadingNumber(strike).value_or(0);
@@ -157,9 +156,9 @@ OptionCalc::Greeks OptionCalc::closedForm(double S, double K, double r, double q
 void OptionCalc::ActualBinomialCalculation()
 {
     const int n = int(2 * m_nDaysUntilExpiration);
-    const Prices prices = binomialPrices(m_nIndexPrice, m_nStrikePrice, m_nInterestRate / HUNDRED_FLOAT,
-                                         m_nDividentYield / HUNDRED_FLOAT, volatility(),
-                                         m_nDaysUntilExpiration / 365, n, m_aCallValues, m_aPutValues);
+    const Prices prices =
+        binomialPrices(m_nIndexPrice, m_nStrikePrice, m_nInterestRate / HUNDRED_FLOAT, m_nDividentYield / HUNDRED_FLOAT,
+                       volatility(), m_nDaysUntilExpiration / 365, n, m_aCallValues, m_aPutValues);
     // A tree whose up-probability is no probability gives finite nonsense, and one whose leaves
     // pass the largest number gives none: the closed form stays.
     if (!prices.valid)

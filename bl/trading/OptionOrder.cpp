@@ -32,8 +32,8 @@ QString OptionOrder::isValidIDXnSTKOrder()
             result.addError(C::OE64);
         if (optionType.isEmpty())
             result.addError(C::OE65);
-        if (!optionType.isEmpty()
-            && !R::isOneOf(optionType, {C::C_S_PE_VALUE, C::C_S_PA_VALUE, C::C_S_CE_VALUE, C::C_S_CA_VALUE}))
+        if (!optionType.isEmpty() &&
+            !R::isOneOf(optionType, {C::C_S_PE_VALUE, C::C_S_PA_VALUE, C::C_S_CE_VALUE, C::C_S_CA_VALUE}))
             result.addError(C::OE66);
         OrderKindChecks::quantityLotTests(*this, lot, lotsTested, result);
 

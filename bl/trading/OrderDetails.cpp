@@ -25,8 +25,7 @@ OrderPtr createOrderFor(const ScripPtr &scrip)
         throw std::invalid_argument("order row without an instrument");
     OrderPtr order = OrderManager::createOrder(scrip->getInstrumentId());
     if (!order)
-        throw std::invalid_argument("instrument id " + std::to_string(scrip->getInstrumentId())
-                                    + " takes no orders");
+        throw std::invalid_argument("instrument id " + std::to_string(scrip->getInstrumentId()) + " takes no orders");
     return order;
 }
 

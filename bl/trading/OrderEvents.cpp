@@ -230,8 +230,7 @@ void OrderListManager::processOrderResponse(const QString &sMessage)
     if (!row) {
         processOrderDownloadResponse(sMessage);
         downloadOrderDetailsWithGatewayOrderId(session.getUserCode(), gatewayKey, session.getQJToken(),
-                                               session.getQJProfileDBConString(),
-                                               session.getQJTransactionDBConString());
+                                               session.getQJProfileDBConString(), session.getQJTransactionDBConString());
         return;
     }
 
@@ -239,7 +238,9 @@ void OrderListManager::processOrderResponse(const QString &sMessage)
     const int segment = m.integer(C::C_V_TAG_MKTSEGID);
     order->setPrivateOrder(m.text(C::C_V_TAG_PRIVATEORDER));
     const QString col = m.text(C::C_V_TAG_COL);
-    order->setCOL(col == QStringLiteral("2") ? QStringLiteral("ON") : col == QStringLiteral("1") ? QStringLiteral("OFF") : QString());
+    order->setCOL(col == QStringLiteral("2")   ? QStringLiteral("ON")
+                  : col == QStringLiteral("1") ? QStringLiteral("OFF")
+                                               : QString());
     if (const QString fill = m.text(C::C_V_TAG_FILLTYPE); !fill.isEmpty())
         order->setFillType(fill);
     order->setOrderSide(Utilities::getOrderSideText(m.integer(C::C_V_TAG_BUYORSELL)));
@@ -266,8 +267,8 @@ void OrderListManager::processOrderResponse(const QString &sMessage)
     }
 
     const int type = m.integer(C::C_V_TAG_ORDRESPONSE_TYPE);
-    if (m.has(C::C_V_TAG_MODIFY_CANCEL_REJECT)
-        && m.integer(C::C_V_TAG_MODIFY_CANCEL_REJECT) == C::C_V_MODIFY_CANCEL_REJECT_VAL) {
+    if (m.has(C::C_V_TAG_MODIFY_CANCEL_REJECT) &&
+        m.integer(C::C_V_TAG_MODIFY_CANCEL_REJECT) == C::C_V_MODIFY_CANCEL_REJECT_VAL) {
         revertOrderDetails(*row);
         row->set_iOrderStatus(row->iOldOrderStatus());
         alOrdList.placeByTime(row);
@@ -319,14 +320,13 @@ void OrderListManager::processOrderResponse(const QString &sMessage)
         row->set_iOrderStatus(row->iOldOrderStatus());
         break;
     }
-    if (type >= C::C_V_ORDER_REQUEST_ENTRY && type <= C::C_V_ORDER_REQUEST_CANCEL_ERROR
-        && session.getOrderDetailsMessage() != kNoOrderAlerts)
+    if (type >= C::C_V_ORDER_REQUEST_ENTRY && type <= C::C_V_ORDER_REQUEST_CANCEL_ERROR &&
+        session.getOrderDetailsMessage() != kNoOrderAlerts)
         showOrderAlert(*row, segment, quantity, type);
     alOrdList.placeByTime(row);
 }
 
-void OrderListManager::showOrderAlert(const OrderDetails &row, int iMarketSegmentId, int iQuantity,
-                                      int iResponseType)
+void OrderListManager::showOrderAlert(const OrderDetails &row, int iMarketSegmentId, int iQuantity, int iResponseType)
 {
     const OrderPtr order = row.oIOrder();
     const ScripPtr scrip = order->getScripDetails();
@@ -334,12 +334,11 @@ void OrderListManager::showOrderAlert(const OrderDetails &row, int iMarketSegmen
         iMarketSegmentId, scrip ? scrip->getInstrumentId() : -1, scrip ? scrip->getDecimalLocator() : QString());
     const QString price = Utilities::ConvertToDecimal(MissingText::orEmpty(order->getPrice()), details.DecimalDigits,
                                                       details.RoundOffDecimalDigits);
-    const QString text = u' ' + (scrip ? scrip->getScripDesc() : QString()) + u' '
-                         + (scrip ? scrip->getSeries() : QString()) + u' ' + order->getOrderSide() + u' '
-                         + order->getProductType() + u' ' + order->getOrderType() + u' '
-                         + QString::number(iQuantity) + u'@' + price + u' ' + order->getValidity() + u' '
-                         + Utilities::getOrderResponseType(iResponseType) + QStringLiteral(", ")
-                         + session.getOrderDetailsMessage();
+    const QString text = u' ' + (scrip ? scrip->getScripDesc() : QString()) + u' ' +
+                         (scrip ? scrip->getSeries() : QString()) + u' ' + order->getOrderSide() + u' ' +
+                         order->getProductType() + u' ' + order->getOrderType() + u' ' + QString::number(iQuantity) + u'@' +
+                         price + u' ' + order->getValidity() + u' ' + Utilities::getOrderResponseType(iResponseType) +
+                         QStringLiteral(", ") + session.getOrderDetailsMessage();
     session.ShowTriggeredAlert(text);
 }
 
@@ -356,8 +355,8 @@ void OrderListManager::processTradeResponse(const QString &sMessage)
     const bool newTrade = oTradeList.size() > tradesBefore;
 
     OrderDetails *row = orderRow(gatewayKey);
-    if (!row || row->iOrderStatus() == C::C_V_ORDERSTATUS_OMSMODIFYXMITTED
-        || row->iOrderStatus() == C::C_V_ORDERSTATUS_OMSCANCELXMITTED) {
+    if (!row || row->iOrderStatus() == C::C_V_ORDERSTATUS_OMSMODIFYXMITTED ||
+        row->iOrderStatus() == C::C_V_ORDERSTATUS_OMSCANCELXMITTED) {
         downloadWholeBook();
         return;
     }
@@ -400,8 +399,7 @@ void OrderListManager::processStopLossTrigger(const QString &sMessage)
     order->setExchangeOrderId(exchangeOrderIdOf(m.text(C::C_V_TAG_ORDEXCHORDERNO)));
     order->setGatewayOrderId(m.text(C::C_V_TAG_GATEWAYORDERNO));
     order->setOrderTime(m.text(C::C_V_TAG_ORDERTIME));
-    order->setProductType(
-        Utilities::getProductTypeText(m.text(C::C_V_TAG_PRODUCTTYPE), m.integer(C::C_V_TAG_MKTSEGID)));
+    order->setProductType(Utilities::getProductTypeText(m.text(C::C_V_TAG_PRODUCTTYPE), m.integer(C::C_V_TAG_MKTSEGID)));
     row->set_sOldOrderType(order->getOrderType());
     row->set_sOldTrigPrice(order->getTriggerPrice());
     row->set_sOldProductType(order->getProductType());

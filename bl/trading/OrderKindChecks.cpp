@@ -36,8 +36,8 @@ void OrderKindChecks::requestTests(const IOrder &order, ValidationResult &result
     }
 }
 
-void OrderKindChecks::sideTests(const IOrder &order, std::optional<double> wirePrice,
-                                std::optional<double> wireTrigger, ValidationResult &result)
+void OrderKindChecks::sideTests(const IOrder &order, std::optional<double> wirePrice, std::optional<double> wireTrigger,
+                                ValidationResult &result)
 {
     if (!wirePrice || *wirePrice == 0 || !wireTrigger)
         return;

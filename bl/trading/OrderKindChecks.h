@@ -31,10 +31,8 @@ public:
                           ValidationResult &result);
 
     // The quantity's range, then its lot (the multiple test only when bMultiplesTested).
-    static void quantityLotTests(const IOrder &order, const QString &sLot, bool bMultiplesTested,
-                                 ValidationResult &result);
+    static void quantityLotTests(const IOrder &order, const QString &sLot, bool bMultiplesTested, ValidationResult &result);
     // The disclosed quantity's range, then its lot and full disclosure (both only when
     // bMultiplesTested).
-    static void disclosedLotTests(const IOrder &order, const QString &sLot, bool bMultiplesTested,
-                                  ValidationResult &result);
+    static void disclosedLotTests(const IOrder &order, const QString &sLot, bool bMultiplesTested, ValidationResult &result);
 };

@@ -160,9 +160,10 @@ QString tradeKeyOf(const QString &tradeNo, const QString &exchangeOrderId)
 
 QString displayPrice(const QString &wirePrice, int segment, const ScripPtr &scrip)
 {
-    const DecimalDetails details = Utilities::getExchangeDecimalDetails(
-        segment, scrip ? scrip->getInstrumentId() : -1, scrip ? scrip->getDecimalLocator() : QString());
-    return Utilities::ConvertToDecimal(MissingText::orEmpty(wirePrice), details.DecimalDigits, details.RoundOffDecimalDigits);
+    const DecimalDetails details = Utilities::getExchangeDecimalDetails(segment, scrip ? scrip->getInstrumentId() : -1,
+                                                                        scrip ? scrip->getDecimalLocator() : QString());
+    return Utilities::ConvertToDecimal(MissingText::orEmpty(wirePrice), details.DecimalDigits,
+                                       details.RoundOffDecimalDigits);
 }
 
 } // namespace
@@ -218,14 +219,14 @@ int OrderBookModel::placeByTime(const OrderDetails *row)
     if (position > 0 && all[std::size_t(position - 1)]->sTime() < time) {
         // Up: before the first row above it whose time is earlier.
         target = int(std::upper_bound(first, first + position, time,
-                                      [](const QString &t, const OrderRow &r) { return t > r->sTime(); })
-                     - first);
+                                      [](const QString &t, const OrderRow &r) { return t > r->sTime(); }) -
+                     first);
     } else if (position + 1 < count() && all[std::size_t(position + 1)]->sTime() > time) {
         // Down: after the last row below it whose time is later.
         target = int(std::lower_bound(first + position + 1, all.cend(), time,
-                                      [](const OrderRow &r, const QString &t) { return r->sTime() > t; })
-                     - first)
-                 - 1;
+                                      [](const OrderRow &r, const QString &t) { return r->sTime() > t; }) -
+                     first) -
+                 1;
     }
     moveRow(position, target);
     return target;
@@ -441,17 +442,16 @@ void OrderListManager::showTradeAlert(const OrderDetails &row, int iMarketSegmen
 {
     const OrderPtr order = row.oIOrder();
     const ScripPtr scrip = order->getScripDetails();
-    const QString text = QStringLiteral("TRADE: NO ") + row.sTradeNo() + u' ' + order->getOrderSide() + u' '
-                         + (scrip ? scrip->getScripDesc() : QString()) + u' '
-                         + (scrip ? scrip->getSeries() : QString()) + u' ' + QString::number(row.iTradedQty())
-                         + u'@' + displayPrice(order->getPrice(), iMarketSegmentId, scrip) + u' '
-                         + Utilities::getOrderStatus(C::C_V_ORDERSTATUS_EXECUTED);
+    const QString text = QStringLiteral("TRADE: NO ") + row.sTradeNo() + u' ' + order->getOrderSide() + u' ' +
+                         (scrip ? scrip->getScripDesc() : QString()) + u' ' + (scrip ? scrip->getSeries() : QString()) +
+                         u' ' + QString::number(row.iTradedQty()) + u'@' +
+                         displayPrice(order->getPrice(), iMarketSegmentId, scrip) + u' ' +
+                         Utilities::getOrderStatus(C::C_V_ORDERSTATUS_EXECUTED);
     session.ShowTriggeredAlert(text);
 }
 
 void OrderListManager::processOrderDownloadResponseWithGatewayOrderId(const QString &sResponse,
-                                                                      const QString &sGatewayOrderNo,
-                                                                      OrderDetails *oRow)
+                                                                      const QString &sGatewayOrderNo, OrderDetails *oRow)
 {
     if (!oRow || !oRow->oIOrder())
         return;
@@ -463,14 +463,13 @@ void OrderListManager::processOrderDownloadResponseWithGatewayOrderId(const QStr
     }
 }
 
-QString OrderListManager::downloadRequest(const QString &sMessageCode, const QString &sUserCode,
-                                          const QString &sSessionId, const QString &sProfileCon,
-                                          const QString &sTransactionCon)
+QString OrderListManager::downloadRequest(const QString &sMessageCode, const QString &sUserCode, const QString &sSessionId,
+                                          const QString &sProfileCon, const QString &sTransactionCon)
 {
-    return QString::number(C::C_V_TAG_MSGCODE) + u'=' + sMessageCode + u'|' + QString::number(C::C_V_TAG_USERCODE)
-           + u'=' + sUserCode + u'|' + QString::number(C::C_V_TAG_SESSIONID) + u'=' + sSessionId + u'|'
-           + QString::number(C::C_V_TAG_QJ_PROFILE_CON) + u'=' + sProfileCon + u'|'
-           + QString::number(C::C_V_TAG_QJ_TRANSACTION_CON) + u'=' + sTransactionCon;
+    return QString::number(C::C_V_TAG_MSGCODE) + u'=' + sMessageCode + u'|' + QString::number(C::C_V_TAG_USERCODE) + u'=' +
+           sUserCode + u'|' + QString::number(C::C_V_TAG_SESSIONID) + u'=' + sSessionId + u'|' +
+           QString::number(C::C_V_TAG_QJ_PROFILE_CON) + u'=' + sProfileCon + u'|' +
+           QString::number(C::C_V_TAG_QJ_TRANSACTION_CON) + u'=' + sTransactionCon;
 }
 
 namespace {
@@ -499,8 +498,8 @@ void traceSkipped(const char *method, const std::exception &e)
 
 } // namespace
 
-void OrderListManager::downloadOrderDetails(const QString &sUserCode, const QString &sSessionId,
-                                            const QString &sProfileCon, const QString &sTransactionCon)
+void OrderListManager::downloadOrderDetails(const QString &sUserCode, const QString &sSessionId, const QString &sProfileCon,
+                                            const QString &sTransactionCon)
 {
     QPointer<OrderListManager> self(this);
     TradingSession *target = &session;
@@ -518,8 +517,7 @@ void OrderListManager::downloadOrderDetails(const QString &sUserCode, const QStr
         [] {});
 }
 
-void OrderListManager::downloadOrderDetailsWithGatewayOrderId(const QString &sUserCode,
-                                                              const QString &sGatewayOrderNo,
+void OrderListManager::downloadOrderDetailsWithGatewayOrderId(const QString &sUserCode, const QString &sGatewayOrderNo,
                                                               const QString &sSessionId, const QString &sProfileCon,
                                                               const QString &sTransactionCon)
 {
@@ -540,8 +538,8 @@ void OrderListManager::downloadOrderDetailsWithGatewayOrderId(const QString &sUs
         [] {});
 }
 
-void OrderListManager::downloadTradeDetails(const QString &sUserCode, const QString &sSessionId,
-                                            const QString &sProfileCon, const QString &sTransactionCon)
+void OrderListManager::downloadTradeDetails(const QString &sUserCode, const QString &sSessionId, const QString &sProfileCon,
+                                            const QString &sTransactionCon)
 {
     QPointer<OrderListManager> self(this);
     TradingSession *target = &session;

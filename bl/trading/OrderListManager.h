@@ -22,7 +22,12 @@ class OrderBookModel : public RowListModel<OrderRow>
     Q_OBJECT
 
 public:
-    enum Role { RowRole = Qt::UserRole + 1, TimeRole, StatusRole };
+    enum Role
+    {
+        RowRole = Qt::UserRole + 1,
+        TimeRole,
+        StatusRole
+    };
     using RowListModel::RowListModel;
     QHash<int, QByteArray> roleNames() const override;
     int positionOf(const OrderDetails *row) const;

@@ -114,8 +114,8 @@ std::shared_ptr<Profile> Profile::copyProfile(const Profile &oSource)
     return copy;
 }
 
-QString Profile::createUpdateProfileRequest(const QString &sSessionToken, const QString &sUserCode,
-                                            Profile &oProfile, const QString &sProfileDBCon, int iAppMode)
+QString Profile::createUpdateProfileRequest(const QString &sSessionToken, const QString &sUserCode, Profile &oProfile,
+                                            const QString &sProfileDBCon, int iAppMode)
 {
     if (oProfile.getProfileId().isEmpty())
         oProfile.setProfileId(kPlaceholderId);
@@ -136,9 +136,9 @@ QString Profile::createUpdateProfileRequest(const QString &sSessionToken, const 
     request.field(C::C_V_TAG_NO_OF_RECORDS, int(scrips.size()));
     for (const auto &scrip : scrips) {
         // The instrument's own segment, not its mapped one; "$" between its two fields.
-        request.field(C::C_V_TAG_MKTSEGID, QString::number(scrip->getMarketSegmentId()) + C::C_S_RECORD_DELIMITER
-                                               + QString::number(C::C_V_TAG_SCRIPTOKEN) + C::C_S_NAMEVALUE_DELIMITER
-                                               + QString::number(scrip->getTokenNo()));
+        request.field(C::C_V_TAG_MKTSEGID, QString::number(scrip->getMarketSegmentId()) + C::C_S_RECORD_DELIMITER +
+                                               QString::number(C::C_V_TAG_SCRIPTOKEN) + C::C_S_NAMEVALUE_DELIMITER +
+                                               QString::number(scrip->getTokenNo()));
     }
     return request.withoutLastDelimiter();
 }
@@ -146,22 +146,21 @@ QString Profile::createUpdateProfileRequest(const QString &sSessionToken, const 
 QString Profile::createRemoveProfileRequest(const QString &sSessionToken, const QString &sUserCode,
                                             const QString &sProfileDBCon, const Profile &oProfile)
 {
-    return RequestText::withCodeField(C::C_V_MSGCODES_REMOVE_PROFILE).withLastDelimiter()
-           + QStringList{sSessionToken, sUserCode, sProfileDBCon, oProfile.getProfileId()}.join(C::C_S_ROW_DELIMITER);
+    return RequestText::withCodeField(C::C_V_MSGCODES_REMOVE_PROFILE).withLastDelimiter() +
+           QStringList{sSessionToken, sUserCode, sProfileDBCon, oProfile.getProfileId()}.join(C::C_S_ROW_DELIMITER);
 }
 
 void Profile::updateProfileServer(const QString &sSessionToken, const QString &sUserCode, Profile &oProfile,
                                   const QString &sProfileDBCon, ResultCallback onResult, FailureCallback onFailure)
 {
     Communicator &communicator = applicationCommunicator();
-    const QString sRequest = createUpdateProfileRequest(sSessionToken, sUserCode, oProfile, sProfileDBCon,
-                                                        application().applicationMode());
+    const QString sRequest =
+        createUpdateProfileRequest(sSessionToken, sUserCode, oProfile, sProfileDBCon, application().applicationMode());
     communicator.sendHTTPRequest(sRequest, std::move(onResult), std::move(onFailure), true);
 }
 
-void Profile::removeProfileServer(const QString &sSessionToken, const QString &sUserCode,
-                                  const QString &sProfileDBCon, const Profile &oProfile, ResultCallback onResult,
-                                  FailureCallback onFailure)
+void Profile::removeProfileServer(const QString &sSessionToken, const QString &sUserCode, const QString &sProfileDBCon,
+                                  const Profile &oProfile, ResultCallback onResult, FailureCallback onFailure)
 {
     Communicator &communicator = applicationCommunicator();
     communicator.sendHTTPRequest(createRemoveProfileRequest(sSessionToken, sUserCode, sProfileDBCon, oProfile),
@@ -203,9 +202,8 @@ Profile::RemoveReply Profile::readRemoveReply(const QString &sReply)
 QString Profile::updateProfile(User &oUser, const std::shared_ptr<Profile> &oSaved)
 {
     ProfileList &profiles = oUser.getProfileList();
-    profiles.removeIf([](const std::shared_ptr<ProfileRecord> &record) {
-        return record && record->getProfileId() == kPlaceholderId;
-    });
+    profiles.removeIf(
+        [](const std::shared_ptr<ProfileRecord> &record) { return record && record->getProfileId() == kPlaceholderId; });
     if (oSaved->isDefault()) {
         for (const auto &record : profiles) {
             if (const auto profile = asProfile(record))

@@ -54,30 +54,38 @@ public:
 
     // The save request -15 of the profile, without the version trailer (it carries the version
     // fields itself). An empty id becomes "-1" on the record before the text is built.
-    static QString createUpdateProfileRequest(const QString &sSessionToken, const QString &sUserCode,
-                                              Profile &oProfile, const QString &sProfileDBCon, int iAppMode);
+    static QString createUpdateProfileRequest(const QString &sSessionToken, const QString &sUserCode, Profile &oProfile,
+                                              const QString &sProfileDBCon, int iAppMode);
     // The remove request -14; the communicator appends the version trailer.
     static QString createRemoveProfileRequest(const QString &sSessionToken, const QString &sUserCode,
                                               const QString &sProfileDBCon, const Profile &oProfile);
     // Both send on the application's communicator; building errors (no communicator) pass to the
     // caller and nothing is sent.
     static void updateProfileServer(const QString &sSessionToken, const QString &sUserCode, Profile &oProfile,
-                                    const QString &sProfileDBCon, ResultCallback onResult,
-                                    FailureCallback onFailure = {});
-    static void removeProfileServer(const QString &sSessionToken, const QString &sUserCode,
-                                    const QString &sProfileDBCon, const Profile &oProfile, ResultCallback onResult,
-                                    FailureCallback onFailure = {});
+                                    const QString &sProfileDBCon, ResultCallback onResult, FailureCallback onFailure = {});
+    static void removeProfileServer(const QString &sSessionToken, const QString &sUserCode, const QString &sProfileDBCon,
+                                    const Profile &oProfile, ResultCallback onResult, FailureCallback onFailure = {});
 
     // What a save reply means. Only a reply whose second row reads as a profile with an id is a
     // save: codes of the transport ("-101", "-102") and HTTP status texts carry no record.
     struct SaveReply
     {
-        enum class Kind { Saved, Failed, SessionExpired };
+        enum class Kind
+        {
+            Saved,
+            Failed,
+            SessionExpired
+        };
         Kind kind = Kind::Failed;
-        std::shared_ptr<Profile> oSaved;  // set for Saved
+        std::shared_ptr<Profile> oSaved; // set for Saved
     };
     static SaveReply readSaveReply(const QString &sReply);
-    enum class RemoveReply { Deleted, NotDeleted, SessionExpired };
+    enum class RemoveReply
+    {
+        Deleted,
+        NotDeleted,
+        SessionExpired
+    };
     // Only a reply that begins with the number 0 is a deletion.
     static RemoveReply readRemoveReply(const QString &sReply);
 

@@ -85,8 +85,8 @@ bool allowsAdxOrDfmCash(const QList<int> &aSegments)
 }
 
 // The four request-header fields and the broadcast fields shared by 157 and 159.
-QString broadcastRankingRequest(const QString &sMessageCode, const QString &sSessionToken, int iRequestType,
-                                int iSegment, int iMarketType, const QString &sSeries)
+QString broadcastRankingRequest(const QString &sMessageCode, const QString &sSessionToken, int iRequestType, int iSegment,
+                                int iMarketType, const QString &sSeries)
 {
     const QString sText = RequestText::withHeader(sMessageCode)
                               .field(C::C_V_TAG_SESSIONID, sSessionToken)
@@ -111,9 +111,8 @@ void traceFailure(const QString &sOperation, const QString &sMessageCode)
 
 // ---------------------------------------------------------------- common report header
 
-QString ReportsBL::generateReportsRequest(const QString &sMessageCode, const QString &sUserId,
-                                          const QString &sGroupId, const QString &sUserCode,
-                                          const QString &sGroupCode, const QString &sSessionToken,
+QString ReportsBL::generateReportsRequest(const QString &sMessageCode, const QString &sUserId, const QString &sGroupId,
+                                          const QString &sUserCode, const QString &sGroupCode, const QString &sSessionToken,
                                           const QString &sProfileDBCon, const QString &sManagerCon,
                                           const QString &sRMSQueuePath, const QString &sFeedCon,
                                           const std::optional<QList<int>> &aAllowedSegments)
@@ -134,12 +133,11 @@ QString ReportsBL::generateReportsRequest(const QString &sMessageCode, const QSt
     return request.field(C::C_V_TAG_EXCHG_ALLOWED, joinedSegments(*aAllowedSegments)).withoutLastDelimiter();
 }
 
-QString ReportsBL::createPeriodicitesRequest(const QString &sUserId, const QString &sGroupId,
-                                             const QString &sSessionToken, const QString &sProfileDBCon,
-                                             const QString &sManagerCon)
+QString ReportsBL::createPeriodicitesRequest(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
+                                             const QString &sProfileDBCon, const QString &sManagerCon)
 {
-    return generateReportsRequest(C::C_V_MSGCODES_PERIODICITY, sUserId, sGroupId, {}, {}, sSessionToken,
-                                  sProfileDBCon, sManagerCon, {}, {});
+    return generateReportsRequest(C::C_V_MSGCODES_PERIODICITY, sUserId, sGroupId, {}, {}, sSessionToken, sProfileDBCon,
+                                  sManagerCon, {}, {});
 }
 
 QString ReportsBL::createFundsViewRequest(const QString &sUserId, const QString &sGroupId, const QString &sUserCode,
@@ -148,22 +146,22 @@ QString ReportsBL::createFundsViewRequest(const QString &sUserId, const QString 
                                           const QString &sRMSQueuePath)
 {
     return generateReportsRequest(C::C_V_MSGCODES_FUNDS, sUserId, sGroupId, sUserCode, sGroupCode, sSessionToken,
-                                  sProfileDBCon, sManagerCon, sRMSQueuePath, {})
-           + trailingFields({{kPeriodicity, QString::number(iPeriodicity)}});
+                                  sProfileDBCon, sManagerCon, sRMSQueuePath, {}) +
+           trailingFields({{kPeriodicity, QString::number(iPeriodicity)}});
 }
 
 QString ReportsBL::createNetPositionRequest(const QString &sUserId, const QString &sGroupId, const QString &sUserCode,
-                                            const QString &sGroupCode, const QString &sSessionToken,
-                                            int iPositionKind, const QString &sProductCode,
-                                            const QString &sProfileDBCon, const QString &sManagerCon,
-                                            const QString &sRMSQueuePath, const QString &sFeedCon)
+                                            const QString &sGroupCode, const QString &sSessionToken, int iPositionKind,
+                                            const QString &sProductCode, const QString &sProfileDBCon,
+                                            const QString &sManagerCon, const QString &sRMSQueuePath,
+                                            const QString &sFeedCon)
 {
     // The feed connection goes last; its header field stays empty.
-    return generateReportsRequest(C::C_V_MSGCODES_NETPOSITION, sUserId, sGroupId, sUserCode, sGroupCode,
-                                  sSessionToken, sProfileDBCon, sManagerCon, sRMSQueuePath, {})
-           + trailingFields({{QString::number(C::C_V_TAG_PRODUCTTYPE), sProductCode},
-                             {kPosition, QString::number(iPositionKind)},
-                             {QString::number(C::C_V_TAG_KELTO_FEED_CON), sFeedCon}});
+    return generateReportsRequest(C::C_V_MSGCODES_NETPOSITION, sUserId, sGroupId, sUserCode, sGroupCode, sSessionToken,
+                                  sProfileDBCon, sManagerCon, sRMSQueuePath, {}) +
+           trailingFields({{QString::number(C::C_V_TAG_PRODUCTTYPE), sProductCode},
+                           {kPosition, QString::number(iPositionKind)},
+                           {QString::number(C::C_V_TAG_KELTO_FEED_CON), sFeedCon}});
 }
 
 QString ReportsBL::createStockViewRequest(const QString &sUserId, const QString &sGroupId, const QString &sUserCode,
@@ -172,42 +170,39 @@ QString ReportsBL::createStockViewRequest(const QString &sUserId, const QString 
                                           const QString &sRMSQueuePath, const QString &sFeedCon,
                                           const QList<int> &aAllowedSegments)
 {
-    return generateReportsRequest(C::C_V_MSGCODES_STOCKVIEW, sUserId, sGroupId, sUserCode, sGroupCode,
-                                  sSessionToken, sProfileDBCon, sManagerCon, sRMSQueuePath, sFeedCon,
-                                  aAllowedSegments);
+    return generateReportsRequest(C::C_V_MSGCODES_STOCKVIEW, sUserId, sGroupId, sUserCode, sGroupCode, sSessionToken,
+                                  sProfileDBCon, sManagerCon, sRMSQueuePath, sFeedCon, aAllowedSegments);
 }
 
-QString ReportsBL::createOrderMessageRequest(const QString &sUserId, const QString &sUserCode,
-                                             const QString &sSessionToken, const QString &sProfileDBCon,
-                                             const QString &sManagerCon, const QList<int> &aAllowedSegments)
+QString ReportsBL::createOrderMessageRequest(const QString &sUserId, const QString &sUserCode, const QString &sSessionToken,
+                                             const QString &sProfileDBCon, const QString &sManagerCon,
+                                             const QList<int> &aAllowedSegments)
 {
     QString sText = generateReportsRequest(C::C_V_MSGCODES_ORDER_MSG, sUserId, {}, sUserCode, {}, sSessionToken,
                                            sProfileDBCon, sManagerCon, {}, {});
     // The flag is written after an empty field, at most once.
     if (allowsAdxOrDfmCash(aAllowedSegments))
-        sText += C::C_S_FIELD_DELIMITER + QString::number(C::C_V_TAG_BOOL) + C::C_S_NAMEVALUE_DELIMITER
-                 + QStringLiteral("1");
+        sText +=
+            C::C_S_FIELD_DELIMITER + QString::number(C::C_V_TAG_BOOL) + C::C_S_NAMEVALUE_DELIMITER + QStringLiteral("1");
     return sText;
 }
 
-QString ReportsBL::createTradeHistoryRequest(const QString &sUserId, const QString &sGroupId,
-                                             const QString &sSessionToken, int iSegment, const QString &sFromDate,
-                                             const QString &sToDate, const QString &sProfileDBCon,
-                                             const QString &sManagerCon)
+QString ReportsBL::createTradeHistoryRequest(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
+                                             int iSegment, const QString &sFromDate, const QString &sToDate,
+                                             const QString &sProfileDBCon, const QString &sManagerCon)
 {
-    return generateReportsRequest(C::C_V_MSGCODES_TRADE_HISTORY, sUserId, sGroupId, {}, {}, sSessionToken,
-                                  sProfileDBCon, sManagerCon, {}, {})
-           + trailingFields({{QString::number(C::C_V_TAG_MKTSEGID), QString::number(iSegment)},
-                             {kFromDate, sFromDate},
-                             {kToDate, sToDate}});
+    return generateReportsRequest(C::C_V_MSGCODES_TRADE_HISTORY, sUserId, sGroupId, {}, {}, sSessionToken, sProfileDBCon,
+                                  sManagerCon, {}, {}) +
+           trailingFields({{QString::number(C::C_V_TAG_MKTSEGID), QString::number(iSegment)},
+                           {kFromDate, sFromDate},
+                           {kToDate, sToDate}});
 }
 
-QString ReportsBL::createBrokerMessageRequest(const QString &sUserId, const QString &sGroupId,
-                                              const QString &sSessionToken, const QString &sProfileDBCon,
-                                              const QString &sManagerCon)
+QString ReportsBL::createBrokerMessageRequest(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
+                                              const QString &sProfileDBCon, const QString &sManagerCon)
 {
-    return generateReportsRequest(C::C_V_MSGCODES_BROKER_MSG, sUserId, sGroupId, {}, {}, sSessionToken,
-                                  sProfileDBCon, sManagerCon, {}, {});
+    return generateReportsRequest(C::C_V_MSGCODES_BROKER_MSG, sUserId, sGroupId, {}, {}, sSessionToken, sProfileDBCon,
+                                  sManagerCon, {}, {});
 }
 
 QString ReportsBL::getLimitsSet(const QString &sUserId, const QString &sGroupId, const QString &sUserCode,
@@ -245,8 +240,8 @@ void ReportsBL::getNetPosition(const QString &sUserId, const QString &sGroupId, 
                                FailureCallback onFailure)
 {
     send(QStringLiteral("getNetPosition"),
-         createNetPositionRequest(sUserId, sGroupId, sUserCode, sGroupCode, sSessionToken, iPositionKind,
-                                  sProductCode, sProfileDBCon, sManagerCon, sRMSQueuePath, sFeedCon),
+         createNetPositionRequest(sUserId, sGroupId, sUserCode, sGroupCode, sSessionToken, iPositionKind, sProductCode,
+                                  sProfileDBCon, sManagerCon, sRMSQueuePath, sFeedCon),
          std::move(onResult), std::move(onFailure));
 }
 
@@ -271,10 +266,9 @@ void ReportsBL::getOrderMessage(const QString &sUserId, const QString &sUserCode
          std::move(onResult), std::move(onFailure));
 }
 
-void ReportsBL::getTradeHistory(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
-                                int iSegment, const QString &sFromDate, const QString &sToDate,
-                                const QString &sProfileDBCon, const QString &sManagerCon, ResultCallback onResult,
-                                FailureCallback onFailure)
+void ReportsBL::getTradeHistory(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken, int iSegment,
+                                const QString &sFromDate, const QString &sToDate, const QString &sProfileDBCon,
+                                const QString &sManagerCon, ResultCallback onResult, FailureCallback onFailure)
 {
     send(QStringLiteral("getTradeHistory"),
          createTradeHistoryRequest(sUserId, sGroupId, sSessionToken, iSegment, sFromDate, sToDate, sProfileDBCon,
@@ -287,8 +281,8 @@ void ReportsBL::getBrokerMessage(const QString &sUserId, const QString &sGroupId
                                  FailureCallback onFailure)
 {
     send(QStringLiteral("getBrokerMessage"),
-         createBrokerMessageRequest(sUserId, sGroupId, sSessionToken, sProfileDBCon, sManagerCon),
-         std::move(onResult), std::move(onFailure));
+         createBrokerMessageRequest(sUserId, sGroupId, sSessionToken, sProfileDBCon, sManagerCon), std::move(onResult),
+         std::move(onFailure));
 }
 
 // ---------------------------------------------------------------- without a header
@@ -332,10 +326,9 @@ QString ReportsBL::createAlertSignDetailsRequest(const QString &sSessionToken, c
 QString ReportsBL::createSetAlertRequest(const QString &sSessionToken, const QString &sProfileDBCon,
                                          const QString &sManagerCon, const QString &sSegment, const QString &sToken,
                                          const QString &sFirstParameter, const QString &sSecondParameter,
-                                         const QString &sOperator, const QString &sAlertValue,
-                                         const QString &sAlertMode, const QString &sDecimalLocator,
-                                         const QString &sValidity, const QString &sRemark, const QString &sUserId,
-                                         const QString &sUserCode)
+                                         const QString &sOperator, const QString &sAlertValue, const QString &sAlertMode,
+                                         const QString &sDecimalLocator, const QString &sValidity, const QString &sRemark,
+                                         const QString &sUserId, const QString &sUserCode)
 {
     return RequestText::withCodeField(C::C_V_MSGCODES_SET_ALERTS_DATA_REQUEST)
         .field(C::C_V_TAG_SESSIONID, sSessionToken)
@@ -369,9 +362,8 @@ QString ReportsBL::createAlertsPendingRequest(const QString &sSessionToken, cons
 }
 
 QString ReportsBL::createDeleteAlertRequest(const QString &sSessionToken, const QString &sProfileDBCon,
-                                            const QString &sManagerCon, const QString &sUserCode,
-                                            const QString &sSegment, const QString &sToken,
-                                            const QString &sAlertNumber)
+                                            const QString &sManagerCon, const QString &sUserCode, const QString &sSegment,
+                                            const QString &sToken, const QString &sAlertNumber)
 {
     return RequestText::withCodeField(C::C_V_MSGCODES_DELETE_ALERTS_DATA_REQUEST)
         .field(C::C_V_TAG_SESSIONID, sSessionToken)
@@ -385,8 +377,8 @@ QString ReportsBL::createDeleteAlertRequest(const QString &sSessionToken, const 
 }
 
 QString ReportsBL::createAlertLogsRequest(const QString &sSessionToken, const QString &sProfileDBCon,
-                                          const QString &sManagerCon, const QString &sUserCode,
-                                          const QString &sUserId, const QString &sGroupId)
+                                          const QString &sManagerCon, const QString &sUserCode, const QString &sUserId,
+                                          const QString &sGroupId)
 {
     return RequestText::withCodeField(C::C_V_MSGCODES_GET_ALERTS_LOGS_DATA_REQUEST)
         .field(C::C_V_TAG_SESSIONID, sSessionToken)
@@ -497,8 +489,8 @@ QString ReportsBL::createHelpFileURLTRequest()
 
 QString ReportsBL::getChartURL(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sToken,
                                const QString &sSegment, const QString &sVolume, const QString &sPeriod,
-                               const QString &sDataBar, const QString &sWidth, const QString &sHeight,
-                               const QString &sSMA, const QString &sSMABar, const QString &sDescription)
+                               const QString &sDataBar, const QString &sWidth, const QString &sHeight, const QString &sSMA,
+                               const QString &sSMABar, const QString &sDescription)
 {
     return RequestText::withCodeField(C::C_V_MSGCODES_CHARTS)
                .field(C::C_V_TAG_SESSIONID, sSessionToken)
@@ -512,8 +504,8 @@ QString ReportsBL::getChartURL(const QString &sSessionToken, const QString &sPro
                .field(u"Height", sHeight)
                .field(u"SMA", sSMA)
                .field(u"SMABar", sSMABar)
-               .withLastDelimiter()
-           + kScripDesc + sDescription;
+               .withLastDelimiter() +
+           kScripDesc + sDescription;
 }
 
 QString ReportsBL::deleteChartImage(const QString &sImageName)
@@ -524,9 +516,8 @@ QString ReportsBL::deleteChartImage(const QString &sImageName)
 void ReportsBL::getExchangeMessage(const QString &sSessionToken, int iSegment, const QString &sHours,
                                    const QString &sProfileDBCon, ResultCallback onResult, FailureCallback onFailure)
 {
-    send(QStringLiteral("getExchangeMessage"),
-         createExchangeMessageRequest(sSessionToken, iSegment, sHours, sProfileDBCon), std::move(onResult),
-         std::move(onFailure));
+    send(QStringLiteral("getExchangeMessage"), createExchangeMessageRequest(sSessionToken, iSegment, sHours, sProfileDBCon),
+         std::move(onResult), std::move(onFailure));
 }
 
 void ReportsBL::getMemberShipDetails(ResultCallback onResult, FailureCallback onFailure)
@@ -544,25 +535,24 @@ void ReportsBL::getLinksValues(ResultCallback onResult, FailureCallback onFailur
     sendBeforeLogin(createLinksValuesRequest(), std::move(onResult), std::move(onFailure));
 }
 
-void ReportsBL::getAlertSignDetails(const QString &sSessionToken, const QString &sProfileDBCon,
-                                    const QString &sManagerCon, ResultCallback onResult, FailureCallback onFailure)
+void ReportsBL::getAlertSignDetails(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sManagerCon,
+                                    ResultCallback onResult, FailureCallback onFailure)
 {
     send(QStringLiteral("getAlertSignDetails"), createAlertSignDetailsRequest(sSessionToken, sProfileDBCon, sManagerCon),
          std::move(onResult), std::move(onFailure));
 }
 
-void ReportsBL::sendSetAlertRequest(const QString &sSessionToken, const QString &sProfileDBCon,
-                                    const QString &sManagerCon, const QString &sSegment, const QString &sToken,
-                                    const QString &sFirstParameter, const QString &sSecondParameter,
-                                    const QString &sOperator, const QString &sAlertValue, const QString &sAlertMode,
-                                    const QString &sDecimalLocator, const QString &sValidity, const QString &sRemark,
-                                    const QString &sUserId, const QString &sUserCode, ResultCallback onResult,
-                                    FailureCallback onFailure)
+void ReportsBL::sendSetAlertRequest(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sManagerCon,
+                                    const QString &sSegment, const QString &sToken, const QString &sFirstParameter,
+                                    const QString &sSecondParameter, const QString &sOperator, const QString &sAlertValue,
+                                    const QString &sAlertMode, const QString &sDecimalLocator, const QString &sValidity,
+                                    const QString &sRemark, const QString &sUserId, const QString &sUserCode,
+                                    ResultCallback onResult, FailureCallback onFailure)
 {
     send(QStringLiteral("sendSetAlertRequest"),
          createSetAlertRequest(sSessionToken, sProfileDBCon, sManagerCon, sSegment, sToken, sFirstParameter,
-                               sSecondParameter, sOperator, sAlertValue, sAlertMode, sDecimalLocator, sValidity,
-                               sRemark, sUserId, sUserCode),
+                               sSecondParameter, sOperator, sAlertValue, sAlertMode, sDecimalLocator, sValidity, sRemark,
+                               sUserId, sUserCode),
          std::move(onResult), std::move(onFailure));
 }
 
@@ -581,8 +571,7 @@ void ReportsBL::sendDeleteAlertRequest(const QString &sSessionToken, const QStri
                                        FailureCallback onFailure)
 {
     send(QStringLiteral("sendDeleteAlertRequest"),
-         createDeleteAlertRequest(sSessionToken, sProfileDBCon, sManagerCon, sUserCode, sSegment, sToken,
-                                  sAlertNumber),
+         createDeleteAlertRequest(sSessionToken, sProfileDBCon, sManagerCon, sUserCode, sSegment, sToken, sAlertNumber),
          std::move(onResult), std::move(onFailure));
 }
 
@@ -595,9 +584,8 @@ void ReportsBL::getAlertLogs(const QString &sSessionToken, const QString &sProfi
          std::move(onResult), std::move(onFailure));
 }
 
-void ReportsBL::GetBannedScripUserConfig(const QString &sSessionToken, const QString &sProfileDBCon,
-                                         const QString &sUserId, const QString &sGroupId, ResultCallback onResult,
-                                         FailureCallback onFailure)
+void ReportsBL::GetBannedScripUserConfig(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sUserId,
+                                         const QString &sGroupId, ResultCallback onResult, FailureCallback onFailure)
 {
     sendQuietly(
         QStringLiteral("GetBannedScripUserConfig"), C::C_V_MSGCODES_GET_BANNED_SCRIP_USERCONFIG_STATUS,
@@ -605,26 +593,23 @@ void ReportsBL::GetBannedScripUserConfig(const QString &sSessionToken, const QSt
         std::move(onResult), std::move(onFailure));
 }
 
-void ReportsBL::SaveBannedScripUserConfig(const QString &sSessionToken, const QString &sProfileDBCon,
-                                          const QString &sUserId, const QString &sGroupId, const QString &sStatus,
-                                          ResultCallback onResult, FailureCallback onFailure)
+void ReportsBL::SaveBannedScripUserConfig(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sUserId,
+                                          const QString &sGroupId, const QString &sStatus, ResultCallback onResult,
+                                          FailureCallback onFailure)
 {
     sendQuietly(
         QStringLiteral("SaveBannedScripUserConfig"), C::C_V_MSGCODES_SAVE_BANNED_SCRIP_USERCONFIG_STATUS,
-        [&] {
-            return createSaveBannedScripUserConfigRequest(sSessionToken, sProfileDBCon, sUserId, sGroupId, sStatus);
-        },
+        [&] { return createSaveBannedScripUserConfigRequest(sSessionToken, sProfileDBCon, sUserId, sGroupId, sStatus); },
         std::move(onResult), std::move(onFailure));
 }
 
-void ReportsBL::GetPurchasePowerForUser(const QString &sSessionToken, const QString &sProfileDBCon,
-                                        const QString &sUserId, const QString &sManagerCon, ResultCallback onResult,
-                                        FailureCallback onFailure)
+void ReportsBL::GetPurchasePowerForUser(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sUserId,
+                                        const QString &sManagerCon, ResultCallback onResult, FailureCallback onFailure)
 {
     sendQuietly(
         QStringLiteral("GetPurchasePowerForUser"), C::C_V_MSGCODES_GET_PURCHASE_POWER,
-        [&] { return createPurchasePowerRequest(sSessionToken, sProfileDBCon, sUserId, sManagerCon); },
-        std::move(onResult), std::move(onFailure));
+        [&] { return createPurchasePowerRequest(sSessionToken, sProfileDBCon, sUserId, sManagerCon); }, std::move(onResult),
+        std::move(onFailure));
 }
 
 void ReportsBL::getEventScannerConditions(ResultCallback onResult, FailureCallback onFailure)
@@ -633,12 +618,10 @@ void ReportsBL::getEventScannerConditions(ResultCallback onResult, FailureCallba
          std::move(onResult), std::move(onFailure));
 }
 
-void ReportsBL::setEventScannerConditions(const QString &sConditions, ResultCallback onResult,
-                                          FailureCallback onFailure)
+void ReportsBL::setEventScannerConditions(const QString &sConditions, ResultCallback onResult, FailureCallback onFailure)
 {
-    send(QStringLiteral("setEventScannerConditions"),
-         createSetEventScannerConditionsRequest(loggedInUser(), sConditions), std::move(onResult),
-         std::move(onFailure));
+    send(QStringLiteral("setEventScannerConditions"), createSetEventScannerConditionsRequest(loggedInUser(), sConditions),
+         std::move(onResult), std::move(onFailure));
 }
 
 void ReportsBL::stopEventScannerConditions(ResultCallback onResult, FailureCallback onFailure)
@@ -665,9 +648,9 @@ void ReportsBL::getHelpFileURLT(ResultCallback onResult, FailureCallback onFailu
 
 // ---------------------------------------------------------------- on the request header
 
-QString ReportsBL::createHoldingsRequest(const QString &sSessionToken, const QString &sProfileDBCon,
-                                         const QString &sFeedCon, const QString &sManagerCon, const QString &sUserId,
-                                         const QString &sGroupId, int iSegment)
+QString ReportsBL::createHoldingsRequest(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sFeedCon,
+                                         const QString &sManagerCon, const QString &sUserId, const QString &sGroupId,
+                                         int iSegment)
 {
     // Sent as the server has always received it: its length field keeps "#".
     return RequestText::withHeader(C::C_V_MSGCODES_HOLDINGS_REQUEST)
@@ -681,10 +664,9 @@ QString ReportsBL::createHoldingsRequest(const QString &sSessionToken, const QSt
         .withoutLastDelimiter();
 }
 
-void ReportsBL::SendHoldingsRequest(const QString &sSessionToken, const QString &sProfileDBCon,
-                                    const QString &sFeedCon, const QString &sManagerCon, const QString &sUserId,
-                                    const QString &sGroupId, int iSegment, ResultCallback onResult,
-                                    FailureCallback onFailure)
+void ReportsBL::SendHoldingsRequest(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sFeedCon,
+                                    const QString &sManagerCon, const QString &sUserId, const QString &sGroupId,
+                                    int iSegment, ResultCallback onResult, FailureCallback onFailure)
 {
     send(QStringLiteral("SendHoldingsRequest"),
          createHoldingsRequest(sSessionToken, sProfileDBCon, sFeedCon, sManagerCon, sUserId, sGroupId, iSegment),
@@ -698,8 +680,8 @@ QString ReportsBL::createTopGainerRequest(const QString &sSessionToken, int iKin
                                    iKind == 1 ? C::C_V_GAINERS : C::C_V_LOSERS, iSegment, iMarketType, sSeries);
 }
 
-QString ReportsBL::createMostActiveSecuritiesRequest(const QString &sSessionToken, int iKind, int iSegment,
-                                                     int iMarketType, const QString &sSeries)
+QString ReportsBL::createMostActiveSecuritiesRequest(const QString &sSessionToken, int iKind, int iSegment, int iMarketType,
+                                                     const QString &sSeries)
 {
     return broadcastRankingRequest(C::C_V_MSGCODES_MOSTACTIVESECURITIESREQUEST, sSessionToken,
                                    iKind == 1 ? C::C_V_BYVOLUME : C::C_V_BYVALUE, iSegment, iMarketType, sSeries);
@@ -745,8 +727,7 @@ QString ReportsBL::generatePositionConversionRequest(const PositionConversionDet
             request.field(C::C_V_TAG_QJ_MSMQ_PATH, oDetails.sOrderQueuePath);
         return Utilities::setMessageLength(request.withLastDelimiter());
     } catch (const std::exception &) {
-        traceFailure(QStringLiteral("generatePositionConversionRequest"),
-                     C::C_V_MSGCODES_POSITION_CONVERSION_REQUEST);
+        traceFailure(QStringLiteral("generatePositionConversionRequest"), C::C_V_MSGCODES_POSITION_CONVERSION_REQUEST);
         throw;
     }
 }
@@ -774,8 +755,8 @@ void ReportsBL::handleLitePositionConversionReply(const QString &sReply)
     const std::optional<int> iCode = ReplyCode::of(sReply);
     if (iCode == C::C_V_SUCESS) {
         // A result without error text, as the socket would deliver it.
-        DataManager::addResponse(QString::number(C::C_V_TAG_MSGCODE) + C::C_S_NAMEVALUE_DELIMITER
-                                 + C::C_V_MSGCODES_POSITION_CONVERSION_RESPONSE);
+        DataManager::addResponse(QString::number(C::C_V_TAG_MSGCODE) + C::C_S_NAMEVALUE_DELIMITER +
+                                 C::C_V_MSGCODES_POSITION_CONVERSION_RESPONSE);
         DataManager::handleResponse();
         return;
     }
@@ -795,8 +776,7 @@ const User &ReportsBL::loggedInUser()
     return *oUser;
 }
 
-void ReportsBL::send(const QString &sOperation, const QString &sRequest, ResultCallback onResult,
-                     FailureCallback onFailure)
+void ReportsBL::send(const QString &sOperation, const QString &sRequest, ResultCallback onResult, FailureCallback onFailure)
 {
     Utilities::writeDebugTrace(lcBl(), kClassName, sOperation, QStringLiteral("sending"));
     applicationCommunicator().sendHTTPRequest(sRequest, std::move(onResult), std::move(onFailure));
@@ -811,8 +791,7 @@ void ReportsBL::sendBeforeLogin(const QString &sRequest, ResultCallback onResult
 }
 
 void ReportsBL::sendQuietly(const QString &sOperation, const QString &sMessageCode,
-                            const std::function<QString()> &writeRequest, ResultCallback onResult,
-                            FailureCallback onFailure)
+                            const std::function<QString()> &writeRequest, ResultCallback onResult, FailureCallback onFailure)
 {
     try {
         send(sOperation, writeRequest(), std::move(onResult), std::move(onFailure));

@@ -149,8 +149,8 @@ std::shared_ptr<Scrip> Scrip::createScripFromDetails(int iMarketSegmentId, int i
         scrip->sOptionType = cleanOptionType(sOptionType);
         scrip->sInstrumentName = cleanInstrumentName(sInstrumentName);
         const QString sExpiry = sExpiryDate == kNoExpiryZero ? QString() : sExpiryDate;
-        if (scrip->sInstrumentName == C::C_S_INSTRUMENT_EQUITIES_TEXT
-            || scrip->sInstrumentName == C::C_S_INSTRUMENT_EQUITY_TEXT)
+        if (scrip->sInstrumentName == C::C_S_INSTRUMENT_EQUITIES_TEXT ||
+            scrip->sInstrumentName == C::C_S_INSTRUMENT_EQUITY_TEXT)
             scrip->sExpiryDate.clear();
         else
             scrip->sExpiryDate = isNoExpiryDate(sExpiry) ? kNotApplicable : sExpiry;

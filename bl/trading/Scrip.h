@@ -29,13 +29,11 @@ public:
     static std::shared_ptr<Scrip> createScripFromString(const QString &sText, const QString &sDelimiter,
                                                         int iSegmentId = -1);
     // Built from report columns. Never fails outward: the record is returned as far as it was filled.
-    static std::shared_ptr<Scrip> createScripFromDetails(int iMarketSegmentId, int iTokenNo, const QString &sSymbol,
-                                                         const QString &sSeries, const QString &sExpiryDate,
-                                                         const QString &sStrikePrice, const QString &sOptionType,
-                                                         const QString &sInstrumentName,
-                                                         const QString &sDecimalLocator = QStringLiteral("100"),
-                                                         const QString &sMarketLot = QStringLiteral("0"),
-                                                         const QString &sPriceTick = QStringLiteral("0"));
+    static std::shared_ptr<Scrip>
+    createScripFromDetails(int iMarketSegmentId, int iTokenNo, const QString &sSymbol, const QString &sSeries,
+                           const QString &sExpiryDate, const QString &sStrikePrice, const QString &sOptionType,
+                           const QString &sInstrumentName, const QString &sDecimalLocator = QStringLiteral("100"),
+                           const QString &sMarketLot = QStringLiteral("0"), const QString &sPriceTick = QStringLiteral("0"));
     // True when the list holds a record of the same segment id and token.
     static bool isScripExistsInList(const QList<std::shared_ptr<Scrip>> &aList, const Scrip &oScrip);
 
@@ -101,21 +99,22 @@ public:
     // A parsed symbol-lookup reply.
     struct LookupReply
     {
-        enum class Kind {
-            Failed,          // the reply "1"
-            SessionExpired,  // the reply "-100"; the session has been ended
+        enum class Kind
+        {
+            Failed,         // the reply "1"
+            SessionExpired, // the reply "-100"; the session has been ended
             Page,
         };
         Kind kind = Kind::Page;
-        QString sPageNo;      // tag 39, empty when absent
-        QString sTotalPages;  // tag 40, empty when absent
+        QString sPageNo;     // tag 39, empty when absent
+        QString sTotalPages; // tag 40, empty when absent
         QList<std::shared_ptr<Scrip>> aRecords;
     };
 
     // The paged lookup (125): the first row's length counted up to the page field; the part from
     // "^^" on is not counted.
-    static QString createLookupRequest(const QString &sProfileDBCon, const QString &sManagerCon,
-                                       const Scrip &oInputScrip, const QString &sSessionToken, int iPageNo);
+    static QString createLookupRequest(const QString &sProfileDBCon, const QString &sManagerCon, const Scrip &oInputScrip,
+                                       const QString &sSessionToken, int iPageNo);
     static void sendLookupRequest(const QString &sProfileDBCon, const QString &sManagerCon, const Scrip &oInputScrip,
                                   const QString &sSessionToken, int iPageNo, ResultCallback onResult,
                                   FailureCallback onFailure = {});
@@ -124,28 +123,27 @@ public:
     static LookupReply processLookUpResponse(const QString &sResponse, int iSegmentId);
     static void getContractInfo(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sManagerCon,
                                 int iMarketSegmentId, const QString &sSymbol, const QString &sExpiryDate,
-                                const QString &sInstrumentName, const QString &sStrikePrice,
-                                const QString &sOptionType, ResultCallback onResult, FailureCallback onFailure = {});
+                                const QString &sInstrumentName, const QString &sStrikePrice, const QString &sOptionType,
+                                ResultCallback onResult, FailureCallback onFailure = {});
     static void getSecurityInfo(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sManagerCon,
                                 int iMapMarketSegmentId, int iTokenNo, ResultCallback onResult,
                                 FailureCallback onFailure = {});
     // Creates the application's communicator when there is none; the connections are the
     // logged-in user's.
-    static void getScripMarginPlusData(int iMarketSegmentId, int iTokenNo, const QString &sSymbol,
-                                       const QString &sSeries, const QString &sInstrumentName,
-                                       const QString &sExpiryDate, const QString &sStrikePrice,
-                                       const QString &sOptionType, const QString &sDecimalLocator, int iSide,
-                                       int iOrderRequestType, double nPrice, double nTriggerPrice,
-                                       const QString &sSessionToken, ResultCallback onResult,
+    static void getScripMarginPlusData(int iMarketSegmentId, int iTokenNo, const QString &sSymbol, const QString &sSeries,
+                                       const QString &sInstrumentName, const QString &sExpiryDate,
+                                       const QString &sStrikePrice, const QString &sOptionType,
+                                       const QString &sDecimalLocator, int iSide, int iOrderRequestType, double nPrice,
+                                       double nTriggerPrice, const QString &sSessionToken, ResultCallback onResult,
                                        FailureCallback onFailure = {});
     // These two never throw: when building or sending fails the failure callback runs, so that a
     // caller waiting for an answer always hears one.
     static void getScripSPPreopenStatus(const QString &sSessionToken, const QString &sProfileDBCon,
                                         const QString &sManagerCon, int iMapMarketSegmentId, int iTokenNo,
                                         ResultCallback onResult, FailureCallback onFailure = {});
-    static void getScripBannedStatus(const QString &sSessionToken, const QString &sProfileDBCon,
-                                     const QString &sManagerCon, int iMapMarketSegmentId, int iTokenNo,
-                                     ResultCallback onResult, FailureCallback onFailure = {});
+    static void getScripBannedStatus(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sManagerCon,
+                                     int iMapMarketSegmentId, int iTokenNo, ResultCallback onResult,
+                                     FailureCallback onFailure = {});
 
     // The integer value of a wire text: its leading whole number after white space and an optional
     // sign, 0 when it starts with no digit; clamped to the 32-bit range.

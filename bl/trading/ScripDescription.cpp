@@ -16,7 +16,17 @@ namespace {
 
 using C = Constants;
 
-enum class Item { Series, ShortExpiry, StoredExpiry, Strike, OptionType, InstrumentType, Empty, Literal };
+enum class Item
+{
+    Series,
+    ShortExpiry,
+    StoredExpiry,
+    Strike,
+    OptionType,
+    InstrumentType,
+    Empty,
+    Literal
+};
 
 struct MiddleItem
 {
@@ -26,7 +36,13 @@ struct MiddleItem
 
 // How a row tests the instrument type: the prefix tests compare the upper-cased type, every
 // other test the type exactly.
-enum class TypeTest { Any, Prefix, OneOf, NoneOf };
+enum class TypeTest
+{
+    Any,
+    Prefix,
+    OneOf,
+    NoneOf
+};
 
 struct MiddleRow
 {
@@ -100,10 +116,9 @@ struct ExchangeCode
 const std::vector<ExchangeCode> &exchangeCodes()
 {
     static const std::vector<ExchangeCode> codes = {
-        {{1, 2}, u"NSE"},       {{3, 4}, u"BSE"},   {{5, 6}, u"MCX"},          {{7, 8}, u"NDX"},
-        {{9, 10}, u"NSEL"},     {{11, 12, 15, 16}, u"MSX"}, {{13, 14}, u"NSECDS"}, {{18}, u"NMCE"},
-        {{21, 22}, u"DGCX"},    {{25, 26}, u"BFX"}, {{27, 28}, u"BA"},         {{31}, u"DFM"},
-        {{32}, u"ADX"},         {{33}, u"NSE-OTS"}, {{38, 39}, u"BSECDX"},
+        {{1, 2}, u"NSE"},           {{3, 4}, u"BSE"},      {{5, 6}, u"MCX"}, {{7, 8}, u"NDX"},    {{9, 10}, u"NSEL"},
+        {{11, 12, 15, 16}, u"MSX"}, {{13, 14}, u"NSECDS"}, {{18}, u"NMCE"},  {{21, 22}, u"DGCX"}, {{25, 26}, u"BFX"},
+        {{27, 28}, u"BA"},          {{31}, u"DFM"},        {{32}, u"ADX"},   {{33}, u"NSE-OTS"},  {{38, 39}, u"BSECDX"},
     };
     return codes;
 }
@@ -184,9 +199,9 @@ QString Scrip::getScripDesc()
         const QString sShortExpiry = isBlankOrNA(sExpiryDate) ? QString() : Utilities::getShortDate(sExpiryDate, true);
         QString sStrike;
         if (!isBlankOrNA(sStrikePrice)) {
-            const bool bCurrencyOption = (iMarketSegmentId == C::C_V_NSX_DERIVATIVES
-                                          || iMarketSegmentId == C::C_V_BSECDX_DERIVATIVES)
-                                         && sInstrumentName == C::C_S_INSTRUMENT_OPTCUR_TEXT;
+            const bool bCurrencyOption =
+                (iMarketSegmentId == C::C_V_NSX_DERIVATIVES || iMarketSegmentId == C::C_V_BSECDX_DERIVATIVES) &&
+                sInstrumentName == C::C_S_INSTRUMENT_OPTCUR_TEXT;
             sStrike = bCurrencyOption ? Utilities::ConvertToDecimal(sStrikePrice, 7, 4)
                                       : Utilities::ConvertToDecimal(sStrikePrice, locatorDecimals(sDecimalLocator));
         }

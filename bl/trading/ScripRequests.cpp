@@ -63,8 +63,8 @@ QString tokenRequest(const QString &sMessageCode, int iMapMarketSegmentId, int i
 
 } // namespace
 
-QString Scrip::createLookupRequest(const QString &sProfileDBCon, const QString &sManagerCon,
-                                   const Scrip &oInputScrip, const QString &sSessionToken, int iPageNo)
+QString Scrip::createLookupRequest(const QString &sProfileDBCon, const QString &sManagerCon, const Scrip &oInputScrip,
+                                   const QString &sSessionToken, int iPageNo)
 {
     RequestText request = RequestText::withHeader(C::C_V_MSGCODES_LOOKUP_REQUEST);
     request.field(C::C_V_TAG_MKTSEGID, oInputScrip.getMarketSegmentId())
@@ -81,8 +81,7 @@ QString Scrip::createLookupRequest(const QString &sProfileDBCon, const QString &
     const QString sStrike = oInputScrip.getStrikePrice();
     if (!sStrike.isEmpty() && sStrike != C::C_S_ZERO_DOT_2ZERO)
         request.field(C::C_V_TAG_STRIKEPRICE, sStrike);
-    request.field(C::C_V_TAG_OPTIONTYPE, oInputScrip.getOptionType())
-        .field(C::C_V_TAG_LOOKUP_PAGENO, iPageNo);
+    request.field(C::C_V_TAG_OPTIONTYPE, oInputScrip.getOptionType()).field(C::C_V_TAG_LOOKUP_PAGENO, iPageNo);
 
     // Only the first row is counted; the connections follow "^^".
     QString sText = Utilities::setMessageLength(request.withoutLastDelimiter());
@@ -98,8 +97,7 @@ QString Scrip::createLookupRequest(const QString &sProfileDBCon, const QString &
 }
 
 void Scrip::sendLookupRequest(const QString &sProfileDBCon, const QString &sManagerCon, const Scrip &oInputScrip,
-                              const QString &sSessionToken, int iPageNo, ResultCallback onResult,
-                              FailureCallback onFailure)
+                              const QString &sSessionToken, int iPageNo, ResultCallback onResult, FailureCallback onFailure)
 {
     send(createLookupRequest(sProfileDBCon, sManagerCon, oInputScrip, sSessionToken, iPageNo), std::move(onResult),
          std::move(onFailure));
@@ -157,11 +155,10 @@ void Scrip::getSecurityInfo(const QString &sSessionToken, const QString &sProfil
 }
 
 void Scrip::getScripMarginPlusData(int iMarketSegmentId, int iTokenNo, const QString &sSymbol, const QString &sSeries,
-                                   const QString &sInstrumentName, const QString &sExpiryDate,
-                                   const QString &sStrikePrice, const QString &sOptionType,
-                                   const QString &sDecimalLocator, int iSide, int iOrderRequestType, double nPrice,
-                                   double nTriggerPrice, const QString &sSessionToken, ResultCallback onResult,
-                                   FailureCallback onFailure)
+                                   const QString &sInstrumentName, const QString &sExpiryDate, const QString &sStrikePrice,
+                                   const QString &sOptionType, const QString &sDecimalLocator, int iSide,
+                                   int iOrderRequestType, double nPrice, double nTriggerPrice, const QString &sSessionToken,
+                                   ResultCallback onResult, FailureCallback onFailure)
 {
     User *user = SessionLink::application().currentUser();
     if (!user)
@@ -190,9 +187,9 @@ void Scrip::getScripMarginPlusData(int iMarketSegmentId, int iTokenNo, const QSt
     send(sRequest, std::move(onResult), std::move(onFailure));
 }
 
-void Scrip::getScripSPPreopenStatus(const QString &sSessionToken, const QString &sProfileDBCon,
-                                    const QString &sManagerCon, int iMapMarketSegmentId, int iTokenNo,
-                                    ResultCallback onResult, FailureCallback onFailure)
+void Scrip::getScripSPPreopenStatus(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sManagerCon,
+                                    int iMapMarketSegmentId, int iTokenNo, ResultCallback onResult,
+                                    FailureCallback onFailure)
 {
     const auto build = [&] {
         return tokenRequest(C::C_V_MSGCODES_SCRIP_SPPREOPEN_REQUEST, iMapMarketSegmentId, iTokenNo, sSessionToken,
@@ -201,9 +198,8 @@ void Scrip::getScripSPPreopenStatus(const QString &sSessionToken, const QString 
     sendOrReportFailure(build, std::move(onResult), std::move(onFailure), QStringLiteral("getScripSPPreopenStatus"));
 }
 
-void Scrip::getScripBannedStatus(const QString &sSessionToken, const QString &sProfileDBCon,
-                                 const QString &sManagerCon, int iMapMarketSegmentId, int iTokenNo,
-                                 ResultCallback onResult, FailureCallback onFailure)
+void Scrip::getScripBannedStatus(const QString &sSessionToken, const QString &sProfileDBCon, const QString &sManagerCon,
+                                 int iMapMarketSegmentId, int iTokenNo, ResultCallback onResult, FailureCallback onFailure)
 {
     const auto build = [&] {
         // The manager connection stands before the profile connection here.

@@ -14,10 +14,7 @@ public:
     bool getHttpConnectivity() const override { return read(&TradingSession::getHttpConnectivity, false); }
     QString getUserCode() const override { return read(&TradingSession::getUserCode, QString()); }
     QString getQJToken() const override { return read(&TradingSession::getQJToken, QString()); }
-    QString getQJProfileDBConString() const override
-    {
-        return read(&TradingSession::getQJProfileDBConString, QString());
-    }
+    QString getQJProfileDBConString() const override { return read(&TradingSession::getQJProfileDBConString, QString()); }
     QString getQJTransactionDBConString() const override
     {
         return read(&TradingSession::getQJTransactionDBConString, QString());

@@ -21,9 +21,9 @@ constexpr qsizetype iMinimumEndpointFields = 21;
 
 bool isLoginSuccess(int iStatus)
 {
-    return iStatus == C::C_V_LOGIN_SUCCESS || iStatus == C::C_V_LOGIN_PWD_EXP_IN_DAYS
-           || iStatus == C::C_V_LOGIN_NEWPWD_CHANGED_SUCCESS || iStatus == C::C_V_LOGIN_PWD_ACCOUNT_EXPIRES_IN_DAYS
-           || iStatus == C::C_V_LOGIN_ACCOUNT_EXPIRES_IN_DAYS;
+    return iStatus == C::C_V_LOGIN_SUCCESS || iStatus == C::C_V_LOGIN_PWD_EXP_IN_DAYS ||
+           iStatus == C::C_V_LOGIN_NEWPWD_CHANGED_SUCCESS || iStatus == C::C_V_LOGIN_PWD_ACCOUNT_EXPIRES_IN_DAYS ||
+           iStatus == C::C_V_LOGIN_ACCOUNT_EXPIRES_IN_DAYS;
 }
 
 // The caption globals that the product-caption row may replace, by key.
@@ -203,9 +203,8 @@ void LoginResponseParser::setToolsSettings()
     }
     C::C_S_DEFAULT_EQUITY_PRODUCT_TYPE = store.text(QStringLiteral("EqtProdType")).value_or(QString());
     C::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE = store.text(QStringLiteral("DerProdType")).value_or(QString());
-    C::DISABLE_ADMIN_MSG_POPUP = store.text(QStringLiteral("AdminMsgPopup")) == QStringLiteral("On")
-                                     ? QStringLiteral("On")
-                                     : QStringLiteral("Off");
+    C::DISABLE_ADMIN_MSG_POPUP =
+        store.text(QStringLiteral("AdminMsgPopup")) == QStringLiteral("On") ? QStringLiteral("On") : QStringLiteral("Off");
 }
 
 bool LoginResponseParser::readStreamingAllowed()

@@ -37,13 +37,13 @@ QString triggeredAlertText(const QString &sSubject, const QString &sText)
     const bool bUseValue = leadingInteger(fields.at(8)) == C::C_V_SETALERTS_USEVALUE;
     if (bUseValue && fields.size() < 10)
         throw std::runtime_error("alert packet without its value");
-    const QString sCondition = Utilities::getParamString(fields.at(6)) + C::C_S_SPACE
-                               + Utilities::getOperatorString(fields.at(7)) + C::C_S_SPACE
-                               + (bUseValue ? fields.at(9) : Utilities::getParamString(fields.at(8)));
+    const QString sCondition = Utilities::getParamString(fields.at(6)) + C::C_S_SPACE +
+                               Utilities::getOperatorString(fields.at(7)) + C::C_S_SPACE +
+                               (bUseValue ? fields.at(9) : Utilities::getParamString(fields.at(8)));
     if (leadingInteger(fields.at(3)) <= 0)
         return QString();
-    return QStringLiteral("Alert for ") + fields.at(5) + QStringLiteral(" for ") + sCondition
-           + QStringLiteral(" is triggered");
+    return QStringLiteral("Alert for ") + fields.at(5) + QStringLiteral(" for ") + sCondition +
+           QStringLiteral(" is triggered");
 }
 
 bool isShownAdminCode(const QString &sCode)

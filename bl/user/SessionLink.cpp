@@ -89,5 +89,6 @@ void SessionLink::sendDetachedHTTPRequest(const QString &sUrl, const QString &sR
     // lets it go, after that callback has returned.
     auto inFlight = std::make_shared<std::shared_ptr<Communicator>>(oComm);
     auto release = [inFlight] { Communicator::releaseLater(std::exchange(*inFlight, nullptr)); };
-    oComm->sendHTTPRequest(sRequest, [release](const QString &) { release(); }, release);
+    oComm->sendHTTPRequest(
+        sRequest, [release](const QString &) { release(); }, release);
 }

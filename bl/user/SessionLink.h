@@ -48,8 +48,7 @@ public:
     // A communicator on the address when the application holds none; the existing one otherwise.
     virtual void ensureCommunicator(const QString &sWebServerUrl) = 0;
     // Without onResult the reply, its status and a missing network are all ignored.
-    virtual void sendHTTPRequest(const QString &sRequest, ResultCallback onResult = {},
-                                 FailureCallback onFailure = {}) = 0;
+    virtual void sendHTTPRequest(const QString &sRequest, ResultCallback onResult = {}, FailureCallback onFailure = {}) = 0;
     // A request without callbacks that must get out although the session's channels may close
     // right after it (the logout): it goes on an HTTP channel of its own to the address, which
     // lives until the request has ended. Its reply and every failure are ignored. It needs
@@ -58,9 +57,8 @@ public:
     virtual void sendInteractiveRequest(const QString &sRequest) = 0;
     virtual void sendBroadcastRequest(const QString &sRequest) = 0;
     // An empty I/O-error callback leaves the communicator's own (the synthetic message -103).
-    virtual void initiateSocketCH(const SocketEndpoints &endpoints, SocketCallback onConnect,
-                                  SocketCallback onIOError, SocketCallback onBroadcastConnect,
-                                  SocketCallback onBroadcastIOError) = 0;
+    virtual void initiateSocketCH(const SocketEndpoints &endpoints, SocketCallback onConnect, SocketCallback onIOError,
+                                  SocketCallback onBroadcastConnect, SocketCallback onBroadcastIOError) = 0;
     virtual void setInteractiveLogin(bool bLoggedIn, const QString &sSessionKey) = 0;
     virtual void setBroadCastLogin(bool bLoggedIn, const QString &sSessionKey) = 0;
 

@@ -18,9 +18,9 @@ const QString className = QStringLiteral("User");
 // Socket-login statuses that log the socket in; 10006 is accepted by the web login only.
 bool isSocketLoginSuccess(int iStatus)
 {
-    return iStatus == Constants::C_V_LOGIN_SUCCESS || iStatus == Constants::C_V_LOGIN_PWD_EXP_IN_DAYS
-           || iStatus == Constants::C_V_LOGIN_PWD_ACCOUNT_EXPIRES_IN_DAYS
-           || iStatus == Constants::C_V_LOGIN_ACCOUNT_EXPIRES_IN_DAYS;
+    return iStatus == Constants::C_V_LOGIN_SUCCESS || iStatus == Constants::C_V_LOGIN_PWD_EXP_IN_DAYS ||
+           iStatus == Constants::C_V_LOGIN_PWD_ACCOUNT_EXPIRES_IN_DAYS ||
+           iStatus == Constants::C_V_LOGIN_ACCOUNT_EXPIRES_IN_DAYS;
 }
 
 template <typename F>
@@ -40,15 +40,9 @@ auto traced(const char *sMethod, F &&body)
 User::User(const QString &aUserId, const QString &aPwd, const QString &aNewpwd, const QString &aGroupId,
            const QString &aMobileNo, int aLoginMode, int aApplicationMode, bool aTermsAndConditionChecked,
            SessionLink &oLink)
-    : oLink(oLink),
-      iLoginMode(aLoginMode),
-      iApplicationMode(aApplicationMode),
-      sUserId(aUserId),
-      sPassword(Utilities::replaceWithAlphaBetaChar(aPwd)),
-      sNewPassword(Utilities::replaceWithAlphaBetaChar(aNewpwd)),
-      sGroupId(aGroupId),
-      sMobileNo(aMobileNo),
-      bTermsAndConditionChecked(aTermsAndConditionChecked)
+    : oLink(oLink), iLoginMode(aLoginMode), iApplicationMode(aApplicationMode), sUserId(aUserId),
+      sPassword(Utilities::replaceWithAlphaBetaChar(aPwd)), sNewPassword(Utilities::replaceWithAlphaBetaChar(aNewpwd)),
+      sGroupId(aGroupId), sMobileNo(aMobileNo), bTermsAndConditionChecked(aTermsAndConditionChecked)
 {
     traced("User", [&] {
         oUserInfo.setWebServer(Constants::C_S_WEBSERVER_URL);
@@ -136,9 +130,8 @@ int User::getMarketProtection(int iMappedSegmentId) const
 
 bool User::isNewAllowed() const
 {
-    const bool bDeviceAllows = Constants::C_S_DEVICE_TYPE == QLatin1StringView("M")
-                                   ? Constants::C_V_NEWS_ALLOWED_MOBILE
-                                   : Constants::C_V_NEWS_ALLOWED_TABLET;
+    const bool bDeviceAllows = Constants::C_S_DEVICE_TYPE == QLatin1StringView("M") ? Constants::C_V_NEWS_ALLOWED_MOBILE
+                                                                                    : Constants::C_V_NEWS_ALLOWED_TABLET;
     return bDeviceAllows && !sNewsVendorId.isEmpty() && !sNewsCategories.isEmpty();
 }
 
@@ -181,9 +174,8 @@ void User::processSocketLoginResponse(const QString &aResponse, bool aBroadCast)
             sendLogoutRequest();
             return;
         }
-        const QString sKey = Constants::bEncryption
-                                 ? Utilities::FindValue(fields, Constants::C_V_TAG_ENCRYPTKEY).trimmed()
-                                 : QString();
+        const QString sKey =
+            Constants::bEncryption ? Utilities::FindValue(fields, Constants::C_V_TAG_ENCRYPTKEY).trimmed() : QString();
         if (aBroadCast) {
             bBroadcastPortConnect = true;
             oLink.setBroadCastLogin(true, sKey);

@@ -64,10 +64,7 @@ public:
     QList<int> getExchangeAllowed() const override { return iExchangeAllowed; }
     std::optional<QList<int>> getLoginAllowed() const override { return iLoginAllowed; }
     const std::optional<QStringList> &getProductAllowedForUser() const { return saProductAllowedForUser; }
-    std::optional<QStringList> getCRPProductAllowedForUser() const override
-    {
-        return saCRPProductTypeAllowedForUser;
-    }
+    std::optional<QStringList> getCRPProductAllowedForUser() const override { return saCRPProductTypeAllowedForUser; }
 
     bool is2FALoginEnabled() const { return b2FALoginEnabled; }
     bool is2FATransEnabled() const { return b2FATransEnabled; }
@@ -168,25 +165,21 @@ public:
     // --- Second factor, password, PTN and notices (class operations) ---
     // Values that the user typed (codes, tokens, PTNs) may not hold "|" or "=": the builders
     // refuse them with std::invalid_argument and nothing is sent.
-    static QString createSecondLevelAuthStatusRequest(const QString &sUserId, const QString &sGroupId,
-                                                      bool bFromChangePwd);
+    static QString createSecondLevelAuthStatusRequest(const QString &sUserId, const QString &sGroupId, bool bFromChangePwd);
     static QString createSecondLevelAuthRequest(const QString &sUserId, const QString &sGroupId,
-                                                const QString &sSessionToken, const QString &sCode,
-                                                bool bRequestLevel, int iPurpose);
-    static QString createSecondLevelSyncRequest(const QString &sUserId, const QString &sGroupId,
-                                                const QString &sFirstToken, const QString &sSecondToken);
+                                                const QString &sSessionToken, const QString &sCode, bool bRequestLevel,
+                                                int iPurpose);
+    static QString createSecondLevelSyncRequest(const QString &sUserId, const QString &sGroupId, const QString &sFirstToken,
+                                                const QString &sSecondToken);
     static QString createRegenerateCipherRequest(const QString &sUserId, const QString &sGroupId);
-    static QString createChangePTNRequest(const QString &sUserId, const QString &sGroupId,
-                                          const QString &sSessionToken, const QString &sPTN,
-                                          const QString &sNewPTN);
+    static QString createChangePTNRequest(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
+                                          const QString &sPTN, const QString &sNewPTN);
     // The passwords arrive with the protected characters already applied.
-    static QString createChangePasswordRequest(const QString &sUserId, const QString &sGroupId,
-                                               const QString &sSessionToken, const QString &sOldPwd,
-                                               const QString &sNewPwd, const QString &sMobileNo,
+    static QString createChangePasswordRequest(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
+                                               const QString &sOldPwd, const QString &sNewPwd, const QString &sMobileNo,
                                                int iApplicationMode);
     static QString createNoticeDetailsRequest(const User &oUser);
-    static QString createNoticeStatusRequest(const User &oUser, const QString &sNoticeId, int iStatus,
-                                             int iApplicationKind);
+    static QString createNoticeStatusRequest(const User &oUser, const QString &sNoticeId, int iStatus, int iApplicationKind);
 
     using ResultCallback = SessionLink::ResultCallback;
     using FailureCallback = SessionLink::FailureCallback;
@@ -197,29 +190,22 @@ public:
                                          SessionLink &oLink = SessionLink::application());
     static void GetSecondLevelAuthResponse(const QString &sUserId, const QString &sGroupId, const QString &sCode,
                                            bool bRequestLevel, int iPurpose, ResultCallback onResult,
-                                           FailureCallback onFailure = {},
-                                           SessionLink &oLink = SessionLink::application());
-    static void GetSecondLevelSyncResponse(const QString &sUserId, const QString &sGroupId,
-                                           const QString &sFirstToken, const QString &sSecondToken,
-                                           ResultCallback onResult, FailureCallback onFailure = {},
-                                           SessionLink &oLink = SessionLink::application());
+                                           FailureCallback onFailure = {}, SessionLink &oLink = SessionLink::application());
+    static void GetSecondLevelSyncResponse(const QString &sUserId, const QString &sGroupId, const QString &sFirstToken,
+                                           const QString &sSecondToken, ResultCallback onResult,
+                                           FailureCallback onFailure = {}, SessionLink &oLink = SessionLink::application());
     static void GetChangePTNResponse(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
                                      const QString &sPTN, const QString &sNewPTN, ResultCallback onResult,
-                                     FailureCallback onFailure = {},
-                                     SessionLink &oLink = SessionLink::application());
-    static void SendChangePasswordReqeust(const QString &sUserId, const QString &sGroupId,
-                                          const QString &sSessionToken, const QString &sOldPwd,
-                                          const QString &sNewPwd, ResultCallback onResult,
-                                          FailureCallback onFailure = {},
-                                          SessionLink &oLink = SessionLink::application());
+                                     FailureCallback onFailure = {}, SessionLink &oLink = SessionLink::application());
+    static void SendChangePasswordReqeust(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
+                                          const QString &sOldPwd, const QString &sNewPwd, ResultCallback onResult,
+                                          FailureCallback onFailure = {}, SessionLink &oLink = SessionLink::application());
     static void GetRegenerateCipherResponse(const QString &sUserId, const QString &sGroupId, ResultCallback onResult,
-                                            FailureCallback onFailure = {},
-                                            SessionLink &oLink = SessionLink::application());
+                                            FailureCallback onFailure = {}, SessionLink &oLink = SessionLink::application());
     // The notices request of the link's current user (the member form above uses this user's link).
     static void getNoticeDetails(ResultCallback onResult, FailureCallback onFailure, SessionLink &oLink);
-    static void saveNoticeStatus(const QString &sNoticeId, int iStatus, int iApplicationKind,
-                                 ResultCallback onResult, FailureCallback onFailure,
-                                 SessionLink &oLink = SessionLink::application());
+    static void saveNoticeStatus(const QString &sNoticeId, int iStatus, int iApplicationKind, ResultCallback onResult,
+                                 FailureCallback onFailure, SessionLink &oLink = SessionLink::application());
 
     // --- Change notification of the profile list ---
     template <typename... Args>

@@ -15,8 +15,7 @@ using C = Constants;
 
 QString transactionId(const QString &sUserId)
 {
-    return sUserId + C::C_S_TRANSACTIONID_DELIMITER
-           + Utilities::getDateTime(Clock::now(), Utilities::DATETIME_ddMMyyhhmmss);
+    return sUserId + C::C_S_TRANSACTIONID_DELIMITER + Utilities::getDateTime(Clock::now(), Utilities::DATETIME_ddMMyyhhmmss);
 }
 
 QString flagText(bool bFlag)
@@ -61,8 +60,8 @@ QString User::createLoginRequest() const
 
 QString User::createSocketLoginRequest(bool aBroadCast, bool aSBS) const
 {
-    RequestText request = RequestText::withHeader(aBroadCast ? C::C_V_MSGCODES_LOGIN_REQUEST
-                                                             : C::C_V_MSGCODES_SOCKET_CONNECTION_REQUEST);
+    RequestText request =
+        RequestText::withHeader(aBroadCast ? C::C_V_MSGCODES_LOGIN_REQUEST : C::C_V_MSGCODES_SOCKET_CONNECTION_REQUEST);
     request.field(C::C_V_TAG_USERID, sUserId)
         .field(C::C_V_TAG_PWD, aSBS ? oUserInfo.getSBS_MISPassword() : QString())
         .field(C::C_V_TAG_SESSIONID, sQJToken)
@@ -120,8 +119,7 @@ QString User::CreateKeepAliveRequest()
     return CreateKeepAliveRequest(sessionUser(SessionLink::application()));
 }
 
-QString User::createSecondLevelAuthStatusRequest(const QString &sUserId, const QString &sGroupId,
-                                                 bool bFromChangePwd)
+QString User::createSecondLevelAuthStatusRequest(const QString &sUserId, const QString &sGroupId, bool bFromChangePwd)
 {
     RequestText request = RequestText::withCodeField(C::C_V_MSGCODES_SECONDLEVEL_AUTH_STATUS);
     request.field(C::C_V_TAG_USERID, sUserId)
@@ -130,9 +128,8 @@ QString User::createSecondLevelAuthStatusRequest(const QString &sUserId, const Q
     return request.withoutLastDelimiter();
 }
 
-QString User::createSecondLevelAuthRequest(const QString &sUserId, const QString &sGroupId,
-                                           const QString &sSessionToken, const QString &sCode, bool bRequestLevel,
-                                           int iPurpose)
+QString User::createSecondLevelAuthRequest(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
+                                           const QString &sCode, bool bRequestLevel, int iPurpose)
 {
     RequestText request = RequestText::withCodeField(C::C_V_MSGCODES_SSO_SECONDLEVEL_AUTH_REQUEST);
     request.field(C::C_V_TAG_USERID, sUserId).field(C::C_V_TAG_GROUPID, sGroupId);
@@ -145,8 +142,8 @@ QString User::createSecondLevelAuthRequest(const QString &sUserId, const QString
     return request.withoutLastDelimiter();
 }
 
-QString User::createSecondLevelSyncRequest(const QString &sUserId, const QString &sGroupId,
-                                           const QString &sFirstToken, const QString &sSecondToken)
+QString User::createSecondLevelSyncRequest(const QString &sUserId, const QString &sGroupId, const QString &sFirstToken,
+                                           const QString &sSecondToken)
 {
     RequestText request = RequestText::withCodeField(C::C_V_MSGCODES_SECONDLEVEL_SYNC_REQUEST);
     request.field(C::C_V_TAG_USERID, sUserId)
@@ -175,9 +172,9 @@ QString User::createChangePTNRequest(const QString &sUserId, const QString &sGro
     return request.withoutLastDelimiter();
 }
 
-QString User::createChangePasswordRequest(const QString &sUserId, const QString &sGroupId,
-                                          const QString &sSessionToken, const QString &sOldPwd,
-                                          const QString &sNewPwd, const QString &sMobileNo, int iApplicationMode)
+QString User::createChangePasswordRequest(const QString &sUserId, const QString &sGroupId, const QString &sSessionToken,
+                                          const QString &sOldPwd, const QString &sNewPwd, const QString &sMobileNo,
+                                          int iApplicationMode)
 {
     RequestText request = RequestText::withHeader(C::C_V_MSGCODES_CHAGNEPASSWD_REQUEST);
     request.field(C::C_V_TAG_USERID, sUserId).field(C::C_V_TAG_PWD, sOldPwd);
@@ -203,8 +200,7 @@ QString User::createNoticeDetailsRequest(const User &oUser)
     return request.withoutLastDelimiter();
 }
 
-QString User::createNoticeStatusRequest(const User &oUser, const QString &sNoticeId, int iStatus,
-                                        int iApplicationKind)
+QString User::createNoticeStatusRequest(const User &oUser, const QString &sNoticeId, int iStatus, int iApplicationKind)
 {
     RequestText request = RequestText::withCodeField(C::C_V_MSGCODES_SET_NOTICE_STATUS);
     request.field(C::C_V_TAG_USERID, oUser.sUserId)
@@ -225,8 +221,8 @@ void User::GetSecondLevelAuthStatus(const QString &sUserId, const QString &sGrou
 }
 
 void User::GetSecondLevelAuthResponse(const QString &sUserId, const QString &sGroupId, const QString &sCode,
-                                      bool bRequestLevel, int iPurpose, ResultCallback onResult,
-                                      FailureCallback onFailure, SessionLink &oLink)
+                                      bool bRequestLevel, int iPurpose, ResultCallback onResult, FailureCallback onFailure,
+                                      SessionLink &oLink)
 {
     const QString sToken = iPurpose == C::SecondLevelAuth_ChangePwd ? QString() : sessionUser(oLink).sQJToken;
     const QString sRequest = createSecondLevelAuthRequest(sUserId, sGroupId, sToken, sCode, bRequestLevel, iPurpose);
@@ -234,8 +230,8 @@ void User::GetSecondLevelAuthResponse(const QString &sUserId, const QString &sGr
 }
 
 void User::GetSecondLevelSyncResponse(const QString &sUserId, const QString &sGroupId, const QString &sFirstToken,
-                                      const QString &sSecondToken, ResultCallback onResult,
-                                      FailureCallback onFailure, SessionLink &oLink)
+                                      const QString &sSecondToken, ResultCallback onResult, FailureCallback onFailure,
+                                      SessionLink &oLink)
 {
     const QString sRequest = createSecondLevelSyncRequest(sUserId, sGroupId, sFirstToken, sSecondToken);
     sendToWebServer(oLink, sRequest, std::move(onResult), std::move(onFailure));
@@ -254,8 +250,8 @@ void User::SendChangePasswordReqeust(const QString &sUserId, const QString &sGro
                                      FailureCallback onFailure, SessionLink &oLink)
 {
     const User &user = sessionUser(oLink);
-    const QString sRequest = createChangePasswordRequest(sUserId, sGroupId, sSessionToken, sOldPwd, sNewPwd,
-                                                         user.sMobileNo, user.iApplicationMode);
+    const QString sRequest = createChangePasswordRequest(sUserId, sGroupId, sSessionToken, sOldPwd, sNewPwd, user.sMobileNo,
+                                                         user.iApplicationMode);
     sendToWebServer(oLink, sRequest, std::move(onResult), std::move(onFailure));
 }
 

@@ -2,8 +2,6 @@
 
 namespace des {
 
-void Cipher::setKey(Bytes)
-{
-}
+void Cipher::setKey(Bytes) {}
 
 } // namespace des

@@ -18,16 +18,16 @@ public:
     using MutableWords = std::span<std::uint32_t>;
 
     static void getZeroBlock(MutableBytes buffer, std::size_t offset, std::size_t length);
-    static void xorBlock(Bytes a, std::size_t aOffset, Bytes b, std::size_t bOffset,
-                         MutableBytes out, std::size_t outOffset, std::size_t length);
-    static void getCopyBlock(Bytes source, std::size_t sourceOffset,
-                             MutableBytes target, std::size_t targetOffset, std::size_t length);
+    static void xorBlock(Bytes a, std::size_t aOffset, Bytes b, std::size_t bOffset, MutableBytes out, std::size_t outOffset,
+                         std::size_t length);
+    static void getCopyBlock(Bytes source, std::size_t sourceOffset, MutableBytes target, std::size_t targetOffset,
+                             std::size_t length);
     static void copyBlock(Bytes source, MutableBytes target);
     // Packs each 4 bytes, most significant first, into one word.
-    static void squashBytesToInts(Bytes bytes, std::size_t offset,
-                                  MutableWords words, std::size_t wordOffset, std::size_t count);
-    static void spreadIntsToBytes(Words words, std::size_t wordOffset,
-                                  MutableBytes bytes, std::size_t offset, std::size_t count);
+    static void squashBytesToInts(Bytes bytes, std::size_t offset, MutableWords words, std::size_t wordOffset,
+                                  std::size_t count);
+    static void spreadIntsToBytes(Words words, std::size_t wordOffset, MutableBytes bytes, std::size_t offset,
+                                  std::size_t count);
 
 protected:
     static void requireRange(std::size_t size, std::size_t offset, std::size_t length);

@@ -14,8 +14,7 @@ Des3Cipher::HalfKey Des3Cipher::keyHalf(Bytes key, std::size_t index)
     return half;
 }
 
-Des3Cipher::Des3Cipher(Bytes key)
-    : BlockCipher(16, 8), keyA(keyHalf(key, 0)), keyB(keyHalf(key, 1)), desA(keyA), desB(keyB)
+Des3Cipher::Des3Cipher(Bytes key) : BlockCipher(16, 8), keyA(keyHalf(key, 0)), keyB(keyHalf(key, 1)), desA(keyA), desB(keyB)
 {
 }
 

@@ -28,8 +28,7 @@ private:
     using KeySchedule = std::array<std::uint32_t, 32>;
 
     static void desFunc(HalfBlocks &block, const KeySchedule &keys);
-    void crypt(Bytes input, std::size_t inputOffset, MutableBytes output, std::size_t outputOffset,
-               const KeySchedule &keys);
+    void crypt(Bytes input, std::size_t inputOffset, MutableBytes output, std::size_t outputOffset, const KeySchedule &keys);
 
     // Each round's 48-bit key as two words of four 6-bit groups, laid out for the round function.
     KeySchedule encryptKeys{};

@@ -91,8 +91,7 @@ TEST_F(ApplicationEvents, PopUpCallBackRaisesFocusChangeWithoutPayload)
     const EventListenerToken token =
         application->addEventListener(CustomEvent::FOCUS_CHANGE, &marketWatch, [&](CustomEvent &e) {
             EXPECT_EQ(e.target(), application);
-            EXPECT_FALSE(e.oData.isValid() || e.oSource.isValid() || e.oAdditionalData.isValid() ||
-                         e.oObject.isValid());
+            EXPECT_FALSE(e.oData.isValid() || e.oSource.isValid() || e.oAdditionalData.isValid() || e.oObject.isValid());
             log.append(e.type());
         });
     EXPECT_TRUE(application->hasEventListener(CustomEvent::FOCUS_CHANGE));

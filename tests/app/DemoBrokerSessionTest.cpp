@@ -72,7 +72,10 @@ public:
     }
 
     bool waitForReady() { return waitForLine(QStringLiteral("Ready.")); }
-    bool waitForLine(const QString &sText) { return QTest::qWaitFor([&] { return sOutput.contains(sText); }, kWaitMs); }
+    bool waitForLine(const QString &sText)
+    {
+        return QTest::qWaitFor([&] { return sOutput.contains(sText); }, kWaitMs);
+    }
     // SIGTERM, as the run script's end sends it; true once the broker has ended by itself.
     bool stop()
     {
@@ -161,8 +164,8 @@ TEST_F(DemoBrokerSession, LoginStreamedQuotesABuyFilledIntoTheTradeBookAndLogout
 
     // The login screen downloads the settings from the configured page of the demo broker; the
     // monitor probes the broker and finds the network.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return activeScreen<LoginCB>() && app->bInitApp && app->bAutoSettingsDownloaded; },
-                                kWaitMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return activeScreen<LoginCB>() && app->bInitApp && app->bAutoSettingsDownloaded; }, kWaitMs))
         << broker->sOutput.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([] { return NetworkMonitor::isAvailable(); }, kWaitMs));
     EXPECT_TRUE(broker->sOutput.contains(QStringLiteral("settings sent for broker code 1000")));
@@ -227,8 +230,8 @@ TEST_F(DemoBrokerSession, LoginStreamedQuotesABuyFilledIntoTheTradeBookAndLogout
         screen.toggleShownBook();
     TradeBookGCB *tradeBook = screen.findChild<TradeBookGCB *>();
     ASSERT_NE(tradeBook, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tradeBook->isOrderListVisible() && tradeBook->orders()->count() == 1; },
-                                kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return tradeBook->isOrderListVisible() && tradeBook->orders()->count() == 1; }, kWaitMs));
     const OrderDetails &trade = **tradeBook->orders()->at(0);
     EXPECT_EQ(trade.oIOrder()->getScripDetails()->getSymbol(), QStringLiteral("RELIANCE"));
     EXPECT_EQ(trade.oIOrder()->getOrderSide(), QStringLiteral("BUY"));

@@ -82,8 +82,9 @@ TEST_F(PopupServices, SetFocusToUICompRemovesOnlyTheLastMessageIfStillOpen)
 {
     QQuickItem field;
     app.displayPopup(QStringLiteral("one"), AlertsCB::ALERTYPE_ERROR);
-    app.displayPopup(QStringLiteral("Enter price"), AlertsCB::ALERTYPE_ERROR,
-                     [this](QObject *component) { app.setFocusToUIComp(component); }, &field);
+    app.displayPopup(
+        QStringLiteral("Enter price"), AlertsCB::ALERTYPE_ERROR,
+        [this](QObject *component) { app.setFocusToUIComp(component); }, &field);
     app.lastAlert()->okClicked();
     EXPECT_EQ(openMessages(), QStringList({"one"}));
     app.setFocusToUIComp();
@@ -92,8 +93,7 @@ TEST_F(PopupServices, SetFocusToUICompRemovesOnlyTheLastMessageIfStillOpen)
 
 TEST_F(PopupServices, ConfirmCallbacksRemoveTheLastConfirmationAndRaiseFocusChange)
 {
-    app.displayConfirmation(QStringLiteral("Delete the profile?"), {}, {}, QStringLiteral("Delete"),
-                            QStringLiteral("Keep"));
+    app.displayConfirmation(QStringLiteral("Delete the profile?"), {}, {}, QStringLiteral("Delete"), QStringLiteral("Keep"));
     EXPECT_EQ(app.lastConfirmation()->yesCaption(), QStringLiteral("Delete"));
     app.confirmFailCallback();
     EXPECT_EQ(app.openPopupCount(), 0);

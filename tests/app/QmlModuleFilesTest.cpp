@@ -70,9 +70,13 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
 {
     static const std::map<QString, InitialProperties> table{
         {QStringLiteral("ui/components/ViewActionBar.qml"),
-         [](QQuickItem *host) { return QVariantMap{{QStringLiteral("view"), QVariant::fromValue(new BaseViewCB(host))}}; }},
+         [](QQuickItem *host) {
+             return QVariantMap{{QStringLiteral("view"), QVariant::fromValue(new BaseViewCB(host))}};
+         }},
         {QStringLiteral("ui/components/MainMenuPanel.qml"),
-         [](QQuickItem *host) { return QVariantMap{{QStringLiteral("view"), QVariant::fromValue(new BaseViewCB(host))}}; }},
+         [](QQuickItem *host) {
+             return QVariantMap{{QStringLiteral("view"), QVariant::fromValue(new BaseViewCB(host))}};
+         }},
         {QStringLiteral("ui/login/ExchangeTimingsRenderer.qml"), &listRow},
         {QStringLiteral("ui/account/MemberDetailsRenderer.qml"), &listRow},
         {QStringLiteral("ui/reports/MarketStatusRenderer.qml"), &listRow},
@@ -104,7 +108,8 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
              auto *scrip = new Scrip;
              scrip->setParent(host);
              scrip->setSymbol(QStringLiteral("ACC"));
-             return QVariantMap{{QStringLiteral("scrip"), QVariant::fromValue<QObject *>(scrip)}, {QStringLiteral("index"), 0}};
+             return QVariantMap{{QStringLiteral("scrip"), QVariant::fromValue<QObject *>(scrip)},
+                                {QStringLiteral("index"), 0}};
          }},
         {QStringLiteral("ui/profiles/PrListRenderer.qml"),
          [](QQuickItem *host) {
@@ -113,10 +118,22 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
              profile->setProfileName(QStringLiteral("Main"));
              return QVariantMap{{QStringLiteral("profile"), QVariant::fromValue(profile)}, {QStringLiteral("index"), 0}};
          }},
-        {QStringLiteral("ui/components/Alerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
-        {QStringLiteral("ui/components/AlertsScrollable.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
-        {QStringLiteral("ui/components/ConfirmationAlerts.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
-        {QStringLiteral("ui/components/ProgessIndicator.qml"), [](QQuickItem *) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}}; }},
+        {QStringLiteral("ui/components/Alerts.qml"),
+         [](QQuickItem *) {
+             return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}};
+         }},
+        {QStringLiteral("ui/components/AlertsScrollable.qml"),
+         [](QQuickItem *) {
+             return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}};
+         }},
+        {QStringLiteral("ui/components/ConfirmationAlerts.qml"),
+         [](QQuickItem *) {
+             return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}};
+         }},
+        {QStringLiteral("ui/components/ProgessIndicator.qml"),
+         [](QQuickItem *) {
+             return QVariantMap{{QStringLiteral("message"), QStringLiteral("A message")}};
+         }},
         {QStringLiteral("ui/login/SecondLevelAuthPopup.qml"),
          [](QQuickItem *) {
              return QVariantMap{{QStringLiteral("sUserId"), QStringLiteral("U1")},
@@ -144,7 +161,11 @@ const std::map<QString, InitialProperties> &initialPropertiesTable()
 class MessageRecorder
 {
 public:
-    MessageRecorder() { s_current = this; m_previous = qInstallMessageHandler(&MessageRecorder::record); }
+    MessageRecorder()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&MessageRecorder::record);
+    }
     ~MessageRecorder()
     {
         qInstallMessageHandler(m_previous);
@@ -201,9 +222,8 @@ TEST_F(ShellTest, EveryModuleQmlFileLoadsWithoutWarnings)
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.setOutputWarningsToStandardError(false); // reported once, below
         QStringList engineWarnings;
-        QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError> &warnings) {
-            engineWarnings << joined(warnings);
-        });
+        QObject::connect(&engine, &QQmlEngine::warnings,
+                         [&](const QList<QQmlError> &warnings) { engineWarnings << joined(warnings); });
         QQuickWindow window;
         window.resize(480, 800);
         window.show();

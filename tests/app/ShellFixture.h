@@ -55,7 +55,7 @@ public:
     QString sRuntimeVersion = QStringLiteral("LINUX 12");
     const EditionDetails *pEdition = nullptr;
     int iDpi = 160;
-    bool bBrowserOpens = true;  // false: the system browser cannot be started
+    bool bBrowserOpens = true; // false: the system browser cannot be started
 };
 
 // A logged-in user as far as the application object asks.

@@ -20,8 +20,8 @@
 #include "ui/components/AlertsCB.h"
 
 using namespace shell_fixture;
-using standin::closedPort;
 using standin::BrokerStandIn;
+using standin::closedPort;
 using standin::FrameSocketStandIn;
 using standin::NetworkProbeStandIn;
 using standin::ScriptedReply;
@@ -172,8 +172,8 @@ TEST_F(ShellNetwork, LinksFailuresShowTheBuiltInLinksAndKeepTheStoredList)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         app.Comm.reset();
-        Constants::C_S_WEBSERVER_URL = c.bRefused ? QStringLiteral("http://127.0.0.1:%1/").arg(closedPort())
-                                                  : broker.webServerUrl().toString();
+        Constants::C_S_WEBSERVER_URL =
+            c.bRefused ? QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()) : broker.webServerUrl().toString();
         if (!c.bRefused)
             broker.http().queueReply(BrokerStandIn::WebServerPath, c.reply);
         ASSERT_TRUE(downloadLinks());

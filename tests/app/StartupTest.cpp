@@ -66,8 +66,8 @@ TEST_F(Startup, ConstructorAndStartScreenRunInTheirFixedOrder)
     applicationArea.setSize(QSizeF(480, 800));
     services.pEdition = EditionTable::currentEdition(); // the build's edition has fallback settings
     TavixMobile app(services);
-    EXPECT_EQ(services.calls, QStringList({"initialise (unregistered)", "customization", "images32", "images48",
-                                           "images72", "images114", "startHttpMonitor", "runtimeVersion"}));
+    EXPECT_EQ(services.calls, QStringList({"initialise (unregistered)", "customization", "images32", "images48", "images72",
+                                           "images114", "startHttpMonitor", "runtimeVersion"}));
     EXPECT_EQ(TavixCB::getInstance(), &app);
     EXPECT_EQ(app.iAppMode, Constants::TAVIX_HALVO_MOBILE);
     EXPECT_EQ(app.splashScreenScaleMode(), QStringLiteral("letterbox"));
@@ -79,8 +79,8 @@ TEST_F(Startup, ConstructorAndStartScreenRunInTheirFixedOrder)
     app.notifyAddedToStage();
     // The screen size is known before the first view, which comes after the links and the
     // transitions and before the subscription to the log-off reply.
-    EXPECT_EQ(services.calls, QStringList({"links", "transitions 250/0", "transitions 250/250",
-                                           "push Login.qml 480x800", "aspect portrait"}));
+    EXPECT_EQ(services.calls, QStringList({"links", "transitions 250/0", "transitions 250/250", "push Login.qml 480x800",
+                                           "aspect portrait"}));
     EXPECT_TRUE(DataManager::isSubscribed(&app, QStringLiteral("109")));
     EXPECT_EQ(Constants::C_S_DEVICE_TYPE, QStringLiteral("M"));
     EXPECT_EQ(app.viewStack()->viewNames(), QStringList({"Login"}));
@@ -91,8 +91,8 @@ TEST_F(Startup, ConstructorAndStartScreenRunInTheirFixedOrder)
 
 TEST_F(Startup, DeviceOsIsReadFromTheStartOfTheRuntimeVersion)
 {
-    const std::pair<QString, int> cases[] = {{"AND 13", 2}, {"IOS 17.1", 1}, {"QNX 8", 3}, {"LINUX 12", 0},
-                                             {"LINUX AND", 0}, {"and 13", 0}, {"", 0}};
+    const std::pair<QString, int> cases[] = {{"AND 13", 2},    {"IOS 17.1", 1}, {"QNX 8", 3}, {"LINUX 12", 0},
+                                             {"LINUX AND", 0}, {"and 13", 0},   {"", 0}};
     for (const auto &[version, code] : cases) {
         services.sRuntimeVersion = version;
         TavixCB app(services);
@@ -222,8 +222,12 @@ TEST_F(Startup, ConfigIniNamesTheSettingsPageInPlaceOfTheEditions)
 
 TEST_F(Startup, EditionRowTakesOnlyTheBrandingTextsFromTheStore)
 {
-    storeSettings({{"sBrokerURL", "https://stored"}, {"sBrokerCode", "4001"}, {"aVendorName", "Stored Vendor"},
-                   {"aAbout", "Stored about"}, {"sMsgInitAppStatus", "Starting..."}, {"sWebServerURL", "https://ws"},
+    storeSettings({{"sBrokerURL", "https://stored"},
+                   {"sBrokerCode", "4001"},
+                   {"aVendorName", "Stored Vendor"},
+                   {"aAbout", "Stored about"},
+                   {"sMsgInitAppStatus", "Starting..."},
+                   {"sWebServerURL", "https://ws"},
                    {"aKeepAliveTimer", "9000"}});
     const EditionDetails row = edition("https://row", "");
     Constants::C_S_WEBSERVER_URL.clear();

@@ -42,10 +42,7 @@ public:
             DataManager::subscribe(this, QLatin1StringView(code));
     }
     ~StreamSubscriber() override { DataManager::unsubscribeAll(this); }
-    void processMessage(const QString &sMessage) override
-    {
-        received.append(sMessage);
-    }
+    void processMessage(const QString &sMessage) override { received.append(sMessage); }
     int count(const QString &sCode) const
     {
         int n = 0;
@@ -68,10 +65,8 @@ struct Session
 };
 
 const QString kAB = QStringLiteral("1=1$7=22|1=3$7=500112");
-const QString kTouchlineStart =
-    QStringLiteral("63=QV3.0|64=206|65=72|66=09:07:03|1=1$7=22|1=3$7=500112|230=1|4=TOKEN-1|");
-const QString kTouchlineStop =
-    QStringLiteral("63=QV3.0|64=206|65=72|66=09:07:03|1=1$7=22|1=3$7=500112|230=2|4=TOKEN-1|");
+const QString kTouchlineStart = QStringLiteral("63=QV3.0|64=206|65=72|66=09:07:03|1=1$7=22|1=3$7=500112|230=1|4=TOKEN-1|");
+const QString kTouchlineStop = QStringLiteral("63=QV3.0|64=206|65=72|66=09:07:03|1=1$7=22|1=3$7=500112|230=2|4=TOKEN-1|");
 const QString kBestFiveStart = QStringLiteral("63=QV3.0|64=127|65=59|66=09:07:03|1=1|7=22|230=1|4=TOKEN-1|");
 const QString kIndexStart = QStringLiteral("63=QV3.0|64=1002|65=68|66=09:07:03|1=-1|230=1|4=TOKEN-1|Index=26000|");
 const QString kConnections = QStringLiteral("^^|-100=PDB=conn|-105=OFC");
@@ -105,9 +100,8 @@ protected:
         C::IS_ENCRYPTION_ON = true;
         app.setTimerSource(clock);
         app.notifyCreationComplete(&area);
-        EventTarget::addEventListener(&area, CustomEventBL::MARKET_STATUS_CHANGE, [this](CustomEventBL &) {
-            ++iStatusChanges;
-        });
+        EventTarget::addEventListener(&area, CustomEventBL::MARKET_STATUS_CHANGE,
+                                      [this](CustomEventBL &) { ++iStatusChanges; });
         DataManager::Clear();
         loginScreen = std::make_unique<standin::LoginScreenStandIn>();
     }
@@ -132,8 +126,8 @@ protected:
     ::testing::AssertionResult login()
     {
         new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(),
-                 GetParam().iMode,
-                 streaming() ? C::C_S_LOGIN_HALVO_MOBILE_STREAMING : C::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
+                 GetParam().iMode, streaming() ? C::C_S_LOGIN_HALVO_MOBILE_STREAMING : C::C_S_LOGIN_HALVO_MOBILE_REFRESH,
+                 true);
         const bool bMulti = GetParam().bMultiServer;
         const bool bDone = QTest::qWaitFor(
             [&] {
@@ -156,15 +150,14 @@ protected:
     // The subscription requests of a code as the broker received them.
     QStringList subscriptions(const QString &sCode)
     {
-        return streaming() ? standin::SessionBroker::socketRequests(subscriptionServer(), sCode)
-                           : broker.webRequests(sCode);
+        return streaming() ? standin::SessionBroker::socketRequests(subscriptionServer(), sCode) : broker.webRequests(sCode);
     }
     // What a request of this session looks like on the wire: the first row alone on a socket,
     // the whole text by HTTP, then "|" and the trailer (so a text ending in "|" shows "||").
     ::testing::AssertionResult arrivedAs(const QString &sReceived, const QString &sFirstRow, const QString &sRest)
     {
-        const bool bMatch = streaming() ? sReceived == sFirstRow
-                                        : sReceived.startsWith(sFirstRow + sRest + QStringLiteral("|-139=19|"));
+        const bool bMatch =
+            streaming() ? sReceived == sFirstRow : sReceived.startsWith(sFirstRow + sRest + QStringLiteral("|-139=19|"));
         if (bMatch)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << sReceived.toStdString();
@@ -248,11 +241,11 @@ TEST_P(InstrumentStreams, IndexTickerStartLeavesOrderEntryNothingToSend)
 {
     ASSERT_TRUE(login());
     ASSERT_TRUE(MWProcess::sendTouchLineStartRequest(kAB, token(), profileCon(), feedCon()));
-    ASSERT_TRUE(MWProcess::sendTouchLineStartRequest(QStringLiteral("1=1$7=26000"), token(), profileCon(), feedCon(),
-                                                     false, MWProcess::SENDER_INDEX_TICKER));
+    ASSERT_TRUE(MWProcess::sendTouchLineStartRequest(QStringLiteral("1=1$7=26000"), token(), profileCon(), feedCon(), false,
+                                                     MWProcess::SENDER_INDEX_TICKER));
     ASSERT_TRUE(QTest::qWaitFor([&] { return subscriptions(QStringLiteral("206")).size() == 2; }, 5000));
-    const bool bSent = MWProcess::sendTouchLineStartRequest(QStringLiteral("1=1$7=22"), token(), profileCon(),
-                                                            feedCon(), true);
+    const bool bSent =
+        MWProcess::sendTouchLineStartRequest(QStringLiteral("1=1$7=22"), token(), profileCon(), feedCon(), true);
     EXPECT_EQ(bSent, !streaming()) << "streaming sends nothing for a shown instrument";
     QTest::qWait(100);
     EXPECT_EQ(subscriptions(QStringLiteral("206")).size(), streaming() ? 2 : 3);
@@ -405,9 +398,9 @@ TEST_P(InstrumentRequests, EachRequestByteExactWithItsReply)
          QStringLiteral("64=-55|1=2|7=35001|4=TOKEN-1|-104=OMC|-100=PDB=conn")},
         {QStringLiteral("-54"),
          [&](Scrip::ResultCallback done) {
-             Scrip::getScripMarginPlusData(1, 22, QStringLiteral("SBIN"), QStringLiteral("EQ"),
-                                           QStringLiteral("EQUITIES"), QString(), QString(), QString(),
-                                           QStringLiteral("100"), 1, 1, 25050, 0.5, tok, done);
+             Scrip::getScripMarginPlusData(1, 22, QStringLiteral("SBIN"), QStringLiteral("EQ"), QStringLiteral("EQUITIES"),
+                                           QString(), QString(), QString(), QStringLiteral("100"), 1, 1, 25050, 0.5, tok,
+                                           done);
          },
          QStringLiteral("64=-54|1=1|7=22|31=SBIN|32=EQ|29=EQUITIES|33=|34=|35=|399=100|11=1|22=1|14=25050|15=0.5"
                         "|4=TOKEN-1|-100=PDB=conn|-104=OMC|-105=OFC")},
@@ -425,8 +418,8 @@ TEST_P(InstrumentRequests, MarginPlusWithoutACommunicatorMakesOneAndSendsOnce)
     ASSERT_TRUE(login());
     app.Comm.reset();
     QString reply;
-    Scrip::getScripMarginPlusData(1, 22, QStringLiteral("SBIN"), QStringLiteral("EQ"), QStringLiteral("EQUITIES"),
-                                  QString(), QString(), QString(), QStringLiteral("100"), 2, 4, 0, 0, token(),
+    Scrip::getScripMarginPlusData(1, 22, QStringLiteral("SBIN"), QStringLiteral("EQ"), QStringLiteral("EQUITIES"), QString(),
+                                  QString(), QString(), QStringLiteral("100"), 2, 4, 0, 0, token(),
                                   [&reply](const QString &sReply) { reply = sReply; });
     ASSERT_NE(app.Comm, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !reply.isNull(); }, 5000));
@@ -476,8 +469,8 @@ TEST_P(InstrumentRequests, ProfileSaveWithoutTrailerMergesAndRemoveWithIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !removed.isNull(); }, 5000));
     const QStringList removes = broker.webRequests(QStringLiteral("-14"));
     ASSERT_EQ(removes.size(), 1);
-    EXPECT_TRUE(removes.first().startsWith(
-        QStringLiteral("64=-14|TOKEN-1^^%1^^PDB=conn^^S1|-139=19|").arg(user.getUserCode())))
+    EXPECT_TRUE(
+        removes.first().startsWith(QStringLiteral("64=-14|TOKEN-1^^%1^^PDB=conn^^S1|-139=19|").arg(user.getUserCode())))
         << removes.first().toStdString();
     EXPECT_EQ(Profile::readRemoveReply(removed), Profile::RemoveReply::Deleted);
 }

@@ -83,7 +83,7 @@ protected:
         EXPECT_EQ(link.sentWithCode(QStringLiteral("108")).size(), 1);
         EXPECT_EQ(link.sent[0].channel, standin::RecordingSessionLink::Sent::Http);
         EXPECT_EQ(link.oMessageManager, nullptr);
-        EXPECT_EQ(link.initiations.size(), 1);  // only the login's own HTTP channel
+        EXPECT_EQ(link.initiations.size(), 1); // only the login's own HTTP channel
     }
 };
 
@@ -118,7 +118,7 @@ TEST_F(LoginReply, FullStreamingReplyFillsTheSession)
     EXPECT_EQ(info.getPGOMIP(), QStringLiteral("10.0.0.7"));
     EXPECT_EQ(info.getQJInteractiveIPAddress(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(info.getQJBroadcastIPAddress(), QStringLiteral("127.0.0.2"));
-    EXPECT_EQ(info.getQJInteractivePort(), 7001);  // "7001x": its leading digits
+    EXPECT_EQ(info.getQJInteractivePort(), 7001); // "7001x": its leading digits
     EXPECT_EQ(info.getQJBroadcastPort(), 7002);
     EXPECT_EQ(info.getQJMsmqpath(), QStringLiteral("Q\\orders"));
     EXPECT_EQ(info.getGraphMsmqpath(), QStringLiteral("Q\\graph"));
@@ -134,7 +134,7 @@ TEST_F(LoginReply, FullStreamingReplyFillsTheSession)
 
     // Session globals of rows 9 to 11 and the product captions.
     EXPECT_TRUE(C::bOPTCURAllowed);
-    EXPECT_FALSE(C::bFUTINTAllowed);  // FUTINT is listed under NSE only
+    EXPECT_FALSE(C::bFUTINTAllowed); // FUTINT is listed under NSE only
     EXPECT_TRUE(C::bNSE_OrderAllowed);
     EXPECT_EQ(C::strManagerVersion.value(), QStringLiteral("10.0.0.2"));
     EXPECT_EQ(C::C_S_NSEL_AUCTION, QStringLiteral("ON"));
@@ -174,7 +174,7 @@ TEST_F(LoginReply, FullStreamingReplyFillsTheSession)
     EXPECT_EQ(user.getCRPProductAllowedForUser(), QStringList{QStringLiteral("1:MARGIN$DELIVERY")});
     EXPECT_TRUE(C::STOPLOSS_ENHANCEMENT_ALLOWED);
     EXPECT_FALSE(C::NSECALLAUCTION2_ALLOWED);
-    EXPECT_EQ(C::C_V_MCXSX_EQ_DQPERC, 0);  // an empty row gives 0
+    EXPECT_EQ(C::C_V_MCXSX_EQ_DQPERC, 0); // an empty row gives 0
     EXPECT_EQ(C::C_V_MCXSX_FAO_DQPERC, 15);
     EXPECT_EQ(user.getNewsVendorId(), (QStringList{QStringLiteral("V1"), QStringLiteral("V2")}));
     EXPECT_EQ(user.getNewsCategories(), QStringList{QStringLiteral("C1")});
@@ -213,8 +213,8 @@ TEST_F(LoginReply, FullStreamingReplyFillsTheSession)
                            QStringLiteral("NSE"), QStringLiteral("1"), 1}));
     EXPECT_EQ(user.getIndexListArray()[1].Description, QStringLiteral("SENSEX"));
     EXPECT_EQ(user.getIndexListArray()[2],
-              (IndexObject{QStringLiteral("1048576"), QStringLiteral("26047"), QStringLiteral("ADX"),
-                           QStringLiteral("ADX"), QStringLiteral("ADX"), QStringLiteral("1"), 1}));
+              (IndexObject{QStringLiteral("1048576"), QStringLiteral("26047"), QStringLiteral("ADX"), QStringLiteral("ADX"),
+                           QStringLiteral("ADX"), QStringLiteral("1"), 1}));
     EXPECT_EQ(LocalStore(C::SAVED_INDEX_LIST).records(QStringLiteral("aIndexList"))->size(), 3);
 
     // The first-use tool settings.
@@ -235,7 +235,7 @@ TEST_F(LoginReply, FullStreamingReplyFillsTheSession)
     EXPECT_EQ(opened.iLoginMode, C::C_V_MODE_STREAMING);
     EXPECT_TRUE(opened.bMultiServer);
     EXPECT_TRUE(opened.bReinitiate);
-    EXPECT_FALSE(link.initiations[1].onIOError);  // the communicator's own -103
+    EXPECT_FALSE(link.initiations[1].onIOError); // the communicator's own -103
     EXPECT_TRUE(link.sent.isEmpty());
 }
 
@@ -499,7 +499,7 @@ TEST_F(LoginReply, OnlyKnownCaptionKeysInTheirExactCaseChangeCaptions)
     reply.productCaptions = QStringLiteral(" MARGIN:Mrg:extra;margin:low;BOGUS:x;MTF ");
     parse(reply.text());
     EXPECT_EQ(C::C_S_PRODUCTTYPE_MARGIN_TEXT, QStringLiteral("Mrg"));
-    EXPECT_EQ(C::C_S_PRODUCTTYPE_MTF_TEXT, QString());  // a known key without ":" empties it
+    EXPECT_EQ(C::C_S_PRODUCTTYPE_MTF_TEXT, QString()); // a known key without ":" empties it
     EXPECT_EQ(C::C_S_PRODUCTTYPE_DELIVERY_TEXT, QStringLiteral("DELIVERY"));
 }
 
@@ -575,8 +575,8 @@ TEST_F(LoginReply, SecondFactorRowsNeedTheVendorRow)
         User &user = parse(reply.text());
         EXPECT_EQ(user.getVendorId(), 3);
         EXPECT_TRUE(C::bShowChangePTN);
-        EXPECT_TRUE(user.getCipherLoginMessage().isEmpty());  // cipher fields only for vendor 4
-        EXPECT_TRUE(C::bORDER_VIA_SOCKET_FOR_TAVIX);          // only "N" means HTTP
+        EXPECT_TRUE(user.getCipherLoginMessage().isEmpty()); // cipher fields only for vendor 4
+        EXPECT_TRUE(C::bORDER_VIA_SOCKET_FOR_TAVIX);         // only "N" means HTTP
     }
 }
 

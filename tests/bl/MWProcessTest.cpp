@@ -36,13 +36,13 @@ protected:
 
     bool start(const QString &sList, bool bIncremental, const QString &sSender = MWProcess::SENDER_MARKET_WATCH)
     {
-        return MWProcess::sendTouchLineStartRequest(sList, QStringLiteral("T"), QStringLiteral("P"),
-                                                    QStringLiteral("K"), bIncremental, sSender);
+        return MWProcess::sendTouchLineStartRequest(sList, QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("K"),
+                                                    bIncremental, sSender);
     }
     bool stop(const QString &sList, bool bIncremental, const QString &sSender = MWProcess::SENDER_MARKET_WATCH)
     {
-        return MWProcess::sendTouchLineStopRequest(sList, QStringLiteral("T"), QStringLiteral("P"),
-                                                   QStringLiteral("K"), bIncremental, sSender);
+        return MWProcess::sendTouchLineStopRequest(sList, QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("K"),
+                                                   bIncremental, sSender);
     }
 
     // A user logged in Streaming mode.
@@ -106,6 +106,5 @@ TEST_F(TouchlineRecord, FailuresAnswerFalseOrReachTheCaller)
     EXPECT_FALSE(stop(AB, false));
     EXPECT_ANY_THROW(MWProcess::sendIndexStartRequest(QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("K"),
                                                       QStringLiteral("26000")));
-    EXPECT_ANY_THROW(BestFiveBL::startBest5Broadcast(1, 22, QStringLiteral("T"), QStringLiteral("P"),
-                                                     QStringLiteral("K")));
+    EXPECT_ANY_THROW(BestFiveBL::startBest5Broadcast(1, 22, QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("K")));
 }

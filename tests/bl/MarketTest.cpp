@@ -140,9 +140,9 @@ TEST_F(MarketStatus, StatusTextOfAnEntry)
         const char *status;
     };
     const Case cases[] = {
-        {"5", "Normal", 0, "Unavailable"}, {"3", "Normal", 0, "Pre-Open"},       {"32", "Normal", 3, "Pre-Open-Ended"},
-        {"3", "AMO", 3, "Unavailable"},    {"3", "Normal", 1, "Open"},           {"3", "Normal", 2, "Close"},
-        {"3", "Normal", 5, "Close"},       {"3", "Normal", 4, "Post Closing"},   {"3", "Normal", 9, "Unavailable"},
+        {"5", "Normal", 0, "Unavailable"},  {"3", "Normal", 0, "Pre-Open"},     {"32", "Normal", 3, "Pre-Open-Ended"},
+        {"3", "AMO", 3, "Unavailable"},     {"3", "Normal", 1, "Open"},         {"3", "Normal", 2, "Close"},
+        {"3", "Normal", 5, "Close"},        {"3", "Normal", 4, "Post Closing"}, {"3", "Normal", 9, "Unavailable"},
         {"3", "Normal", -2, "Unavailable"},
     };
     for (const Case &c : cases)

@@ -104,7 +104,7 @@ TEST_F(SessionMessages, MarketStatusAndUnknownMessages)
     EXPECT_EQ(user->getUnparsedMarketStatus(), QStringLiteral("64=110|1=1:0$1"));
     EXPECT_EQ(MessageManager::GetAdminMessage(QStringLiteral("19=a=b")), QStringLiteral("a=b"));
     MessageManager direct(link);
-    direct.processMessage(QStringLiteral("451=2|325=S"));  // no tag 64
+    direct.processMessage(QStringLiteral("451=2|325=S")); // no tag 64
     direct.processMessage(QStringLiteral("64=abc|451=2"));
     EXPECT_TRUE(link.alerts.isEmpty());
 }
@@ -134,7 +134,7 @@ TEST_F(SocketLogins, InteractiveThenBroadcastWithSbs)
     user.processSocketLoginResponse(QStringLiteral("64=102|70=10000|394=KEY|326= 05-03 09:00 "), false);
     EXPECT_TRUE(user.isIntractivePortConnect());
     EXPECT_EQ(user.getLastLoginDateTime(), QStringLiteral("05-03 09:00"));
-    EXPECT_EQ(link.events, QStringList{QStringLiteral("setInteractiveLogin 1 ")});  // encryption off: no key
+    EXPECT_EQ(link.events, QStringList{QStringLiteral("setInteractiveLogin 1 ")}); // encryption off: no key
     ASSERT_EQ(link.sent.size(), 2);
     EXPECT_EQ(link.sent[1].channel, standin::RecordingSessionLink::Sent::Broadcast);
     EXPECT_TRUE(link.sent[1].text.contains(QStringLiteral("|68=MIS#pw|")));

@@ -59,7 +59,12 @@ TEST_F(RegistrationTest, AFullReplySetsEveryGlobalAndStoresEveryKey)
 
     ASSERT_TRUE(Registration::processRegistrationResponse(fullReply()));
 
-    const struct { const char *name; QVariant actual; QVariant expected; } globalsAfter[] = {
+    const struct
+    {
+        const char *name;
+        QVariant actual;
+        QVariant expected;
+    } globalsAfter[] = {
         {"C_S_WEBSERVER_URL", C::C_S_WEBSERVER_URL, " http://web.example/AJAX "},
         {"B_ZORBEL_ENABLED", C::B_ZORBEL_ENABLED, true},
         {"bCompression", C::bCompression, false},
@@ -151,7 +156,12 @@ TEST_F(RegistrationTest, AFullReplySetsEveryGlobalAndStoresEveryKey)
     }
 
     const QMetaType::Type Text = QMetaType::QString, Int = QMetaType::Int, Flag = QMetaType::Bool;
-    const struct { const char *key; QMetaType::Type kind; QVariant expected; } storedAfter[] = {
+    const struct
+    {
+        const char *key;
+        QMetaType::Type kind;
+        QVariant expected;
+    } storedAfter[] = {
         {"sBrokerURL", Text, "http://settings.example/BrokerSettings.aspx"},
         {"sBrokerCode", Text, "BRK42"},
         {"sWebServerURL", Text, " http://web.example/AJAX "},
@@ -319,7 +329,11 @@ TEST_F(RegistrationTest, AMalformedReplyChangesNothing)
     noDollarIn69[69] = QStringLiteral("ON");
     QStringList emptyField69 = fullReply();
     emptyField69[69] = QString();
-    const struct { const char *name; QStringList reply; } cases[] = {
+    const struct
+    {
+        const char *name;
+        QStringList reply;
+    } cases[] = {
         {"ten fields: field 10 missing", cutTo(10)},
         {"field 6 missing", cutTo(6)},
         {"status only", cutTo(1)},
@@ -591,20 +605,25 @@ TEST(RegistrationRules, TaggedExtras)
         {"-81 no digits reads as 0", [](QStringList &f) { f[72] = "-81=abc"; }, attempts, "0/0"},
         {"-81 empty changes nothing", [](QStringList &f) { f[72] = "-81="; }, attempts, "99/1"},
         {"-81 absent changes nothing", withoutExtras(), attempts, "99/1"},
-        {"-81 at a position is read there too", [](QStringList &f) { f[14] = "-81=0"; f.removeAt(72); },
+        {"-81 at a position is read there too",
+         [](QStringList &f) {
+             f[14] = "-81=0";
+             f.removeAt(72);
+         },
          attempts, "0/0"},
-        {"-82 at a position is also that field", [](QStringList &f) { f[14] = "-82=Hi"; f.removeAt(73); },
-         [](const BrokerSettings &s) { return QVariant(s.sProductName + "|" + s.sMsgWithAttempts); },
-         "-82=Hi|Hi"},
+        {"-82 at a position is also that field",
+         [](QStringList &f) {
+             f[14] = "-82=Hi";
+             f.removeAt(73);
+         },
+         [](const BrokerSettings &s) { return QVariant(s.sProductName + "|" + s.sMsgWithAttempts); }, "-82=Hi|Hi"},
         {"-82 first match wins", append("-82=Later"), field(&B::sMsgWithAttempts), "Retrying soon"},
-        {"-85 empty changes nothing", [](QStringList &f) { f[76] = "-85= "; }, field(&B::sBtnCloseCaption),
-         "before"},
-        {"-88 cash product code", [](QStringList &f) { f[77] = "-88=M"; }, field(&B::sDefaultEquityProductType),
-         "MARGIN"},
-        {"-88 unknown code gives no text", [](QStringList &f) { f[77] = "-88=ZZ"; },
-         field(&B::sDefaultEquityProductType), ""},
-        {"-89 derivatives product code", [](QStringList &f) { f[78] = "-89=D"; },
-         field(&B::sDefaultDerivativeProductType), "CARRYFORWARD"},
+        {"-85 empty changes nothing", [](QStringList &f) { f[76] = "-85= "; }, field(&B::sBtnCloseCaption), "before"},
+        {"-88 cash product code", [](QStringList &f) { f[77] = "-88=M"; }, field(&B::sDefaultEquityProductType), "MARGIN"},
+        {"-88 unknown code gives no text", [](QStringList &f) { f[77] = "-88=ZZ"; }, field(&B::sDefaultEquityProductType),
+         ""},
+        {"-89 derivatives product code", [](QStringList &f) { f[78] = "-89=D"; }, field(&B::sDefaultDerivativeProductType),
+         "CARRYFORWARD"},
         {"-85 value", [](QStringList &f) { f[76] = "-85=Close it"; }, field(&B::sBtnCloseCaption), "Close it"},
     });
 }
@@ -660,12 +679,17 @@ TEST_F(RegistrationTest, AStoreThatCannotBeWrittenKeepsItsContentsAndAsksForNoLi
 
 TEST(RegistrationRequest, RequestTextPlainAndWithTheBrokerCodeEnciphered)
 {
-    const struct { const char *name; bool bCipherOn; int iAppCode; QString expected; } cases[] = {
+    const struct
+    {
+        const char *name;
+        bool bCipherOn;
+        int iAppCode;
+        QString expected;
+    } cases[] = {
         {"plain, phone", false, C::TAVIX_HALVO_MOBILE, "BrokerCode=BRK42|ver=19|app=2"},
         {"plain, registration retry", false, C::TAVIX_HALVO_TABLET, "BrokerCode=BRK42|ver=19|app=3"},
         // AES-192-CBC of "BRK42" under the built-in key and vector.
-        {"enciphered code", true, C::TAVIX_HALVO_MOBILE,
-         "BrokerCode=25d48e9dc0b78f92926951f1c1ea8f1a|ver=19|app=2"},
+        {"enciphered code", true, C::TAVIX_HALVO_MOBILE, "BrokerCode=25d48e9dc0b78f92926951f1c1ea8f1a|ver=19|app=2"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,8 +76,8 @@ TEST(LookupReply, SpecialRepliesPagesAndRecordCounts)
     EXPECT_EQ(Scrip::processLookUpResponse(QStringLiteral("-100"), 2).kind, Scrip::LookupReply::Kind::SessionExpired);
 
     // N = 2 of five fields: the fourth and fifth, with the request's segment, not their tag 1.
-    const Scrip::LookupReply page = Scrip::processLookUpResponse(
-        QStringLiteral("39=1|40=3|36=2|1=5$7=11$31=A|1=5$7=12$31=B$43=OPTIDX"), 2);
+    const Scrip::LookupReply page =
+        Scrip::processLookUpResponse(QStringLiteral("39=1|40=3|36=2|1=5$7=11$31=A|1=5$7=12$31=B$43=OPTIDX"), 2);
     EXPECT_EQ(page.kind, Scrip::LookupReply::Kind::Page);
     EXPECT_EQ(page.sPageNo, QStringLiteral("1"));
     EXPECT_EQ(page.sTotalPages, QStringLiteral("3"));

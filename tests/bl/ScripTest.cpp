@@ -123,8 +123,7 @@ TEST(ScripParser, PreOpenFlagsTable)
 TEST(ScripRecord, DecimalLocatorRule)
 {
     const std::pair<QString, QString> cases[] = {
-        {"0", "100"},   {"00", "100"},  {" -0", "100"}, {"0.5", "100"},
-        {"", ""},       {"abc", "abc"}, {"1000", "1000"}, {"1", "1"},
+        {"0", "100"}, {"00", "100"}, {" -0", "100"}, {"0.5", "100"}, {"", ""}, {"abc", "abc"}, {"1000", "1000"}, {"1", "1"},
     };
     Scrip scrip;
     for (const auto &[given, stored] : cases) {
@@ -135,10 +134,10 @@ TEST(ScripRecord, DecimalLocatorRule)
 
 TEST(ScripRecord, FromDetails)
 {
-    const auto equity = Scrip::createScripFromDetails(3, 500112, QStringLiteral(" SBIN "), QStringLiteral("XX"),
-                                                      QStringLiteral("28MAR2013"), QStringLiteral("0"),
-                                                      QStringLiteral("XX"), QStringLiteral("EQUITY"));
-    EXPECT_EQ(equity->getSymbol(), QStringLiteral(" SBIN "));  // stored as given
+    const auto equity =
+        Scrip::createScripFromDetails(3, 500112, QStringLiteral(" SBIN "), QStringLiteral("XX"), QStringLiteral("28MAR2013"),
+                                      QStringLiteral("0"), QStringLiteral("XX"), QStringLiteral("EQUITY"));
+    EXPECT_EQ(equity->getSymbol(), QStringLiteral(" SBIN ")); // stored as given
     EXPECT_EQ(equity->getExpiryDate(), QString());
     EXPECT_EQ(equity->getSeries(), QString());
     EXPECT_EQ(equity->getStrikePrice(), QString());
@@ -151,10 +150,9 @@ TEST(ScripRecord, FromDetails)
     EXPECT_EQ(equity->getAssetTokenNo(), -1);
     EXPECT_EQ(equity->getScripDescText(), QString());
 
-    const auto future = Scrip::createScripFromDetails(2, 35001, QStringLiteral("NIFTY"), QString(),
-                                                      QStringLiteral("01Jan1980"), QStringLiteral("-1"), QString(),
-                                                      QStringLiteral("FUTSTK"), QStringLiteral("0"),
-                                                      QStringLiteral("50"), QStringLiteral("5"));
+    const auto future = Scrip::createScripFromDetails(
+        2, 35001, QStringLiteral("NIFTY"), QString(), QStringLiteral("01Jan1980"), QStringLiteral("-1"), QString(),
+        QStringLiteral("FUTSTK"), QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("5"));
     EXPECT_EQ(future->getExpiryDate(), QStringLiteral("NA"));
     EXPECT_EQ(future->getStrikePrice(), QString());
     EXPECT_EQ(future->getDecimalLocator(), QStringLiteral("100"));
@@ -162,20 +160,19 @@ TEST(ScripRecord, FromDetails)
     EXPECT_EQ(future->getInstrumentId(), 2);
 
     // The MCX-SX cash rule of the parser does not apply, nor does "0" become "NA".
-    const auto msx = Scrip::createScripFromDetails(15, 1, QStringLiteral("A"), QString(), QStringLiteral("0"),
-                                                   QString(), QString(), QStringLiteral("FUTSTK"));
+    const auto msx = Scrip::createScripFromDetails(15, 1, QStringLiteral("A"), QString(), QStringLiteral("0"), QString(),
+                                                   QString(), QStringLiteral("FUTSTK"));
     EXPECT_EQ(msx->getInstrumentName(), QStringLiteral("FUTSTK"));
     EXPECT_EQ(msx->getExpiryDate(), QString());
-    const auto typeless = Scrip::createScripFromDetails(1, 1, QStringLiteral("A"), QString(),
-                                                        QStringLiteral("28MAR2013"), QString(), QString(), QString());
+    const auto typeless = Scrip::createScripFromDetails(1, 1, QStringLiteral("A"), QString(), QStringLiteral("28MAR2013"),
+                                                        QString(), QString(), QString());
     EXPECT_EQ(typeless->getInstrumentName(), QStringLiteral("EQUITIES"));
     EXPECT_EQ(typeless->getExpiryDate(), QString());
 }
 
 TEST(ScripRecord, IdentityBySegmentAndToken)
 {
-    const QList<std::shared_ptr<Scrip>> list{parse(QStringLiteral("1=1$7=22$31=A")),
-                                             parse(QStringLiteral("1=2$7=35$31=B"))};
+    const QList<std::shared_ptr<Scrip>> list{parse(QStringLiteral("1=1$7=22$31=A")), parse(QStringLiteral("1=2$7=35$31=B"))};
     EXPECT_TRUE(Scrip::isScripExistsInList(list, *parse(QStringLiteral("1=2$7=35$31=OTHER"))));
     EXPECT_FALSE(Scrip::isScripExistsInList(list, *parse(QStringLiteral("1=3$7=22$31=A"))));
     EXPECT_FALSE(Scrip::isScripExistsInList({}, *list.front()));

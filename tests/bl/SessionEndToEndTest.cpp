@@ -28,8 +28,8 @@ namespace {
 
 using C = Constants;
 
-using standin::QuietServices;
 using standin::LoginScreenStandIn;
+using standin::QuietServices;
 
 class SessionEndToEnd : public ::testing::Test
 {
@@ -62,8 +62,7 @@ protected:
     void startLogin(int iMode)
     {
         new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(), iMode,
-                 iMode == C::C_V_MODE_STREAMING ? C::C_S_LOGIN_HALVO_MOBILE_STREAMING
-                                                : C::C_S_LOGIN_HALVO_MOBILE_REFRESH,
+                 iMode == C::C_V_MODE_STREAMING ? C::C_S_LOGIN_HALVO_MOBILE_STREAMING : C::C_S_LOGIN_HALVO_MOBILE_REFRESH,
                  true);
     }
 
@@ -201,9 +200,9 @@ TEST_F(SessionEndToEnd, TheLogOfAWholeSessionHoldsNoSecret)
 
     const QStringList lines = capture->lines();
     capture.reset();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const QString &line) { return line.contains(QStringLiteral("message 101")); }))
-        << "the capture saw the session's traces";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString &line) {
+        return line.contains(QStringLiteral("message 101"));
+    })) << "the capture saw the session's traces";
     for (const QString &secret : {QStringLiteral("TOKEN-1"), QStringLiteral("secret"), sSbsPassword}) {
         for (const QString &line : lines)
             EXPECT_FALSE(line.contains(secret)) << line.toStdString();

@@ -80,10 +80,12 @@ TEST_F(SessionRequests, LogoutGoesByHttpWithoutCallbacks)
 TEST_F(SessionRequests, ChangePasswordClosesItsLastFieldAndDropsEmptyNewPassword)
 {
     User &user = loggedIn();
-    User::SendChangePasswordReqeust(QStringLiteral("U1"), QStringLiteral("GRP7"), user.getQJToken(),
-                                    QStringLiteral("old"), QStringLiteral("new"), [](const QString &) {}, {}, link);
-    User::SendChangePasswordReqeust(QStringLiteral("U1"), QStringLiteral("GRP7"), user.getQJToken(),
-                                    QStringLiteral("old"), QString(), [](const QString &) {}, {}, link);
+    User::SendChangePasswordReqeust(
+        QStringLiteral("U1"), QStringLiteral("GRP7"), user.getQJToken(), QStringLiteral("old"), QStringLiteral("new"),
+        [](const QString &) {}, {}, link);
+    User::SendChangePasswordReqeust(
+        QStringLiteral("U1"), QStringLiteral("GRP7"), user.getQJToken(), QStringLiteral("old"), QString(),
+        [](const QString &) {}, {}, link);
     ASSERT_EQ(link.sent.size(), 2);
     EXPECT_EQ(link.sent[0].text, QStringLiteral("63=QV3.0|64=271|65=109|66=09:07:03|67=U1|68=old|69=new|4=TOKEN-1|"
                                                 "51=4|391=U1-50214090703|322=|396=GRP7|400=1|"));
@@ -124,16 +126,17 @@ TEST_F(SessionRequests, WebRequestsWithoutHeaderAreByteExact)
 TEST_F(SessionRequests, SecondFactorCheckTakesTheCurrentSessionToken)
 {
     loggedIn();
-    User::GetSecondLevelAuthResponse(QStringLiteral("U1"), QStringLiteral("G1"), QStringLiteral("42"), true,
-                                     C::SecondLevelAuth_SubmitOrder, [](const QString &) {}, {}, link);
+    User::GetSecondLevelAuthResponse(
+        QStringLiteral("U1"), QStringLiteral("G1"), QStringLiteral("42"), true, C::SecondLevelAuth_SubmitOrder,
+        [](const QString &) {}, {}, link);
     ASSERT_EQ(link.sent.size(), 1);
     EXPECT_EQ(link.sent[0].text, QStringLiteral("64=-86|67=U1|396=G1|4=TOKEN-1|-107=42|-109=true|-128=3"));
 }
 
 TEST_F(SessionRequests, PreLoginRequestsCreateTheCommunicatorWhenThereIsNone)
 {
-    User::GetSecondLevelAuthStatus(QStringLiteral("U1"), QStringLiteral("G1"), true, [](const QString &) {}, {},
-                                   link);
+    User::GetSecondLevelAuthStatus(
+        QStringLiteral("U1"), QStringLiteral("G1"), true, [](const QString &) {}, {}, link);
     EXPECT_EQ(link.events, QStringList{QStringLiteral("createCommunicator ") + C::C_S_WEBSERVER_URL});
     ASSERT_EQ(link.sent.size(), 1);
     EXPECT_TRUE(link.sent[0].bWithCallbacks);
@@ -144,17 +147,20 @@ TEST_F(SessionRequests, TypedValuesThatWouldAddFieldsAreRefusedAndNothingIsSent)
     User &user = loggedIn();
     const QString u = QStringLiteral("U1"), g = QStringLiteral("G1"), t = user.getQJToken();
     for (const QString &bad : {QStringLiteral("12|4=X"), QStringLiteral("a=b")}) {
-        EXPECT_THROW(User::GetSecondLevelAuthResponse(u, g, bad, true, 1, [](const QString &) {}, {}, link),
+        EXPECT_THROW(User::GetSecondLevelAuthResponse(
+                         u, g, bad, true, 1, [](const QString &) {}, {}, link),
                      std::invalid_argument);
-        EXPECT_THROW(User::GetSecondLevelSyncResponse(u, g, bad, QStringLiteral("1"), [](const QString &) {}, {},
-                                                      link),
+        EXPECT_THROW(User::GetSecondLevelSyncResponse(
+                         u, g, bad, QStringLiteral("1"), [](const QString &) {}, {}, link),
                      std::invalid_argument);
-        EXPECT_THROW(User::GetSecondLevelSyncResponse(u, g, QStringLiteral("1"), bad, [](const QString &) {}, {},
-                                                      link),
+        EXPECT_THROW(User::GetSecondLevelSyncResponse(
+                         u, g, QStringLiteral("1"), bad, [](const QString &) {}, {}, link),
                      std::invalid_argument);
-        EXPECT_THROW(User::GetChangePTNResponse(u, g, t, bad, QStringLiteral("P"), [](const QString &) {}, {}, link),
+        EXPECT_THROW(User::GetChangePTNResponse(
+                         u, g, t, bad, QStringLiteral("P"), [](const QString &) {}, {}, link),
                      std::invalid_argument);
-        EXPECT_THROW(User::GetChangePTNResponse(u, g, t, QStringLiteral("P"), bad, [](const QString &) {}, {}, link),
+        EXPECT_THROW(User::GetChangePTNResponse(
+                         u, g, t, QStringLiteral("P"), bad, [](const QString &) {}, {}, link),
                      std::invalid_argument);
     }
     EXPECT_TRUE(link.sent.isEmpty());

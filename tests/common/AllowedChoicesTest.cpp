@@ -27,9 +27,9 @@ QStringList labels(const Entries &entries)
 TEST(MarketType, PairsOfTheExchangesThatCountThem)
 {
     const std::tuple<const char *, const char *, int> cases[] = {
-        {"NSE", "EQUITIES", 1}, {"NSE", "FUTSTK", 2},   {"BSE", "OPTIDX", 3},   {"MCX", "AUCTSO", 2},
-        {"MCX", "COM", 1},      {"NCDEX", "SPOT", 2},   {"NSEL", "AUCBI", 2},   {"NSEL", "COM", 1},
-        {"MCXSX", "OPTCUR", 2}, {"MCXSX", "CUR", 1},    {"MCXSX", "OPTSTK", 3}, {"NMCE", "FUTCOM", 2},
+        {"NSE", "EQUITIES", 1}, {"NSE", "FUTSTK", 2},     {"BSE", "OPTIDX", 3},    {"MCX", "AUCTSO", 2},
+        {"MCX", "COM", 1},      {"NCDEX", "SPOT", 2},     {"NSEL", "AUCBI", 2},    {"NSEL", "COM", 1},
+        {"MCXSX", "OPTCUR", 2}, {"MCXSX", "CUR", 1},      {"MCXSX", "OPTSTK", 3},  {"NMCE", "FUTCOM", 2},
         {"NSE", "FUTCOM", -1},  {"NSECDS", "FUTCUR", -1}, {"nse", "EQUITIES", -1}, {"NSEL", "SPOT", -1},
     };
     for (const auto &[exchange, instrument, type] : cases)
@@ -41,9 +41,9 @@ TEST(MarketIdMarketType, InstrumentOfAnExchangeGivesItsSegmentAndType)
 {
     using R = AllowedLists::MarketIdMarketType;
     const std::tuple<int, const char *, R> cases[] = {
-        {1, "OPTSTK", {2, "3"}},   {5, "SPOT", {6, "1"}},     {1, "EQUITIES", {1, "1"}}, {1, "FUTURES", {2, "2"}},
-        {3, "OPTIONS", {4, "3"}},  {7, "SPOT", {8, "1"}},     {11, "CUR", {12, "1"}},    {11, "EQUITIES", {15, "1"}},
-        {11, "FUTURES", {16, "2"}}, {13, "OPTIONS", {13, "3"}}, {27, "COM", {28, "1"}},   {38, "CUR", {39, "1"}},
+        {1, "OPTSTK", {2, "3"}},    {5, "SPOT", {6, "1"}},      {1, "EQUITIES", {1, "1"}}, {1, "FUTURES", {2, "2"}},
+        {3, "OPTIONS", {4, "3"}},   {7, "SPOT", {8, "1"}},      {11, "CUR", {12, "1"}},    {11, "EQUITIES", {15, "1"}},
+        {11, "FUTURES", {16, "2"}}, {13, "OPTIONS", {13, "3"}}, {27, "COM", {28, "1"}},    {38, "CUR", {39, "1"}},
         {5, "FUTCOM", {5, "2"}},
     };
     for (const auto &[segment, instrument, expected] : cases)
@@ -53,9 +53,9 @@ TEST(MarketIdMarketType, InstrumentOfAnExchangeGivesItsSegmentAndType)
 
 TEST(MarketIdMarketType, OtherPairsGiveNothing)
 {
-    EXPECT_FALSE(Utilities::getMarketIDMarketType(2, u"OPTSTK"));     // not an exchange's first segment
-    EXPECT_FALSE(Utilities::getMarketIDMarketType(31, u"EQUITIES"));  // not among the exchanges it knows
-    EXPECT_FALSE(Utilities::getMarketIDMarketType(17, u"FUTCOM"));    // names no segment
+    EXPECT_FALSE(Utilities::getMarketIDMarketType(2, u"OPTSTK"));    // not an exchange's first segment
+    EXPECT_FALSE(Utilities::getMarketIDMarketType(31, u"EQUITIES")); // not among the exchanges it knows
+    EXPECT_FALSE(Utilities::getMarketIDMarketType(17, u"FUTCOM"));   // names no segment
     EXPECT_FALSE(Utilities::getMarketIDMarketType(1, u"FUTCOM"));
     EXPECT_FALSE(Utilities::getMarketIDMarketType(9, u"FUTURES"));
 }
@@ -82,12 +82,22 @@ TEST(ExchangeInstruments, AllowedIdsGateOnlyTheExchangesThatNeedThem)
 
 TEST(ExchangeForTopGainers, OneChoicePerAllowedExchangeInItsOwnOrder)
 {
-    const QList<int> every = {1, 2, 8, 4, 16, 64, 256, 1024, 512, 4096, 16384, 2048,
-                              262144, 65536, 1048576, 524288, 2097152, 268435456};
-    EXPECT_EQ(Utilities::getExchangeForTopGainers(every),
-              (Entries{{"NSE", "1"}, {"BSE", "3"}, {"MCX", "5"}, {"NCDEX", "7"}, {"NSEL", "9"}, {"MCXSX", "11"},
-                       {"NSECDS", "13"}, {"NMCE", "18"}, {"BFX", "25"}, {"DGCX", "21"}, {"DFM", "31"},
-                       {"ADX", "32"}, {"BA", "27"}, {"BSECDS", "38"}}));
+    const QList<int> every = {1,    2,     8,    4,      16,    64,      256,    1024,    512,
+                              4096, 16384, 2048, 262144, 65536, 1048576, 524288, 2097152, 268435456};
+    EXPECT_EQ(Utilities::getExchangeForTopGainers(every), (Entries{{"NSE", "1"},
+                                                                   {"BSE", "3"},
+                                                                   {"MCX", "5"},
+                                                                   {"NCDEX", "7"},
+                                                                   {"NSEL", "9"},
+                                                                   {"MCXSX", "11"},
+                                                                   {"NSECDS", "13"},
+                                                                   {"NMCE", "18"},
+                                                                   {"BFX", "25"},
+                                                                   {"DGCX", "21"},
+                                                                   {"DFM", "31"},
+                                                                   {"ADX", "32"},
+                                                                   {"BA", "27"},
+                                                                   {"BSECDS", "38"}}));
     // Derivatives alone and the MCX-SX F&O id alone bring their exchange; spot ids bring none.
     EXPECT_EQ(Utilities::getExchangeForTopGainers({4096, 4}), (Entries{{"BSE", "3"}, {"MCXSX", "11"}}));
     EXPECT_EQ(Utilities::getExchangeForTopGainers({32, 128, 257, 2049, 65537, 262145, 2097153}), Entries{});
@@ -119,8 +129,8 @@ TEST_F(Menus, MarketWatchMenuWithEveryRowSwitchedOn)
     C::C_S_DP_GATEWAY = QStringLiteral("DP");
     C::CONST_TAVIX_EVENT_SCANNER_ALLOWED = QStringLiteral("1");
     EXPECT_EQ(Utilities::populateMWMenu(1),
-              (Entries{same("Market Watch"), same("Alerts"), same("Funds"), same("My Account"), same("DP"),
-                       same("Links"), same("Help"), same("About"), same("Event Scanner"), same("Log Out")}));
+              (Entries{same("Market Watch"), same("Alerts"), same("Funds"), same("My Account"), same("DP"), same("Links"),
+                       same("Help"), same("About"), same("Event Scanner"), same("Log Out")}));
 }
 
 TEST_F(Menus, MarketWatchRowsNeedEveryPartOfTheirCondition)
@@ -172,8 +182,7 @@ TEST_F(Menus, FundMyAccountAndDpMenus)
 
     C::C_S_TRANSFER_FUND = QStringLiteral("Transfer");
     C::C_S_HOLDING_VIEW = QStringLiteral("Holdings");
-    EXPECT_EQ(labels(Utilities::populateFundMgmtMenu()),
-              (QStringList{"Transfer", "Payout", "Three", "Back"}));
+    EXPECT_EQ(labels(Utilities::populateFundMgmtMenu()), (QStringList{"Transfer", "Payout", "Three", "Back"}));
     EXPECT_EQ(labels(Utilities::populateDPMenu()), (QStringList{"Holdings", "Transactions", "Back"}));
 }
 

@@ -5,8 +5,8 @@
 
 namespace {
 
-const QList<int> kEveryNamedId = {1, 2, 8, 4, 16, 64, 256, 1024, 1025, 512, 4096, 16384, 2048,
-                                  262144, 65536, 1048576, 524288, 536870912, 2097152, 268435456};
+const QList<int> kEveryNamedId = {1,    2,     8,    4,      16,    64,      256,    1024,      1025,    512,
+                                  4096, 16384, 2048, 262144, 65536, 1048576, 524288, 536870912, 2097152, 268435456};
 
 // The five switches of the login reply at their defaults, as logout leaves them.
 class AllowedInstruments : public ::testing::Test
@@ -29,27 +29,29 @@ protected:
 
 TEST_F(AllowedInstruments, EveryExchangeWithSwitchesAtTheirDefaults)
 {
-    EXPECT_EQ(allKinds(kEveryNamedId),
-              QStringLiteral("NSE:EQUITIES$FUTIDX$FUTIVX$FUTSTK$OPTIDX$OPTSTK|BSE:EQUITIES$FUTIDX$FUTSTK$OPTIDX$OPTSTK|"
-                             "MCX:FUTCOM$SPOT|NCDEX:FUTCOM$SPOT$COMDTY|NSEL:SPTCOM$COM|"
-                             "MCXSX:FUTCUR$FUTIRF$CUR$EQUITIES$FUTIDX$FUTSTK$OPTIDX$OPTSTK|NMCE:FUTCOM|"
-                             "BFX:FUTCOM$OPTCOM$SPOT$FUTCUR$OPTCUR$FUTIDX$OPTIDX|DGCX:FUTCOM$FUTCUR$OPTCOM$OPTCUR$FUTIDX$SPOT|"
-                             "ADX:EQUITIES|DFM:EQUITIES|NSE-OTS:EQUITIES|BA:FUTCOM$FUTCUR$COMCFD$CURCFD$COM|"
-                             "BSECDS:FUTCUR$FUTIRD$FUTIRT$OPTCUR$CUR"));
+    EXPECT_EQ(
+        allKinds(kEveryNamedId),
+        QStringLiteral("NSE:EQUITIES$FUTIDX$FUTIVX$FUTSTK$OPTIDX$OPTSTK|BSE:EQUITIES$FUTIDX$FUTSTK$OPTIDX$OPTSTK|"
+                       "MCX:FUTCOM$SPOT|NCDEX:FUTCOM$SPOT$COMDTY|NSEL:SPTCOM$COM|"
+                       "MCXSX:FUTCUR$FUTIRF$CUR$EQUITIES$FUTIDX$FUTSTK$OPTIDX$OPTSTK|NMCE:FUTCOM|"
+                       "BFX:FUTCOM$OPTCOM$SPOT$FUTCUR$OPTCUR$FUTIDX$OPTIDX|DGCX:FUTCOM$FUTCUR$OPTCOM$OPTCUR$FUTIDX$SPOT|"
+                       "ADX:EQUITIES|DFM:EQUITIES|NSE-OTS:EQUITIES|BA:FUTCOM$FUTCUR$COMCFD$CURCFD$COM|"
+                       "BSECDS:FUTCUR$FUTIRD$FUTIRT$OPTCUR$CUR"));
 }
 
 TEST_F(AllowedInstruments, EveryExchangeWithEverySwitchOn)
 {
     setSwitches(true);
-    EXPECT_EQ(allKinds(kEveryNamedId),
-              QStringLiteral("NSE:EQUITIES$FUTIDX$FUTIVX$FUTSTK$OPTIDX$OPTSTK|BSE:EQUITIES$FUTIDX$FUTSTK$OPTIDX$OPTSTK|"
-                             "MCX:FUTCOM$SPOT$AUCBI$AUCSO$AUCTBI$AUCTSO|NCDEX:FUTCOM$SPOT$COMDTY|"
-                             "NSEL:SPTCOM$COM$AUCBI$AUCSO$AUCTBI$AUCTSO|"
-                             "MCXSX:FUTCUR$FUTIRF$CUR$OPTCUR$FUTINT$EQUITIES$FUTIDX$FUTSTK$OPTIDX$OPTSTK|NMCE:FUTCOM|"
-                             "NSECDS:FUTCUR$FUTIRD$FUTIRT$FUTIRC$OPTCUR$INDEX$UNDCUR$UNDIRD$UNDIRT|"
-                             "BFX:FUTCOM$OPTCOM$SPOT$FUTCUR$OPTCUR$FUTIDX$OPTIDX|DGCX:FUTCOM$FUTCUR$OPTCOM$OPTCUR$FUTIDX$SPOT|"
-                             "ADX:EQUITIES|DFM:EQUITIES|NSE-OTS:EQUITIES|BA:FUTCOM$FUTCUR$COMCFD$CURCFD$COM|"
-                             "BSECDS:FUTCUR$FUTIRD$FUTIRT$OPTCUR$CUR"));
+    EXPECT_EQ(
+        allKinds(kEveryNamedId),
+        QStringLiteral("NSE:EQUITIES$FUTIDX$FUTIVX$FUTSTK$OPTIDX$OPTSTK|BSE:EQUITIES$FUTIDX$FUTSTK$OPTIDX$OPTSTK|"
+                       "MCX:FUTCOM$SPOT$AUCBI$AUCSO$AUCTBI$AUCTSO|NCDEX:FUTCOM$SPOT$COMDTY|"
+                       "NSEL:SPTCOM$COM$AUCBI$AUCSO$AUCTBI$AUCTSO|"
+                       "MCXSX:FUTCUR$FUTIRF$CUR$OPTCUR$FUTINT$EQUITIES$FUTIDX$FUTSTK$OPTIDX$OPTSTK|NMCE:FUTCOM|"
+                       "NSECDS:FUTCUR$FUTIRD$FUTIRT$FUTIRC$OPTCUR$INDEX$UNDCUR$UNDIRD$UNDIRT|"
+                       "BFX:FUTCOM$OPTCOM$SPOT$FUTCUR$OPTCUR$FUTIDX$OPTIDX|DGCX:FUTCOM$FUTCUR$OPTCOM$OPTCUR$FUTIDX$SPOT|"
+                       "ADX:EQUITIES|DFM:EQUITIES|NSE-OTS:EQUITIES|BA:FUTCOM$FUTCUR$COMCFD$CURCFD$COM|"
+                       "BSECDS:FUTCUR$FUTIRD$FUTIRT$OPTCUR$CUR"));
 }
 
 TEST_F(AllowedInstruments, RecordsFollowTheFixedOrderAndTheKindFlags)
@@ -120,7 +122,7 @@ TEST(DefaultIndices, AllowedSegmentsRaiseTheirFlags)
     Utilities::markDefaultIndices({64, 4096});
     EXPECT_TRUE(Constants::bIS_NCDEX_AGRI);
     EXPECT_TRUE(Constants::bIS_FSX40);
-    EXPECT_TRUE(Constants::bIS_MCXSX10);  // never cleared
+    EXPECT_TRUE(Constants::bIS_MCXSX10); // never cleared
 
     const auto &table = Utilities::defaultIndexTable();
     ASSERT_EQ(table.size(), 8);

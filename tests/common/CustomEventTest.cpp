@@ -95,8 +95,7 @@ TEST(CustomEventCodes, BothNamesOfTwentyThreeReachTheSameListener)
 {
     QObject target;
     QStringList heard;
-    EventTarget::addEventListener(&target, CustomEvent::ORDER_BOOK_REFRESH,
-                                  [&](CustomEvent &e) { heard.append(e.type()); });
+    EventTarget::addEventListener(&target, CustomEvent::ORDER_BOOK_REFRESH, [&](CustomEvent &e) { heard.append(e.type()); });
     CustomEvent refresh(CustomEvent::REFRESH);
     EventTarget::dispatchEvent(&target, refresh);
     EXPECT_EQ(heard, QStringList({"23"}));

@@ -170,8 +170,8 @@ TEST_F(Bus, ReentrantDeliveryEmptiesTheQueueBeforeTheOuterGoesOn)
     DataManager::addResponse(QStringLiteral("64=122|first"));
     DataManager::addResponse(QStringLiteral("64=122|older"));
     DataManager::handleResponse();
-    EXPECT_EQ(deliveries, (QStringList{"A:64=122|first", "A:64=122|older", "B:64=122|older", "C:63=QV3.0|64=-102|",
-                                       "B:64=122|first"}));
+    EXPECT_EQ(deliveries,
+              (QStringList{"A:64=122|first", "A:64=122|older", "B:64=122|older", "C:63=QV3.0|64=-102|", "B:64=122|first"}));
     EXPECT_EQ(DataManager::queuedCount(), 0);
 }
 
@@ -262,8 +262,7 @@ TEST_F(Bus, HttpHeaderIsCutBeforeDelivery)
     deliver(QStringLiteral("HTTP/1.1 200 OK|64=122|"));
     deliver(QStringLiteral("HTTP/1.1 200 OK|64=122|HTTP/1.1 x"));
     deliver(QStringLiteral("HTTP/1.1 64=122|"));
-    EXPECT_EQ(deliveries, (QStringList{"A:64=122|", "A:HTTP/1.1 200 OK|64=122|",
-                                       "A:HTTP/1.1 200 OK|64=122|HTTP/1.1 x"}));
+    EXPECT_EQ(deliveries, (QStringList{"A:64=122|", "A:HTTP/1.1 200 OK|64=122|", "A:HTTP/1.1 200 OK|64=122|HTTP/1.1 x"}));
 }
 
 TEST_F(Bus, HttpReplyCodesGoToTheApplicationInsteadOfTheQueue)

@@ -115,8 +115,8 @@ TEST(ThemeSlots, BuiltInValuesBeforeTheShellAppliesATheme)
 TEST(EditionTable, EditionCodesFindTheirRows)
 {
     const QString codes[] = {
-        Constants::CLIENT_TAVIX, Constants::CLIENT_EXCHANGE, Constants::CLIENT_VORN, Constants::CLIENT_TARSK,
-        Constants::CLIENT_EDITION01, Constants::CLIENT_EDITION68,
+        Constants::CLIENT_TAVIX, Constants::CLIENT_EXCHANGE,  Constants::CLIENT_VORN,
+        Constants::CLIENT_TARSK, Constants::CLIENT_EDITION01, Constants::CLIENT_EDITION68,
     };
     for (const QString &code : codes) {
         const EditionDetails *edition = Constants::editionDetails(code);

@@ -64,8 +64,7 @@ TEST(GlobalRegistry, EveryStaticDataMemberOfTheProductHeadersJoins)
 {
     const std::set<QString> objects = {QStringLiteral("NetworkMonitor::monitorHTTP"),
                                        QStringLiteral("NetworkMonitor::oTimer"),
-                                       QStringLiteral("IndexTickerObjGCB::s_running"),
-                                       QStringLiteral("TavixCB::s_instance"),
+                                       QStringLiteral("IndexTickerObjGCB::s_running"), QStringLiteral("TavixCB::s_instance"),
                                        QStringLiteral("InstalledLink::s_link")};
     std::set<QString> joined;
     for (const std::string &name : GlobalRegistry::names())
@@ -90,8 +89,8 @@ TEST(GlobalRegistry, EveryStaticDataMemberOfTheProductHeadersJoins)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << header.toStdString();
         // Without the comments, which speak of statics too.
         const QString text =
-            QString::fromUtf8(file.readAll()).remove(QRegularExpression(QStringLiteral(R"((?:^|(?<=\s))//[^\n]*)"),
-                                                                        QRegularExpression::MultilineOption));
+            QString::fromUtf8(file.readAll())
+                .remove(QRegularExpression(QStringLiteral(R"((?:^|(?<=\s))//[^\n]*)"), QRegularExpression::MultilineOption));
         for (const QRegularExpressionMatch &m : statement.globalMatch(text)) {
             // The declarators, split at the commas outside brackets; a function has a bracket
             // before its first '=' or '{'.
@@ -135,8 +134,7 @@ TEST(GlobalRegistry, SeveralGlobalsJoinUnderTheirNamesInTheOrderGiven)
 {
     static int first = 1;
     static QString second = QStringLiteral("two");
-    ASSERT_TRUE(TAVIX_JOIN(first,
-                           second));
+    ASSERT_TRUE(TAVIX_JOIN(first, second));
     const std::vector<std::string> names = GlobalRegistry::names();
     ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(names[names.size() - 2], "first");

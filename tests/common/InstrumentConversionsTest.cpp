@@ -24,17 +24,36 @@ TEST(InstrumentConversions, InstrumentIds)
 
 TEST(InstrumentConversions, ExchangeAndInstrumentToSegment)
 {
-    struct Case { const char16_t *exchange; const char16_t *instrument; int segment; };
+    struct Case
+    {
+        const char16_t *exchange;
+        const char16_t *instrument;
+        int segment;
+    };
     const Case cases[] = {
-        {u"NSEL", u"COM", 10}, {u"NSEL", u"SPOT", -1}, {u"NSEL", u"SPTCOM", 9},
-        {u"BA", u"COM", 28}, {u"BA", u"SPOT", -1}, {u"BA", u"CURCFD", 27},
-        {u"MCXSX", u"EQUITY", 15}, {u"NSE", u"EQUITY", -1},
-        {u"NSECDS", u"FUTIRC", 13}, {u"BSECDS", u"FUTIRC", -1},
-        {u"DGCX", u"OPTIDX", -1}, {u"BFX", u"OPTIDX", 25},
-        {u"nse", u"EQUITIES", -1}, {u"MCX FUTURES", u"FUTCOM", -1}, {u"NSE ", u"EQUITIES", -1},
-        {u"NSE", u"FUTIVX", 2}, {u"NCDEX", u"COMDTY", 7}, {u"NCDEX", u"SPOT", 8},
-        {u"NSECDS", u"UNDIRT", 14}, {u"BSECDS", u"CUR", 39}, {u"NSE-OTS", u"EQUITIES", 33},
-        {u"MCX", u"AUCTSO", 5}, {u"MCXSX", u"CUR", 12},
+        {u"NSEL", u"COM", 10},
+        {u"NSEL", u"SPOT", -1},
+        {u"NSEL", u"SPTCOM", 9},
+        {u"BA", u"COM", 28},
+        {u"BA", u"SPOT", -1},
+        {u"BA", u"CURCFD", 27},
+        {u"MCXSX", u"EQUITY", 15},
+        {u"NSE", u"EQUITY", -1},
+        {u"NSECDS", u"FUTIRC", 13},
+        {u"BSECDS", u"FUTIRC", -1},
+        {u"DGCX", u"OPTIDX", -1},
+        {u"BFX", u"OPTIDX", 25},
+        {u"nse", u"EQUITIES", -1},
+        {u"MCX FUTURES", u"FUTCOM", -1},
+        {u"NSE ", u"EQUITIES", -1},
+        {u"NSE", u"FUTIVX", 2},
+        {u"NCDEX", u"COMDTY", 7},
+        {u"NCDEX", u"SPOT", 8},
+        {u"NSECDS", u"UNDIRT", 14},
+        {u"BSECDS", u"CUR", 39},
+        {u"NSE-OTS", u"EQUITIES", 33},
+        {u"MCX", u"AUCTSO", 5},
+        {u"MCXSX", u"CUR", 12},
         // Interest-rate futures belong with the other MCX-SX currency futures.
         {u"MCXSX", u"FUTINT", 11},
     };
@@ -47,8 +66,8 @@ TEST(InstrumentConversions, EveryPairNamesASegmentOfItsOwnExchange)
 {
     for (const auto &row : Utilities::segmentInstrumentTable()) {
         // GBOT spot has no exchange text of its own; its pairs use GBOT's.
-        const QString expected = row.iMarketSegmentId == 28 ? Utilities::getExchangeName(27)
-                                                            : Utilities::getExchangeName(row.iMarketSegmentId);
+        const QString expected =
+            row.iMarketSegmentId == 28 ? Utilities::getExchangeName(27) : Utilities::getExchangeName(row.iMarketSegmentId);
         EXPECT_EQ(row.sExchangeText, expected) << row.iMarketSegmentId;
     }
 }

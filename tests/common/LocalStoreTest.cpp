@@ -117,7 +117,11 @@ TEST_F(LocalStoreTest, ACommitReplacesTheWholeStore)
 // place, must leave the previous contents and no stray files.
 TEST_F(LocalStoreTest, AnInterruptedCommitLeavesThePreviousContents)
 {
-    struct Case { const char *name; QString failAtKey; };
+    struct Case
+    {
+        const char *name;
+        QString failAtKey;
+    };
     const Case cases[] = {
         {"before the first key", QStringLiteral("sBrokerCode")},
         {"between keys", QStringLiteral("sBrokerURL")},

@@ -39,8 +39,7 @@ const WatchCase kCases[] = {
          traceFailure();
      },
      nullptr},
-    {"an expected warning that never comes fails", [] { ExpectWarning expected(QStringLiteral("never")); },
-     "none came"},
+    {"an expected warning that never comes fails", [] { ExpectWarning expected(QStringLiteral("never")); }, "none came"},
     {"an expectation does not cover other warnings",
      [] {
          ExpectWarning expected(QStringLiteral("Unit.step"));
@@ -76,8 +75,7 @@ TEST(LogWatch, ACaptureRecordsEveryCategoryWithDebugAndStopsAtItsEnd)
         Utilities::writeDebugTrace(lcCommunication(), QStringLiteral("Unit"), QStringLiteral("send"),
                                    QStringLiteral("message 101"));
         qCDebug(lcUi) << "shown";
-        EXPECT_EQ(capture.lines(),
-                  (QStringList{"tavix.communication: Unit.send: message 101", "tavix.ui: shown"}));
+        EXPECT_EQ(capture.lines(), (QStringList{"tavix.communication: Unit.send: message 101", "tavix.ui: shown"}));
         EXPECT_TRUE(capture.contains(QStringLiteral("message 101")));
     }
     EXPECT_FALSE(lcCommunication().isDebugEnabled()) << "debug is off again outside a capture";

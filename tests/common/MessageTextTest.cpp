@@ -70,8 +70,7 @@ TEST(DateTimeText, EveryFormat)
     EXPECT_EQ(Utilities::getDateTime(fiveMarch2014, Utilities::DATETIME_ddMMyyhhmmss), QStringLiteral("50214090703"));
     EXPECT_EQ(Utilities::getDateTime(fiveMarch2014, Utilities::DATETIME_hhCmmCss), QStringLiteral("09:07:03"));
     EXPECT_EQ(Utilities::getDateTime(fiveMarch2014, Utilities::DATETIME_ddMMyyyy), QStringLiteral("5-02-2014"));
-    EXPECT_EQ(Utilities::getDateTime(fiveMarch2014, Utilities::DATETIME_yyyyMMddhhmmss),
-              QStringLiteral("14-02-5 090703"));
+    EXPECT_EQ(Utilities::getDateTime(fiveMarch2014, Utilities::DATETIME_yyyyMMddhhmmss), QStringLiteral("14-02-5 090703"));
 }
 
 TEST(DateTimeText, LastSecondsOfTheYearInTransactionStamp)
@@ -150,8 +149,7 @@ TEST(ParserSplit, PiecesOfEmptyAndMissingText)
 {
     EXPECT_EQ(Parser::Split(QStringLiteral("a|b||"), QStringLiteral("|")),
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString(), QString()}));
-    EXPECT_EQ(Parser::Split(QStringLiteral("a^^b"), "^^"),
-              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(Parser::Split(QStringLiteral("a^^b"), "^^"), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(Parser::Split(QStringLiteral(""), QStringLiteral("|")), QStringList{QString()});
     EXPECT_TRUE(Parser::Split(QString(), QStringLiteral("|")).isEmpty());
 }
@@ -160,7 +158,8 @@ TEST(ProtectedCharacters, PipeAndEqualsAreReplaced)
 {
     const QString alphaBeta = Utilities::replaceWithAlphaBetaChar(QStringLiteral("x|y=z"));
     EXPECT_EQ(alphaBeta, QStringView(u"x\u0011y\u0012z").toString());
-    EXPECT_EQ(Utilities::replaceWithAlphaBetaChar(QStringLiteral("p@ss||==")), QStringView(u"p@ss\u0011\u0011\u0012\u0012").toString());
+    EXPECT_EQ(Utilities::replaceWithAlphaBetaChar(QStringLiteral("p@ss||==")),
+              QStringView(u"p@ss\u0011\u0011\u0012\u0012").toString());
     EXPECT_EQ(Utilities::replaceWithAlphaBetaChar(QStringLiteral("plain")), QStringLiteral("plain"));
     EXPECT_EQ(Utilities::replaceNamevalueDelimiter(QStringLiteral("x|y=z")), QStringLiteral("x/@^y/~^z"));
     EXPECT_EQ(Utilities::replaceNamevalueDelimiter(QStringLiteral("plain")), QStringLiteral("plain"));
@@ -171,7 +170,8 @@ TEST(HttpHeaderCut, OnlyAfterTheStart)
     EXPECT_EQ(Utilities::removeHTTPHeader(QStringLiteral("64=122|HTTP/1.1 200 OK\r\n")), QStringLiteral("64=122|"));
     EXPECT_EQ(Utilities::removeHTTPHeader(QStringLiteral("HTTP/1.1 200 OK|64=122|")),
               QStringLiteral("HTTP/1.1 200 OK|64=122|"));
-    EXPECT_EQ(Utilities::removeHTTPHeader(QStringLiteral("HTTP/1.1|64=1|HTTP/1.1")), QStringLiteral("HTTP/1.1|64=1|HTTP/1.1"));
+    EXPECT_EQ(Utilities::removeHTTPHeader(QStringLiteral("HTTP/1.1|64=1|HTTP/1.1")),
+              QStringLiteral("HTTP/1.1|64=1|HTTP/1.1"));
     EXPECT_EQ(Utilities::removeHTTPHeader(QStringLiteral("64=1|HTTP/1.0")), QStringLiteral("64=1|HTTP/1.0"));
     EXPECT_EQ(Utilities::removeHTTPHeader(QStringLiteral("64=1|a HTTP/1.1 b HTTP/1.1")), QStringLiteral("64=1|a "));
     EXPECT_EQ(Utilities::removeHTTPHeader(QStringLiteral("64=1|HTTP|H=HTTP/1.|HHTTP/1.1 x")),

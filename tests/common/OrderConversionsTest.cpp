@@ -54,10 +54,14 @@ TEST(OrderConversions, Validities)
     for (int code : {11, 12, 0, -1})
         EXPECT_EQ(Utilities::GetValidityName(code), QString()) << code;
 
-    struct Case { const char16_t *text; int code; };
-    const Case cases[] = {{u"EOSESS", 1}, {u"DAY", 1}, {u"EOTODY", 2}, {u"EOSTLM", 3}, {u"IOC", 4},
-                          {u"FOK", 6}, {u"Fill or Kill", 6}, {u"FAK", 8}, {u"GTW", 10},
-                          {u"AON", -1}, {u"AT BEST", -1}, {u"day", -1}, {u"", -1}};
+    struct Case
+    {
+        const char16_t *text;
+        int code;
+    };
+    const Case cases[] = {{u"EOSESS", 1},   {u"DAY", 1},          {u"EOTODY", 2}, {u"EOSTLM", 3}, {u"IOC", 4},
+                          {u"FOK", 6},      {u"Fill or Kill", 6}, {u"FAK", 8},    {u"GTW", 10},   {u"AON", -1},
+                          {u"AT BEST", -1}, {u"day", -1},         {u"", -1}};
     for (const Case &c : cases)
         EXPECT_EQ(Utilities::GetValidityValue(c.text), c.code) << QString::fromUtf16(c.text).toStdString();
 
@@ -108,11 +112,18 @@ TEST_F(OrderVocabularySession, ProductTextsFollowSegmentAndManagerVersion)
 
 TEST_F(OrderVocabularySession, ProductCodesComparedWithTheCurrentCaptions)
 {
-    struct Case { const char16_t *text; const char *code; };
-    const Case cases[] = {{u"MARGIN", "M"}, {u"INTRADAY", "M"}, {u"OFS", "M"}, {u"DELIVERY", "D"},
-                          {u"CARRYFORWARD", "D"}, {u"MTF", "MF"}, {u"MARGINPLUS", "MP"}, {u"PTST", "PT"},
-                          {u"AMO MARGIN", "AM"}, {u"AMO INTRADAY", "AM"}, {u"AMO DELIVERY", "AD"},
-                          {u"AMO CARRYFORWARD", "AD"}, {u"margin", ""}, {u"", ""}};
+    struct Case
+    {
+        const char16_t *text;
+        const char *code;
+    };
+    const Case cases[] = {{u"MARGIN", "M"},        {u"INTRADAY", "M"},
+                          {u"OFS", "M"},           {u"DELIVERY", "D"},
+                          {u"CARRYFORWARD", "D"},  {u"MTF", "MF"},
+                          {u"MARGINPLUS", "MP"},   {u"PTST", "PT"},
+                          {u"AMO MARGIN", "AM"},   {u"AMO INTRADAY", "AM"},
+                          {u"AMO DELIVERY", "AD"}, {u"AMO CARRYFORWARD", "AD"},
+                          {u"margin", ""},         {u"", ""}};
     for (const Case &c : cases)
         EXPECT_EQ(Utilities::getShortProductTypeValue(c.text), QString::fromLatin1(c.code))
             << QString::fromUtf16(c.text).toStdString();

@@ -49,23 +49,19 @@ TEST(PriceConversions, DecimalDetailsPerSegment)
 
 TEST(PriceConversions, WireToDisplayCutsAndNeverRounds)
 {
-    struct Case { const char16_t *wire; int n; int m; const char *expected; };
+    struct Case
+    {
+        const char16_t *wire;
+        int n;
+        int m;
+        const char *expected;
+    };
     const Case cases[] = {
-        {u"735", 3, 2, "0.73"},
-        {u"876", 3, 2, "0.87"},
-        {u"-125", 2, 0, "-1.25"},
-        {u"+500", 2, 0, "+5.00"},
-        {u"-007", 2, 0, "-0.07"},
-        {u"5", 2, 0, "0.05"},
-        {u"", 2, 0, "0.00"},
-        {u"12345", 2, 0, "123.45"},
-        {u"1.5", 2, 0, "1.50"},
-        {u"1.2345", 2, 0, "1.2345"},
-        {u"1.2345", 2, 2, "1.23"},
-        {u".5", 2, 0, "0.50"},
-        {u"0", 7, 4, "0.0000"},
-        {u"12999", 3, 2, "12.99"},
-        {u"123456789", 7, 4, "12.3456"},
+        {u"735", 3, 2, "0.73"},      {u"876", 3, 2, "0.87"},     {u"-125", 2, 0, "-1.25"},
+        {u"+500", 2, 0, "+5.00"},    {u"-007", 2, 0, "-0.07"},   {u"5", 2, 0, "0.05"},
+        {u"", 2, 0, "0.00"},         {u"12345", 2, 0, "123.45"}, {u"1.5", 2, 0, "1.50"},
+        {u"1.2345", 2, 0, "1.2345"}, {u"1.2345", 2, 2, "1.23"},  {u".5", 2, 0, "0.50"},
+        {u"0", 7, 4, "0.0000"},      {u"12999", 3, 2, "12.99"},  {u"123456789", 7, 4, "12.3456"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Utilities::ConvertToDecimal(c.wire, c.n, c.m), QString::fromLatin1(c.expected))
@@ -74,9 +70,13 @@ TEST(PriceConversions, WireToDisplayCutsAndNeverRounds)
 
 TEST(PriceConversions, IndexValuesInHundredths)
 {
-    struct Case { const char16_t *text; const char *expected; };
+    struct Case
+    {
+        const char16_t *text;
+        const char *expected;
+    };
     const Case cases[] = {
-        {u"", "0.00"}, {u"0", "0.00"}, {u"7", "0.07"}, {u"42", "0.42"}, {u"567", "5.67"},
+        {u"", "0.00"},        {u"0", "0.00"},        {u"7", "0.07"},         {u"42", "0.42"},          {u"567", "5.67"},
         {u"123.4", "123.40"}, {u"123.45", "123.45"}, {u"123.456", "123.45"}, {u"1234567", "12345.67"},
     };
     for (const Case &c : cases)

@@ -26,7 +26,7 @@ struct NamedNumber
 void expectTexts(std::initializer_list<NamedText> rows)
 {
     for (const NamedText &row : rows)
-        EXPECT_EQ(row.actual.toStdString(), row.expected) << row.name;  // std::string prints readably
+        EXPECT_EQ(row.actual.toStdString(), row.expected) << row.name; // std::string prints readably
 }
 
 void expectNumbers(std::initializer_list<NamedNumber> rows)
@@ -123,8 +123,10 @@ TEST(ProtocolVocabulary, SettingsReplyKeysAreTagNumbers)
 {
     expectNumbers({
         {"C_V_MSGCODES_NO_OF_ATTEMPTS", Constants::C_V_MSGCODES_NO_OF_ATTEMPTS, -81},
-        {"C_V_MSGCODES_NO_NW_CONNECTIVITY_MSG_WITH_ATTEMPTS", Constants::C_V_MSGCODES_NO_NW_CONNECTIVITY_MSG_WITH_ATTEMPTS, -82},
-        {"C_V_MSGCODES_NO_NW_CONNECTIVITY_MSG_WITHOUT_ATTEMPTS", Constants::C_V_MSGCODES_NO_NW_CONNECTIVITY_MSG_WITHOUT_ATTEMPTS, -83},
+        {"C_V_MSGCODES_NO_NW_CONNECTIVITY_MSG_WITH_ATTEMPTS", Constants::C_V_MSGCODES_NO_NW_CONNECTIVITY_MSG_WITH_ATTEMPTS,
+         -82},
+        {"C_V_MSGCODES_NO_NW_CONNECTIVITY_MSG_WITHOUT_ATTEMPTS",
+         Constants::C_V_MSGCODES_NO_NW_CONNECTIVITY_MSG_WITHOUT_ATTEMPTS, -83},
         {"C_V_MSGCODES_BTNRETRY_CAPTION", Constants::C_V_MSGCODES_BTNRETRY_CAPTION, -84},
         {"C_V_MSGCODES_BTNCLOSE_CAPTION", Constants::C_V_MSGCODES_BTNCLOSE_CAPTION, -85},
         {"C_V_MSGCODES_DEFAULT_EQ_PRODUCTTYPE", Constants::C_V_MSGCODES_DEFAULT_EQ_PRODUCTTYPE, -88},

@@ -28,8 +28,8 @@ TEST(ValidationResult, InnerResultsMergeCodeAndMessages)
     inner.addError(Constants::OE11);
 
     ValidationResult outer;
-    outer.merge(QString());     // a validator that checked nothing
-    outer.merge(u"0|");         // one that found nothing
+    outer.merge(QString()); // a validator that checked nothing
+    outer.merge(u"0|");     // one that found nothing
     EXPECT_EQ(outer.toString(), QStringLiteral("0|"));
     outer.merge(inner.toString());
     EXPECT_EQ(outer.toString(),

@@ -35,8 +35,8 @@ std::string text(const QString &value)
 
 } // namespace
 
-static_assert(Constants::fieldKey(-5).size == 3 && Constants::fieldKey(-5).chars[0] == '-'
-                  && Constants::fieldKey(-5).chars[1] == '5' && Constants::fieldKey(-5).chars[2] == '=',
+static_assert(Constants::fieldKey(-5).size == 3 && Constants::fieldKey(-5).chars[0] == '-' &&
+                  Constants::fieldKey(-5).chars[1] == '5' && Constants::fieldKey(-5).chars[2] == '=',
               "a field key is built at compile time");
 
 TEST(WireTags, FieldKeyIsTheDecimalTagAndEquals)
@@ -46,9 +46,14 @@ TEST(WireTags, FieldKeyIsTheDecimalTagAndEquals)
         int tag;
         const char *expected;
     } rows[] = {
-        {64, "64="},     {1, "1="},           {0, "0="},
-        {-139, "-139="}, {900931, "900931="}, {-100, "-100="},
-        {INT_MAX, "2147483647="},             {INT_MIN, "-2147483648="},
+        {64, "64="},
+        {1, "1="},
+        {0, "0="},
+        {-139, "-139="},
+        {900931, "900931="},
+        {-100, "-100="},
+        {INT_MAX, "2147483647="},
+        {INT_MIN, "-2147483648="},
     };
     for (const auto &row : rows)
         EXPECT_EQ(text(key(row.tag)), row.expected) << row.tag;
@@ -57,18 +62,18 @@ TEST(WireTags, FieldKeyIsTheDecimalTagAndEquals)
 // The four header fields and the version trailer as a builder writes them from the constants.
 TEST(WireTags, RequestHeaderAndVersionTrailerReadAsOnTheWire)
 {
-    const QString header = key(Constants::C_V_TAG_MSGVERSION) + Constants::C_V_TAG_COMMPROTOCOL
-                           + Constants::C_S_FIELD_DELIMITER + key(Constants::C_V_TAG_MSGCODE)
-                           + Constants::C_V_MSGCODES_HOLDINGS_REQUEST + Constants::C_S_FIELD_DELIMITER
-                           + key(Constants::C_V_TAG_MSGLENGTH) + Constants::C_S_MULTIRESP_DELIMITER
-                           + Constants::C_S_FIELD_DELIMITER + key(Constants::C_V_TAG_MSGTIME);
+    const QString header = key(Constants::C_V_TAG_MSGVERSION) + Constants::C_V_TAG_COMMPROTOCOL +
+                           Constants::C_S_FIELD_DELIMITER + key(Constants::C_V_TAG_MSGCODE) +
+                           Constants::C_V_MSGCODES_HOLDINGS_REQUEST + Constants::C_S_FIELD_DELIMITER +
+                           key(Constants::C_V_TAG_MSGLENGTH) + Constants::C_S_MULTIRESP_DELIMITER +
+                           Constants::C_S_FIELD_DELIMITER + key(Constants::C_V_TAG_MSGTIME);
     EXPECT_EQ(text(header), "63=QV3.0|64=-53|65=#|66=");
 
-    const QString trailer = Constants::C_S_FIELD_DELIMITER + key(Constants::C_V_TAG_APP_VERSION)
-                            + QString::number(Constants::CodeVersion) + Constants::C_S_FIELD_DELIMITER
-                            + key(Constants::C_V_TAG_APP_Mode) + QString::number(Constants::TAVIX_HALVO_MOBILE)
-                            + Constants::C_S_FIELD_DELIMITER + key(Constants::C_V_TAG_REMARKS)
-                            + Constants::CodeRemarks + Constants::C_S_FIELD_DELIMITER;
+    const QString trailer = Constants::C_S_FIELD_DELIMITER + key(Constants::C_V_TAG_APP_VERSION) +
+                            QString::number(Constants::CodeVersion) + Constants::C_S_FIELD_DELIMITER +
+                            key(Constants::C_V_TAG_APP_Mode) + QString::number(Constants::TAVIX_HALVO_MOBILE) +
+                            Constants::C_S_FIELD_DELIMITER + key(Constants::C_V_TAG_REMARKS) + Constants::CodeRemarks +
+                            Constants::C_S_FIELD_DELIMITER;
     EXPECT_EQ(text(trailer), "|-139=19|-140=2|-141=WITHSSO|");
 }
 
@@ -183,10 +188,9 @@ TEST(WireTags, SecondNamesOfOneTagAgree)
         {"C_V_TAG_POS", Constants::C_V_TAG_POS, Constants::C_V_TAG_GTT_TIME},
         {"C_V_TAG_MKT_PROT", Constants::C_V_TAG_MKT_PROT, Constants::C_V_TAG_MARKET_PROTECTION_PERCENTAGE},
         {"C_V_COVERORUNCOVER", Constants::C_V_COVERORUNCOVER, Constants::C_V_TAG_COL},
-        {"C_V_TAG_ALLMODES",
-         Constants::C_V_TAG_ALLMODES,
-         Constants::C_V_TAG_EMAIL | Constants::C_V_TAG_SMS | Constants::C_V_TAG_MSGBOX | Constants::C_V_TAG_MSGBAR
-             | Constants::C_V_TAG_BALLOON},
+        {"C_V_TAG_ALLMODES", Constants::C_V_TAG_ALLMODES,
+         Constants::C_V_TAG_EMAIL | Constants::C_V_TAG_SMS | Constants::C_V_TAG_MSGBOX | Constants::C_V_TAG_MSGBAR |
+             Constants::C_V_TAG_BALLOON},
     });
     EXPECT_EQ(Constants::C_V_TAG_ALLMODES, 62);
 }

@@ -15,10 +15,14 @@ QByteArray hex(const char *digits)
 
 const QByteArray NistKey = hex("8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b");
 const QByteArray NistIv = hex("000102030405060708090a0b0c0d0e0f");
-const QByteArray NistPlain = hex("6bc1bee22e409f96e93d7e117393172a" "ae2d8a571e03ac9c9eb76fac45af8e51"
-                                 "30c81c46a35ce411e5fbc1191a0a52ef" "f69f2445df4f9b17ad2b417be66c3710");
-const QByteArray NistCipher = hex("4f021db243bc633d7178183a9fa071e8" "b4d9ada9ad7dedf4e5e738763f69145a"
-                                  "571b242012fb7ae07fa9baac3df102e0" "08b0e27988598881d920a9e64f5615cd");
+const QByteArray NistPlain = hex("6bc1bee22e409f96e93d7e117393172a"
+                                 "ae2d8a571e03ac9c9eb76fac45af8e51"
+                                 "30c81c46a35ce411e5fbc1191a0a52ef"
+                                 "f69f2445df4f9b17ad2b417be66c3710");
+const QByteArray NistCipher = hex("4f021db243bc633d7178183a9fa071e8"
+                                  "b4d9ada9ad7dedf4e5e738763f69145a"
+                                  "571b242012fb7ae07fa9baac3df102e0"
+                                  "08b0e27988598881d920a9e64f5615cd");
 
 // Points the deployment settings at a temporary config.ini for one test.
 class ConfiguredCipher : public ::testing::Test
@@ -41,8 +45,7 @@ protected:
 
 TEST(AESBytes, NistCbcAes192KnownAnswerWithoutPadding)
 {
-    EXPECT_EQ(AES::encryptBytes(NistPlain.first(16), NistKey, NistIv, AES::Padding::None),
-              NistCipher.first(16));
+    EXPECT_EQ(AES::encryptBytes(NistPlain.first(16), NistKey, NistIv, AES::Padding::None), NistCipher.first(16));
     EXPECT_EQ(AES::encryptBytes(NistPlain, NistKey, NistIv, AES::Padding::None), NistCipher);
     EXPECT_EQ(AES::decryptBytes(NistCipher, NistKey, NistIv, AES::Padding::None), NistPlain);
 }
@@ -107,16 +110,16 @@ TEST(AESString, RefusesWhatIsNotAnEncipheredText)
             AES::encryptBytes(plainBlock, AES::key(), AES::initialisationVector(), AES::Padding::None)->toHex());
     };
     const QString cases[] = {
-        QStringLiteral("0|1|some|fields|"),                 // plain reply
-        QStringLiteral("-100"),                             // plain reply code
-        QStringLiteral("b7460cc6fc02377778a6b67cbe4a6c9"),  // odd number of digits
-        QStringLiteral("b7460cc6fc02377778a6b67cbe4a6c9g"), // not a digit
-        QStringLiteral("b7460cc6 fc02377778a6b67cbe4a6c9"), // separator
-        QStringLiteral("b7460cc6fc02377778a6b67cbe4a6c"),   // 15 bytes
+        QStringLiteral("0|1|some|fields|"),                   // plain reply
+        QStringLiteral("-100"),                               // plain reply code
+        QStringLiteral("b7460cc6fc02377778a6b67cbe4a6c9"),    // odd number of digits
+        QStringLiteral("b7460cc6fc02377778a6b67cbe4a6c9g"),   // not a digit
+        QStringLiteral("b7460cc6 fc02377778a6b67cbe4a6c9"),   // separator
+        QStringLiteral("b7460cc6fc02377778a6b67cbe4a6c"),     // 15 bytes
         QStringLiteral("b7460cc6fc02377778a6b67cbe4a6c9700"), // 17 bytes
-        encipheredBlock(QByteArray(16, '\x00')),            // pad byte 0
-        encipheredBlock(QByteArray(16, '\x11')),            // pad byte above 16
-        encipheredBlock(QByteArray(14, 'a') + "\x03\x02"),  // inconsistent pad bytes
+        encipheredBlock(QByteArray(16, '\x00')),              // pad byte 0
+        encipheredBlock(QByteArray(16, '\x11')),              // pad byte above 16
+        encipheredBlock(QByteArray(14, 'a') + "\x03\x02"),    // inconsistent pad bytes
     };
     for (const QString &hexText : cases) {
         SCOPED_TRACE(hexText.toStdString());
@@ -131,8 +134,7 @@ TEST_F(ConfiguredCipher, DeploymentMayReplaceKeyAndVector)
     EXPECT_EQ(AES::initialisationVector(), QByteArray("0123456789abcdef"));
     const QString hexText = AES::encryptString(u"64=101|");
     EXPECT_NE(hexText, QStringLiteral("1586fc7b18987218ee124a11bd391f59"));
-    EXPECT_EQ(hexText.toLatin1(),
-              AES::encryptBytes("64=101|", "abcdefghijklmnopqrstuvwx", "0123456789abcdef")->toHex());
+    EXPECT_EQ(hexText.toLatin1(), AES::encryptBytes("64=101|", "abcdefghijklmnopqrstuvwx", "0123456789abcdef")->toHex());
     EXPECT_EQ(AES::decryptString(hexText), QStringLiteral("64=101|"));
 }
 

@@ -20,8 +20,8 @@
 #include "support/StoreDirectory.h"
 #include "support/TestHelpers.h"
 
-using standin::closedPort;
 using standin::BrokerStandIn;
+using standin::closedPort;
 using standin::NetworkProbeStandIn;
 using standin::ScriptedReply;
 
@@ -81,7 +81,8 @@ TEST_F(BrokerSettingsDownload, ADownloadAppliesAndStoresTheSettings)
     ASSERT_TRUE(probe->startReachable());
     broker.queueSettingsReply(registration_fixture::fullReply(), true);
 
-    const auto outcome = download(broker.settingsUrl().toString(), QStringLiteral("1234"), Constants::TAVIX_HALVO_MOBILE, true);
+    const auto outcome =
+        download(broker.settingsUrl().toString(), QStringLiteral("1234"), Constants::TAVIX_HALVO_MOBILE, true);
     ASSERT_EQ(outcome->results.size(), 1);
     EXPECT_EQ(outcome->failures, 0);
     EXPECT_EQ(outcome->results.front(), registration_fixture::fullReply().join(u'|')) << "the reply arrives deciphered";
@@ -115,8 +116,7 @@ TEST_F(BrokerSettingsDownload, WithTheCipherOffTheRequestGoesPlain)
     broker.queueSettingsReply({QStringLiteral("9")}, false);
     download(broker.settingsUrl().toString(), QStringLiteral("1234"), Constants::TAVIX_HALVO_TABLET);
     ASSERT_EQ(settingsRequests().size(), 1);
-    EXPECT_EQ(QString::fromUtf8(settingsRequests().front().body),
-              QStringLiteral("BrokerCode=1234|ver=19|app=3|") + Trailer);
+    EXPECT_EQ(QString::fromUtf8(settingsRequests().front().body), QStringLiteral("BrokerCode=1234|ver=19|app=3|") + Trailer);
 }
 
 TEST_F(BrokerSettingsDownload, FailuresReachTheCallbacksUnchanged)

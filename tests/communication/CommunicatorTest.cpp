@@ -21,8 +21,8 @@
 #include "support/RequestRecords.h"
 #include "support/TestHelpers.h"
 
-using standin::closedPort;
 using standin::BrokerStandIn;
+using standin::closedPort;
 using standin::FrameSocketStandIn;
 using standin::NetworkProbeStandIn;
 using standin::ScriptedReply;
@@ -120,7 +120,8 @@ TEST_F(CommunicatorTest, WebServerRequestCarriesTheTrailerAndTheCipher)
         Constants::IS_ENCRYPTION_ON = c.bCipher;
         Constants::IS_CHART_OR_NEWS = c.bChartOrNews;
         QStringList replies;
-        comm->sendHTTPRequest(c.sRequest, [&](const QString &r) { replies << r; }, {}, c.noTrailer);
+        comm->sendHTTPRequest(
+            c.sRequest, [&](const QString &r) { replies << r; }, {}, c.noTrailer);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !replies.isEmpty(); }));
         ASSERT_EQ(webRequests().size(), 1);
         const standin::RecordedRequest request = webRequests().front();
@@ -147,8 +148,10 @@ TEST_F(CommunicatorTest, NoNetworkAnswersMinus102AtOnceAndSendsNothing)
         EXPECT_FALSE(comm->getHttpConnectivity());
         QStringList replies;
         int failures = 0;
-        comm->sendHTTPRequest(QStringLiteral("64=-39|"), [&](const QString &r) { replies << r; }, [&] { ++failures; });
-        comm->sendQuery(QStringLiteral("?a=1"), [&](const QString &r) { replies << r; }, [&] { ++failures; });
+        comm->sendHTTPRequest(
+            QStringLiteral("64=-39|"), [&](const QString &r) { replies << r; }, [&] { ++failures; });
+        comm->sendQuery(
+            QStringLiteral("?a=1"), [&](const QString &r) { replies << r; }, [&] { ++failures; });
         EXPECT_EQ(replies, (QStringList{QStringLiteral("-102"), QStringLiteral("-102")}));
         EXPECT_EQ(failures, 0);
         comm->sendHTTPRequest(QStringLiteral("64=-39|"), {}); // a missing callback is simply not called
@@ -176,7 +179,8 @@ TEST_F(CommunicatorTest, ClosedCommunicatorReportsAFailureInsteadOfSending)
     QStringList replies;
     int failures = 0;
     standin::ExpectWarning traced(QStringLiteral("sendHTTPRequest: channels closed"));
-    comm->sendHTTPRequest(QStringLiteral("64=-39|"), [&](const QString &r) { replies << r; }, [&] { ++failures; });
+    comm->sendHTTPRequest(
+        QStringLiteral("64=-39|"), [&](const QString &r) { replies << r; }, [&] { ++failures; });
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(replies.isEmpty());
     EXPECT_FALSE(comm->hasInteractiveChannel());
@@ -255,8 +259,8 @@ TEST_F(CommunicatorTest, FailedSendsReportToTheBusAtOnceEvenFromInsideAListener)
         DataManager::subscribe(&sender, QStringLiteral("500"));
         DataManager::subscribe(&failures, c.sFailure.mid(3));
         if (c.bStreaming)
-            comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0,
-                                   Constants::VAL_MODE_STREAMING, false, false, {});
+            comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0, Constants::VAL_MODE_STREAMING,
+                                   false, false, {});
         else
             comm->initiateSocketCH(QString(), 0, QString(), 0, Constants::VAL_MODE_LITE, false, false, {});
 
@@ -283,8 +287,8 @@ TEST_F(CommunicatorTest, StreamingSendsFramesOnTheInteractiveSocketAndFailedConn
     EXPECT_EQ(broker.interactive().messages(), QStringList{QStringLiteral("63=QV3.0|64=255|")});
 
     // A socket that cannot connect raises the default I/O-error handler: 64=-103 on the bus.
-    comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0, Constants::VAL_MODE_STREAMING,
-                           false, true, {});
+    comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0, Constants::VAL_MODE_STREAMING, false,
+                           true, {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.messages.isEmpty(); }));
     EXPECT_EQ(recorder.messages, QStringList{QStringLiteral("64=-103")});
 }
@@ -292,8 +296,8 @@ TEST_F(CommunicatorTest, StreamingSendsFramesOnTheInteractiveSocketAndFailedConn
 TEST_F(CommunicatorTest, AGivenIOErrorCallbackReplacesTheDefault)
 {
     QStringList errors;
-    comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0, Constants::VAL_MODE_STREAMING,
-                           false, false, {}, [&](const QString &sError) { errors << sError; });
+    comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0, Constants::VAL_MODE_STREAMING, false,
+                           false, {}, [&](const QString &sError) { errors << sError; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }));
     QTest::qWait(20);
     EXPECT_TRUE(recorder.messages.isEmpty());
@@ -303,8 +307,8 @@ TEST_F(CommunicatorTest, KeepAliveGoesOnTheInteractiveSocketAndSwallowsFailures)
 {
     comm->setKeepAliveBuilder([] { return QStringLiteral("63=QV3.0|64=1000|65=37|66=10:00:00|4=token"); });
     // Not connected yet: nothing sent, nothing reported, nothing thrown.
-    comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0, Constants::VAL_MODE_STREAMING,
-                           false, false, {}, [](const QString &) {});
+    comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0, Constants::VAL_MODE_STREAMING, false,
+                           false, {}, [](const QString &) {});
     {
         standin::ExpectWarning traced(QStringLiteral("sendKeepAliveRequest: Socket not connected"));
         EXPECT_NO_THROW(comm->sendKeepAliveRequest());
@@ -315,8 +319,7 @@ TEST_F(CommunicatorTest, KeepAliveGoesOnTheInteractiveSocketAndSwallowsFailures)
     ASSERT_TRUE(waitInteractiveConnected());
     comm->sendKeepAliveRequest();
     ASSERT_TRUE(broker.interactive().waitForMessages(1));
-    EXPECT_EQ(broker.interactive().messages(),
-              QStringList{QStringLiteral("63=QV3.0|64=1000|65=37|66=10:00:00|4=token")});
+    EXPECT_EQ(broker.interactive().messages(), QStringList{QStringLiteral("63=QV3.0|64=1000|65=37|66=10:00:00|4=token")});
 
     comm->setKeepAliveBuilder({});
     {
@@ -429,16 +432,15 @@ TEST_F(CommunicatorTest, FailedReInitiationKeepsThePreviousInteractiveChannel)
     streaming(false);
     ASSERT_TRUE(waitInteractiveConnected());
     const SocketHandler *first = comm->interactiveSocket();
-    EXPECT_THROW(comm->initiateSocketCH(FrameSocketStandIn::host(), 0, QString(), 0, Constants::VAL_MODE_STREAMING,
-                                        false, true, {}),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        comm->initiateSocketCH(FrameSocketStandIn::host(), 0, QString(), 0, Constants::VAL_MODE_STREAMING, false, true, {}),
+        std::invalid_argument);
     EXPECT_EQ(comm->interactiveSocket(), first);
     EXPECT_TRUE(first->isConnected());
 
     // A broadcast socket that cannot be created undoes the new interactive one too.
-    EXPECT_THROW(comm->initiateSocketCH(FrameSocketStandIn::host(), broker.interactive().port(),
-                                        FrameSocketStandIn::host(), 70000, Constants::VAL_MODE_STREAMING, true, true,
-                                        {}),
+    EXPECT_THROW(comm->initiateSocketCH(FrameSocketStandIn::host(), broker.interactive().port(), FrameSocketStandIn::host(),
+                                        70000, Constants::VAL_MODE_STREAMING, true, true, {}),
                  std::invalid_argument);
     EXPECT_EQ(comm->interactiveSocket(), first);
     EXPECT_FALSE(comm->isMultiOC());
@@ -449,8 +451,8 @@ TEST_F(CommunicatorTest, AReplacedSocketStillConnectingCallsNoCallbackAnyMore)
 {
     // The first socket's connect would fail and raise 64=-103, and the second's connect callback
     // would count; the first is dropped before either can happen.
-    comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0, Constants::VAL_MODE_STREAMING,
-                           false, false, [this] { ++connects; });
+    comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0, Constants::VAL_MODE_STREAMING, false,
+                           false, [this] { ++connects; });
     comm->initiateSocketCH(QString(), 0, QString(), 0, Constants::VAL_MODE_LITE, false, true, {});
     QTest::qWait(200);
     EXPECT_TRUE(recorder.messages.isEmpty());
@@ -522,8 +524,8 @@ TEST_F(CommunicatorTest, EverySignOfALostLinkReachesTheHandlerAndAFailedConnectS
     ASSERT_TRUE(waitInteractiveConnected());
     comm->closeSocket();
     QStringList errors;
-    comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0, Constants::VAL_MODE_STREAMING,
-                           false, true, {}, [&](const QString &sError) { errors << sError; });
+    comm->initiateSocketCH(FrameSocketStandIn::host(), closedPort(), QString(), 0, Constants::VAL_MODE_STREAMING, false,
+                           true, {}, [&](const QString &sError) { errors << sError; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }));
     QTest::qWait(50);
     EXPECT_EQ(iSigns, 3);

@@ -201,8 +201,7 @@ TEST_P(LengthFramedReaders, TextEndsAtItsFirstZeroAndEmptyPiecesArePassedOver)
 {
     auto r = reader();
     const QStringList pieces{QStringLiteral("64=1|"), QString(), QStringLiteral("64=2|"),
-                             QStringLiteral("64=3|") + QChar(u'\0') + QStringLiteral("64=4|"),
-                             QStringLiteral("64=5|")};
+                             QStringLiteral("64=3|") + QChar(u'\0') + QStringLiteral("64=4|"), QStringLiteral("64=5|")};
     EXPECT_EQ(r->feed(frameOf(pieces, format())), 3);
     EXPECT_EQ(collected.messages, (QStringList{"64=1|", "64=2|", "64=3|"}));
 }
@@ -217,14 +216,13 @@ TEST_P(LengthFramedReaders, FrameBeyondTheInflationCapIsSkipped)
     EXPECT_EQ(collected.messages, secondMessages);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, LengthFramedReaders,
-    ::testing::Values(FormatCase{"Compressed", {true, false, false}},
-                      FormatCase{"EncipheredBeforeLogin", {false, true, false}},
-                      FormatCase{"EncipheredAfterLogin", {false, true, true}},
-                      FormatCase{"CompressedEncipheredBeforeLogin", {true, true, false}},
-                      FormatCase{"CompressedEncipheredAfterLogin", {true, true, true}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, LengthFramedReaders,
+                         ::testing::Values(FormatCase{"Compressed", {true, false, false}},
+                                           FormatCase{"EncipheredBeforeLogin", {false, true, false}},
+                                           FormatCase{"EncipheredAfterLogin", {false, true, true}},
+                                           FormatCase{"CompressedEncipheredBeforeLogin", {true, true, false}},
+                                           FormatCase{"CompressedEncipheredAfterLogin", {true, true, true}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(EncryptedFrameReader, ReadsOnlyTheMarkerOfItsStateUnderItsKey)
 {
@@ -321,17 +319,54 @@ TEST(PlainFrameReader, LastPieceWaitsUntilItsClosedLengthIsReached)
         QByteArray leftover;
     };
     const Case cases[] = {
-        {"shorter than tag 65 says", "\x02" "64=1|65=40|66=x|", {}, "64=1|65=40|66=x|"},
-        {"no tag 65", "\x02" "64=1|7=x", {}, "64=1|7=x"},
-        {"pieces before the last separator go at once", "\x02" "a=1|\x02" "b=2|\x02" "c=3",
-         {"a=1|", "b=2|"}, "c=3"},
-        {"length still a placeholder", "\x02" "64=1|65=#|", {"64=1|65=#|"}, ""},
-        {"length reached", "\x02" "64=1|65=16|7=abcd", {"64=1|65=16|7=abcd"}, ""},
-        {"length value not yet closed", "\x02" "64=1|65=4", {}, "64=1|65=4"},
-        {"empty length", "\x02" "64=1|65=|7=x|", {}, "64=1|65=|7=x|"},
-        {"length empty before a second equals sign", "\x02" "64=1|65==4|", {}, "64=1|65==4|"},
+        {"shorter than tag 65 says",
+         "\x02"
+         "64=1|65=40|66=x|",
+         {},
+         "64=1|65=40|66=x|"},
+        {"no tag 65",
+         "\x02"
+         "64=1|7=x",
+         {},
+         "64=1|7=x"},
+        {"pieces before the last separator go at once",
+         "\x02"
+         "a=1|\x02"
+         "b=2|\x02"
+         "c=3",
+         {"a=1|", "b=2|"},
+         "c=3"},
+        {"length still a placeholder",
+         "\x02"
+         "64=1|65=#|",
+         {"64=1|65=#|"},
+         ""},
+        {"length reached",
+         "\x02"
+         "64=1|65=16|7=abcd",
+         {"64=1|65=16|7=abcd"},
+         ""},
+        {"length value not yet closed",
+         "\x02"
+         "64=1|65=4",
+         {},
+         "64=1|65=4"},
+        {"empty length",
+         "\x02"
+         "64=1|65=|7=x|",
+         {},
+         "64=1|65=|7=x|"},
+        {"length empty before a second equals sign",
+         "\x02"
+         "64=1|65==4|",
+         {},
+         "64=1|65==4|"},
         {"text after the first zero is ignored", QByteArray("\x02m=1|\x02m=2|\0\x02m=3|65=1|", 20), {"m=1|"}, "m=2|"},
-        {"empty pieces", "\x02\x02" "a=1|\x02\x02", {"a=1|"}, ""},
+        {"empty pieces",
+         "\x02\x02"
+         "a=1|\x02\x02",
+         {"a=1|"},
+         ""},
     };
     for (const Case &c : cases) {
         Collector collected;
@@ -346,8 +381,12 @@ TEST(PlainFrameReader, ChunkBeginningWithHttpDropsTheLeftover)
 {
     Collector collected;
     PlainFrameReader reader(collected.sink());
-    EXPECT_EQ(reader.feed("\x02" "64=1|65=40|"), 0);
-    EXPECT_EQ(reader.feed("HTTP/1.1 200 OK\x02" "64=2|65=#|"), 2);
+    EXPECT_EQ(reader.feed("\x02"
+                          "64=1|65=40|"),
+              0);
+    EXPECT_EQ(reader.feed("HTTP/1.1 200 OK\x02"
+                          "64=2|65=#|"),
+              2);
     EXPECT_EQ(collected.messages, (QStringList{"HTTP/1.1 200 OK", "64=2|65=#|"}));
 }
 
@@ -355,11 +394,17 @@ TEST(PlainFrameReader, PieceOutgrowingTheCapIsDroppedAndReadingResumesAtTheNextS
 {
     Collector collected;
     PlainFrameReader reader(collected.sink(), 16);
-    EXPECT_EQ(reader.feed("\x02" "64=1|65=#|\x02" "64=2|7=no length yet"), 1);
+    EXPECT_EQ(reader.feed("\x02"
+                          "64=1|65=#|\x02"
+                          "64=2|7=no length yet"),
+              1);
     EXPECT_TRUE(reader.leftover().isEmpty()) << "a piece beyond the cap is not held";
     EXPECT_EQ(reader.feed("and still no separator"), 0);
     EXPECT_TRUE(reader.leftover().isEmpty());
-    EXPECT_EQ(reader.feed("end of it|\x02" "64=3|65=#|\x02" "64=4|"), 1);
+    EXPECT_EQ(reader.feed("end of it|\x02"
+                          "64=3|65=#|\x02"
+                          "64=4|"),
+              1);
     EXPECT_EQ(collected.messages, (QStringList{"64=1|65=#|", "64=3|65=#|"}));
     EXPECT_EQ(reader.leftover(), "64=4|") << "a piece within the cap still waits";
 }

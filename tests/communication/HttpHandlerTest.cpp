@@ -65,8 +65,8 @@ protected:
     {
         auto outcome = std::make_shared<Outcome>();
         handler->sendHTTPRequest(
-            data, [outcome](const QString &text) { outcome->results << text; },
-            [outcome] { ++outcome->failures; }, method, compress);
+            data, [outcome](const QString &text) { outcome->results << text; }, [outcome] { ++outcome->failures; }, method,
+            compress);
         EXPECT_TRUE(QTest::qWaitFor([outcome] { return outcome->calls() > 0; }, 5000));
         QTest::qWait(50);
         return *outcome;
@@ -149,21 +149,19 @@ TEST_P(HttpHandlerDetection, SwitchesEncipherment)
 INSTANTIATE_TEST_SUITE_P(
     Replies, HttpHandlerDetection,
     ::testing::Values(
-        DetectionCase{"PlainDuringInitialRequestSwitchesOff", ScriptedReply::plain(QStringLiteral("0|1=a|")), true,
-                      true, QStringLiteral("0|1=a|"), false},
-        DetectionCase{"PlainOutsideInitialRequestKeepsOn", ScriptedReply::plain(QStringLiteral("0|1=a|")), false,
-                      true, QStringLiteral("0|1=a|"), true},
-        DetectionCase{"PlainSessionExpiryPassesUnchanged", ScriptedReply::plain(QStringLiteral("-100")), false,
-                      true, QStringLiteral("-100"), true},
+        DetectionCase{"PlainDuringInitialRequestSwitchesOff", ScriptedReply::plain(QStringLiteral("0|1=a|")), true, true,
+                      QStringLiteral("0|1=a|"), false},
+        DetectionCase{"PlainOutsideInitialRequestKeepsOn", ScriptedReply::plain(QStringLiteral("0|1=a|")), false, true,
+                      QStringLiteral("0|1=a|"), true},
+        DetectionCase{"PlainSessionExpiryPassesUnchanged", ScriptedReply::plain(QStringLiteral("-100")), false, true,
+                      QStringLiteral("-100"), true},
         DetectionCase{"EncipheredSwitchesOn", ScriptedReply::enciphered(QStringLiteral("0|1=a|")), false, false,
                       QStringLiteral("0|1=a|"), true},
-        DetectionCase{"EncipheredDuringInitialRequestSwitchesOn",
-                      ScriptedReply::enciphered(QStringLiteral("0|1=a|")), true, false, QStringLiteral("0|1=a|"),
-                      true},
+        DetectionCase{"EncipheredDuringInitialRequestSwitchesOn", ScriptedReply::enciphered(QStringLiteral("0|1=a|")), true,
+                      false, QStringLiteral("0|1=a|"), true},
         DetectionCase{"EmptyLeavesOff", ScriptedReply::plain(QString()), true, false, QString(), false},
         DetectionCase{"EmptyLeavesOn", ScriptedReply::plain(QString()), true, true, QString(), true},
-        DetectionCase{"EncipheredEmptyTextLeavesOff", ScriptedReply::enciphered(QString()), false, false, QString(),
-                      false},
+        DetectionCase{"EncipheredEmptyTextLeavesOff", ScriptedReply::enciphered(QString()), false, false, QString(), false},
         DetectionCase{"NonAsciiPlainText", ScriptedReply::plain(QString::fromUtf8("0|\u20b9 100|")), false, true,
                       QString::fromUtf8("0|\u20b9 100|"), true}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -246,8 +244,8 @@ TEST_F(HttpHandlerTest, FailureWithoutFailureCallbackReportsNothing)
 {
     handler = std::make_unique<HttpHandler>(refusingUrl());
     int results = 0;
-    handler->sendHTTPRequest(QStringLiteral("64=-19|"), [&results](const QString &) { ++results; }, {},
-                             QStringLiteral("POST"));
+    handler->sendHTTPRequest(
+        QStringLiteral("64=-19|"), [&results](const QString &) { ++results; }, {}, QStringLiteral("POST"));
     QTest::qWait(300);
     EXPECT_EQ(results, 0);
 }
@@ -259,8 +257,7 @@ TEST_F(HttpHandlerTest, CompressedRepliesAreInflated)
               QStringList{QStringLiteral("0|chart|1,2,3|")});
 
     reply(ScriptedReply::enciphered(QStringLiteral("0|news|")).compressed());
-    EXPECT_EQ(request(QStringLiteral("abc"), QStringLiteral("POST"), true).results,
-              QStringList{QStringLiteral("0|news|")});
+    EXPECT_EQ(request(QStringLiteral("abc"), QStringLiteral("POST"), true).results, QStringList{QStringLiteral("0|news|")});
 }
 
 TEST_F(HttpHandlerTest, ReplyThatShouldInflateButIsNoZlibStreamIsAFailure)
@@ -312,8 +309,8 @@ TEST_F(HttpHandlerTest, DroppedHandlerCallsNoCallbackOfARequestUnderWay)
 {
     reply(ScriptedReply::plain(QStringLiteral("late")).delayed(200));
     int calls = 0;
-    handler->sendHTTPRequest(QStringLiteral("64=-19|"), [&calls](const QString &) { ++calls; },
-                             [&calls] { ++calls; }, QStringLiteral("POST"));
+    handler->sendHTTPRequest(
+        QStringLiteral("64=-19|"), [&calls](const QString &) { ++calls; }, [&calls] { ++calls; }, QStringLiteral("POST"));
     ASSERT_TRUE(broker.http().waitForRequests(1));
     handler.reset();
     QTest::qWait(400);
@@ -328,7 +325,8 @@ TEST_F(HttpHandlerTest, ChannelOperationsOfAnHttpChannel)
     channel.setLoginDetails(true, QStringLiteral("key"));
     channel.close();
     EXPECT_TRUE(channel.isConnected());
-    EXPECT_EQ(channel.doCompressionEncryption(QString::fromUtf8("64=1|\u20b9|")), QString::fromUtf8("64=1|\u20b9|").toUtf8());
+    EXPECT_EQ(channel.doCompressionEncryption(QString::fromUtf8("64=1|\u20b9|")),
+              QString::fromUtf8("64=1|\u20b9|").toUtf8());
 
     // Through the interface, the send is the interactive one: its reply reaches the bus.
     BusListener listener;
@@ -376,16 +374,16 @@ TEST_P(HttpHandlerTrailer, BodyOfTheInteractiveSend)
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, HttpHandlerTrailer,
-    ::testing::Values(
-        TrailerCase{"EncipheredRequestEndingInPipeGetsAnEmptyFieldBeforeTheTrailer", true, false,
-                    QByteArray("63=QV3.0|64=121|65=40|"), QStringLiteral("63=QV3.0|64=121|65=40||") + Trailer},
-        TrailerCase{"EncipheredRequestWithoutClosingPipe", true, false, QByteArray("63=QV3.0|64=121|4=tok"),
-                    QStringLiteral("63=QV3.0|64=121|4=tok|") + Trailer},
-        TrailerCase{"EncipheredNonAscii", true, false, QString::fromUtf8("64=121|1=\u20b9").toUtf8(),
-                    QString::fromUtf8("64=121|1=\u20b9|") + Trailer},
-        TrailerCase{"EncipherOffSendsTheBytesUnchanged", false, false, QByteArray("64=121|1=a|"), std::nullopt},
-        TrailerCase{"ChartOrNewsSendsTheBytesUnchanged", true, true, QByteArray("64=121|1=a|"), std::nullopt},
-        TrailerCase{"BothSendTheBytesUnchanged", false, true, QByteArray("64=121|1=a|"), std::nullopt}),
+    ::testing::Values(TrailerCase{"EncipheredRequestEndingInPipeGetsAnEmptyFieldBeforeTheTrailer", true, false,
+                                  QByteArray("63=QV3.0|64=121|65=40|"), QStringLiteral("63=QV3.0|64=121|65=40||") + Trailer},
+                      TrailerCase{"EncipheredRequestWithoutClosingPipe", true, false, QByteArray("63=QV3.0|64=121|4=tok"),
+                                  QStringLiteral("63=QV3.0|64=121|4=tok|") + Trailer},
+                      TrailerCase{"EncipheredNonAscii", true, false, QString::fromUtf8("64=121|1=\u20b9").toUtf8(),
+                                  QString::fromUtf8("64=121|1=\u20b9|") + Trailer},
+                      TrailerCase{"EncipherOffSendsTheBytesUnchanged", false, false, QByteArray("64=121|1=a|"),
+                                  std::nullopt},
+                      TrailerCase{"ChartOrNewsSendsTheBytesUnchanged", true, true, QByteArray("64=121|1=a|"), std::nullopt},
+                      TrailerCase{"BothSendTheBytesUnchanged", false, true, QByteArray("64=121|1=a|"), std::nullopt}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HttpHandlerTest, EmptyInteractiveRequestSendsNothing)
@@ -407,8 +405,7 @@ TEST_F(HttpHandlerTest, InteractiveReplyReachesTheBusSubscriber)
     // A plain server answers plain: the text reaches the bus as received.
     reply(ScriptedReply::plain(QStringLiteral("64=102|70=10004|")));
     sendInteractive("63=QV3.0|64=101|");
-    EXPECT_EQ(listener.messages,
-              (QStringList{QStringLiteral("64=102|70=10000|"), QStringLiteral("64=102|70=10004|")}));
+    EXPECT_EQ(listener.messages, (QStringList{QStringLiteral("64=102|70=10000|"), QStringLiteral("64=102|70=10004|")}));
     EXPECT_EQ(DataManager::queuedCount(), 0);
 }
 
@@ -465,8 +462,7 @@ struct InteractiveFailureCase
     bool serverNotFound;
 };
 
-class HttpHandlerInteractiveFailure : public HttpHandlerTest,
-                                      public ::testing::WithParamInterface<InteractiveFailureCase>
+class HttpHandlerInteractiveFailure : public HttpHandlerTest, public ::testing::WithParamInterface<InteractiveFailureCase>
 {
 };
 
@@ -499,13 +495,12 @@ TEST_P(HttpHandlerInteractiveFailure, ReportsServerNotFound)
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, HttpHandlerInteractiveFailure,
-    ::testing::Values(
-        InteractiveFailureCase{"Status500", ScriptedReply::withStatus(500, QStringLiteral("64=102|")), true},
-        InteractiveFailureCase{"Status404", ScriptedReply::withStatus(404, QStringLiteral("64=102|")), true},
-        InteractiveFailureCase{"Status400", ScriptedReply::withStatus(400, QStringLiteral("64=102|")), true},
-        InteractiveFailureCase{"Status204IsOnlyDiscarded", ScriptedReply::withStatus(204), false},
-        InteractiveFailureCase{"ClosedWithoutAnswer", ScriptedReply::dropped(), true},
-        InteractiveFailureCase{"Refused", std::nullopt, true}),
+    ::testing::Values(InteractiveFailureCase{"Status500", ScriptedReply::withStatus(500, QStringLiteral("64=102|")), true},
+                      InteractiveFailureCase{"Status404", ScriptedReply::withStatus(404, QStringLiteral("64=102|")), true},
+                      InteractiveFailureCase{"Status400", ScriptedReply::withStatus(400, QStringLiteral("64=102|")), true},
+                      InteractiveFailureCase{"Status204IsOnlyDiscarded", ScriptedReply::withStatus(204), false},
+                      InteractiveFailureCase{"ClosedWithoutAnswer", ScriptedReply::dropped(), true},
+                      InteractiveFailureCase{"Refused", std::nullopt, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HttpHandlerTest, InteractiveServerNotFoundReplyGoesToTheApplication)

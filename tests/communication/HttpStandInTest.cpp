@@ -29,17 +29,13 @@ protected:
         request.setTransferTimeout(5000);
         if (!body.isEmpty())
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("text/plain"));
-        QNetworkReply *reply = method == "HEAD" ? network.head(request)
-                                                : network.sendCustomRequest(request, method, body);
+        QNetworkReply *reply = method == "HEAD" ? network.head(request) : network.sendCustomRequest(request, method, body);
         replies.emplace_back(reply);
         EXPECT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000));
         return reply;
     }
 
-    static int status(QNetworkReply *reply)
-    {
-        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    }
+    static int status(QNetworkReply *reply) { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
 
     BrokerStandIn broker;
     HttpStandIn &http = broker.http();
@@ -153,10 +149,12 @@ TEST_F(HttpStandInTest, ReadsSplitBodiesAndAnswersPipelinedRequestsInOrder)
     client.write("56789GET /b HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
 
     QByteArray received;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        received += client.readAll();
-        return client.state() == QAbstractSocket::UnconnectedState;
-    }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            received += client.readAll();
+            return client.state() == QAbstractSocket::UnconnectedState;
+        },
+        5000));
     received += client.readAll();
     ASSERT_EQ(http.requests().size(), 2);
     EXPECT_EQ(http.requests()[0].body, QByteArray("0123456789"));
@@ -174,10 +172,12 @@ TEST_F(HttpStandInTest, MalformedRequestsAreRefused)
     ASSERT_TRUE(client.waitForConnected(5000));
     client.write("POST /a HTTP/1.1\r\nContent-Length: -3\r\n\r\n");
     QByteArray received;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        received += client.readAll();
-        return client.state() == QAbstractSocket::UnconnectedState;
-    }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            received += client.readAll();
+            return client.state() == QAbstractSocket::UnconnectedState;
+        },
+        5000));
     received += client.readAll();
     EXPECT_TRUE(received.startsWith("HTTP/1.1 400 "));
     EXPECT_TRUE(http.requests().isEmpty());

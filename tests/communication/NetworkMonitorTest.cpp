@@ -131,8 +131,7 @@ TEST_F(NetworkMonitorTest, WhatCountsAsReachable)
         probe->queueProbeReply(c.reply);
         NetworkMonitor::startHttpMonitor();
         // The first outcome shows either as availability or as one counted failure.
-        ASSERT_TRUE(QTest::qWaitFor([] { return NetworkMonitor::isAvailable() || NetworkMonitor::attempts() > 0; },
-                                    5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return NetworkMonitor::isAvailable() || NetworkMonitor::attempts() > 0; }, 5000));
         EXPECT_EQ(NetworkMonitor::isAvailable(), c.bAvailable);
         EXPECT_EQ(NetworkMonitor::attempts(), c.bAvailable ? 0 : 1);
         NetworkMonitor::stop();

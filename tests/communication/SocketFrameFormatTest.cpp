@@ -26,8 +26,8 @@ QByteArray zlibInflate(const QByteArray &stream, uLongf expectedSize)
 {
     QByteArray out(static_cast<qsizetype>(expectedSize), Qt::Uninitialized);
     uLongf size = expectedSize;
-    EXPECT_EQ(uncompress(reinterpret_cast<Bytef *>(out.data()), &size,
-                         reinterpret_cast<const Bytef *>(stream.constData()), static_cast<uLong>(stream.size())),
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(stream.constData()),
+                         static_cast<uLong>(stream.size())),
               Z_OK);
     out.truncate(static_cast<qsizetype>(size));
     return out;
@@ -104,15 +104,15 @@ TEST(SocketFrameFormat, EnvelopeIsExactlyTheGetRequestAroundTheFrame)
     const std::optional<QByteArray> envelope =
         FrameBuilder::build(u"64=1000|", FrameFormat{false, false, false}, {}, u"trade.example.in");
     ASSERT_TRUE(envelope);
-    EXPECT_EQ(*envelope,
-              QByteArray("Get http://trade.example.in/\x02" "64=1000| HTTP/1.1\r\n"
-                         "Accept: */*\r\n"
-                         "Accept-Language: en-us\r\n"
-                         "Accept-Encoding: gzip, deflate\r\n"
-                         "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; .NET CLR 1.0.3705)\r\n"
-                         "Host: trade.example.in\r\n"
-                         "Connection: Keep-Alive\r\n"
-                         "\r\n"));
+    EXPECT_EQ(*envelope, QByteArray("Get http://trade.example.in/\x02"
+                                    "64=1000| HTTP/1.1\r\n"
+                                    "Accept: */*\r\n"
+                                    "Accept-Language: en-us\r\n"
+                                    "Accept-Encoding: gzip, deflate\r\n"
+                                    "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; .NET CLR 1.0.3705)\r\n"
+                                    "Host: trade.example.in\r\n"
+                                    "Connection: Keep-Alive\r\n"
+                                    "\r\n"));
 }
 
 TEST(SocketFrameFormat, MarkerFollowsTheSwitchesAndTheLoginState)
@@ -123,9 +123,8 @@ TEST(SocketFrameFormat, MarkerFollowsTheSwitchesAndTheLoginState)
         char marker;
     };
     const Case cases[] = {
-        {false, false, false, '\x02'}, {false, false, true, '\x02'},
-        {true, false, false, '\x05'},  {true, false, true, '\x05'},
-        {false, true, false, '\x03'},  {false, true, true, '\x04'},
+        {false, false, false, '\x02'}, {false, false, true, '\x02'}, {true, false, false, '\x05'},
+        {true, false, true, '\x05'},   {false, true, false, '\x03'}, {false, true, true, '\x04'},
         {true, true, false, '\x06'},   {true, true, true, '\x07'},
     };
     for (const Case &c : cases) {
@@ -164,9 +163,10 @@ TEST(SocketFrameFormat, LengthFieldsAreFiveDigits)
     EXPECT_FALSE(SocketFraming::FormatLength(-1));
 
     const std::pair<QByteArray, std::optional<qsizetype>> received[] = {
-        {"00300", 300}, {"99999", 99999}, {"00001", 1}, {"00000", std::nullopt},
-        {"0300", std::nullopt}, {"003000", std::nullopt}, {"0030a", std::nullopt},
-        {"+0300", std::nullopt}, {" 0300", std::nullopt}, {"-0300", std::nullopt},
+        {"00300", 300},          {"99999", 99999},        {"00001", 1},
+        {"00000", std::nullopt}, {"0300", std::nullopt},  {"003000", std::nullopt},
+        {"0030a", std::nullopt}, {"+0300", std::nullopt}, {" 0300", std::nullopt},
+        {"-0300", std::nullopt},
     };
     for (const auto &[field, length] : received)
         EXPECT_EQ(SocketFraming::ReadLength(field), length) << field.constData();
@@ -222,7 +222,7 @@ TEST(SocketFrameFormat, BodiesUnpackWithStandardZlibAndTripleDes)
 
 TEST(SocketFrameFormat, AlignedTextGetsNoZeroFill)
 {
-    const QString text = QStringLiteral("64=1000|4=ABCDEF");  // 16 bytes
+    const QString text = QStringLiteral("64=1000|4=ABCDEF"); // 16 bytes
     const QByteArray frame = *FrameBuilder::buildFrame(text, FrameFormat{false, true, false}, preLoginKey);
     EXPECT_EQ(frame.sliced(1, 5), QByteArray("00016"));
     EXPECT_EQ(openSslDecrypt(preLoginKey, frame.sliced(6)), text.toUtf8());
@@ -235,10 +235,10 @@ TEST(SocketFrameFormat, OnlyTheTextBeforeTheRowDelimiterIsSent)
 {
     const QString request = QStringLiteral("63=QV3.0|64=121|65=40|66=10:15:00|^^-139=19|^^x");
     EXPECT_EQ(*FrameBuilder::buildFrame(request, FrameFormat{false, false, false}, {}),
-              QByteArray("\x02" "63=QV3.0|64=121|65=40|66=10:15:00|"));
+              QByteArray("\x02"
+                         "63=QV3.0|64=121|65=40|66=10:15:00|"));
     const QByteArray compressed = *FrameBuilder::buildFrame(request, FrameFormat{true, false, false}, {});
-    EXPECT_EQ(zlibInflate(lengthPrefixed(compressed.sliced(1)), 1000),
-              QByteArray("63=QV3.0|64=121|65=40|66=10:15:00|"));
+    EXPECT_EQ(zlibInflate(lengthPrefixed(compressed.sliced(1)), 1000), QByteArray("63=QV3.0|64=121|65=40|66=10:15:00|"));
 }
 
 TEST_F(FrameSwitches, RequestsBeyondOneFrameBodyAreRefused)

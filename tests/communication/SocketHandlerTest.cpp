@@ -72,8 +72,7 @@ protected:
     QStringList ioErrors;
 };
 
-const QStringList streamed{QStringLiteral("63=QV3.0|64=209|7=1|18=Zürich|"),
-                           QStringLiteral("63=QV3.0|64=122|7=2|"),
+const QStringList streamed{QStringLiteral("63=QV3.0|64=209|7=1|18=Zürich|"), QStringLiteral("63=QV3.0|64=122|7=2|"),
                            QStringLiteral("63=QV3.0|64=209|7=3|18=café €|")};
 
 } // namespace
@@ -131,9 +130,9 @@ TEST_F(SocketChannel, RoundTripUnderEverySwitchState)
         EXPECT_EQ(server().received().front().text, QStringLiteral("63=QV3.0|64=1000|65=#|66=10:15:00|4=Ünïcode|"));
 
         // Plain messages end at the next separator or their length; close each with a separator.
-        const QByteArray frames = server().frameOf(streamed) + (state.format.bCompression || state.format.bEncryption
-                                                                    ? QByteArray()
-                                                                    : QByteArray("\x02"));
+        const QByteArray frames =
+            server().frameOf(streamed) +
+            (state.format.bCompression || state.format.bEncryption ? QByteArray() : QByteArray("\x02"));
         server().sendSplit(frames, {1, frames.size() / 2});
         ASSERT_TRUE(QTest::qWaitFor([this] { return recorder.messages.size() >= 3; }, 5000));
         EXPECT_EQ(recorder.messages, streamed);
@@ -176,7 +175,7 @@ TEST_F(SocketChannel, FailedConnectRunsTheIOErrorCallback)
 {
     quint16 port = 0;
     {
-        QTcpServer probe;  // a free port that nobody listens on once the probe is gone
+        QTcpServer probe; // a free port that nobody listens on once the probe is gone
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
         port = probe.serverPort();
     }

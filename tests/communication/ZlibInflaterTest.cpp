@@ -44,11 +44,7 @@ TEST(ZlibInflater, RefusesWhatIsNotACompleteStream)
     QByteArray badCheck = stream;
     badCheck[badCheck.size() - 1] = static_cast<char>(badCheck.back() ^ 0x01);
     const QByteArray cases[] = {
-        QByteArray(),
-        QByteArray("0|plain reply|"),
-        stream.first(stream.size() / 2),
-        stream.chopped(1),
-        badCheck,
+        QByteArray(), QByteArray("0|plain reply|"), stream.first(stream.size() / 2), stream.chopped(1), badCheck,
     };
     for (const QByteArray &data : cases)
         EXPECT_FALSE(ZlibInflater::inflate(data).has_value());

@@ -48,9 +48,8 @@ protected:
 
     static bool hasEvenParityByte(const QByteArray &key)
     {
-        return std::any_of(key.begin(), key.end(), [](char byte) {
-            return std::popcount(static_cast<unsigned char>(byte)) % 2 == 0;
-        });
+        return std::any_of(key.begin(), key.end(),
+                           [](char byte) { return std::popcount(static_cast<unsigned char>(byte)) % 2 == 0; });
     }
 
     // Includes a full 99,999-byte frame body rounded down to whole blocks.

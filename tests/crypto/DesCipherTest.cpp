@@ -83,7 +83,11 @@ TEST(DesCipher, KnownAnswersBothDirections)
 TEST(DesCipher, EvenParityKeyBytesActAsIfTheirTopBitWereFlipped)
 {
     // Digit bytes of a key text and the byte that is in force after the parity step.
-    const struct { char digit; unsigned char inForce; } rows[] = {
+    const struct
+    {
+        char digit;
+        unsigned char inForce;
+    } rows[] = {
         {'0', 0xB0}, {'1', 0x31}, {'2', 0x32}, {'3', 0xB3}, {'4', 0x34},
         {'5', 0xB5}, {'6', 0xB6}, {'7', 0x37}, {'8', 0x38}, {'9', 0xB9},
     };
@@ -96,8 +100,7 @@ TEST(DesCipher, EvenParityKeyBytesActAsIfTheirTopBitWereFlipped)
             key[position] = row.digit;
             keyInForce[position] = static_cast<char>(row.inForce);
         }
-        EXPECT_EQ(desEncrypt(key, block).toHex(), openSslSingleDes(keyInForce, block).toHex())
-            << "digit " << row.digit;
+        EXPECT_EQ(desEncrypt(key, block).toHex(), openSslSingleDes(keyInForce, block).toHex()) << "digit " << row.digit;
     }
 }
 

@@ -122,7 +122,7 @@ TEST(DemoOptions, ArgumentsGiveTheirSettingsOrSayWhatIsWrong)
     struct Case
     {
         QStringList args;
-        QString sError;  // empty: accepted
+        QString sError; // empty: accepted
     };
     const Case cases[] = {
         {{}, {}},

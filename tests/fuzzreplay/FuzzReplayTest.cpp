@@ -78,5 +78,4 @@ TEST_P(FuzzReplay, InputsThatOnceBrokeAPropertyKeepIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, FuzzReplay,
-                         ::testing::ValuesIn(FuzzEntries::entries().begin(), FuzzEntries::entries().end()),
-                         caseName);
+                         ::testing::ValuesIn(FuzzEntries::entries().begin(), FuzzEntries::entries().end()), caseName);

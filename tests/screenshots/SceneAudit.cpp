@@ -18,39 +18,78 @@ constexpr double kMinTouchDp = 32.0;
 constexpr double kLargeTextDp = 18.0;
 constexpr double kSmallTextRatio = 4.5;
 constexpr double kLargeTextRatio = 3.0;
-constexpr double kRoundingPx = 1.0;     // layouts round to whole pixels
-constexpr double kOpaque = 0.995;       // what lets nothing beneath show through
-constexpr double kLongTextShare = 0.5;  // a text wider than this share of the window may be elided
+constexpr double kRoundingPx = 1.0;    // layouts round to whole pixels
+constexpr double kOpaque = 0.995;      // what lets nothing beneath show through
+constexpr double kLongTextShare = 0.5; // a text wider than this share of the window may be elided
 
 // The surface colours that the default look gives its areas: near-black and dark greys.
-const std::vector<QRgb> kDefaultSurfaces = {0x000000, 0x0B0B0B, 0x111111, 0x1D1D1D, 0x1E1E1E, 0x2E2E2E,
-                                            0x333232, 0x35343A, 0x353535, 0x19202D, 0x4B4B4B, 0x4F4E4E,
-                                            0x585757, 0x5D5D5D, 0x646464, 0x7D7D7D};
+const std::vector<QRgb> kDefaultSurfaces = {0x000000, 0x0B0B0B, 0x111111, 0x1D1D1D, 0x1E1E1E, 0x2E2E2E, 0x333232, 0x35343A,
+                                            0x353535, 0x19202D, 0x4B4B4B, 0x4F4E4E, 0x585757, 0x5D5D5D, 0x646464, 0x7D7D7D};
 // The surface colours that the blue looks give their areas: white, light greys and blues.
-const std::vector<QRgb> kBlueSurfaces = {0xFFFFFF, 0xF3F5F8, 0xF4F5F8, 0xE2E3E8, 0xE7E3EF, 0xD2D2D2, 0xE5E3E6, 0xAFAFAF, 0xD8E4F2,
-                                         0xEEF5FD, 0xE3EFFF, 0xAFD2FF, 0xA6CDF8, 0x5180D0, 0x18307B, 0x5D5D5D};
+const std::vector<QRgb> kBlueSurfaces = {0xFFFFFF, 0xF3F5F8, 0xF4F5F8, 0xE2E3E8, 0xE7E3EF, 0xD2D2D2, 0xE5E3E6, 0xAFAFAF,
+                                         0xD8E4F2, 0xEEF5FD, 0xE3EFFF, 0xAFD2FF, 0xA6CDF8, 0x5180D0, 0x18307B, 0x5D5D5D};
 
 } // namespace
 
 const std::vector<ThemePair> &themePairs()
 {
     static const std::vector<ThemePair> pairs = {
-        {"the BUY side colour #1EFF00 of a book row on the blue looks' order-book rows", "lbltxtSide", nullptr,
-         false, true, {0x1EFF00}, {0xE2E3E8}},
-        {"the SELL side colour #FF0000 of a book row on the blue looks' order-book rows", "lbltxtSide", nullptr,
-         false, true, {0xFF0000}, {0xE2E3E8}},
-        {"the SELL side colour #FF0000 of a book row on the default look's order-book row gradient", "lbltxtSide",
-         nullptr, true, false, {0xFF0000}, {0x4F4E4E, 0x111111}},
+        {"the BUY side colour #1EFF00 of a book row on the blue looks' order-book rows",
+         "lbltxtSide",
+         nullptr,
+         false,
+         true,
+         {0x1EFF00},
+         {0xE2E3E8}},
+        {"the SELL side colour #FF0000 of a book row on the blue looks' order-book rows",
+         "lbltxtSide",
+         nullptr,
+         false,
+         true,
+         {0xFF0000},
+         {0xE2E3E8}},
+        {"the SELL side colour #FF0000 of a book row on the default look's order-book row gradient",
+         "lbltxtSide",
+         nullptr,
+         true,
+         false,
+         {0xFF0000},
+         {0x4F4E4E, 0x111111}},
         {"the falling index colour #FE0D0D of the index ticker on the default look's dark-grey surfaces",
-         "lblIndexData", nullptr, true, false, {0xFE0D0D}, kDefaultSurfaces},
-        {"the falling index colour #FE0D0D of the index ticker on the blue looks' surfaces", "lblIndexData", nullptr,
-         false, true, {0xFE0D0D}, kBlueSurfaces},
+         "lblIndexData",
+         nullptr,
+         true,
+         false,
+         {0xFE0D0D},
+         kDefaultSurfaces},
+        {"the falling index colour #FE0D0D of the index ticker on the blue looks' surfaces",
+         "lblIndexData",
+         nullptr,
+         false,
+         true,
+         {0xFE0D0D},
+         kBlueSurfaces},
         {"the theme's rising and unchanged index colours (#B8EE02, #FFFFFF) on the default look's grey surfaces",
-         "lblIndexData", nullptr, true, false, {0xB8EE02, 0xFFFFFF}, kDefaultSurfaces},
+         "lblIndexData",
+         nullptr,
+         true,
+         false,
+         {0xB8EE02, 0xFFFFFF},
+         kDefaultSurfaces},
         {"the blue looks' rising and unchanged index colours (#20AD0D, #000000, #2E2E2E) on their surfaces",
-         "lblIndexData", nullptr, false, true, {0x20AD0D, 0x000000, 0x2E2E2E}, kBlueSurfaces},
+         "lblIndexData",
+         nullptr,
+         false,
+         true,
+         {0x20AD0D, 0x000000, 0x2E2E2E},
+         kBlueSurfaces},
         {"the default look's depth more-information style: white text (fcW) on its own bgB5 background #EDF2F8",
-         nullptr, "bgB5", true, false, {0xFFFFFF}, {0xEDF2F8}},
+         nullptr,
+         "bgB5",
+         true,
+         false,
+         {0xFFFFFF},
+         {0xEDF2F8}},
     };
     return pairs;
 }
@@ -78,9 +117,8 @@ bool inheritsClass(const QObject *object, const char *className)
 }
 
 // The controls that take a tap, a drag or typing, by the class they derive from.
-const char *const kControlClasses[] = {"QQuickAbstractButton", "QQuickComboBox", "QQuickTumbler",
-                                       "QQuickSlider",         "QQuickRangeSlider", "QQuickSpinBox",
-                                       "QQuickDial",           "DropdownCB"};
+const char *const kControlClasses[] = {"QQuickAbstractButton", "QQuickComboBox", "QQuickTumbler", "QQuickSlider",
+                                       "QQuickRangeSlider",    "QQuickSpinBox",  "QQuickDial",    "DropdownCB"};
 
 Traits traitsOf(QQuickItem *item)
 {
@@ -200,7 +238,7 @@ struct Node
 struct Surface
 {
     QColor colour;
-    std::vector<QRgb> sources; // colours of the opaque layer beneath: its fill or its gradient
+    std::vector<QRgb> sources;     // colours of the opaque layer beneath: its fill or its gradient
     bool translucentAbove = false; // layers of partial opacity lie between that layer and the text
     bool needsPicture = false;
     QString what;
@@ -297,8 +335,8 @@ void Audit::findModalCut()
 {
     for (const Node &node : m_nodes) {
         for (QObject *child : node.item->children()) {
-            if (!inheritsClass(child, "QQuickPopup") || !child->property("visible").toBool()
-                || !child->property("modal").toBool())
+            if (!inheritsClass(child, "QQuickPopup") || !child->property("visible").toBool() ||
+                !child->property("modal").toBool())
                 continue;
             auto *content = child->property("contentItem").value<QQuickItem *>();
             QQuickItem *popupItem = content ? content->parentItem() : nullptr;
@@ -400,8 +438,8 @@ bool Audit::sameAsControlAbove(int index) const
             continue;
         const QRectF a = outer.box;
         const QRectF b = node.box;
-        return std::abs(a.left() - b.left()) <= kRoundingPx && std::abs(a.top() - b.top()) <= kRoundingPx
-            && std::abs(a.right() - b.right()) <= kRoundingPx && std::abs(a.bottom() - b.bottom()) <= kRoundingPx;
+        return std::abs(a.left() - b.left()) <= kRoundingPx && std::abs(a.top() - b.top()) <= kRoundingPx &&
+               std::abs(a.right() - b.right()) <= kRoundingPx && std::abs(a.bottom() - b.bottom()) <= kRoundingPx;
     }
     return false;
 }
@@ -426,8 +464,8 @@ void Audit::judgeControl(int index)
     if (width >= kMinTouchDp - 0.5 && height >= kMinTouchDp - 0.5)
         return;
     const QString under = width < kMinTouchDp - 0.5 && height < kMinTouchDp - 0.5 ? QStringLiteral("tall and wide")
-                        : height < kMinTouchDp - 0.5                             ? QStringLiteral("tall")
-                                                                                 : QStringLiteral("wide");
+                          : height < kMinTouchDp - 0.5                            ? QStringLiteral("tall")
+                                                                                  : QStringLiteral("wide");
     Finding finding;
     finding.kind = FindingKind::SmallControl;
     finding.path = pathOf(node.item);
@@ -495,10 +533,9 @@ QColor Audit::fillAt(const Node &node, QPointF point, std::vector<QRgb> &sources
                     const double t = span > 0 ? (at - table[i - 1].first) / span : 1;
                     const QColor a = table[i - 1].second;
                     const QColor b = table[i].second;
-                    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+                    return QColor::fromRgbF(
+                        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
                 }
             }
             return table.back().second;
@@ -620,8 +657,8 @@ void Audit::judgeClipping(int index, const QRectF &painted)
         return;
     }
     if (node.traits.text && item->property("truncated").toBool()) {
-        const double full = item->implicitWidth() - item->property("leftPadding").toDouble()
-                          - item->property("rightPadding").toDouble();
+        const double full =
+            item->implicitWidth() - item->property("leftPadding").toDouble() - item->property("rightPadding").toDouble();
         if (full > kLongTextShare * m_windowRect.width()) {
             ++m_tally.toleratedElisions;
             return;
@@ -653,17 +690,17 @@ void Audit::judgeClipping(int index, const QRectF &painted)
             finding.kind = FindingKind::ClippedText;
             finding.path = pathOf(item);
             finding.subject = describe(index);
-            finding.figure = QStringLiteral("its text (%1 x %2 dp) does not fit its box (%3 x %4 dp): %5 out")
-                                 .arg(dpText(painted.width(), m_dpi), dpText(painted.height(), m_dpi),
-                                      dpText(box.width(), m_dpi), dpText(box.height(), m_dpi),
-                                      spills.join(QStringLiteral(", ")));
+            finding.figure =
+                QStringLiteral("its text (%1 x %2 dp) does not fit its box (%3 x %4 dp): %5 out")
+                    .arg(dpText(painted.width(), m_dpi), dpText(painted.height(), m_dpi), dpText(box.width(), m_dpi),
+                         dpText(box.height(), m_dpi), spills.join(QStringLiteral(", ")));
             m_findings.append(finding);
             return;
         }
     }
     if (node.traits.textInput) {
-        const double room = item->height() - item->property("topPadding").toDouble()
-                          - item->property("bottomPadding").toDouble();
+        const double room =
+            item->height() - item->property("topPadding").toDouble() - item->property("bottomPadding").toDouble();
         const double line = item->property("contentHeight").toDouble();
         if (line > room + kRoundingPx) {
             Finding finding;
@@ -688,12 +725,12 @@ bool Audit::isShadowCopy(int index) const
     const double near = 2.0 * m_dpi / 160.0;
     for (QQuickItem *sibling : parent->childItems()) {
         const auto found = m_index.constFind(sibling);
-        if (sibling == item || found == m_index.constEnd() || *found < index || !m_nodes[size_t(*found)].traits.text
-            || sibling->property("text").toString() != text)
+        if (sibling == item || found == m_index.constEnd() || *found < index || !m_nodes[size_t(*found)].traits.text ||
+            sibling->property("text").toString() != text)
             continue;
         const QRectF other = paintedRect(sibling);
-        if (std::abs(other.left() - painted.left()) <= near && std::abs(other.top() - painted.top()) <= near
-            && std::abs(other.width() - painted.width()) <= near && std::abs(other.height() - painted.height()) <= near)
+        if (std::abs(other.left() - painted.left()) <= near && std::abs(other.top() - painted.top()) <= near &&
+            std::abs(other.width() - painted.width()) <= near && std::abs(other.height() - painted.height()) <= near)
             return true;
     }
     return false;
@@ -746,10 +783,10 @@ QString Audit::themePairOf(QQuickItem *item, QColor ink, const std::vector<QRgb>
     const bool blue = m_look != ThemeLook::Default;
     const QStringList classes = item->property("styleName").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const ThemePair &pair : themePairs()) {
-        if ((blue ? !pair.blueLooks : !pair.defaultLook)
-            || (pair.objectName && item->objectName() != QLatin1String(pair.objectName))
-            || (pair.styleClass && !classes.contains(QLatin1String(pair.styleClass)))
-            || std::find(pair.texts.begin(), pair.texts.end(), ink.rgb() & 0xFFFFFF) == pair.texts.end())
+        if ((blue ? !pair.blueLooks : !pair.defaultLook) ||
+            (pair.objectName && item->objectName() != QLatin1String(pair.objectName)) ||
+            (pair.styleClass && !classes.contains(QLatin1String(pair.styleClass))) ||
+            std::find(pair.texts.begin(), pair.texts.end(), ink.rgb() & 0xFFFFFF) == pair.texts.end())
             continue;
         const bool own = !surface.empty() && std::all_of(surface.begin(), surface.end(), [&](QRgb colour) {
             return std::find(pair.surfaces.begin(), pair.surfaces.end(), colour & 0xFFFFFF) != pair.surfaces.end();
@@ -795,14 +832,12 @@ bool Audit::judgeContrast(const PendingContrast &pending, const QImage *picture)
     finding.kind = FindingKind::LowContrast;
     finding.path = pathOf(node.item);
     finding.subject = describe(pending.index);
-    const QString inkText = inkAlpha < kOpaque
-                              ? QStringLiteral("%1 at %2%").arg(colourText(ink)).arg(qRound(inkAlpha * 100))
-                              : colourText(ink);
+    const QString inkText =
+        inkAlpha < kOpaque ? QStringLiteral("%1 at %2%").arg(colourText(ink)).arg(qRound(inkAlpha * 100)) : colourText(ink);
     finding.figure = QStringLiteral("%1:1, under %2:1 for %3 dp text: %4 on %5 (%6)")
                          .arg(worst, 0, 'f', 2)
                          .arg(pending.threshold)
-                         .arg(dpText(pending.fontPx, m_dpi), inkText, colourText(worstSurface.colour),
-                              worstSurface.what);
+                         .arg(dpText(pending.fontPx, m_dpi), inkText, colourText(worstSurface.colour), worstSurface.what);
     if (!worstSurface.translucentAbove && inkAlpha >= kOpaque)
         finding.themePair = themePairOf(node.item, ink, worstSurface.sources);
     m_findings.append(finding);

@@ -13,7 +13,8 @@
 class QQuickWindow;
 
 // What the audit of a shown scene fails on.
-enum class FindingKind {
+enum class FindingKind
+{
     SmallControl, // a visible, enabled control that takes input is under 32 dp tall or wide
     ClippedText,  // a visible text is cut by a clipping item or the window, or elided though short
     LowContrast,  // a text's colour on the surface beneath it is under 4.5:1 (3:1 from 18 dp)

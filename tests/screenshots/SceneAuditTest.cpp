@@ -97,8 +97,7 @@ TEST(SceneAuditTest, ControlsUnderAnOpenModalPopupAreNotMeasured)
                 Button { objectName: "inPopup"; width: 100; height: 20 } }
     )");
     AuditTally tally;
-    EXPECT_EQ(namesOf(auditWindow(shown->view, 160, ThemeLook::Default, tally), FindingKind::SmallControl),
-              "inPopup");
+    EXPECT_EQ(namesOf(auditWindow(shown->view, 160, ThemeLook::Default, tally), FindingKind::SmallControl), "inPopup");
 }
 
 TEST(SceneAuditTest, TextsCutElidedOrSpillingOutOfTheirBox)
@@ -171,9 +170,8 @@ TEST(SceneAuditTest, ContrastOnTheSurfaceBeneathByTextSize)
         EXPECT_EQ(tally.surfacesFromPicture, 1);
         const Finding *grey = findingOf(findings, QStringLiteral("grey14"));
         ASSERT_TRUE(grey);
-        EXPECT_EQ(grey->figure.toStdString(),
-                  std::string("3.03:1, under 4.5:1 for ") + (c.dpi == 160 ? "14" : "7.0")
-                      + " dp text: #949494 on #FFFFFF (Rectangle)");
+        EXPECT_EQ(grey->figure.toStdString(), std::string("3.03:1, under 4.5:1 for ") + (c.dpi == 160 ? "14" : "7.0") +
+                                                  " dp text: #949494 on #FFFFFF (Rectangle)");
         const Finding *drawn = findingOf(findings, QStringLiteral("onCanvas"));
         ASSERT_TRUE(drawn);
         EXPECT_TRUE(drawn->figure.contains(QLatin1String("on #101010 (the picture under CanvasItem)")))

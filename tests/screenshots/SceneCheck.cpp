@@ -240,8 +240,8 @@ int main(int argc, char *argv[])
     }
     int stale = 0;
     for (const KnownEntry &entry : known) {
-        const bool judgedHere = judgedNames.contains(entry.scene)
-                             || (!allNames.contains(entry.scene) && options.shard == 1 && options.filter.isEmpty());
+        const bool judgedHere = judgedNames.contains(entry.scene) ||
+                                (!allNames.contains(entry.scene) && options.shard == 1 && options.filter.isEmpty());
         if (!judgedHere || seen.contains(entry.key))
             continue;
         std::printf("FAIL stale  %s:%d no longer occurs (or names no scene): %s\n", qPrintable(options.knownFile),
@@ -263,8 +263,8 @@ int main(int argc, char *argv[])
                   "#   build/tests/screenshots/tavix_scenecheck --write-known tests/screenshots/scenecheck-known.txt\n";
         for (const Judged &judged : found)
             if (judged.finding.themePair.isEmpty())
-                stream << keyOf(judged.scene, judged.finding.kind, judged.finding.path) << '\t'
-                       << judged.finding.subject << ": " << judged.finding.figure << '\n';
+                stream << keyOf(judged.scene, judged.finding.kind, judged.finding.path) << '\t' << judged.finding.subject
+                       << ": " << judged.finding.figure << '\n';
     }
 
     std::printf("\nscenes judged: %lld of %lld, in %.1f s\n", qlonglong(judgedNames.size()), qlonglong(scenes.size()),
@@ -274,10 +274,10 @@ int main(int argc, char *argv[])
     std::printf("checked: %d controls, %d texts, %d colour pairs (%lld distinct)\n", tally.controls, tally.texts,
                 tally.colourPairs, qlonglong(tally.distinctPairs.size()));
     std::printf("  surfaces read from the picture (under images and drawn items): %d\n", tally.surfacesFromPicture);
-    std::printf("  texts not judged for contrast: %d under a popup, scrim or opaque item, %d disabled\n",
-                tally.coveredTexts, tally.disabledTexts);
-    std::printf("  long texts elided on purpose: %d; shadow copies of texts, not judged: %d\n",
-                tally.toleratedElisions, tally.shadowCopies);
+    std::printf("  texts not judged for contrast: %d under a popup, scrim or opaque item, %d disabled\n", tally.coveredTexts,
+                tally.disabledTexts);
+    std::printf("  long texts elided on purpose: %d; shadow copies of texts, not judged: %d\n", tally.toleratedElisions,
+                tally.shadowCopies);
     for (FindingKind kind : {FindingKind::SmallControl, FindingKind::ClippedText, FindingKind::LowContrast})
         std::printf("violations %s: %d (%d not in the known list)\n", qPrintable(findingKindName(kind)), byKind[kind],
                     newByKind[kind]);

@@ -39,8 +39,9 @@ public:
 
 QString editionOf(ThemeLook look)
 {
-    return look == ThemeLook::Vorn ? Constants::CLIENT_VORN
-         : look == ThemeLook::Tarsk ? Constants::CLIENT_TARSK : Constants::CLIENT_TAVIX;
+    return look == ThemeLook::Vorn    ? Constants::CLIENT_VORN
+           : look == ThemeLook::Tarsk ? Constants::CLIENT_TARSK
+                                      : Constants::CLIENT_TAVIX;
 }
 
 void settle(int milliseconds)

@@ -71,8 +71,8 @@ std::function<void(QQuickItem *)> withView(const char *moduleFile,
 #define TAVIX_SCENE_JOIN2(a, b) a##b
 #define TAVIX_SCENE_JOIN(a, b) TAVIX_SCENE_JOIN2(a, b)
 // Declares the scene rows of one folder: TAVIX_SCENES(table) { table.push_back({...}); }
-#define TAVIX_SCENES(table)                                                                            \
-    static void TAVIX_SCENE_JOIN(declareScenes_, __LINE__)(std::vector<Scene> &);                      \
-    [[maybe_unused]] static const bool TAVIX_SCENE_JOIN(scenesRegistered_, __LINE__) =                 \
-        SceneRegistry::add(&TAVIX_SCENE_JOIN(declareScenes_, __LINE__));                               \
+#define TAVIX_SCENES(table)                                                                                                 \
+    static void TAVIX_SCENE_JOIN(declareScenes_, __LINE__)(std::vector<Scene> &);                                           \
+    [[maybe_unused]] static const bool TAVIX_SCENE_JOIN(scenesRegistered_, __LINE__) =                                      \
+        SceneRegistry::add(&TAVIX_SCENE_JOIN(declareScenes_, __LINE__));                                                    \
     static void TAVIX_SCENE_JOIN(declareScenes_, __LINE__)(std::vector<Scene> & table)

@@ -46,9 +46,9 @@ TEST(Skins, WatchListRowStylesAreKnownByName)
     Customization::writeTheme(ThemeLook::Vorn);
     const Skins skins;
     const std::pair<const char *, const char *> cases[] = {
-        {"StyleSymbolMWR", "sym_fc_vorn pA"},       {"StyleScripDescMWR", "sym_fc_vorn"},
-        {"StyleATPMWR", "MW_Records_vorn"},         {"StyleLTQMWR", "fNetChange_vorn"},
-        {"StyleNetChangeMWR", "fNetChange_vorn"},   {"StyleVolumeMWR", "vol_fc_vorn"},
+        {"StyleSymbolMWR", "sym_fc_vorn pA"},     {"StyleScripDescMWR", "sym_fc_vorn"},
+        {"StyleATPMWR", "MW_Records_vorn"},       {"StyleLTQMWR", "fNetChange_vorn"},
+        {"StyleNetChangeMWR", "fNetChange_vorn"}, {"StyleVolumeMWR", "vol_fc_vorn"},
         {"StyleMWRNetChng", "fcBlue fs12 txtbd"}};
     for (const auto &[slot, style] : cases)
         EXPECT_EQ(skins.style(QString::fromLatin1(slot)), QString::fromLatin1(style)) << slot;

@@ -6,9 +6,14 @@
 
 TEST(ThemeSurface, DpRoundsLengthsToWholePixelsOfTheDensityClass)
 {
-    struct Case { int densityClass; double length; int pixels; };
-    const Case cases[] = {{160, 48, 48}, {120, 48, 36}, {240, 17, 26}, {320, 17, 34}, {480, 22, 66},
-                          {240, 0.5, 1}, {160, 0, 0}, {640, 10, 40}};
+    struct Case
+    {
+        int densityClass;
+        double length;
+        int pixels;
+    };
+    const Case cases[] = {{160, 48, 48}, {120, 48, 36}, {240, 17, 26}, {320, 17, 34},
+                          {480, 22, 66}, {240, 0.5, 1}, {160, 0, 0},   {640, 10, 40}};
     for (const Case &c : cases)
         EXPECT_EQ(Theme(c.densityClass).dp(c.length), c.pixels) << c.densityClass << " " << c.length;
     EXPECT_EQ(Theme(320).popupPadding(), 44);
@@ -18,7 +23,11 @@ TEST(ThemeSurface, DpRoundsLengthsToWholePixelsOfTheDensityClass)
 // The layout colours that differ by theme follow the theme written last, as the slot colours do.
 TEST(ThemeSurface, BlueThemesDrawDarkInkOnTheirLightFaces)
 {
-    struct Case { ThemeLook look; QColor barText, barLine, listText, chromeTitle; };
+    struct Case
+    {
+        ThemeLook look;
+        QColor barText, barLine, listText, chromeTitle;
+    };
     const QColor white(0xFF, 0xFF, 0xFF), black(0, 0, 0), ink(0x18, 0x30, 0x7B);
     const Case cases[] = {{ThemeLook::Default, white, black, white, white},
                           {ThemeLook::Tarsk, ink, ink, ink, ink},

@@ -2,10 +2,7 @@
 
 namespace standin {
 
-BrokerStandIn::BrokerStandIn(QObject *parent)
-    : QObject(parent)
-{
-}
+BrokerStandIn::BrokerStandIn(QObject *parent) : QObject(parent) {}
 
 bool BrokerStandIn::start()
 {

@@ -30,16 +30,14 @@ struct ChartBarsFixture
     // about `iBase` in a fixed pattern.
     static QList<ChartBar> intradayBars(int iCount, const QDate &day = QDate(2014, 3, 5), qint64 iBase = 184550);
     // `iCount` trading days (weekends left out) from `firstDay`.
-    static QList<ChartBar> historicalBars(int iCount, const QDate &firstDay = QDate(2013, 11, 4),
-                                          qint64 iBase = 184550);
+    static QList<ChartBar> historicalBars(int iCount, const QDate &firstDay = QDate(2013, 11, 4), qint64 iBase = 184550);
 
     // "seg|token|bars" then one "dd/mm/yyyy HH:MM:SS|...|open|high|low|close|volume" line per
     // bar, every line ended by CR LF.
     static QString intradayReply(int iSegment, int iToken, const QList<ChartBar> &aBars);
     // The same header, then one "dd/mm/yyyy=<packed open,high-open,open-low,close-low,volume>"
     // line per day, every line ended by LF.
-    static QString historicalReply(int iSegment, int iToken, const QList<ChartBar> &aBars,
-                                   const HistoryPacking &packing);
+    static QString historicalReply(int iSegment, int iToken, const QList<ChartBar> &aBars, const HistoryPacking &packing);
     // The plain payload of one day, before packing.
     static QString historyPayload(const ChartBar &bar);
 };

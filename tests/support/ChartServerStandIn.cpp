@@ -44,9 +44,9 @@ ScriptedReply ChartServerStandIn::answerFor(const QString &sRequest, Answer answ
     if (answer == Answer::OneBar)
         bars = bars.mid(0, 1);
     const int iHeaderToken = answer == Answer::ForeignHeader ? iToken + 1 : iToken;
-    const QString sText = bHistoric ? ChartBarsFixture::historicalReply(iSegment, iHeaderToken, bars,
-                                                                        HistoryPacking::chartServer())
-                                    : ChartBarsFixture::intradayReply(iSegment, iHeaderToken, bars);
+    const QString sText =
+        bHistoric ? ChartBarsFixture::historicalReply(iSegment, iHeaderToken, bars, HistoryPacking::chartServer())
+                  : ChartBarsFixture::intradayReply(iSegment, iHeaderToken, bars);
     return ScriptedReply::plain(sText).compressed();
 }
 

@@ -21,21 +21,25 @@ class ChartServerStandIn
 public:
     static inline const QString Path = QStringLiteral("/ChartServer/Charts.aspx");
 
-    enum class Answer {
+    enum class Answer
+    {
         Bars,
-        NotFound,       // 404
-        ServerError,    // 500
-        Drop,           // the connection closes without an answer
-        Empty,          // an empty body
-        OneBar,         // only the first bar
-        ForeignHeader,  // the header names another token
+        NotFound,      // 404
+        ServerError,   // 500
+        Drop,          // the connection closes without an answer
+        Empty,         // an empty body
+        OneBar,        // only the first bar
+        ForeignHeader, // the header names another token
     };
 
     // Installs the route on the stand-in.
     void attach(HttpStandIn &http);
 
     void setIntradayBars(int iSegment, int iToken, const QList<ChartBar> &aBars) { intraday[key(iSegment, iToken)] = aBars; }
-    void setHistoricalBars(int iSegment, int iToken, const QList<ChartBar> &aBars) { historical[key(iSegment, iToken)] = aBars; }
+    void setHistoricalBars(int iSegment, int iToken, const QList<ChartBar> &aBars)
+    {
+        historical[key(iSegment, iToken)] = aBars;
+    }
     void queueAnswer(Answer answer) { queued.push_back(answer); }
     Answer standingAnswer = Answer::Bars;
     // Milliseconds before each answer.

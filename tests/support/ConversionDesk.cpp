@@ -12,8 +12,7 @@ std::optional<QStringList> ConversionDesk::answerSocket(const QString &sRequest)
         answer = answers.front();
         answers.pop_front();
     }
-    return QStringList{QStringLiteral("64=251|19=") + answer.sAckError,
-                       QStringLiteral("64=252|19=") + answer.sResultError};
+    return QStringList{QStringLiteral("64=251|19=") + answer.sAckError, QStringLiteral("64=252|19=") + answer.sResultError};
 }
 
 void ConversionDesk::pushTrade()

@@ -20,8 +20,8 @@ public:
 
     struct Answer
     {
-        QString sAckError;     // tag 19 of the 251
-        QString sResultError;  // tag 19 of the 252
+        QString sAckError;    // tag 19 of the 251
+        QString sResultError; // tag 19 of the 252
     };
 
     void setPush(Push push) { this->push = std::move(push); }

@@ -52,9 +52,7 @@ QByteArray serverFrame(const QStringList &messages, const FrameFormat &format, Q
 }
 
 FrameSocketStandIn::FrameSocketStandIn(QObject *parent)
-    : QObject(parent)
-    , server(new QTcpServer(this))
-    , preLoginKey(Constants::STR_ENCRYPT_KEY.toUtf8())
+    : QObject(parent), server(new QTcpServer(this)), preLoginKey(Constants::STR_ENCRYPT_KEY.toUtf8())
 {
     connect(server, &QTcpServer::newConnection, this, &FrameSocketStandIn::acceptConnection);
 }
@@ -185,8 +183,7 @@ std::optional<QByteArray> FrameSocketStandIn::unpackRequest(char marker, QByteAr
     if (marker == Constants::strChar5)
         return inflater.inflate(body);
     const bool loggedIn = marker == Constants::strChar4 || marker == Constants::strChar7;
-    const std::optional<QByteArray> deciphered =
-        SocketFraming::doDecryption(body, loggedIn ? sessionKey : preLoginKey);
+    const std::optional<QByteArray> deciphered = SocketFraming::doDecryption(body, loggedIn ? sessionKey : preLoginKey);
     if (!deciphered)
         return std::nullopt;
     if (marker == Constants::strChar3 || marker == Constants::strChar4) {
@@ -255,8 +252,8 @@ bool FrameSocketStandIn::readOneRequest()
     const qsizetype host = frame.envelope.indexOf(hostHeaderName, frameEnd);
     if (host >= 0) {
         const qsizetype valueStart = host + hostHeaderName.size();
-        frame.hostHeader = QString::fromUtf8(
-            frame.envelope.sliced(valueStart, frame.envelope.indexOf("\r\n", valueStart) - valueStart));
+        frame.hostHeader =
+            QString::fromUtf8(frame.envelope.sliced(valueStart, frame.envelope.indexOf("\r\n", valueStart) - valueStart));
     }
     if (!readable || !frame.envelope.sliced(frameEnd).startsWith(requestLineEnd)) {
         skippedBytes += frame.envelope.size();

@@ -27,11 +27,11 @@ QByteArray serverFrame(const QStringList &messages, const FrameFormat &format, Q
 // One request as the stand-in read it from the client.
 struct ReceivedFrame
 {
-    QByteArray envelope;  // every byte from "Get http://" to the empty line
-    QString addressHost;  // the host in "Get http://<host>/"
-    QString hostHeader;   // the value of the Host header
+    QByteArray envelope; // every byte from "Get http://" to the empty line
+    QString addressHost; // the host in "Get http://<host>/"
+    QString hostHeader;  // the value of the Host header
     char marker = 0;
-    QString text;         // the unpacked message text
+    QString text; // the unpacked message text
 };
 
 // A trading server on loopback for tests: accepts one client connection at a time (a new one

@@ -21,20 +21,34 @@ namespace {
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 204: return "No Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 413: return "Payload Too Large";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 204:
+        return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 413:
+        return "Payload Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -42,10 +56,8 @@ QByteArray zlibCompress(const QByteArray &data)
 {
     uLongf size = compressBound(static_cast<uLong>(data.size()));
     QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef *>(out.data()), &size,
-                  reinterpret_cast<const Bytef *>(data.constData()), static_cast<uLong>(data.size()),
-                  Z_DEFAULT_COMPRESSION)
-        != Z_OK)
+    if (compress2(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(data.constData()),
+                  static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
         return {};
     out.truncate(static_cast<qsizetype>(size));
     return out;
@@ -53,9 +65,8 @@ QByteArray zlibCompress(const QByteArray &data)
 
 HeaderList::const_iterator findHeader(const HeaderList &headers, QByteArrayView name)
 {
-    return std::find_if(headers.cbegin(), headers.cend(), [name](const auto &header) {
-        return header.first.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    return std::find_if(headers.cbegin(), headers.cend(),
+                        [name](const auto &header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 } // namespace
@@ -113,9 +124,8 @@ struct HttpStandIn::Connection
 };
 
 HttpStandIn::HttpStandIn(QObject *parent)
-    : QObject(parent)
-    , server(new QTcpServer(this))
-    , fallback([](const RecordedRequest &) { return ScriptedReply::withStatus(404, QStringLiteral("Not Found")); })
+    : QObject(parent), server(new QTcpServer(this)),
+      fallback([](const RecordedRequest &) { return ScriptedReply::withStatus(404, QStringLiteral("Not Found")); })
 {
     connect(server, &QTcpServer::newConnection, this, &HttpStandIn::acceptConnections);
 }
@@ -220,8 +230,7 @@ void HttpStandIn::processBuffered(Connection &connection)
         const qsizetype lineEnd = head.indexOf("\r\n");
         const QByteArrayView requestLine = lineEnd < 0 ? head : head.first(lineEnd);
         const QList<QByteArray> parts = requestLine.toByteArray().split(' ');
-        if (parts.size() != 3 || parts[0].isEmpty() || !parts[1].startsWith('/')
-            || !parts[2].startsWith("HTTP/1.")) {
+        if (parts.size() != 3 || parts[0].isEmpty() || !parts[1].startsWith('/') || !parts[2].startsWith("HTTP/1.")) {
             refuse(connection, 400);
             return;
         }
@@ -279,8 +288,8 @@ void HttpStandIn::processBuffered(Connection &connection)
         }
 
         const QByteArray connectionHeader = request.header("Connection").toLower();
-        const bool keepAlive = parts[2] == "HTTP/1.1" ? !connectionHeader.contains("close")
-                                                      : connectionHeader.contains("keep-alive");
+        const bool keepAlive =
+            parts[2] == "HTTP/1.1" ? !connectionHeader.contains("close") : connectionHeader.contains("keep-alive");
         recorded.append(request);
         emit requestReceived(request);
 
@@ -333,8 +342,7 @@ void HttpStandIn::answer(Connection &connection, const RecordedRequest &request,
     });
 }
 
-void HttpStandIn::writeReply(Connection &connection, const QByteArray &method, const ScriptedReply &reply,
-                             bool keepAlive)
+void HttpStandIn::writeReply(Connection &connection, const QByteArray &method, const ScriptedReply &reply, bool keepAlive)
 {
     const QByteArray body = reply.wireBody();
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";

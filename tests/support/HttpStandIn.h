@@ -23,10 +23,10 @@ using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 // One request as the stand-in received it.
 struct RecordedRequest
 {
-    QByteArray method;               // "POST", "GET", "HEAD", ...
-    QString path;                    // without the query
-    QString query;                   // after "?", without it; empty when there is none
-    HeaderList headers;              // in arrival order, names as sent
+    QByteArray method;  // "POST", "GET", "HEAD", ...
+    QString path;       // without the query
+    QString query;      // after "?", without it; empty when there is none
+    HeaderList headers; // in arrival order, names as sent
     QByteArray body;
     std::optional<QString> decryptedBody; // set when the body is non-empty and deciphers with the product's AES
 
@@ -53,8 +53,16 @@ struct ScriptedReply
     static ScriptedReply withStatus(int status, const QString &text = QString());
     static ScriptedReply dropped();
 
-    ScriptedReply &compressed() { compress = true; return *this; }
-    ScriptedReply &delayed(int ms) { delayMs = ms; return *this; }
+    ScriptedReply &compressed()
+    {
+        compress = true;
+        return *this;
+    }
+    ScriptedReply &delayed(int ms)
+    {
+        delayMs = ms;
+        return *this;
+    }
     ScriptedReply &header(const QByteArray &name, const QByteArray &value)
     {
         headers.append({name, value});
@@ -116,8 +124,7 @@ private:
     void processBuffered(Connection &connection);
     ScriptedReply replyFor(const RecordedRequest &request);
     void answer(Connection &connection, const RecordedRequest &request, const ScriptedReply &reply);
-    void writeReply(Connection &connection, const QByteArray &method, const ScriptedReply &reply,
-                    bool keepAlive);
+    void writeReply(Connection &connection, const QByteArray &method, const ScriptedReply &reply, bool keepAlive);
     void refuse(Connection &connection, int status);
 
     QTcpServer *server;

@@ -17,7 +17,7 @@ class IndexDesk
 public:
     struct Request
     {
-        int iOperation = 0;  // 1 start, 2 stop
+        int iOperation = 0; // 1 start, 2 stop
         QString sToken;
         bool bWebServer = false;
     };

@@ -12,17 +12,18 @@ namespace standin {
 // settings rows. Every part can be changed before text() joins the rows with "^^".
 struct LoginReplyFixture
 {
-    QString status = QStringLiteral("64=102|70=10000|19=Welcome|4=TOKEN-1|300=GRP7|397=UC42|326= 05-03-2014 09:00:01 |97=45");
+    QString status =
+        QStringLiteral("64=102|70=10000|19=Welcome|4=TOKEN-1|300=GRP7|397=UC42|326= 05-03-2014 09:00:01 |97=45");
     // Row 1, by position: multi-server, five connection strings, two manager addresses, the two
     // socket addresses and ports, five queue paths, two address formats, the policy server, and
     // the SBS flag and password.
     QStringList endpoints = {
-        QStringLiteral("1"),          QStringLiteral("PDB=conn"),  QStringLiteral("TDB"),   QStringLiteral("OMC"),
-        QStringLiteral("OFC"),        QStringLiteral("KCC"),       QStringLiteral("10.0.0.6"), QStringLiteral("10.0.0.7"),
-        QStringLiteral("127.0.0.1"),  QStringLiteral("127.0.0.2"), QStringLiteral("7001x"), QStringLiteral("7002"),
-        QStringLiteral("Q\\orders"),  QStringLiteral("Q\\graph"),  QStringLiteral("Q\\rms"), QStringLiteral("Q\\pg"),
-        QStringLiteral("Q\\kelto"),   QStringLiteral("IFMT"),      QStringLiteral("BFMT"),  QStringLiteral("10.0.0.9"),
-        QStringLiteral("0943"),       QStringLiteral("1"),         QStringLiteral("MIS#pw")};
+        QStringLiteral("1"),         QStringLiteral("PDB=conn"),  QStringLiteral("TDB"),      QStringLiteral("OMC"),
+        QStringLiteral("OFC"),       QStringLiteral("KCC"),       QStringLiteral("10.0.0.6"), QStringLiteral("10.0.0.7"),
+        QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2"), QStringLiteral("7001x"),    QStringLiteral("7002"),
+        QStringLiteral("Q\\orders"), QStringLiteral("Q\\graph"),  QStringLiteral("Q\\rms"),   QStringLiteral("Q\\pg"),
+        QStringLiteral("Q\\kelto"),  QStringLiteral("IFMT"),      QStringLiteral("BFMT"),     QStringLiteral("10.0.0.9"),
+        QStringLiteral("0943"),      QStringLiteral("1"),         QStringLiteral("MIS#pw")};
     QString userName = QStringLiteral("Asha Rao");
     QString groupCode = QStringLiteral("GC1");
     QString nseEquityParticipant = QStringLiteral("NEQ1");

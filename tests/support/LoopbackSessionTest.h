@@ -77,7 +77,11 @@ protected:
 
     User *currentUser() const { return ApplicationSessionLink::instance().currentUser(); }
 
-    enum class Sockets { Interactive, Both };
+    enum class Sockets
+    {
+        Interactive,
+        Both
+    };
 
     // A login attempt in the mode as the login screen makes it, then the wait for the logon and, when
     // streaming, for the sockets named; `ready` is what else the test waits for.
@@ -85,16 +89,14 @@ protected:
     {
         const bool bStreaming = iMode == Constants::C_V_MODE_STREAMING;
         new User(QStringLiteral("U1"), QStringLiteral("secret"), QString(), QStringLiteral("G1"), QString(), iMode,
-                 bStreaming ? Constants::C_S_LOGIN_HALVO_MOBILE_STREAMING : Constants::C_S_LOGIN_HALVO_MOBILE_REFRESH,
-                 true);
+                 bStreaming ? Constants::C_S_LOGIN_HALVO_MOBILE_STREAMING : Constants::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
         return QTest::qWaitFor(
             [&] {
                 User *user = currentUser();
                 if (!user || !user->isLogonSuccess() || (ready && !ready()))
                     return false;
-                return !bStreaming
-                       || (user->isIntractivePortConnect()
-                           && (sockets == Sockets::Interactive || user->isBroadcastPortConnect()));
+                return !bStreaming || (user->isIntractivePortConnect() &&
+                                       (sockets == Sockets::Interactive || user->isBroadcastPortConnect()));
             },
             5000);
     }

@@ -8,9 +8,9 @@ QStringList MessageDesk::orderMessageRow(bool bWithLocator)
 {
     // Segment, instrument, symbol, series, token, expiry, strike, option type, message, order
     // number, time, status, then the decimal locator.
-    QStringList row{QStringLiteral("13"),        QStringLiteral("FUTCUR"),   QStringLiteral("USDINR"),
-                    QStringLiteral(""),          QStringLiteral("1234"),     QStringLiteral("29JAN2014"),
-                    QStringLiteral("0"),         QStringLiteral("XX"),       QStringLiteral("Order placed"),
+    QStringList row{QStringLiteral("13"),         QStringLiteral("FUTCUR"),   QStringLiteral("USDINR"),
+                    QStringLiteral(""),           QStringLiteral("1234"),     QStringLiteral("29JAN2014"),
+                    QStringLiteral("0"),          QStringLiteral("XX"),       QStringLiteral("Order placed"),
                     QStringLiteral("1100000001"), QStringLiteral("09:15:02"), QStringLiteral("Pending")};
     if (bWithLocator)
         row.append(QStringLiteral("10000"));
@@ -19,8 +19,8 @@ QStringList MessageDesk::orderMessageRow(bool bWithLocator)
 
 QString MessageDesk::orderMessages()
 {
-    return orderMessageRow(true).join(QLatin1Char('$')) + QLatin1Char('|') + orderMessageRow(false).join(QLatin1Char('$'))
-           + QLatin1Char('|');
+    return orderMessageRow(true).join(QLatin1Char('$')) + QLatin1Char('|') + orderMessageRow(false).join(QLatin1Char('$')) +
+           QLatin1Char('|');
 }
 
 QString MessageDesk::exchangeMessages()

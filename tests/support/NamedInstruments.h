@@ -66,12 +66,20 @@ inline const Instrument mcxsxIndexFuture{Constants::C_V_MSX_FAO, Constants::C_S_
                                          QStringLiteral("50")};
 
 // Currency futures.
-inline const Instrument nseCurrencyFuture{Constants::C_V_NSX_DERIVATIVES, Constants::C_S_NSX_EXCHANGE_TEXT,
-                                          Constants::C_S_INSTRUMENT_FUTCUR_TEXT, Constants::C_V_INSTRUMENT_FUTCUR,
-                                          QStringLiteral("1"), QStringLiteral("25000"), QStringLiteral("10000000")};
-inline const Instrument mcxsxCurrencyFuture{Constants::C_V_MSX_DERIVATIVES, Constants::C_S_MSX_EXCHANGE_TEXT,
-                                            Constants::C_S_INSTRUMENT_FUTCUR_TEXT, Constants::C_V_INSTRUMENT_FUTCUR,
-                                            QStringLiteral("1"), QStringLiteral("25"), QStringLiteral("10000")};
+inline const Instrument nseCurrencyFuture{Constants::C_V_NSX_DERIVATIVES,
+                                          Constants::C_S_NSX_EXCHANGE_TEXT,
+                                          Constants::C_S_INSTRUMENT_FUTCUR_TEXT,
+                                          Constants::C_V_INSTRUMENT_FUTCUR,
+                                          QStringLiteral("1"),
+                                          QStringLiteral("25000"),
+                                          QStringLiteral("10000000")};
+inline const Instrument mcxsxCurrencyFuture{Constants::C_V_MSX_DERIVATIVES,
+                                            Constants::C_S_MSX_EXCHANGE_TEXT,
+                                            Constants::C_S_INSTRUMENT_FUTCUR_TEXT,
+                                            Constants::C_V_INSTRUMENT_FUTCUR,
+                                            QStringLiteral("1"),
+                                            QStringLiteral("25"),
+                                            QStringLiteral("10000")};
 inline const Instrument dgcxCurrencyFuture{Constants::C_V_DGCX_DERIVATIVES, Constants::C_S_DGCX_EXCHANGE_TEXT,
                                            Constants::C_S_INSTRUMENT_FUTCUR_TEXT, Constants::C_V_INSTRUMENT_FUTCUR};
 

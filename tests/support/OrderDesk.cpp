@@ -136,8 +136,7 @@ void OrderDesk::take(const QString &sRequest)
         return;
     DeskOrder modified = *order;
     if (iRequestType == 2) {
-        for (auto member : {&DeskOrder::iQuantity, &DeskOrder::iDisclosed, &DeskOrder::iValidity,
-                            &DeskOrder::iOrderType})
+        for (auto member : {&DeskOrder::iQuantity, &DeskOrder::iDisclosed, &DeskOrder::iValidity, &DeskOrder::iOrderType})
             modified.*member = request.*member;
         modified.sPrice = request.sPrice;
         modified.sTrigger = request.sTrigger;
@@ -152,7 +151,7 @@ void OrderDesk::take(const QString &sRequest)
 
 // The book changes step by step as the messages are made; only their sending can wait.
 void OrderDesk::run(DeskOrder &order, int iRequestType, const std::optional<DeskOrder> &modified,
-                           const QList<DeskStep> &aSteps)
+                    const QList<DeskStep> &aSteps)
 {
     QStringList now;
     QStringList later;
@@ -201,8 +200,7 @@ void OrderDesk::run(DeskOrder &order, int iRequestType, const std::optional<Desk
         case DeskStep::Reject1300:
             bRefused = true;
             change.reset();
-            message = QStringLiteral("64=122|23=%1|456=1300|").arg(responseTypeOf(iRequestType, true))
-                      + record(order);
+            message = QStringLiteral("64=122|23=%1|456=1300|").arg(responseTypeOf(iRequestType, true)) + record(order);
             break;
         case DeskStep::Trade:
             message = QStringLiteral("64=124|") + fill(order, step.iQuantity);
@@ -253,11 +251,11 @@ QString OrderDesk::fill(DeskOrder &order, int iQuantity)
                               .arg(order.sExchangeOrderNo, order.sInstrument)
                               .arg(order.iSide)
                               .arg(iQuantity)
-                              .arg(order.sPrice, order.sProduct)
-                          + QStringLiteral("|254=%1|71=2014-03-05 10%2|101=%3")
-                                .arg(order.iOrderTime + iTrades)
-                                .arg(iTrades, 4, 10, QLatin1Char('0'))
-                                .arg(qint64(iQuantity) * order.sPrice.toLongLong());
+                              .arg(order.sPrice, order.sProduct) +
+                          QStringLiteral("|254=%1|71=2014-03-05 10%2|101=%3")
+                              .arg(order.iOrderTime + iTrades)
+                              .arg(iTrades, 4, 10, QLatin1Char('0'))
+                              .arg(qint64(iQuantity) * order.sPrice.toLongLong());
     order.trades.append(trade);
     return trade;
 }
@@ -307,16 +305,16 @@ QString OrderDesk::record(const DeskOrder &order) const
                .arg(order.iQuantity)
                .arg(order.pending())
                .arg(order.iTraded)
-               .arg(std::min(order.iDisclosed, order.pending()))
-           + QStringLiteral("|14=%1|15=%2|16=%3|21=%4|72=%5|368=%6|20=%7|254=%8|19=%9")
-                 .arg(order.sPrice, order.sTrigger)
-                 .arg(order.iValidity)
-                 .arg(order.sDays)
-                 .arg(order.iOrderType)
-                 .arg(order.sProduct)
-                 .arg(order.iStatus)
-                 .arg(order.iOrderTime)
-                 .arg(order.sReason);
+               .arg(std::min(order.iDisclosed, order.pending())) +
+           QStringLiteral("|14=%1|15=%2|16=%3|21=%4|72=%5|368=%6|20=%7|254=%8|19=%9")
+               .arg(order.sPrice, order.sTrigger)
+               .arg(order.iValidity)
+               .arg(order.sDays)
+               .arg(order.iOrderType)
+               .arg(order.sProduct)
+               .arg(order.iStatus)
+               .arg(order.iOrderTime)
+               .arg(order.sReason);
 }
 
 QString OrderDesk::orderBookReply(const QStringList &aStandingOrders) const
@@ -337,9 +335,8 @@ QString OrderDesk::tradeBookReply(const QStringList &aStandingTrades) const
 
 DeskOrder *OrderDesk::orderFor(const QString &sGatewayOrderNo)
 {
-    const auto found = std::find_if(book.begin(), book.end(), [&](const DeskOrder &order) {
-        return order.sGatewayOrderNo == sGatewayOrderNo;
-    });
+    const auto found = std::find_if(book.begin(), book.end(),
+                                    [&](const DeskOrder &order) { return order.sGatewayOrderNo == sGatewayOrderNo; });
     return found == book.end() ? nullptr : &*found;
 }
 

@@ -16,15 +16,16 @@ namespace standin {
 // One step of what the desk does with an order request, in the order the steps are scripted.
 struct DeskStep
 {
-    enum Kind {
-        Acknowledge,   // 123; with a reason, the request is refused (tag 19)
-        Respond,       // 122 with the order as the desk holds it
-        Reject1300,    // 122 refusing a modification or cancellation (456 = 1300)
-        Trade,         // 124 filling `iQuantity`
-        RespondTrade,  // 122 whose totals hold a fill of `iQuantity`, then that fill's 124
-        RepeatTrade,   // the last 124 of the order once more
-        StopLoss,      // 150: the stop-loss order became a limit order
-        Hold,          // what follows waits for the next interactive socket login
+    enum Kind
+    {
+        Acknowledge,  // 123; with a reason, the request is refused (tag 19)
+        Respond,      // 122 with the order as the desk holds it
+        Reject1300,   // 122 refusing a modification or cancellation (456 = 1300)
+        Trade,        // 124 filling `iQuantity`
+        RespondTrade, // 122 whose totals hold a fill of `iQuantity`, then that fill's 124
+        RepeatTrade,  // the last 124 of the order once more
+        StopLoss,     // 150: the stop-loss order became a limit order
+        Hold,         // what follows waits for the next interactive socket login
     };
     Kind kind = Acknowledge;
     int iQuantity = 0;
@@ -47,7 +48,7 @@ struct DeskOrder
     QString sGatewayOrderNo;
     QString sExchangeOrderNo;
     int iClientOrderNo = 0;
-    QString sInstrument;  // the instrument fields of the request, as a record's
+    QString sInstrument; // the instrument fields of the request, as a record's
     int iSegment = 0;
     int iSide = 0;
     int iQuantity = 0;
@@ -62,7 +63,7 @@ struct DeskOrder
     int iStatus = 0;
     QString sReason;
     qint64 iOrderTime = 0;
-    QStringList trades;  // its trade records, oldest first
+    QStringList trades; // its trade records, oldest first
 
     int pending() const { return iQuantity - iTraded; }
 };
@@ -84,7 +85,7 @@ public:
     struct WebAnswer
     {
         ScriptedReply reply;
-        bool bTaken = false;  // the desk books the order all the same (a drop after arrival)
+        bool bTaken = false; // the desk books the order all the same (a drop after arrival)
     };
 
     void setPush(Push push) { this->push = std::move(push); }
@@ -129,8 +130,7 @@ public:
 
 private:
     void take(const QString &sRequest);
-    void run(DeskOrder &order, int iRequestType, const std::optional<DeskOrder> &modified,
-                    const QList<DeskStep> &aSteps);
+    void run(DeskOrder &order, int iRequestType, const std::optional<DeskOrder> &modified, const QList<DeskStep> &aSteps);
     void send(const QStringList &aMessages, bool bHoldAll);
     QString fill(DeskOrder &order, int iQuantity);
     QString record(const DeskOrder &order) const;

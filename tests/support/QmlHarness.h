@@ -33,8 +33,7 @@ std::unique_ptr<T> as(std::unique_ptr<QObject> object)
     T *typed = qobject_cast<T *>(object.get());
     if (!typed) {
         if (object)
-            ADD_FAILURE() << "made a " << object->metaObject()->className() << ", not a "
-                          << T::staticMetaObject.className();
+            ADD_FAILURE() << "made a " << object->metaObject()->className() << ", not a " << T::staticMetaObject.className();
         return nullptr;
     }
     object.release();

@@ -20,7 +20,12 @@ class RecordingSessionLink : public SessionLink
 public:
     struct Sent
     {
-        enum Channel { Http, Interactive, Broadcast } channel;
+        enum Channel
+        {
+            Http,
+            Interactive,
+            Broadcast
+        } channel;
         QString text;
         bool bWithCallbacks = false;
     };

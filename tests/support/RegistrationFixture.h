@@ -87,8 +87,7 @@ inline QStringList fullReply()
     f[70] = QStringLiteral("ON");
     f[71] = QStringLiteral(" Starting up ");
     f << QStringLiteral("-81=5") << QStringLiteral("-82=Retrying soon") << QStringLiteral("-83=Try later")
-      << QStringLiteral("-84=Again") << QStringLiteral("-85=Dismiss") << QStringLiteral("-88=D")
-      << QStringLiteral("-89=M");
+      << QStringLiteral("-84=Again") << QStringLiteral("-85=Dismiss") << QStringLiteral("-88=D") << QStringLiteral("-89=M");
     return f;
 }
 

@@ -28,13 +28,32 @@ QString ReportDesk::funds()
 
 QStringList ReportDesk::netPositionRow()
 {
-    return {QStringLiteral("NSE"),    QStringLiteral("FUTIDX"),    QStringLiteral("35001"),  QStringLiteral("NIFTY"),
-            QStringLiteral("XX"),     QStringLiteral("2"),         QStringLiteral("100"),    QStringLiteral("650000.00"),
-            QStringLiteral("650000"), QStringLiteral("0"),         QStringLiteral("0.00"),   QStringLiteral("0"),
-            QStringLiteral("100"),    QStringLiteral("650000.00"), QStringLiteral("650000"), QStringLiteral("27MAR2014"),
-            QStringLiteral("0"),      QStringLiteral("XX"),        QStringLiteral("100"),    QStringLiteral("M"),
-            QStringLiteral("50"),     QString(),                   QString(),                QString(),
-            QString(),                QStringLiteral("5")};
+    return {QStringLiteral("NSE"),
+            QStringLiteral("FUTIDX"),
+            QStringLiteral("35001"),
+            QStringLiteral("NIFTY"),
+            QStringLiteral("XX"),
+            QStringLiteral("2"),
+            QStringLiteral("100"),
+            QStringLiteral("650000.00"),
+            QStringLiteral("650000"),
+            QStringLiteral("0"),
+            QStringLiteral("0.00"),
+            QStringLiteral("0"),
+            QStringLiteral("100"),
+            QStringLiteral("650000.00"),
+            QStringLiteral("650000"),
+            QStringLiteral("27MAR2014"),
+            QStringLiteral("0"),
+            QStringLiteral("XX"),
+            QStringLiteral("100"),
+            QStringLiteral("M"),
+            QStringLiteral("50"),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QStringLiteral("5")};
 }
 
 QStringList ReportDesk::extendedNetPositionRow()
@@ -68,7 +87,7 @@ QString ReportDesk::stockView()
 {
     QStringList combinedA = stockViewRecord(QStringLiteral("COMBINED"), QStringLiteral("A"), QStringLiteral("20.50"),
                                             QStringLiteral("10"), QStringLiteral("2"));
-    combinedA[13] = QStringLiteral("4");  // 10 + 4 bought, 2 sold: 12
+    combinedA[13] = QStringLiteral("4"); // 10 + 4 bought, 2 sold: 12
     return closedBy({combinedA.join(u'$'),
                      stockViewRecord(QStringLiteral("DP"), QStringLiteral("A"), QStringLiteral("20.50"),
                                      QStringLiteral("12"), QStringLiteral("0"))
@@ -81,11 +100,26 @@ QString ReportDesk::stockView()
 
 QStringList ReportDesk::holdingRecord(const QString &sExchange, const QString &sSymbol, const QString &sQuantity)
 {
-    return {QStringLiteral("1"),      QStringLiteral("2885"),   sExchange,           sSymbol,
-            QStringLiteral("24500"),  sQuantity,                QStringLiteral("245"), QStringLiteral("0"),
-            QStringLiteral("0"),      QStringLiteral("0"),      QStringLiteral("0"),   QStringLiteral("0"),
-            QStringLiteral("0"),      sQuantity,                QStringLiteral("0"),   sQuantity,
-            QStringLiteral("250.10"), QStringLiteral("25010"),  QStringLiteral("24500"), QStringLiteral("25010"),
+    return {QStringLiteral("1"),
+            QStringLiteral("2885"),
+            sExchange,
+            sSymbol,
+            QStringLiteral("24500"),
+            sQuantity,
+            QStringLiteral("245"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            sQuantity,
+            QStringLiteral("0"),
+            sQuantity,
+            QStringLiteral("250.10"),
+            QStringLiteral("25010"),
+            QStringLiteral("24500"),
+            QStringLiteral("25010"),
             QStringLiteral("510")};
 }
 
@@ -96,12 +130,20 @@ QString ReportDesk::holdings()
                     u'$');
 }
 
-QString ReportDesk::purchasePower(const QString &sTotalDeposit, const QString &sMultiplier,
-                                  const QString &sShareDeposit, const QString &sMode, const QString &sLimit)
+QString ReportDesk::purchasePower(const QString &sTotalDeposit, const QString &sMultiplier, const QString &sShareDeposit,
+                                  const QString &sMode, const QString &sLimit)
 {
-    return QStringList{QStringLiteral("50"),     sShareDeposit,        sTotalDeposit,       sMultiplier,
-                       QStringLiteral("0"),      QStringLiteral("0"),  QStringLiteral("1,250.00"),
-                       QStringLiteral("100"),    QStringLiteral("-0.01"), sMode,            sLimit}
+    return QStringList{QStringLiteral("50"),
+                       sShareDeposit,
+                       sTotalDeposit,
+                       sMultiplier,
+                       QStringLiteral("0"),
+                       QStringLiteral("0"),
+                       QStringLiteral("1,250.00"),
+                       QStringLiteral("100"),
+                       QStringLiteral("-0.01"),
+                       sMode,
+                       sLimit}
         .join(u'|');
 }
 

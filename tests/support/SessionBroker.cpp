@@ -53,11 +53,14 @@ SessionBroker::SessionBroker(QObject *parent) : BrokerStandIn(parent)
     webReplies.insert(QStringLiteral("-33"), QStringLiteral("0"));
     webReplies.insert(QStringLiteral("271"), QStringLiteral("0|Password changed successfully"));
     webReplies.insert(QStringLiteral("-35"), QStringLiteral("0|PTN changed successfully"));
-    webReplies.insert(QStringLiteral("-64"), QStringLiteral("N1~Risk disclosure~<b>Read</b> this.~0~~0~|"
-                                                            "N2~Margin rules~New margin rules.~1~You will be logged off.~1~I agree"));
+    webReplies.insert(QStringLiteral("-64"),
+                      QStringLiteral("N1~Risk disclosure~<b>Read</b> this.~0~~0~|"
+                                     "N2~Margin rules~New margin rules.~1~You will be logged off.~1~I agree"));
     webReplies.insert(QStringLiteral("-65"), QStringLiteral("0"));
-    webReplies.insert(QStringLiteral("-37"), QStringLiteral("NSE$CASH$09:15$15:30$Normal market|BSE$CASH$09:15$15:30$Normal market|"));
-    webReplies.insert(QStringLiteral("-34"), QStringLiteral("NSE$CASH$INZ000012345|BSE$CASH$INZ000067890|MCX$COMMODITY$INZ000011111|"));
+    webReplies.insert(QStringLiteral("-37"),
+                      QStringLiteral("NSE$CASH$09:15$15:30$Normal market|BSE$CASH$09:15$15:30$Normal market|"));
+    webReplies.insert(QStringLiteral("-34"),
+                      QStringLiteral("NSE$CASH$INZ000012345|BSE$CASH$INZ000067890|MCX$COMMODITY$INZ000011111|"));
 }
 
 QString SessionBroker::passwordChangeLoginText()
@@ -114,8 +117,8 @@ bool SessionBroker::start()
     });
     broadcast().setResponder([this](const QString &sRequest) -> QStringList {
         if (hasCode(sRequest, QStringLiteral("101")))
-            return {socketLoginReply(QStringLiteral("64=102|70=%1|19=Broadcast login").arg(broadcastLoginStatus),
-                                     broadcast())};
+            return {
+                socketLoginReply(QStringLiteral("64=102|70=%1|19=Broadcast login").arg(broadcastLoginStatus), broadcast())};
         return subscriptionAnswer(broadcast(), sRequest);
     });
     conversionDesk.setPush([this](const QString &sMessage) { pushMarketStatus(sMessage); });

@@ -54,7 +54,10 @@ public:
     void queueLoginReply(const QString &sCode, const LoginReplyFixture &reply) { queuedLogins[sCode].push_back(reply); }
     void queueWebReply(const QString &sCode, const ScriptedReply &reply) { queuedReplies[sCode].push_back(reply); }
     // Enciphered text, as the web server answers.
-    void queueWebReply(const QString &sCode, const QString &sText) { queueWebReply(sCode, ScriptedReply::enciphered(sText)); }
+    void queueWebReply(const QString &sCode, const QString &sText)
+    {
+        queueWebReply(sCode, ScriptedReply::enciphered(sText));
+    }
     // Every web-server request with one of these codes is dropped unanswered, however often the
     // network layer sends it again (how often it does depends on its connections' state).
     QSet<QString> droppedWebCodes;
@@ -77,7 +80,7 @@ public:
     // the web server answers each such start once: 209, 128 or 222.
     struct Subscription
     {
-        int iOperation = 0;  // 1 start, 2 stop
+        int iOperation = 0; // 1 start, 2 stop
         QString sTokenList;
         bool bBroadcastSocket = false;
     };

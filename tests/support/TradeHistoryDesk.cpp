@@ -11,10 +11,10 @@ QStringList TradeHistoryDesk::trade(const QString &sSymbol, const QString &sSide
 
 QString TradeHistoryDesk::history()
 {
-    return trade(QStringLiteral("NIFTY"), QStringLiteral("BUY"), QStringLiteral("T1")).join(QLatin1Char('$'))
-           + QLatin1Char('|')
-           + trade(QStringLiteral("INFY"), QStringLiteral("SELL"), QStringLiteral("T2")).join(QLatin1Char('$'))
-           + QLatin1Char('|');
+    return trade(QStringLiteral("NIFTY"), QStringLiteral("BUY"), QStringLiteral("T1")).join(QLatin1Char('$')) +
+           QLatin1Char('|') +
+           trade(QStringLiteral("INFY"), QStringLiteral("SELL"), QStringLiteral("T2")).join(QLatin1Char('$')) +
+           QLatin1Char('|');
 }
 
 void TradeHistoryDesk::install(SessionBroker &broker)

@@ -92,7 +92,7 @@ TEST(MainMenu, MyAccountsByMenuAndLinkAllowances)
         const char *menu, *link1, *link2;
         bool shown;
     };
-    const Case cases[] = {{"3", "2", "1", true}, {"1", "1", "", true},  {"2", "1", "1", false},
+    const Case cases[] = {{"3", "2", "1", true},  {"1", "1", "", true},  {"2", "1", "1", false},
                           {"1", "2", "2", false}, {"", "1", "1", false}, {"3", "", "3", true}};
     for (const Case &c : cases) {
         MenuSettings s;
@@ -187,24 +187,22 @@ TEST(MainMenu, EveryRowOfTheFullMenuLeadsToItsOwnTarget)
             captions << button.toMap().value("caption").toString();
         }
     }
-    EXPECT_EQ(targets, QStringList({MenuTargets::MarketWatch, MenuTargets::OrderBook, MenuTargets::Reports,
-                                    MenuTargets::UserSettings, MenuTargets::MembershipDetails, MenuTargets::Funds,
-                                    MenuTargets::DP, MenuTargets::MyAccounts, MenuTargets::Help, MenuTargets::Links,
-                                    MenuTargets::About, MenuTargets::Logout}));
-    EXPECT_EQ(captions, QStringList({"Market Watch", "Order/Trade Book", "Reports", "User Settings",
-                                     "Membership Details", "Funds", "DP Gateway", "My Accounts", "Help", "Links",
-                                     "About", "Logout"}));
+    EXPECT_EQ(targets,
+              QStringList({MenuTargets::MarketWatch, MenuTargets::OrderBook, MenuTargets::Reports, MenuTargets::UserSettings,
+                           MenuTargets::MembershipDetails, MenuTargets::Funds, MenuTargets::DP, MenuTargets::MyAccounts,
+                           MenuTargets::Help, MenuTargets::Links, MenuTargets::About, MenuTargets::Logout}));
+    EXPECT_EQ(captions, QStringList({"Market Watch", "Order/Trade Book", "Reports", "User Settings", "Membership Details",
+                                     "Funds", "DP Gateway", "My Accounts", "Help", "Links", "About", "Logout"}));
 }
 
 TEST(HeaderLogo, DensityThresholdsOfBothRules)
 {
     using R = HeaderLogo::Rule;
     const std::tuple<R, int, const char *> cases[] = {
-        {R::Thresholds260And360, 160, ""},      {R::Thresholds260And360, 260, ""},
-        {R::Thresholds260And360, 261, "_228"},  {R::Thresholds260And360, 360, "_228"},
-        {R::Thresholds260And360, 361, "_256"},  {R::Thresholds240And320, 239, ""},
-        {R::Thresholds240And320, 240, "_228"},  {R::Thresholds240And320, 319, "_228"},
-        {R::Thresholds240And320, 320, "_256"},  {R::SinglePicture, 480, ""},
+        {R::Thresholds260And360, 160, ""},     {R::Thresholds260And360, 260, ""},     {R::Thresholds260And360, 261, "_228"},
+        {R::Thresholds260And360, 360, "_228"}, {R::Thresholds260And360, 361, "_256"}, {R::Thresholds240And320, 239, ""},
+        {R::Thresholds240And320, 240, "_228"}, {R::Thresholds240And320, 319, "_228"}, {R::Thresholds240And320, 320, "_256"},
+        {R::SinglePicture, 480, ""},
     };
     for (const auto &[rule, dpi, variant] : cases)
         EXPECT_EQ(HeaderLogo::variantFor(rule, dpi), QString::fromLatin1(variant)) << dpi;

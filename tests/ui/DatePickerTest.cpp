@@ -5,7 +5,12 @@
 
 namespace {
 
-enum class Part { Day, Month, Year };
+enum class Part
+{
+    Day,
+    Month,
+    Year
+};
 
 struct StepCase
 {
@@ -20,16 +25,11 @@ struct StepCase
 TEST(DatePicker, SteppersCarryOverflow)
 {
     const StepCase cases[] = {
-        {{2023, 1, 31}, Part::Month, +1, {2023, 3, 3}},
-        {{2024, 1, 31}, Part::Month, +1, {2024, 3, 2}},
-        {{2024, 3, 1}, Part::Day, -1, {2024, 2, 29}},
-        {{2023, 3, 1}, Part::Day, -1, {2023, 2, 28}},
-        {{2023, 12, 31}, Part::Day, +1, {2024, 1, 1}},
-        {{2024, 2, 29}, Part::Year, +1, {2025, 3, 1}},
-        {{2024, 1, 15}, Part::Month, -1, {2023, 12, 15}},
-        {{2023, 12, 15}, Part::Month, +1, {2024, 1, 15}},
-        {{2023, 1, 1}, Part::Day, -1, {2022, 12, 31}},
-        {{2023, 5, 31}, Part::Month, -1, {2023, 5, 1}},
+        {{2023, 1, 31}, Part::Month, +1, {2023, 3, 3}},   {{2024, 1, 31}, Part::Month, +1, {2024, 3, 2}},
+        {{2024, 3, 1}, Part::Day, -1, {2024, 2, 29}},     {{2023, 3, 1}, Part::Day, -1, {2023, 2, 28}},
+        {{2023, 12, 31}, Part::Day, +1, {2024, 1, 1}},    {{2024, 2, 29}, Part::Year, +1, {2025, 3, 1}},
+        {{2024, 1, 15}, Part::Month, -1, {2023, 12, 15}}, {{2023, 12, 15}, Part::Month, +1, {2024, 1, 15}},
+        {{2023, 1, 1}, Part::Day, -1, {2022, 12, 31}},    {{2023, 5, 31}, Part::Month, -1, {2023, 5, 1}},
     };
     for (const StepCase &c : cases) {
         DatePickerCB picker;

@@ -15,8 +15,7 @@ TEST(QmlComponents, StyledLabelTakesTheSheetValuesOfItsDensity)
         DPITestClass::setDeviceOS(DeviceOSFamily::Android);
         // A fresh engine per case, so that the style singleton reads the density pinned for the case.
         QQmlEngine engine;
-        auto label =
-            standin::createQml(engine, "import Tavix\nStyledLabel { styleName: \"fcW txtbd fs14\"; text: \"x\" }");
+        auto label = standin::createQml(engine, "import Tavix\nStyledLabel { styleName: \"fcW txtbd fs14\"; text: \"x\" }");
         ASSERT_TRUE(label);
         const QFont font = label->property("font").value<QFont>();
         EXPECT_EQ(font.pixelSize(), size) << densityClass;
@@ -28,10 +27,11 @@ TEST(QmlComponents, StyledLabelTakesTheSheetValuesOfItsDensity)
 TEST(QmlComponents, LayoutsLoadOnTheirLogicClasses)
 {
     QQmlEngine engine;
-    auto root = standin::createQml(engine, "import QtQuick\nimport Tavix\nItem {\n"
-                               "  BaseView { objectName: \"view\"; menuBarVisible: true; screenSize: Qt.size(480, 800) }\n"
-                               "  Dropdown { objectName: \"dropdown\" }\n"
-                               "  DatePicker { objectName: \"picker\" }\n}");
+    auto root = standin::createQml(
+        engine, "import QtQuick\nimport Tavix\nItem {\n"
+                "  BaseView { objectName: \"view\"; menuBarVisible: true; screenSize: Qt.size(480, 800) }\n"
+                "  Dropdown { objectName: \"dropdown\" }\n"
+                "  DatePicker { objectName: \"picker\" }\n}");
     ASSERT_TRUE(root);
     auto *view = root->findChild<QObject *>(QStringLiteral("view"));
     ASSERT_TRUE(view);

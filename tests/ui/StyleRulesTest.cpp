@@ -92,8 +92,8 @@ TEST(StyleRules, SizesPerDensityClassOnAndroidAndIOS)
 
 TEST(StyleRules, NoDensityRuleAt120NorAt240OffAndroidButFixedValuesStay)
 {
-    for (const StyleEnvironment env : {StyleEnvironment{120, A}, StyleEnvironment{240, I},
-                                       StyleEnvironment{240, DeviceOSFamily::Other}}) {
+    for (const StyleEnvironment env :
+         {StyleEnvironment{120, A}, StyleEnvironment{240, I}, StyleEnvironment{240, DeviceOSFamily::Other}}) {
         const QVariantMap label = StyleRules::resolve(u"Label", u"fcW txtbd fs14 padding5 txtCenter", env);
         EXPECT_FALSE(label.contains(QStringLiteral("fontSize")));
         EXPECT_FALSE(label.contains(QStringLiteral("paddingTop")));

@@ -33,8 +33,8 @@ void writeIcons(ThemeLook look)
     CustomizationImages114::setCustomizationImages114(look);
 }
 
-#define TAVIX_COLLECT_ICON(role)                                                                       \
-    icons << Constants::Img_##role##32 << Constants::Img_##role##48 << Constants::Img_##role##72        \
+#define TAVIX_COLLECT_ICON(role)                                                                                            \
+    icons << Constants::Img_##role##32 << Constants::Img_##role##48 << Constants::Img_##role##72                            \
           << Constants::Img_##role##114;
 
 QStringList allIcons()
@@ -108,7 +108,7 @@ TEST(Customization, EditionCodePicksTheTheme)
 
 TEST(IconSets, BucketsByRawDensity)
 {
-    const std::pair<int, int> cases[] = {{120, 32}, {160, 32}, {180, 32}, {181, 48}, {239, 48},
+    const std::pair<int, int> cases[] = {{120, 32}, {160, 32}, {180, 32},  {181, 48},  {239, 48},
                                          {240, 72}, {319, 72}, {320, 114}, {480, 114}, {640, 114}};
     for (const auto &[dpi, bucket] : cases)
         EXPECT_EQ(IconSet::bucketForDpi(dpi), bucket) << dpi;

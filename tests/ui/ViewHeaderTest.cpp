@@ -87,11 +87,14 @@ protected:
     static QQuickItem *logo(BaseViewCB *view)
     {
         return find(view, [&](QQuickItem *item) {
-            return item->inherits("QQuickImage") && !view->headerLogo().isEmpty()
-                && item->property("source").toUrl().toString().startsWith(view->headerLogo());
+            return item->inherits("QQuickImage") && !view->headerLogo().isEmpty() &&
+                   item->property("source").toUrl().toString().startsWith(view->headerLogo());
         });
     }
-    static QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+    static QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
 
     QQmlEngine engine;
     QQuickWindow window;
@@ -106,7 +109,8 @@ TEST_P(ViewHeader, TheTitleHasTheRoomBetweenTheLogoAndTheActionButtons)
         QString source;
     } titled[] = {
         {"Market Watch", QStringLiteral("qrc:/Tavix/ui/watchlist/MarketWatch.qml")},
-        {"Option Calculator", QStringLiteral("import Tavix\nBaseView { title: \"Option Calculator\"; menuBarVisible: true }")},
+        {"Option Calculator",
+         QStringLiteral("import Tavix\nBaseView { title: \"Option Calculator\"; menuBarVisible: true }")},
         {"Order Entry", QStringLiteral("import Tavix\nBaseView { title: \"Order Entry\"; menuBarVisible: true }")},
     };
     for (const auto &v : titled) {

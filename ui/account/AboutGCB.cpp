@@ -7,8 +7,7 @@
 #include "common/Constants.h"
 
 AboutGCB::AboutGCB(QQuickItem *parent)
-    : QQuickItem(parent),
-      m_sProductName(Constants::C_S_PRODUCT_NAME_MOBILE_DISPLAY),
+    : QQuickItem(parent), m_sProductName(Constants::C_S_PRODUCT_NAME_MOBILE_DISPLAY),
       m_sMgrVersion(Constants::configurable_strManagerVersion)
 {
 }
@@ -26,11 +25,11 @@ void AboutGCB::setAboutDetails()
     const QString sBuild = bLoggedIn ? QStringLiteral(" ( Build # ") : QStringLiteral(" (Build # ");
     if (bLoggedIn)
         m_bUserVisible = true;
-    m_sMgrVersion = Constants::configurable_strManagerVersion + sBuild + Constants::C_S_TAVIX_APP_VERSION
-                    + QStringLiteral(" )");
+    m_sMgrVersion =
+        Constants::configurable_strManagerVersion + sBuild + Constants::C_S_TAVIX_APP_VERSION + QStringLiteral(" )");
     if (Constants::CUST_MEM_PRODUCTNAME_EXISTS)
-        m_sProductName = Constants::C_S_PRODUCT_NAME_MOBILE_DISPLAY + QStringLiteral(" (")
-                         + Constants::CUST_MEM_PRODUCTNAME + QStringLiteral(" )");
+        m_sProductName = Constants::C_S_PRODUCT_NAME_MOBILE_DISPLAY + QStringLiteral(" (") +
+                         Constants::CUST_MEM_PRODUCTNAME + QStringLiteral(" )");
     emit detailsChanged();
     showOnLabel("lblProductName", m_sProductName);
     showOnLabel("lblProductVersion", m_sMgrVersion);

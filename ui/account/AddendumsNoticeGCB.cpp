@@ -34,10 +34,8 @@ constexpr double kShortTextHeightShare = 0.52;
 AddendumsNoticeGCB::AddendumsNoticeGCB(QQuickItem *parent) : QQuickItem(parent)
 {
     if (ConstantsNotifier *notifier = ConstantsNotifier::instance()) {
-        connect(notifier, &ConstantsNotifier::C_S_ACCEPT_BUTTON_CAPTIONChanged, this,
-                &AddendumsNoticeGCB::captionsChanged);
-        connect(notifier, &ConstantsNotifier::C_S_REJECT_BUTTON_CAPTIONChanged, this,
-                &AddendumsNoticeGCB::captionsChanged);
+        connect(notifier, &ConstantsNotifier::C_S_ACCEPT_BUTTON_CAPTIONChanged, this, &AddendumsNoticeGCB::captionsChanged);
+        connect(notifier, &ConstantsNotifier::C_S_REJECT_BUTTON_CAPTIONChanged, this, &AddendumsNoticeGCB::captionsChanged);
     }
 }
 

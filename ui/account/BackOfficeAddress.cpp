@@ -17,8 +17,8 @@ QString BackOfficeAddress::queryValue(QStringView sValue)
     sEncoded.reserve(sValue.size());
     for (QChar c : sValue) {
         const char16_t u = c.unicode();
-        const bool bBreaks = u == u'&' || u == u'#' || u == u'=' || u == u'+' || u == u'%' || u == u' ' || u < 0x20
-                             || u == 0x7f;
+        const bool bBreaks =
+            u == u'&' || u == u'#' || u == u'=' || u == u'+' || u == u'%' || u == u' ' || u < 0x20 || u == 0x7f;
         if (bBreaks)
             sEncoded += QStringLiteral("%%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
         else
@@ -29,16 +29,16 @@ QString BackOfficeAddress::queryValue(QStringView sValue)
 
 QString BackOfficeAddress::menuQuery(const QString &sMenuId, const User &user)
 {
-    return QStringLiteral("MenuId=") + queryValue(sMenuId) + QStringLiteral("&UserID=") + queryValue(user.getUserId())
-           + QStringLiteral("&GroupId=") + queryValue(user.getGroupId()) + QStringLiteral("&QJToken=")
-           + queryValue(user.getQJToken()) + QStringLiteral("&ManagerId=") + queryValue(user.getUserInfo().getOMIP())
-           + QStringLiteral("&UserCode=") + queryValue(user.getUserCode()) + QStringLiteral("&GroupCode=")
-           + queryValue(user.getGroupCode());
+    return QStringLiteral("MenuId=") + queryValue(sMenuId) + QStringLiteral("&UserID=") + queryValue(user.getUserId()) +
+           QStringLiteral("&GroupId=") + queryValue(user.getGroupId()) + QStringLiteral("&QJToken=") +
+           queryValue(user.getQJToken()) + QStringLiteral("&ManagerId=") + queryValue(user.getUserInfo().getOMIP()) +
+           QStringLiteral("&UserCode=") + queryValue(user.getUserCode()) + QStringLiteral("&GroupCode=") +
+           queryValue(user.getGroupCode());
 }
 
 QString BackOfficeAddress::singleSignOnQuery(const QString &sLink, const User &user)
 {
-    return QStringLiteral("UserID=") + queryValue(user.getUserId()) + QStringLiteral("&GroupId=")
-           + queryValue(user.getGroupId()) + QStringLiteral("&Key=") + queryValue(user.getIISSessionId())
-           + QStringLiteral("&Link=") + queryValue(sLink);
+    return QStringLiteral("UserID=") + queryValue(user.getUserId()) + QStringLiteral("&GroupId=") +
+           queryValue(user.getGroupId()) + QStringLiteral("&Key=") + queryValue(user.getIISSessionId()) +
+           QStringLiteral("&Link=") + queryValue(sLink);
 }

@@ -121,8 +121,7 @@ bool PGGCB::openPelmoURL(const QString &sMenuId)
 
 bool PGGCB::openPelmoBacOfficeURL(const QString &sLink)
 {
-    return openSingleSignOn(BackOfficeAddress::join(C::C_S_TAVIX_PELMO_URL, BackOfficeAddress::kSingleSignOnPage),
-                            sLink);
+    return openSingleSignOn(BackOfficeAddress::join(C::C_S_TAVIX_PELMO_URL, BackOfficeAddress::kSingleSignOnPage), sLink);
 }
 
 // ---------------------------------------------------------------- DP gateway
@@ -146,8 +145,8 @@ bool DPGCB::openPelmoURL(const QString &sMenuId)
     const User *user = sessionUser();
     if (!user)
         return false;
-    return open(BackOfficeAddress::join(C::C_S_TAVIX_PELMO_URL, BackOfficeAddress::kMenuPage)
-                + BackOfficeAddress::menuQuery(sMenuId, *user));
+    return open(BackOfficeAddress::join(C::C_S_TAVIX_PELMO_URL, BackOfficeAddress::kMenuPage) +
+                BackOfficeAddress::menuQuery(sMenuId, *user));
 }
 
 // ---------------------------------------------------------------- my accounts
@@ -170,6 +169,5 @@ void MyAccountsCB::btn_clickHandler(const QString &sAction)
 
 bool MyAccountsCB::openPelmoBacOfficeURL(const QString &sLink)
 {
-    return openSingleSignOn(BackOfficeAddress::join(C::C_S_TAVIX_PELMO_URL, BackOfficeAddress::kSingleSignOnPage),
-                            sLink);
+    return openSingleSignOn(BackOfficeAddress::join(C::C_S_TAVIX_PELMO_URL, BackOfficeAddress::kSingleSignOnPage), sLink);
 }

@@ -144,11 +144,9 @@ void ChangePTNGCB::setPTN()
         const User *oUser = link().currentUser();
         if (!oUser)
             throw std::logic_error("no user in session");
-        User::GetChangePTNResponse(
-            oUser->getUserId(), oUser->getGroupId(), oUser->getQJToken(), m_sPTN, m_sNewPTN,
-            whileAlive(this, &ChangePTNGCB::successCallbackAuthStatus),
-            whileAlive(this, &ChangePTNGCB::failCallbackAuthStatus),
-            link());
+        User::GetChangePTNResponse(oUser->getUserId(), oUser->getGroupId(), oUser->getQJToken(), m_sPTN, m_sNewPTN,
+                                   whileAlive(this, &ChangePTNGCB::successCallbackAuthStatus),
+                                   whileAlive(this, &ChangePTNGCB::failCallbackAuthStatus), link());
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("setPTN"), QString::fromUtf8(e.what()));
         failCallbackAuthStatus();

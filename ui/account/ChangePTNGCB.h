@@ -63,7 +63,13 @@ protected:
     void componentComplete() override;
 
 private:
-    enum class Input { None, PTN, NewPTN, ConfirmPTN };
+    enum class Input
+    {
+        None,
+        PTN,
+        NewPTN,
+        ConfirmPTN
+    };
     void showRefusal(const QString &sMessage, Input input);
     void successCallbackAuthStatus(const QString &sReply);
     void failCallbackAuthStatus();

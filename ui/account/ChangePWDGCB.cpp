@@ -111,13 +111,11 @@ void ChangePWDGCB::SendChangePasswordReq(const PasswordChecks::Entries &entries)
         const User *oUser = link().currentUser();
         if (!oUser)
             throw std::logic_error("no user in session");
-        User::SendChangePasswordReqeust(
-            oUser->getUserId(), oUser->getGroupId(), oUser->getQJToken(),
-            Utilities::replaceWithAlphaBetaChar(entries.sPassword),
-            Utilities::replaceWithAlphaBetaChar(entries.sNewPassword),
-            whileAlive(this, &ChangePWDGCB::successChangePasswordCallBack),
-            whileAlive(this, &ChangePWDGCB::failCallback),
-            link());
+        User::SendChangePasswordReqeust(oUser->getUserId(), oUser->getGroupId(), oUser->getQJToken(),
+                                        Utilities::replaceWithAlphaBetaChar(entries.sPassword),
+                                        Utilities::replaceWithAlphaBetaChar(entries.sNewPassword),
+                                        whileAlive(this, &ChangePWDGCB::successChangePasswordCallBack),
+                                        whileAlive(this, &ChangePWDGCB::failCallback), link());
     } catch (const std::exception &e) {
         // No session to send it in: the form's failure text.
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("SendChangePasswordReq"), QString::fromUtf8(e.what()));

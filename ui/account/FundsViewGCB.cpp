@@ -72,8 +72,8 @@ void FundsViewGCB::FundsView_creationCompleteHandler()
     try {
         const User &user = *oUser;
         const UserInfo &info = user.getUserInfo();
-        ReportsBL::getPeriodicites(user.getUserId(), user.getGroupId(), user.getQJToken(),
-                                   info.getQJProfileDBConString(), info.getOMConString(),
+        ReportsBL::getPeriodicites(user.getUserId(), user.getGroupId(), user.getQJToken(), info.getQJProfileDBConString(),
+                                   info.getOMConString(),
                                    reportReplyWhileAlive(this, &FundsViewGCB::successPeriodicitiesCallBack),
                                    whileAlive(this, &FundsViewGCB::failBack));
     } catch (const std::exception &) {
@@ -132,8 +132,8 @@ void FundsViewGCB::btnSelectFundsView_clickHandler()
         const User &user = *oUser;
         const UserInfo &info = user.getUserInfo();
         ReportsBL::getFundsView(user.getUserId(), user.getGroupId(), user.getUserCode(), user.getGroupCode(),
-                                user.getQJToken(), leadingInteger(entry->data.toString()),
-                                info.getQJProfileDBConString(), info.getOMConString(), info.getRMSMsmqpath(),
+                                user.getQJToken(), leadingInteger(entry->data.toString()), info.getQJProfileDBConString(),
+                                info.getOMConString(), info.getRMSMsmqpath(),
                                 reportReplyWhileAlive(this, &FundsViewGCB::successFundsViewCallBack),
                                 whileAlive(this, &FundsViewGCB::failFundsViewCallBack));
     } catch (const std::exception &) {

@@ -23,9 +23,31 @@ class HoldingsGCB : public QQuickItem
 public:
     using Holding = QStringList;
     // The fields of a holding record by position; fields beyond these are not kept.
-    enum Field { MarketSegId, TokenNo, Exchange, Symbol, HoldingValue, HoldingQty, HoldAvgPrice, OrderBuyQty,
-                 OrdSellQty, TradedBuyQty, AvgBuyPrice, TradedSellQty, AvgSellPrice, NetQty, Blocked,
-                 FreeBalance, LTP, Value, BuyValue, CurrValue, GainLoss, FieldCount };
+    enum Field
+    {
+        MarketSegId,
+        TokenNo,
+        Exchange,
+        Symbol,
+        HoldingValue,
+        HoldingQty,
+        HoldAvgPrice,
+        OrderBuyQty,
+        OrdSellQty,
+        TradedBuyQty,
+        AvgBuyPrice,
+        TradedSellQty,
+        AvgSellPrice,
+        NetQty,
+        Blocked,
+        FreeBalance,
+        LTP,
+        Value,
+        BuyValue,
+        CurrValue,
+        GainLoss,
+        FieldCount
+    };
 
     explicit HoldingsGCB(QQuickItem *parent = nullptr);
 

@@ -35,9 +35,8 @@ void MembershipDetailsGCB::creationCompleteHandler()
 {
     setState(true, m_bData, m_bNoData);
     try {
-        ReportsBL::getMemberShipDetails(
-            whileAlive(this, &MembershipDetailsGCB::SuccessCallBack),
-            whileAlive(this, &MembershipDetailsGCB::FailCallBack));
+        ReportsBL::getMemberShipDetails(whileAlive(this, &MembershipDetailsGCB::SuccessCallBack),
+                                        whileAlive(this, &MembershipDetailsGCB::FailCallBack));
     } catch (const std::exception &e) {
         // Nothing went out: the busy state must not stay for good.
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("getMemberShipDetails"), QString::fromUtf8(e.what()));

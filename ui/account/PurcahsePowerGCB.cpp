@@ -102,9 +102,8 @@ void PurcahsePowerGCB::showLastLine(const QStringList &aShown)
         const std::optional<double> multiplier = NumberText::leadingNumber(aShown[Multiplier]);
         const std::optional<double> share = NumberText::leadingNumber(aShown[ShareDeposit]);
         // Without the three figures there is nothing to work out.
-        m_sOpeningPPValue = total && multiplier && share
-                                ? Utilities::FormatDecimal(*total * *multiplier - *share, 2)
-                                : QString();
+        m_sOpeningPPValue =
+            total && multiplier && share ? Utilities::FormatDecimal(*total * *multiplier - *share, 2) : QString();
     } else if (iMode == 1) {
         m_sOpeningPPCaption = kLimitsSet;
         const std::optional<double> limit = NumberText::leadingNumber(aShown[LimitSet]);

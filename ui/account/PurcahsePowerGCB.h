@@ -22,8 +22,21 @@ class PurcahsePowerGCB : public QQuickItem
     Q_PROPERTY(QString sOpeningPPValue READ openingPPValue NOTIFY figuresChanged)
 
 public:
-    enum Figure { CashDeposit, ShareDeposit, TotalDeposit, Multiplier, SaleAgainstDelivery, BookProfitLoss,
-                  PendingOrder, PurchaseValue, BalancePurchasePower, LastLineMode, LimitSet, FigureCount };
+    enum Figure
+    {
+        CashDeposit,
+        ShareDeposit,
+        TotalDeposit,
+        Multiplier,
+        SaleAgainstDelivery,
+        BookProfitLoss,
+        PendingOrder,
+        PurchaseValue,
+        BalancePurchasePower,
+        LastLineMode,
+        LimitSet,
+        FigureCount
+    };
 
     explicit PurcahsePowerGCB(QQuickItem *parent = nullptr);
 

@@ -47,8 +47,7 @@ void UserSettingsGCB::userSettings_CreationCompleteHandler()
     fillControls(user->getProductAllowedForUser(), user->getBannedScripStatusUserConfig(), user->bBannedScripSettings);
 }
 
-void UserSettingsGCB::fillControls(const std::optional<QStringList> &products, bool bWarningStatus,
-                                   bool bBannedFeature)
+void UserSettingsGCB::fillControls(const std::optional<QStringList> &products, bool bWarningStatus, bool bBannedFeature)
 {
     setDDHeight(DPITestClass::runtimeDPI());
     m_iEQSelected = preselect(m_equityTypes, typesOf(products, 0), C::C_S_DEFAULT_EQUITY_PRODUCT_TYPE);
@@ -86,8 +85,7 @@ void UserSettingsGCB::setDDHeight(int dpi)
     emit ddHeightChanged();
 }
 
-bool UserSettingsGCB::chooseType(SelectorItemModel &model, int &iSelected, int index, QString &sDefault,
-                                 const QString &sKey)
+bool UserSettingsGCB::chooseType(SelectorItemModel &model, int &iSelected, int index, QString &sDefault, const QString &sKey)
 {
     if (index < 0 || index >= model.count() || index == iSelected)
         return false;
@@ -99,8 +97,7 @@ bool UserSettingsGCB::chooseType(SelectorItemModel &model, int &iSelected, int i
 
 void UserSettingsGCB::ddlEQProductType_changeHandler(int index)
 {
-    if (chooseType(m_equityTypes, m_iEQSelected, index, C::C_S_DEFAULT_EQUITY_PRODUCT_TYPE,
-                   QStringLiteral("EqtProdType")))
+    if (chooseType(m_equityTypes, m_iEQSelected, index, C::C_S_DEFAULT_EQUITY_PRODUCT_TYPE, QStringLiteral("EqtProdType")))
         emit selectionChanged();
 }
 

@@ -43,8 +43,8 @@ void AreaChartExtendedCB::setPlotArea(const QRectF &area)
     emit plotAreaChanged();
 }
 
-void AreaChartExtendedCB::setData(const QList<QPointF> &aPoints, const QDateTime &xMin, const QDateTime &xMax,
-                                  double yMin, double yMax)
+void AreaChartExtendedCB::setData(const QList<QPointF> &aPoints, const QDateTime &xMin, const QDateTime &xMax, double yMin,
+                                  double yMax)
 {
     m_points = aPoints;
     if (auto *xy = qobject_cast<QXYSeries *>(m_upper.data()))

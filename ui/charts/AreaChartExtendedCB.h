@@ -46,8 +46,7 @@ public:
     void setPlotArea(const QRectF &area);
 
     // The drawn points (x in milliseconds since the epoch) and the axes' ranges.
-    void setData(const QList<QPointF> &aPoints, const QDateTime &xMin, const QDateTime &xMax, double yMin,
-                 double yMax);
+    void setData(const QList<QPointF> &aPoints, const QDateTime &xMin, const QDateTime &xMax, double yMin, double yMax);
     const QList<QPointF> &points() const { return m_points; }
     QDateTime xMin() const { return m_xMin; }
     QDateTime xMax() const { return m_xMax; }

@@ -9,8 +9,8 @@ QPointF AreaHitTest::toPixels(const QRectF &plotArea, Range xAxis, Range yAxis, 
     const double xSpan = xAxis.max - xAxis.min;
     const double ySpan = yAxis.max - yAxis.min;
     const double x = xSpan == 0 ? plotArea.left() : plotArea.left() + (value.x() - xAxis.min) / xSpan * plotArea.width();
-    const double y = ySpan == 0 ? plotArea.bottom()
-                                : plotArea.bottom() - (value.y() - yAxis.min) / ySpan * plotArea.height();
+    const double y =
+        ySpan == 0 ? plotArea.bottom() : plotArea.bottom() - (value.y() - yAxis.min) / ySpan * plotArea.height();
     return {x, y};
 }
 

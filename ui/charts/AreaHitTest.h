@@ -21,9 +21,9 @@ struct AreaHitTest
     struct Hit
     {
         qsizetype index = -1;
-        QPointF position;   // the point's place in the chart's pixels
-        double xValue = 0;  // the touched x value, rounded down to a whole number
-        double yValue = 0;  // the point's y value
+        QPointF position;    // the point's place in the chart's pixels
+        double xValue = 0;   // the touched x value, rounded down to a whole number
+        double yValue = 0;   // the point's y value
         double distance = 0; // from the touch to the point, in pixels
     };
 

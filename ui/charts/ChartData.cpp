@@ -131,8 +131,8 @@ LiveBar::Change LiveBar::apply(QList<ChartRow> &rows, const QDateTime &tradeTime
     const qint64 iSinceEnd = last.date.msecsTo(tradeTime);
     // After a gap the new bar starts at the last whole interval from the old end that the trade
     // has reached, so that the trade lies inside its own bar.
-    const QDateTime start = iSinceEnd <= iInterval ? last.dateO.addMSecs(iInterval)
-                                                   : last.date.addMSecs((iSinceEnd / iInterval) * iInterval);
+    const QDateTime start =
+        iSinceEnd <= iInterval ? last.dateO.addMSecs(iInterval) : last.date.addMSecs((iSinceEnd / iInterval) * iInterval);
     last.date = last.dateO.addMSecs(iInterval);
     rows.append(ChartRow{start, tradeTime, nPrice, nPrice, nPrice, nPrice});
     return Change::Appended;

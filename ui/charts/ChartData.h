@@ -27,7 +27,8 @@ struct ChartReply
 {
     ChartReply() = delete;
 
-    enum class Kind {
+    enum class Kind
+    {
         Foreign, // the header names another instrument: dropped without a word
         NoData,  // nothing to read
         Bars,
@@ -57,7 +58,11 @@ struct LiveBar
 {
     LiveBar() = delete;
 
-    enum class Change { Joined, Appended };
+    enum class Change
+    {
+        Joined,
+        Appended
+    };
     // `rows` must not be empty.
     static Change apply(QList<ChartRow> &rows, const QDateTime &tradeTime, double nPrice, int iIntervalSeconds);
 };

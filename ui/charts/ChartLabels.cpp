@@ -13,10 +13,9 @@ namespace {
 const QStringList kInitials{QStringLiteral("J"), QStringLiteral("F"), QStringLiteral("M"), QStringLiteral("A"),
                             QStringLiteral("M"), QStringLiteral("J"), QStringLiteral("J"), QStringLiteral("A"),
                             QStringLiteral("S"), QStringLiteral("O"), QStringLiteral("N"), QStringLiteral("D")};
-const QStringList kShortNames{QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
-                              QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
-                              QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
-                              QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+const QStringList kShortNames{QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
+                              QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
+                              QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
 
 QString price(double nValue, int iShownDecimals)
 {
@@ -64,8 +63,8 @@ ChartLabels::DataTip ChartLabels::dataTip(const ChartRow &row, bool bHistoric, i
     DataTip tip;
     if (bHistoric) {
         const QDate day = row.date.date();
-        tip.sDate = leadingZero(day.day()) + u'/' + getMmmfromNumber(day.month() - 1) + u'/'
-                    + QString::number(day.year() % 100);
+        tip.sDate =
+            leadingZero(day.day()) + u'/' + getMmmfromNumber(day.month() - 1) + u'/' + QString::number(day.year() % 100);
     } else {
         const QTime time = row.date.time();
         tip.sDate = leadingZero(time.hour()) + u':' + leadingZero(time.minute()) + u':' + leadingZero(time.second());

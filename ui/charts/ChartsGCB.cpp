@@ -38,8 +38,7 @@ bool isStatusText(const QString &sReply)
 } // namespace
 
 ChartsGCB::ChartsGCB(QQuickItem *parent)
-    : QQuickItem(parent), m_sAddress(chartAddress(C::C_S_WEBSERVER_URL)),
-      m_http(std::make_unique<HttpHandler>(m_sAddress))
+    : QQuickItem(parent), m_sAddress(chartAddress(C::C_S_WEBSERVER_URL)), m_http(std::make_unique<HttpHandler>(m_sAddress))
 {
 }
 
@@ -62,12 +61,11 @@ QString ChartsGCB::requestText(int iSegment, int iToken, bool bHistoric, int iDu
 {
     const QString sInstrument = QStringLiteral("MarketSegment=%1&Token=%2").arg(iSegment).arg(iToken);
     if (bHistoric) {
-        return sInstrument
-               + QStringLiteral("&LastUpdateTime=0&ChartType=%1&Records=-1&TypeOfData=2&Product=3&CompLevel=5")
-                     .arg(iDuration);
+        return sInstrument +
+               QStringLiteral("&LastUpdateTime=0&ChartType=%1&Records=-1&TypeOfData=2&Product=3&CompLevel=5").arg(iDuration);
     }
-    return sInstrument
-           + QStringLiteral("&BarInterval=60&LastUpdateTime=0&IntradayHistoric=0&TypeOfData=1&Product=3&CompLevel=5");
+    return sInstrument +
+           QStringLiteral("&BarInterval=60&LastUpdateTime=0&IntradayHistoric=0&TypeOfData=1&Product=3&CompLevel=5");
 }
 
 int ChartsGCB::requestSegment(const Scrip &oScrip)
@@ -246,9 +244,9 @@ void ChartsGCB::readReply(const QString &sReply)
                 startTouchline(*oUser);
         }
         const int iLocator = m_decimalDetails->DecimalLocator;
-        QList<ChartRow> rows = m_bHistoric ? ChartReply::readHistorical(lines.bars, iLocator,
-                                                                        HistoryPacking::chartServer(), Clock::timeZone())
-                                           : ChartReply::readIntraday(lines.bars, iLocator, Clock::timeZone());
+        QList<ChartRow> rows =
+            m_bHistoric ? ChartReply::readHistorical(lines.bars, iLocator, HistoryPacking::chartServer(), Clock::timeZone())
+                        : ChartReply::readIntraday(lines.bars, iLocator, Clock::timeZone());
         if (rows.size() <= 1) {
             showNoData(C_S_DATA_NOT_AVAILABLE);
             return;
@@ -309,13 +307,13 @@ void ChartsGCB::processMessage(const QString &sMessage)
         if (iSpace < 0 || sPrice.isEmpty())
             return;
         const QDate day = QDate::fromString(sTradeTime.left(iSpace), QStringLiteral("yyyy-MM-dd"));
-        const QTime time = QTime::fromString(Utilities::FormatTime(QStringView(sTradeTime).mid(iSpace + 1)),
-                                             QStringLiteral("HH:mm:ss"));
+        const QTime time =
+            QTime::fromString(Utilities::FormatTime(QStringView(sTradeTime).mid(iSpace + 1)), QStringLiteral("HH:mm:ss"));
         const QDateTime tradeTime(day, time, Clock::timeZone());
         bool bPrice = false;
-        const double nPrice = Utilities::ConvertToDecimal(sPrice, m_decimalDetails->DecimalDigits,
-                                                          m_decimalDetails->RoundOffDecimalDigits)
-                                  .toDouble(&bPrice);
+        const double nPrice =
+            Utilities::ConvertToDecimal(sPrice, m_decimalDetails->DecimalDigits, m_decimalDetails->RoundOffDecimalDigits)
+                .toDouble(&bPrice);
         if (!day.isValid() || !time.isValid() || !tradeTime.isValid() || !bPrice)
             return;
         redrawLastRow(LiveBar::apply(m_rows, tradeTime, nPrice, m_interval));
@@ -377,8 +375,7 @@ void ChartsGCB::updateRanges()
     for (int i = 0; i < kTicks; ++i) {
         const double nFraction = double(i) / (kTicks - 1);
         m_yTicks.append(QVariantMap{{QStringLiteral("fraction"), nFraction},
-                                    {QStringLiteral("label"),
-                                     yAxisLabelFunction(m_yMin + nFraction * (m_yMax - m_yMin))}});
+                                    {QStringLiteral("label"), yAxisLabelFunction(m_yMin + nFraction * (m_yMax - m_yMin))}});
     }
 }
 
@@ -418,8 +415,7 @@ void ChartsGCB::redraw()
         m_ohlc->clear();
         QList<QCandlestickSet *> sets;
         for (const ChartRow &row : m_rows)
-            sets.append(new QCandlestickSet(row.open, row.high, row.low, row.close,
-                                            double(row.date.toMSecsSinceEpoch())));
+            sets.append(new QCandlestickSet(row.open, row.high, row.low, row.close, double(row.date.toMSecsSinceEpoch())));
         m_ohlc->append(sets);
     }
     emit rowsChanged();
@@ -433,8 +429,8 @@ void ChartsGCB::redrawLastRow(LiveBar::Change change)
         const ChartRow &last = m_rows.last();
         if (change == LiveBar::Change::Appended && sets.size() + 1 == m_rows.size()) {
             sets.last()->setTimestamp(double(m_rows[m_rows.size() - 2].date.toMSecsSinceEpoch()));
-            m_ohlc->append(new QCandlestickSet(last.open, last.high, last.low, last.close,
-                                               double(last.date.toMSecsSinceEpoch())));
+            m_ohlc->append(
+                new QCandlestickSet(last.open, last.high, last.low, last.close, double(last.date.toMSecsSinceEpoch())));
         } else if (change == LiveBar::Change::Joined && sets.size() == m_rows.size()) {
             QCandlestickSet *set = sets.last();
             set->setHigh(last.high);
@@ -468,13 +464,12 @@ void ChartsGCB::setChLine(AreaChartExtendedCB *chart)
         m_chLine->setDisplayText([this](qsizetype iRow) {
             if (iRow < 0 || iRow >= m_rows.size())
                 return QString();
-            const ChartLabels::DataTip tip =
-                ChartLabels::dataTip(m_rows[iRow], m_bHistoric, m_decimalDetails ? m_decimalDetails->RoundOffDecimalDigits : 2);
+            const ChartLabels::DataTip tip = ChartLabels::dataTip(
+                m_rows[iRow], m_bHistoric, m_decimalDetails ? m_decimalDetails->RoundOffDecimalDigits : 2);
             return QStringLiteral("<b>%1</b><br/>%2").arg(tip.sDate, tip.sClose);
         });
-        connect(m_chLine, &AreaChartExtendedCB::dataPointHit, this, [this](qsizetype iRow) {
-            dataTipFunction(QVariant::fromValue(int(iRow)));
-        });
+        connect(m_chLine, &AreaChartExtendedCB::dataPointHit, this,
+                [this](qsizetype iRow) { dataTipFunction(QVariant::fromValue(int(iRow))); });
         redraw();
     }
     emit chartsChanged();

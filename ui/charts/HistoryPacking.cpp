@@ -77,9 +77,8 @@ QString HistoryPacking::expand(QStringView sPacked) const
     QString sExpanded;
     sExpanded.reserve(sPacked.size() * 3);
     for (QChar c : sPacked) {
-        const auto found = std::find_if(m_pieces.begin(), m_pieces.end(), [c](const auto &entry) {
-            return entry.first == c;
-        });
+        const auto found =
+            std::find_if(m_pieces.begin(), m_pieces.end(), [c](const auto &entry) { return entry.first == c; });
         if (found != m_pieces.end())
             sExpanded += found->second;
         else

@@ -48,8 +48,7 @@ IndexInfoChartsGCB::~IndexInfoChartsGCB()
     stopTicker();
 }
 
-IndexInfoChartsGCB *IndexInfoChartsGCB::open(QQuickItem *host, const QVariantMap &payload,
-                                             IndexInfoObject *displayRecord)
+IndexInfoChartsGCB *IndexInfoChartsGCB::open(QQuickItem *host, const QVariantMap &payload, IndexInfoObject *displayRecord)
 {
     QQmlContext *context = host ? qmlContext(host) : nullptr;
     const QUrl source = QmlForms::locate(QStringLiteral("IndexInfoChartsG"));
@@ -154,8 +153,8 @@ void IndexInfoChartsGCB::fillIndexList()
     m_ddlExch->setDataProvider(&m_indexItems);
     // The list's rule selects its first item; the charted index's item is the one meant.
     if (m_oIndexScrip)
-        m_ddlExch->setSelectedItemByData(QString::number(m_oIndexScrip->getMapMarketSegmentId()) + QLatin1Char('|')
-                                         + QString::number(m_oIndexScrip->getTokenNo()));
+        m_ddlExch->setSelectedItemByData(QString::number(m_oIndexScrip->getMapMarketSegmentId()) + QLatin1Char('|') +
+                                         QString::number(m_oIndexScrip->getTokenNo()));
 }
 
 void IndexInfoChartsGCB::SentChartRequestNew(const QString &sMapMarketSegmentId, const QString &sToken)

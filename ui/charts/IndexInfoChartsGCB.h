@@ -41,8 +41,7 @@ public:
     // index, takes the display record, selects the strip's item (a change: charted once more),
     // fills `host` and turns the display to landscape. The caller owns the screen (its QObject
     // parent is `host`); removing it from `host` stops its ticker. None when the layout fails.
-    static IndexInfoChartsGCB *open(QQuickItem *host, const QVariantMap &payload,
-                                    IndexInfoObject *displayRecord = nullptr);
+    static IndexInfoChartsGCB *open(QQuickItem *host, const QVariantMap &payload, IndexInfoObject *displayRecord = nullptr);
 
     Scrip *indexScripItem() const { return m_oIndexScrip.get(); }
     const std::shared_ptr<Scrip> &indexScrip() const { return m_oIndexScrip; }

@@ -5,8 +5,7 @@
 
 AlertsCB::AlertsCB(QQuickItem *parent) : PopupCB(parent) {}
 
-void AlertsCB::setMessage(const QString &message, int type, Callback callback, QObject *component,
-                          const QString &okCaption)
+void AlertsCB::setMessage(const QString &message, int type, Callback callback, QObject *component, const QString &okCaption)
 {
     if (!okCaption.isEmpty() && okCaption != m_sOkCaption) {
         m_sOkCaption = okCaption;
@@ -19,34 +18,33 @@ void AlertsCB::setMessage(const QString &message, int type, Callback callback, Q
     emit messageChanged();
 }
 
-AlertsCB *AlertsCB::display(PopupManager &popups, const QString &message, int type, Callback callback,
-                            QObject *component, const QString &okCaption)
+AlertsCB *AlertsCB::display(PopupManager &popups, const QString &message, int type, Callback callback, QObject *component,
+                            const QString &okCaption)
 {
-    PopupCB *popup = popups.open<AlertsCB>(QStringLiteral("Alerts"), {{QStringLiteral("message"), message}}, {},
-                                           [&](AlertsCB &form) {
-                                               form.setMessage(message, type, std::move(callback), component,
-                                                               okCaption);
-                                           });
+    PopupCB *popup =
+        popups.open<AlertsCB>(QStringLiteral("Alerts"), {{QStringLiteral("message"), message}}, {}, [&](AlertsCB &form) {
+            form.setMessage(message, type, std::move(callback), component, okCaption);
+        });
     return qobject_cast<AlertsCB *>(popup);
 }
 
 AlertsCB *AlertsCB::displayTriggered(PopupManager &popups, TimerSource &timers, const QString &text, int timeoutMs)
 {
     QPointer<ShellTimer> timer;
-    PopupCB *popup = popups.open<AlertsCB>(QStringLiteral("Alerts"), {{QStringLiteral("message"), text}}, {},
-                                           [&](AlertsCB &form) {
-        // Each alert owns its timer, so alerts that stack close independently.
-        timer = timers.createTimer(&form);
-        QPointer<AlertsCB> self = &form;
-        connect(timer, &ShellTimer::timeout, &form, [self] {
-            if (self && self->isOpen())
-                self->closePopUp(); // alertTimerEnd
+    PopupCB *popup =
+        popups.open<AlertsCB>(QStringLiteral("Alerts"), {{QStringLiteral("message"), text}}, {}, [&](AlertsCB &form) {
+            // Each alert owns its timer, so alerts that stack close independently.
+            timer = timers.createTimer(&form);
+            QPointer<AlertsCB> self = &form;
+            connect(timer, &ShellTimer::timeout, &form, [self] {
+                if (self && self->isOpen())
+                    self->closePopUp(); // alertTimerEnd
+            });
+            form.setMessage(text, ALERTYPE_WARNING, [timer](QObject *) {
+                if (timer)
+                    timer->stop(); // alertOkClicked
+            });
         });
-        form.setMessage(text, ALERTYPE_WARNING, [timer](QObject *) {
-            if (timer)
-                timer->stop(); // alertOkClicked
-        });
-    });
     if (timer)
         timer->start(timeoutMs, false);
     return qobject_cast<AlertsCB *>(popup);

@@ -9,8 +9,8 @@ void AlertsScrollableCB::setMessage(const QString &message, int type, Callback c
     AlertsCB::setMessage(message, type, std::move(callback), component);
 }
 
-AlertsScrollableCB *AlertsScrollableCB::display(PopupManager &popups, const QString &message, int type,
-                                                Callback callback, QObject *component)
+AlertsScrollableCB *AlertsScrollableCB::display(PopupManager &popups, const QString &message, int type, Callback callback,
+                                                QObject *component)
 {
     PopupCB *popup = popups.open<AlertsScrollableCB>(
         QStringLiteral("AlertsScrollable"), {{QStringLiteral("message"), message}}, {},

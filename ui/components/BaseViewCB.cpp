@@ -100,8 +100,7 @@ void BaseViewCB::applyHeader()
     m_headerLogo = row ? HeaderLogo::pictureFor(*row, DPITestClass::screenDPI()) : QString();
     m_headerLogoStretch = row && row->bStretch;
     // The sheet's action-bar tint, unless the edition sets its own on views of the view stack.
-    const QString sheetColour =
-        StyleRules::value(u"ActionBar", u"", u"chromeColor", StyleEnvironment::current()).toString();
+    const QString sheetColour = StyleRules::value(u"ActionBar", u"", u"chromeColor", StyleEnvironment::current()).toString();
     const bool ownColour = row && !row->sChromeColour.isEmpty() && !m_hostedInPopup;
     m_actionBarColor = QColor(ownColour ? row->sChromeColour : sheetColour);
     emit headerChanged();

@@ -4,8 +4,8 @@
 
 ConfirmationAlertsCB::ConfirmationAlertsCB(QQuickItem *parent) : PopupCB(parent) {}
 
-void ConfirmationAlertsCB::setMessage(const QString &message, Operation onYes, Operation onNo,
-                                      const QString &yesCaption, const QString &noCaption)
+void ConfirmationAlertsCB::setMessage(const QString &message, Operation onYes, Operation onNo, const QString &yesCaption,
+                                      const QString &noCaption)
 {
     m_sMessage = message;
     if (!yesCaption.isEmpty())
@@ -18,12 +18,10 @@ void ConfirmationAlertsCB::setMessage(const QString &message, Operation onYes, O
 }
 
 ConfirmationAlertsCB *ConfirmationAlertsCB::display(PopupManager &popups, const QString &message, Operation onYes,
-                                                    Operation onNo, const QString &yesCaption,
-                                                    const QString &noCaption)
+                                                    Operation onNo, const QString &yesCaption, const QString &noCaption)
 {
     PopupCB *popup = popups.open<ConfirmationAlertsCB>(
-        QStringLiteral("ConfirmationAlerts"), {{QStringLiteral("message"), message}}, {},
-        [&](ConfirmationAlertsCB &form) {
+        QStringLiteral("ConfirmationAlerts"), {{QStringLiteral("message"), message}}, {}, [&](ConfirmationAlertsCB &form) {
             form.setMessage(message, std::move(onYes), std::move(onNo), yesCaption, noCaption);
         });
     return qobject_cast<ConfirmationAlertsCB *>(popup);

@@ -2,8 +2,7 @@
 
 ConfirmationOrderCB::ConfirmationOrderCB(QQuickItem *parent) : PopupCB(parent) {}
 
-void ConfirmationOrderCB::setMessage(const QVariant &oOrder, std::function<void()> onYes,
-                                     std::function<void()> onNo)
+void ConfirmationOrderCB::setMessage(const QVariant &oOrder, std::function<void()> onYes, std::function<void()> onNo)
 {
     m_oOrderObject = oOrder.toMap();
     SuccessCallback = std::move(onYes);

@@ -137,30 +137,38 @@ const ColourRow kColours[] = {
     {&Constants::SolidColor_OBRGradEnd, Constants::COLOR_BLACK11, Constants::COLOR_GREYe2, Constants::COLOR_GREYe2},
     {&Constants::SolidColor_DDSkinBG, Constants::COLOR_BLACK, Constants::COLOR_BLUE, Constants::COLOR_GREYe2},
     {&Constants::SolidColor_BGRECT, Constants::COLOR_BLUE_BLACK, Constants::COLOR_WHITE, Constants::COLOR_WHITE},
-    {&Constants::SolidColor_BGRECTLinks, Constants::COLOR_BLUE_BLACK, Constants::COLOR_BLUE, Constants::COLOR_CallDownGradTarskStart},
+    {&Constants::SolidColor_BGRECTLinks, Constants::COLOR_BLUE_BLACK, Constants::COLOR_BLUE,
+     Constants::COLOR_CallDownGradTarskStart},
     {&Constants::SolidColor_Links, Constants::COLOR_WHITE, Constants::COLOR_GREYe2, Constants::COLOR_GREYe2},
     {&Constants::SolidColor_BLINE1, Constants::COLOR_BLACK1D, Constants::COLOR_BLUE, Constants::COLOR_BLUE},
     {&Constants::SolidColor_HLBG, Constants::COLOR_BLACK2e, Constants::COLOR_BLUE, Constants::COLOR_CallDownGradTarskStart},
     {&Constants::SolidColor_HRect, Constants::COLOR_BLACK, Constants::COLOR_BLUE, Constants::COLOR_BLUE},
     {&Constants::SolidColor_SelBorder, Constants::COLOR_BLACK2e, Constants::COLOR_GREYE4, Constants::COLOR_GREYE4},
     {&Constants::SolidColor_CDLR, Constants::COLOR_BLACK, Constants::COLOR_WHITE, Constants::COLOR_WHITE},
-    {&Constants::SolidColor_CDLRBlue, Constants::COLOR_BLACK, Constants::COLOR_BLUE, Constants::COLOR_CallDownGradTarskStart},
+    {&Constants::SolidColor_CDLRBlue, Constants::COLOR_BLACK, Constants::COLOR_BLUE,
+     Constants::COLOR_CallDownGradTarskStart},
     {&Constants::SolidColor_B5G, Constants::COLOR_GREY4b, Constants::COLOR_WHITE, Constants::COLOR_WHITE},
     {&Constants::SolidColor_MWListHeader, Constants::COLOR_BLUE_MWHeader, Constants::COLOR_BLUE, Constants::COLOR_BLUE},
     {&Constants::SolidColor_ScripMW, Constants::COLOR_BLACK2e, Constants::COLOR_WHITE, Constants::COLOR_WHITE},
-    {&Constants::SolidColor_MWBGGradStart, Constants::COLOR_MWBGDefaultStart, Constants::COLOR_MWBGVornStart, Constants::COLOR_MWBGDefaultStart_tarsk},
-    {&Constants::SolidColor_MWBGGradEnd, Constants::COLOR_MWBGDefaultEnd, Constants::COLOR_MWBGVornEnd, Constants::COLOR_MWBGDefaultEnd_tarsk},
-    {&Constants::SolidColor_CBTSGredientStart, Constants::COLOR_BLACK0b, Constants::COLOR_BLUE, Constants::COLOR_CallDownGradTarskStart},
-    {&Constants::SolidColor_CBTSGredientEnd, Constants::COLOR_BLACK35, Constants::COLOR_BLUE, Constants::COLOR_CallDownGradTarskEnd},
+    {&Constants::SolidColor_MWBGGradStart, Constants::COLOR_MWBGDefaultStart, Constants::COLOR_MWBGVornStart,
+     Constants::COLOR_MWBGDefaultStart_tarsk},
+    {&Constants::SolidColor_MWBGGradEnd, Constants::COLOR_MWBGDefaultEnd, Constants::COLOR_MWBGVornEnd,
+     Constants::COLOR_MWBGDefaultEnd_tarsk},
+    {&Constants::SolidColor_CBTSGredientStart, Constants::COLOR_BLACK0b, Constants::COLOR_BLUE,
+     Constants::COLOR_CallDownGradTarskStart},
+    {&Constants::SolidColor_CBTSGredientEnd, Constants::COLOR_BLACK35, Constants::COLOR_BLUE,
+     Constants::COLOR_CallDownGradTarskEnd},
     {&Constants::SolidColor_Alert, Constants::COLOR_BLACK2e, Constants::COLOR_BLUE, Constants::COLOR_CallDownGradTarskStart},
     {&Constants::SolidColor_FV, Constants::COLOR_WHITE, Constants::COLOR_BLACK1D, Constants::COLOR_BLACK1D},
     {&Constants::SolidColor_FVHeaderTitle, Constants::COLOR_WHITE, Constants::COLOR_BLUE, Constants::COLOR_BLUE},
     {&Constants::SolidColor_FVHeader, Constants::COLOR_BLUE10, Constants::COLOR_GREYe2, Constants::COLOR_GREYe2},
     {&Constants::SolidColor_FVHeader1, Constants::COLOR_BLUE2d, Constants::COLOR_GREYe2, Constants::COLOR_GREYe2},
     {&Constants::SolidColor_AbtLoginBG, Constants::COLOR_GREY5d, Constants::COLOR_GREY5d, Constants::COLOR_GREY5d},
-    {&Constants::SolidColor_LoiginBGGradStart, 0, Constants::COLOR_LoiginGradVornStart, Constants::COLOR_LoiginGradTarskStart},
+    {&Constants::SolidColor_LoiginBGGradStart, 0, Constants::COLOR_LoiginGradVornStart,
+     Constants::COLOR_LoiginGradTarskStart},
     {&Constants::SolidColor_LoiginBGGradEnd, 0, Constants::COLOR_LoiginGradVornEnd, Constants::COLOR_LoiginGradTarskEnd},
-    {&Constants::SolidColor_TarskGradStart, Constants::COLOR_BLACK, Constants::COLOR_BLUE, Constants::COLOR_BLUE_START_tarsk},
+    {&Constants::SolidColor_TarskGradStart, Constants::COLOR_BLACK, Constants::COLOR_BLUE,
+     Constants::COLOR_BLUE_START_tarsk},
     {&Constants::SolidColor_TarskGradEnd, Constants::COLOR_BLACK1e, Constants::COLOR_BLUE, Constants::COLOR_BLUE_END_tarsk},
     {&Constants::SolidColor_NetPosBG, Constants::COLOR_BLACK2e, Constants::COLOR_GREYe2, Constants::COLOR_GREYe2},
     {&Constants::SolidColor_PanelBorder, Constants::COLOR_BLACK2e, Constants::COLOR_GREYe2, Constants::COLOR_GREYe2},
@@ -183,15 +191,20 @@ void Customization::writeTheme(ThemeLook look)
     }
     for (const ColourRow &row : kColours)
         *row.slot = row.values[col];
-    setPair(Constants::COLOR_ALT_ARR, look, {Constants::COLOR_BLACK1D, Constants::COLOR_BLACK2e}, {Constants::COLOR_WHITE, Constants::COLOR_GREYE4}, {Constants::COLOR_WHITE, Constants::COLOR_GREYE4});
-    setPair(Constants::SolidColor_ARR_MWRGradStart, look, {Constants::COLOR_BLACK58, Constants::COLOR_BLACK58}, {Constants::COLOR_GREYe2, Constants::COLOR_BLUE}, {Constants::COLOR_GREYe2, Constants::COLOR_GREYe2});
-    setPair(Constants::SolidColor_ARR_MWRGradEnd, look, {Constants::COLOR_BLACK11, Constants::COLOR_BLACK11}, {Constants::COLOR_GREYe2, Constants::COLOR_BLUE}, {Constants::COLOR_GREYe2, Constants::COLOR_GREYe2});
-    setPair(Constants::COLOR_ALT_ARR_MW, look, {Constants::COLOR_BLACK2e, Constants::COLOR_BLACK2e}, {Constants::COLOR_BLACK2e, Constants::COLOR_BLACK2e}, {Constants::COLOR_GREYe2, Constants::COLOR_GREYe2});
-    setPair(Constants::COLOR_ALT_ARR_FV, look, {Constants::COLOR_GREY33, Constants::COLOR_GREY5d}, {Constants::COLOR_WHITE, Constants::COLOR_WHITE}, {Constants::COLOR_WHITE, Constants::COLOR_WHITE});
+    setPair(Constants::COLOR_ALT_ARR, look, {Constants::COLOR_BLACK1D, Constants::COLOR_BLACK2e},
+            {Constants::COLOR_WHITE, Constants::COLOR_GREYE4}, {Constants::COLOR_WHITE, Constants::COLOR_GREYE4});
+    setPair(Constants::SolidColor_ARR_MWRGradStart, look, {Constants::COLOR_BLACK58, Constants::COLOR_BLACK58},
+            {Constants::COLOR_GREYe2, Constants::COLOR_BLUE}, {Constants::COLOR_GREYe2, Constants::COLOR_GREYe2});
+    setPair(Constants::SolidColor_ARR_MWRGradEnd, look, {Constants::COLOR_BLACK11, Constants::COLOR_BLACK11},
+            {Constants::COLOR_GREYe2, Constants::COLOR_BLUE}, {Constants::COLOR_GREYe2, Constants::COLOR_GREYe2});
+    setPair(Constants::COLOR_ALT_ARR_MW, look, {Constants::COLOR_BLACK2e, Constants::COLOR_BLACK2e},
+            {Constants::COLOR_BLACK2e, Constants::COLOR_BLACK2e}, {Constants::COLOR_GREYe2, Constants::COLOR_GREYe2});
+    setPair(Constants::COLOR_ALT_ARR_FV, look, {Constants::COLOR_GREY33, Constants::COLOR_GREY5d},
+            {Constants::COLOR_WHITE, Constants::COLOR_WHITE}, {Constants::COLOR_WHITE, Constants::COLOR_WHITE});
     Constants::MWHeaderBGVisisble = look == ThemeLook::Vorn ? 2 : look == ThemeLook::Tarsk ? 3 : 1;
     Constants::isLoginBGVisible = look != ThemeLook::Default;
-    Constants::Text_LoginTitle = look == ThemeLook::Vorn ? QStringLiteral("Welcome to Vorn Securities\nTrade Login")
-                                                         : QStringLiteral("Login");
+    Constants::Text_LoginTitle =
+        look == ThemeLook::Vorn ? QStringLiteral("Welcome to Vorn Securities\nTrade Login") : QStringLiteral("Login");
 }
 
 ThemeLook Customization::writtenLook()

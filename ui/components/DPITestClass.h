@@ -3,7 +3,12 @@
 #include <QString>
 
 // The operating-system families that the style sheet and the view base tell apart.
-enum class DeviceOSFamily { Android, IOS, Other };
+enum class DeviceOSFamily
+{
+    Android,
+    IOS,
+    Other
+};
 
 // The density provider. runtimeDPI answers the platform's density class (120, 160, 240, 320,
 // 480 or 640); screenDPI the raw dots per inch that pictures and sizes are picked by.

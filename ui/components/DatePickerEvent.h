@@ -20,7 +20,7 @@ public:
     static inline const QString DATE_PICKER_CANCEL = QStringLiteral("datePickerCancel");
 
     QString type;
-    QDate date;   // Set only
+    QDate date;    // Set only
     QString sDate; // Set only: day "/" month counted from 0 "/" four-digit year, no leading zeros
 
     // The text form of a date that the trade history request carries.

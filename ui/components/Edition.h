@@ -7,7 +7,12 @@
 
 // The look that an edition takes: the Vorn and Tarsk editions have the two blue themes, every
 // other edition the default one.
-enum class ThemeLook { Default, Vorn, Tarsk };
+enum class ThemeLook
+{
+    Default,
+    Vorn,
+    Tarsk
+};
 
 class Edition
 {

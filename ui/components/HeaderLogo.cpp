@@ -8,12 +8,12 @@ namespace {
 const std::array<HeaderLogo::Row, 3> &rows()
 {
     static const std::array<HeaderLogo::Row, 3> table{{
-        {Constants::CLIENT_TAVIX, QStringLiteral("qrc:/Tavix/assets/logos/tavix"),
-         HeaderLogo::Rule::Thresholds260And360, false, QString()},
-        {Constants::CLIENT_VORN, QStringLiteral("qrc:/Tavix/assets/logos/vorn"),
-         HeaderLogo::Rule::Thresholds240And320, false, QStringLiteral("#C2C2C2")},
-        {Constants::CLIENT_TARSK, QStringLiteral("qrc:/Tavix/assets/logos/tarsk"),
-         HeaderLogo::Rule::Thresholds260And360, false, QStringLiteral("#e3efff")},
+        {Constants::CLIENT_TAVIX, QStringLiteral("qrc:/Tavix/assets/logos/tavix"), HeaderLogo::Rule::Thresholds260And360,
+         false, QString()},
+        {Constants::CLIENT_VORN, QStringLiteral("qrc:/Tavix/assets/logos/vorn"), HeaderLogo::Rule::Thresholds240And320,
+         false, QStringLiteral("#C2C2C2")},
+        {Constants::CLIENT_TARSK, QStringLiteral("qrc:/Tavix/assets/logos/tarsk"), HeaderLogo::Rule::Thresholds260And360,
+         false, QStringLiteral("#e3efff")},
     }};
     return table;
 }

@@ -10,7 +10,8 @@ class HeaderLogo
 public:
     HeaderLogo() = delete;
 
-    enum class Rule {
+    enum class Rule
+    {
         Thresholds260And360, // up to 260 base, up to 360 "_228", above "_256"
         Thresholds240And320, // below 240 base, below 320 "_228", from 320 "_256"
         SinglePicture,

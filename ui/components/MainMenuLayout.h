@@ -7,12 +7,12 @@
 // The broker settings that decide the optional rows of the main menu.
 struct MenuSettings
 {
-    QString sPelmoUrl;     // back-office base address
-    QString sFundMgmt;     // funds caption
+    QString sPelmoUrl; // back-office base address
+    QString sFundMgmt; // funds caption
     QString sTransferFund;
     QString sPayout;
     bool bDPAllowedMobile = false;
-    QString sDPGateway;    // DP caption
+    QString sDPGateway; // DP caption
     QString sSSOMenuAllowed;
     QString sSSO1Allowed;
     QString sSSO2Allowed;

@@ -13,8 +13,7 @@
 class PaneScreens
 {
 public:
-    using Factory = std::function<QQuickItem *(const QString &sName, QQuickItem *container,
-                                               const QVariantMap &properties)>;
+    using Factory = std::function<QQuickItem *(const QString &sName, QQuickItem *container, const QVariantMap &properties)>;
 
     // The container's engine creates the screen; tests set their own factory.
     void setFactory(Factory factory) { m_factory = std::move(factory); }

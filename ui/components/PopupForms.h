@@ -20,8 +20,8 @@ class TimeSelectorForm
 {
 public:
     virtual ~TimeSelectorForm() = default;
-    virtual void setTime(std::function<void(const QString &)> callback, const QString &sHours,
-                         const QString &sMinutes, const QString &sSeconds) = 0;
+    virtual void setTime(std::function<void(const QString &)> callback, const QString &sHours, const QString &sMinutes,
+                         const QString &sSeconds) = 0;
 };
 
 // The profile-name prompt; the callback receives the entered name.

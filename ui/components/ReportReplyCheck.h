@@ -12,7 +12,12 @@
 // never data.
 struct ReportReplyCheck
 {
-    enum Fault { None, SessionExpired, Failure };
+    enum Fault
+    {
+        None,
+        SessionExpired,
+        Failure
+    };
 
     static ReportReplyCheck of(QStringView sReply);
 

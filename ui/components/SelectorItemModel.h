@@ -16,7 +16,11 @@ class SelectorItemModel : public RowListModel<SelectorItem>
     QML_ELEMENT
 
 public:
-    enum Roles { LabelRole = Qt::UserRole + 1, DataRole };
+    enum Roles
+    {
+        LabelRole = Qt::UserRole + 1,
+        DataRole
+    };
 
     explicit SelectorItemModel(QObject *parent = nullptr);
     SelectorItemModel(std::vector<SelectorItem> items, QObject *parent = nullptr);

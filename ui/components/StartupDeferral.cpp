@@ -53,8 +53,9 @@ void ApplicationServices::holdUntilFirstFrame()
     oDeferral = std::make_shared<StartupDeferral>();
     // Its timer goes with the event loop, not after it; work still held at the end never runs.
     if (QCoreApplication *application = QCoreApplication::instance())
-        QObject::connect(application, &QCoreApplication::aboutToQuit, oDeferral.get(), [this] { oDeferral.reset(); },
-                         Qt::SingleShotConnection);
+        QObject::connect(
+            application, &QCoreApplication::aboutToQuit, oDeferral.get(), [this] { oDeferral.reset(); },
+            Qt::SingleShotConnection);
 }
 
 void ApplicationServices::releaseOnFirstFrame(QQuickWindow *window)

@@ -74,10 +74,7 @@ public:
             global = *stored;
     }
     // A stored flag; absent (or of another kind) gives false.
-    void flag(const char *sKey, bool &global) const
-    {
-        global = m_store.flag(QString::fromLatin1(sKey)).value_or(false);
-    }
+    void flag(const char *sKey, bool &global) const { global = m_store.flag(QString::fromLatin1(sKey)).value_or(false); }
     // The retry count; 0 also switches the counting off.
     void attempts(const char *sKey, int &global, bool &enabled) const
     {

@@ -11,7 +11,8 @@ struct StartupSettings
 {
     StartupSettings() = delete;
 
-    enum class Case {
+    enum class Case
+    {
         EditionRow,       // the edition carries its own settings address
         StoredSettings,   // the store "setting" holds the settings of an earlier download
         FallbackSettings, // the edition names a settings page to use until something is stored

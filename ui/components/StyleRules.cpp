@@ -35,9 +35,9 @@ namespace {
 using Sizes = std::array<int, 5>; // 160, 240 on Android, 320, 480, 640
 constexpr int kNone = -1;         // the sheet sets nothing for that class
 
-constexpr std::array<StyleCondition, 5> kDensityConditions{
-    StyleCondition::Density160, StyleCondition::Density240Android, StyleCondition::Density320,
-    StyleCondition::Density480, StyleCondition::Density640};
+constexpr std::array<StyleCondition, 5> kDensityConditions{StyleCondition::Density160, StyleCondition::Density240Android,
+                                                           StyleCondition::Density320, StyleCondition::Density480,
+                                                           StyleCondition::Density640};
 
 void addSized(std::vector<StyleSetting> &settings, const QString &property, const Sizes &sizes)
 {
@@ -110,8 +110,7 @@ std::vector<StyleRule> buildRules()
                               kControlFont));
     {
         auto settings = fixed({{"chromeColor", QStringLiteral("#2E2E2E")}});
-        settings.push_back({QStringLiteral("defaultButtonAppearance"), QStringLiteral("beveled"),
-                            StyleCondition::IOS});
+        settings.push_back({QStringLiteral("defaultButtonAppearance"), QStringLiteral("beveled"), StyleCondition::IOS});
         rules.push_back(kindRule("ActionBar", std::move(settings)));
     }
     {
@@ -150,15 +149,12 @@ std::vector<StyleRule> buildRules()
                                      {"fontFamily", QStringLiteral("Verdana")},
                                      {"nativeLook", false}}),
                               kControlFont));
-    rules.push_back(kindRule("Image", fixed({{"smooth", true},
-                                             {"scaleMode", QStringLiteral("letterbox")},
-                                             {"paddingLeft", 2}})));
+    rules.push_back(
+        kindRule("Image", fixed({{"smooth", true}, {"scaleMode", QStringLiteral("letterbox")}, {"paddingLeft", 2}})));
     rules.push_back(sizedKind("TextArea", fixed({{"fontFamily", QStringLiteral("Verdana")}}), kControlFont));
     rules.push_back(sizedKind("List", {}, kControlFont));
-    rules.push_back(sizedKind("AreaChart", fixed({{"fontFamily", QStringLiteral("Verdana")}}),
-                              {10, 12, 28, 32, 36}));
-    rules.push_back(sizedKind("DataTip", fixed({{"fontFamily", QStringLiteral("Verdana")}}),
-                              {10, 12, 26, 30, 35}));
+    rules.push_back(sizedKind("AreaChart", fixed({{"fontFamily", QStringLiteral("Verdana")}}), {10, 12, 28, 32, 36}));
+    rules.push_back(sizedKind("DataTip", fixed({{"fontFamily", QStringLiteral("Verdana")}}), {10, 12, 26, 30, 35}));
     rules.push_back(sizedKind("ButtonBarButton", {}, {kNone, kNone, 35, 40, 45}));
     rules.push_back(sizedKind("ButtonBar", {}, {kNone, kNone, 35, 40, 45}));
     rules.push_back(kindRule("BusyIndicator", fixed({{"symbolColor", QStringLiteral("#FFA210")}})));
@@ -206,20 +202,20 @@ std::vector<StyleRule> buildRules()
                                                    {"contentBackgroundColor", QStringLiteral("#2E2E2E")},
                                                    {"contentBackgroundAlpha", 0.8}})));
     rules.push_back(classRule("txtbd", fixed({{"fontWeight", QStringLiteral("bold")}})));
-    rules.push_back(classRule("loginBox", fixed({{"fontWeight", QStringLiteral("bold")},
-                                                 {"textAlign", QStringLiteral("center")}})));
+    rules.push_back(
+        classRule("loginBox", fixed({{"fontWeight", QStringLiteral("bold")}, {"textAlign", QStringLiteral("center")}})));
     rules.push_back(classRule("ff", fixed({{"fontFamily", QStringLiteral("Verdana")}})));
     rules.push_back(classRule("fcW", fixed({{"color", QStringLiteral("#FFFFFF")}})));
     rules.push_back(classRule("fcG", fixed({{"color", QStringLiteral("#D8D8D8")}})));
-    rules.push_back(classRule("txtCenter", fixed({{"textAlign", QStringLiteral("center")},
-                                                  {"verticalAlign", QStringLiteral("middle")}})));
+    rules.push_back(classRule(
+        "txtCenter", fixed({{"textAlign", QStringLiteral("center")}, {"verticalAlign", QStringLiteral("middle")}})));
     rules.push_back(classRule("fcDB", fixed({{"color", QStringLiteral("#00C6FF")}})));
     rules.push_back(classRule("fcBl", fixed({{"color", QStringLiteral("#000000")}})));
     rules.push_back(classRule("sym_fc", fixed({{"color", QStringLiteral("#C6F0FF")}})));
-    rules.push_back(classRule("pA", fixed({{"paddingTop", 4}, {"paddingBottom", 4},
-                                           {"paddingLeft", 4}, {"paddingRight", 4}})));
-    rules.push_back(classRule("pA2", fixed({{"paddingTop", 2}, {"paddingBottom", 2},
-                                            {"paddingLeft", 2}, {"paddingRight", 2}})));
+    rules.push_back(
+        classRule("pA", fixed({{"paddingTop", 4}, {"paddingBottom", 4}, {"paddingLeft", 4}, {"paddingRight", 4}})));
+    rules.push_back(
+        classRule("pA2", fixed({{"paddingTop", 2}, {"paddingBottom", 2}, {"paddingLeft", 2}, {"paddingRight", 2}})));
     rules.push_back(classRule("bdr", fixed({{"borderStyle", QStringLiteral("solid")},
                                             {"borderColor", QStringLiteral("#000000")},
                                             {"borderThickness", 1}})));
@@ -241,29 +237,39 @@ std::vector<StyleRule> colourClasses(std::initializer_list<std::pair<const char 
 
 std::vector<StyleRule> buildDefaultThemeRules()
 {
-    auto rules = colourClasses({{"MW_Records", "#FFFFFF"}, {"fNetChange", "#FFFFFF"}, {"vol_fc", "#D8D8D8"},
-                                {"sym_desc", "#A8B3BD"}, {"labelDefaultStyle", "#FFFFFF"},
-                                {"lightHeaderLabel", "#D8D8D8"}, {"darkLabel", "#FFFFFF"}});
-    rules.push_back(classRule("pA1", fixed({{"paddingTop", 3}, {"paddingBottom", 3},
-                                            {"paddingLeft", 3}, {"paddingRight", 3}})));
+    auto rules = colourClasses({{"MW_Records", "#FFFFFF"},
+                                {"fNetChange", "#FFFFFF"},
+                                {"vol_fc", "#D8D8D8"},
+                                {"sym_desc", "#A8B3BD"},
+                                {"labelDefaultStyle", "#FFFFFF"},
+                                {"lightHeaderLabel", "#D8D8D8"},
+                                {"darkLabel", "#FFFFFF"}});
+    rules.push_back(
+        classRule("pA1", fixed({{"paddingTop", 3}, {"paddingBottom", 3}, {"paddingLeft", 3}, {"paddingRight", 3}})));
     return rules;
 }
 
 std::vector<StyleRule> buildBlueThemeRules()
 {
-    auto rules = colourClasses({{"sym_fc_vorn", "#18307B"}, {"sym_desc_vorn", "#4B4B4B"},
-                                {"MW_Records_vorn", "#1D1D1D"}, {"fNetChange_vorn", "#1D1D1D"},
-                                {"vol_fc_vorn", "#4B4B4B"}, {"fcBlue", "#18307B"}, {"fcBlLight", "#5180D0"},
-                                {"fcGreyVorn", "#4B4B4B"}, {"labelBlackStyle", "#000000"},
-                                {"darkLabel", "#18307B"}, {"sym_desc", "#4B4B4B"}});
-    rules.push_back(classRule("fcAbout", fixed({{"color", QStringLiteral("#18307B")},
-                                                {"fontWeight", QStringLiteral("bold")}})));
+    auto rules = colourClasses({{"sym_fc_vorn", "#18307B"},
+                                {"sym_desc_vorn", "#4B4B4B"},
+                                {"MW_Records_vorn", "#1D1D1D"},
+                                {"fNetChange_vorn", "#1D1D1D"},
+                                {"vol_fc_vorn", "#4B4B4B"},
+                                {"fcBlue", "#18307B"},
+                                {"fcBlLight", "#5180D0"},
+                                {"fcGreyVorn", "#4B4B4B"},
+                                {"labelBlackStyle", "#000000"},
+                                {"darkLabel", "#18307B"},
+                                {"sym_desc", "#4B4B4B"}});
+    rules.push_back(
+        classRule("fcAbout", fixed({{"color", QStringLiteral("#18307B")}, {"fontWeight", QStringLiteral("bold")}})));
     rules.push_back(classRule("bgG5", fixed({{"backgroundColor", QStringLiteral("#E2E3E8")}})));
     rules.push_back(classRule("darkTxtBox_vorn", fixed({{"color", QStringLiteral("#000000")},
                                                         {"contentBackgroundColor", QStringLiteral("#FFFFFF")},
                                                         {"contentBackgroundAlpha", 1.0}})));
-    rules.push_back(classRule("pA1", fixed({{"paddingTop", 3}, {"paddingBottom", 3},
-                                            {"paddingLeft", 3}, {"paddingRight", 3}})));
+    rules.push_back(
+        classRule("pA1", fixed({{"paddingTop", 3}, {"paddingBottom", 3}, {"paddingLeft", 3}, {"paddingRight", 3}})));
     return rules;
 }
 
@@ -321,8 +327,7 @@ QVariantMap StyleRules::resolve(QStringView kind, QStringView styleName, const S
     return values;
 }
 
-QVariant StyleRules::value(QStringView kind, QStringView styleName, QStringView property,
-                           const StyleEnvironment &env)
+QVariant StyleRules::value(QStringView kind, QStringView styleName, QStringView property, const StyleEnvironment &env)
 {
     return resolve(kind, styleName, env).value(property.toString());
 }

@@ -10,7 +10,16 @@
 #include "ui/components/Edition.h"
 
 // When a conditional setting of the style sheet holds.
-enum class StyleCondition { Always, Density160, Density240Android, Density320, Density480, Density640, IOS };
+enum class StyleCondition
+{
+    Always,
+    Density160,
+    Density240Android,
+    Density320,
+    Density480,
+    Density640,
+    IOS
+};
 
 // What the conditions are evaluated against, once, when the sheet comes into force.
 struct StyleEnvironment
@@ -18,7 +27,6 @@ struct StyleEnvironment
     int densityClass = 160;
     DeviceOSFamily os = DeviceOSFamily::Android;
     ThemeLook look = ThemeLook::Default; // picks the theme's own classes
-
 
     static StyleEnvironment current();
     bool holds(StyleCondition condition) const;
@@ -31,7 +39,12 @@ struct StyleSetting
     StyleCondition condition = StyleCondition::Always;
 };
 
-enum class SelectorKind { Global, ControlKind, StyleClass };
+enum class SelectorKind
+{
+    Global,
+    ControlKind,
+    StyleClass
+};
 
 struct StyleRule
 {
@@ -59,6 +72,5 @@ public:
     static QVariantMap resolve(QStringView kind, QStringView styleName, const StyleEnvironment &env);
 
     // One property, or an invalid QVariant when the sheet leaves it to the toolkit's default.
-    static QVariant value(QStringView kind, QStringView styleName, QStringView property,
-                          const StyleEnvironment &env);
+    static QVariant value(QStringView kind, QStringView styleName, QStringView property, const StyleEnvironment &env);
 };

@@ -3,10 +3,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 
-StyleSheet::StyleSheet(QObject *parent)
-    : StyleSheet(StyleEnvironment::current(), parent)
-{
-}
+StyleSheet::StyleSheet(QObject *parent) : StyleSheet(StyleEnvironment::current(), parent) {}
 
 StyleSheet::StyleSheet(const StyleEnvironment &environment, QObject *parent)
     : QObject(parent), m_environment(environment), m_screenDpi(qRound(DPITestClass::screenDPI()))

@@ -33,8 +33,7 @@ public:
 
     Q_INVOKABLE QVariantMap resolve(const QString &styleName, const QString &kind = QStringLiteral("Label")) const;
     Q_INVOKABLE QVariant value(const QString &styleName, const QString &property,
-                               const QString &kind = QStringLiteral("Label"),
-                               const QVariant &fallback = QVariant()) const;
+                               const QString &kind = QStringLiteral("Label"), const QVariant &fallback = QVariant()) const;
     // Font size in pixels; the toolkit's default where the sheet sets none.
     Q_INVOKABLE int fontSize(const QString &styleName, const QString &kind = QStringLiteral("Label")) const;
     // Text colour; the label rule's white where nothing more particular applies.

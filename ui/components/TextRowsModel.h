@@ -15,7 +15,10 @@ class TextRowsModel : public RowListModel<QStringList>
     QML_UNCREATABLE("The screens own their row lists")
 
 public:
-    enum Role { RowDataRole = Qt::UserRole + 1 };
+    enum Role
+    {
+        RowDataRole = Qt::UserRole + 1
+    };
 
     using RowListModel<QStringList>::RowListModel;
 

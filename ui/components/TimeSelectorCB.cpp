@@ -44,8 +44,8 @@ void TimeSelectorCB::select(int &position, int index)
     emit selectionChanged();
 }
 
-void TimeSelectorCB::setTime(std::function<void(const QString &)> callback, const QString &sHours,
-                             const QString &sMinutes, const QString &sSeconds)
+void TimeSelectorCB::setTime(std::function<void(const QString &)> callback, const QString &sHours, const QString &sMinutes,
+                             const QString &sSeconds)
 {
     select(m_hour, positionOf(sHours.isNull() ? QStringLiteral("00") : sHours));
     select(m_minute, positionOf(sMinutes.isNull() ? QStringLiteral("00") : sMinutes));

@@ -26,7 +26,13 @@ class ViewStack : public QObject
 
 public:
     // How the window moves to the next view; the values of StackView's operations.
-    enum Operation { Immediate = 0, PushTransition = 1, ReplaceTransition = 2, PopTransition = 3 };
+    enum Operation
+    {
+        Immediate = 0,
+        PushTransition = 1,
+        ReplaceTransition = 2,
+        PopTransition = 3
+    };
     Q_ENUM(Operation)
 
     explicit ViewStack(QObject *parent = nullptr);

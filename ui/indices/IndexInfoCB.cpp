@@ -141,7 +141,7 @@ void IndexInfoCB::resetUI()
     const bool bAny = loadItems();
     noteSize();
     if (!bAny)
-        return;  // the ticker goes on with the index it had
+        return; // the ticker goes on with the index it had
     if (m_ddlExch)
         m_ddlExch->setSelectedItemByIndex(0);
     showSelected();
@@ -188,11 +188,10 @@ void IndexInfoCB::btnCharts_clickhandler()
     const SelectorItem selected = *m_ddlExch->selected();
     CustomEvent event(CustomEvent::CHARTS);
     event.oSource = Constants::C_S_CHARTS_INDEX_AREACHART;
-    event.oData = QVariantMap{
-        {QStringLiteral("oIndexScrip"), QVariant::fromValue<QObject *>(m_oIndexScrip.get())},
-        {QStringLiteral("DropDownSelected"), selected.data.toString().split(QLatin1Char('|'))},
-        {QStringLiteral("DropDownText"), m_ddlExch->text()},
-        {QStringLiteral("DropDownSelectedItem"), selected.toMap()}};
+    event.oData = QVariantMap{{QStringLiteral("oIndexScrip"), QVariant::fromValue<QObject *>(m_oIndexScrip.get())},
+                              {QStringLiteral("DropDownSelected"), selected.data.toString().split(QLatin1Char('|'))},
+                              {QStringLiteral("DropDownText"), m_ddlExch->text()},
+                              {QStringLiteral("DropDownSelectedItem"), selected.toMap()}};
     EventTarget::dispatchEvent(this, event);
 }
 

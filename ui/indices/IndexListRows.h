@@ -14,7 +14,11 @@ class IndexListRows : public RowListModel<IndexObject>
     QML_UNCREATABLE("The selection screen fills its lists")
 
 public:
-    enum Roles { DataRole = Qt::UserRole + 1, SelectedRole };
+    enum Roles
+    {
+        DataRole = Qt::UserRole + 1,
+        SelectedRole
+    };
 
     explicit IndexListRows(QObject *parent = nullptr) : RowListModel<IndexObject>(parent) {}
 

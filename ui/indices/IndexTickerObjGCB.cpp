@@ -94,9 +94,9 @@ QString IndexTickerObjGCB::touchLineEntry() const
 {
     if (m_iMktSegID == 0 || m_iToken == 0)
         return QString();
-    return QString::number(C::C_V_TAG_MKTSEGID) + C::C_S_NAMEVALUE_DELIMITER
-           + QString::number(Utilities::getNormalMarketSegmentId(m_iMktSegID)) + C::C_S_RECORD_DELIMITER
-           + QString::number(C::C_V_TAG_SCRIPTOKEN) + C::C_S_NAMEVALUE_DELIMITER + QString::number(m_iToken);
+    return QString::number(C::C_V_TAG_MKTSEGID) + C::C_S_NAMEVALUE_DELIMITER +
+           QString::number(Utilities::getNormalMarketSegmentId(m_iMktSegID)) + C::C_S_RECORD_DELIMITER +
+           QString::number(C::C_V_TAG_SCRIPTOKEN) + C::C_S_NAMEVALUE_DELIMITER + QString::number(m_iToken);
 }
 
 // ---------------------------------------------------------------- requests
@@ -327,8 +327,8 @@ void IndexTickerObjGCB::processIndexInfoTouchLineResponse(const QString &sMessag
         const QString sSegment = QString::number(Utilities::getNormalMarketSegmentId(m_iMktSegID));
         for (QStringView response : responsesOf(sMessage)) {
             const QList<QStringView> fields = response.split(C::C_S_FIELD_DELIMITER);
-            if (Utilities::FindValue(fields, C::C_V_TAG_SCRIPTOKEN) != sToken
-                || Utilities::FindValue(fields, C::C_V_TAG_MKTSEGID) != sSegment)
+            if (Utilities::FindValue(fields, C::C_V_TAG_SCRIPTOKEN) != sToken ||
+                Utilities::FindValue(fields, C::C_V_TAG_MKTSEGID) != sSegment)
                 continue;
             IndexDetails(wholeValue(fields, C::C_V_TAG_LTP), wholeValue(fields, C::C_V_TAG_CLOSEPRICE),
                          Utilities::FindValue(fields, C::C_V_TAG_DECIMALLOCATOR));

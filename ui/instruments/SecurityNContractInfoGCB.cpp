@@ -58,8 +58,8 @@ SecurityNContractInfoGCB::~SecurityNContractInfoGCB()
 
 bool SecurityNContractInfoGCB::isSecuritySegment(int iMapMarketSegmentId)
 {
-    return iMapMarketSegmentId == kNseCash || iMapMarketSegmentId == kBseCash || iMapMarketSegmentId == kMcxSxCash
-           || iMapMarketSegmentId == kOfsIpoBond;
+    return iMapMarketSegmentId == kNseCash || iMapMarketSegmentId == kBseCash || iMapMarketSegmentId == kMcxSxCash ||
+           iMapMarketSegmentId == kOfsIpoBond;
 }
 
 bool SecurityNContractInfoGCB::hasMarginBlock(int iMapMarketSegmentId)
@@ -111,8 +111,8 @@ void SecurityNContractInfoGCB::btnSearch_clickHandler()
     if (!app)
         return;
     stopListeningToLookup();
-    oSymbolLookupPopup = app->displaySymbolLookupPopup(C::ScripLookup_Activity_SecurityNContractInfo,
-                                                       C::ScripLookup_Mode_Single_Select);
+    oSymbolLookupPopup =
+        app->displaySymbolLookupPopup(C::ScripLookup_Activity_SecurityNContractInfo, C::ScripLookup_Mode_Single_Select);
     if (oSymbolLookupPopup)
         m_lookupListener = EventTarget::addEventListener(oSymbolLookupPopup.data(), CustomEvent::SCRIP_ADD, this,
                                                          &SecurityNContractInfoGCB::onAddScrip);
@@ -144,8 +144,8 @@ void SecurityNContractInfoGCB::sendRequest(Scrip &chosen)
     if (!bSecurity) {
         // Spot contracts of these segments are known to the server as commodities.
         const int iSegment = chosen.getMarketSegmentId();
-        if ((iSegment == C::C_V_DGCX_SPOT || iSegment == C::C_V_BFX_SPOT || iSegment == C::C_V_GBOT_SPOT)
-            && chosen.getInstrumentName() == QLatin1String("SPOT"))
+        if ((iSegment == C::C_V_DGCX_SPOT || iSegment == C::C_V_BFX_SPOT || iSegment == C::C_V_GBOT_SPOT) &&
+            chosen.getInstrumentName() == QLatin1String("SPOT"))
             chosen.setInstrumentName(QStringLiteral("COM"));
     }
     iMode = bSecurity ? SecurityRequest : ContractRequest;
@@ -158,14 +158,13 @@ void SecurityNContractInfoGCB::sendRequest(Scrip &chosen)
     // A request that cannot be built leaves the pane waiting; a new search sends a new one.
     try {
         if (bSecurity)
-            Scrip::getSecurityInfo(sToken, sProfileCon, sManagerCon, chosen.getMapMarketSegmentId(),
-                                   chosen.getTokenNo(), whileAlive(this, &SecurityNContractInfoGCB::successCallBack),
+            Scrip::getSecurityInfo(sToken, sProfileCon, sManagerCon, chosen.getMapMarketSegmentId(), chosen.getTokenNo(),
+                                   whileAlive(this, &SecurityNContractInfoGCB::successCallBack),
                                    whileAlive(this, &SecurityNContractInfoGCB::failCallBack));
         else
-            Scrip::getContractInfo(sToken, sProfileCon, sManagerCon, chosen.getMapMarketSegmentId(),
-                                   chosen.getSymbol(), chosen.getExpiryDate(), chosen.getInstrumentName(),
-                                   chosen.getStrikePrice(), chosen.getOptionType(),
-                                   whileAlive(this, &SecurityNContractInfoGCB::successCallBack),
+            Scrip::getContractInfo(sToken, sProfileCon, sManagerCon, chosen.getMapMarketSegmentId(), chosen.getSymbol(),
+                                   chosen.getExpiryDate(), chosen.getInstrumentName(), chosen.getStrikePrice(),
+                                   chosen.getOptionType(), whileAlive(this, &SecurityNContractInfoGCB::successCallBack),
                                    whileAlive(this, &SecurityNContractInfoGCB::failCallBack));
     } catch (const std::exception &) {
     }

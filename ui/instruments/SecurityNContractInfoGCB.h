@@ -33,7 +33,12 @@ class SecurityNContractInfoGCB : public QQuickItem
 
 public:
     // The request kinds a reply is read by.
-    enum Mode { NoRequest = 0, SecurityRequest = 1, ContractRequest = 2 };
+    enum Mode
+    {
+        NoRequest = 0,
+        SecurityRequest = 1,
+        ContractRequest = 2
+    };
 
     static inline const QString SelectScripText = QStringLiteral("Select Scrip");
     static inline const QString NoDataText = QStringLiteral("No Data Found.");

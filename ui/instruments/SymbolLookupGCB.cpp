@@ -42,9 +42,9 @@ const QString kStrikeInvalidText = QStringLiteral("Strike Price is invalid.");
 // Instruments whose typed expiry goes into the request.
 bool sendsExpiry(QStringView instrument)
 {
-    return isOneOf(instrument, {u"FUTIDX", u"FUTIVX", u"FUTSTK", u"OPTIDX", u"OPTSTK", u"FUTCOM", u"FUTCUR",
-                                u"OPTCUR", u"SPTCOM", u"AUCBI", u"AUCSO", u"AUCTBI", u"AUCTSO", u"FUTIRD",
-                                u"FUTIRT", u"FUTIRC", u"FUTIRF"});
+    return isOneOf(instrument,
+                   {u"FUTIDX", u"FUTIVX", u"FUTSTK", u"OPTIDX", u"OPTSTK", u"FUTCOM", u"FUTCUR", u"OPTCUR", u"SPTCOM",
+                    u"AUCBI", u"AUCSO", u"AUCTBI", u"AUCTSO", u"FUTIRD", u"FUTIRT", u"FUTIRC", u"FUTIRF"});
 }
 
 } // namespace
@@ -294,8 +294,8 @@ void SymbolLookupGCB::showFields()
         expiry = options || isOneOf(instrument, {u"FUTIDX", u"FUTIVX", u"FUTSTK"});
     } else if (isOneOf(seg, {5, 7, 9, 10, 11, 13, 18, 27, 38})) {
         options = instrument == u"OPTCUR";
-        expiry = options || isOneOf(instrument, {u"FUTCOM", u"FUTCUR", u"COM", u"AUCBI", u"AUCSO", u"AUCTBI",
-                                                 u"AUCTSO", u"FUTIRD", u"FUTIRT", u"FUTIRC", u"FUTIRF"});
+        expiry = options || isOneOf(instrument, {u"FUTCOM", u"FUTCUR", u"COM", u"AUCBI", u"AUCSO", u"AUCTBI", u"AUCTSO",
+                                                 u"FUTIRD", u"FUTIRT", u"FUTIRC", u"FUTIRF"});
     } else if (isOneOf(seg, {21, 25})) {
         options = isOneOf(instrument, {u"OPTIDX", u"OPTCOM", u"OPTCUR"});
         expiry = options || isOneOf(instrument, {u"FUTCOM", u"FUTCUR", u"FUTIDX"});
@@ -394,8 +394,7 @@ bool SymbolLookupGCB::validateData()
         }
         if (!symbol.isEmpty()) {
             for (QChar c : symbol) {
-                const bool ok = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || c == u'&' || c == u'-'
-                                || c == u' ';
+                const bool ok = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || c == u'&' || c == u'-' || c == u' ';
                 if (!ok) {
                     showMessage(QStringLiteral("Only alphanumeric, & and - character are allowed in Symbol."),
                                 AlertsCB::ALERTYPE_INFO);
@@ -425,9 +424,9 @@ bool SymbolLookupGCB::validateData()
             strikeTest = isOneOf(instrument, {u"OPTIDX", u"OPTSTK", u"OPTCUR"});
             expiryTest = strikeTest || isOneOf(instrument, {u"FUTIDX", u"FUTIVX", u"FUTSTK"});
         }
-        if (isOneOf(seg, {5, 7, 9, 11, 13, 18, 21, 25, 27, 38})
-            && isOneOf(instrument, {u"FUTCOM", u"FUTCUR", u"SPTCOM", u"AUCBI", u"AUCSO", u"AUCTBI", u"AUCTSO",
-                                    u"FUTIRF", u"FUTIRD", u"FUTIRT"}))
+        if (isOneOf(seg, {5, 7, 9, 11, 13, 18, 21, 25, 27, 38}) &&
+            isOneOf(instrument, {u"FUTCOM", u"FUTCUR", u"SPTCOM", u"AUCBI", u"AUCSO", u"AUCTBI", u"AUCTSO", u"FUTIRF",
+                                 u"FUTIRD", u"FUTIRT"}))
             expiryTest = true;
         // An expiry that goes out unchecked must still not add fields to the request.
         if (sendsExpiry(instrument) && (expiry.contains(u'|') || expiry.contains(u'='))) {
@@ -492,11 +491,9 @@ void SymbolLookupGCB::sendRequest()
     const QString strike = m_sStrike.trimmed();
     if (!strike.isEmpty())
         scrip->setStrikePrice(scaledStrike(strike));
-    const bool optionType =
-        isOneOf(seg, {2, 4, 11, 13, 16, 38}) && isOneOf(instrument, {u"OPTIDX", u"OPTSTK", u"OPTCUR"});
+    const bool optionType = isOneOf(seg, {2, 4, 11, 13, 16, 38}) && isOneOf(instrument, {u"OPTIDX", u"OPTSTK", u"OPTCUR"});
     scrip->setOptionType(optionType ? optionTypeText() : QString());
-    scrip->setInstrumentName((instrument == u"SPOT" && (seg == 22 || seg == 26)) ? QStringLiteral("COM")
-                                                                                    : instrument);
+    scrip->setInstrumentName((instrument == u"SPOT" && (seg == 22 || seg == 26)) ? QStringLiteral("COM") : instrument);
     scrip->setExchangeName(exchangeText());
     m_inputScrip = std::move(scrip);
     requestPage(0, false);
@@ -537,8 +534,8 @@ void SymbolLookupGCB::requestPage(int iPageNo, bool bPaging)
         if (!user)
             throw std::runtime_error("no user");
         const UserInfo &info = user->getUserInfo();
-        Scrip::sendLookupRequest(info.getQJProfileDBConString(), info.getOMConString(), *m_inputScrip,
-                                 user->getQJToken(), iPageNo, onResult, onFailure);
+        Scrip::sendLookupRequest(info.getQJProfileDBConString(), info.getOMConString(), *m_inputScrip, user->getQJToken(),
+                                 iPageNo, onResult, onFailure);
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClassName, QStringLiteral("requestPage"), QString::fromUtf8(e.what()));
         onFailure();
@@ -647,8 +644,7 @@ void SymbolLookupGCB::onScripSelect(CustomEvent &event)
     }
     if (m_iMode == Constants::ScripLookup_Mode_Single_Select) {
         const User *user = currentUser();
-        const std::shared_ptr<ProfileRecord> profile =
-            user ? user->getProfile(QString::number(m_iProfileId)) : nullptr;
+        const std::shared_ptr<ProfileRecord> profile = user ? user->getProfile(QString::number(m_iProfileId)) : nullptr;
         if (profile && Scrip::isScripExistsInList(profile->watchListScrips(), *scrip)) {
             showMessage(DuplicateText, AlertsCB::ALERTYPE_INFO);
             return;

@@ -25,7 +25,11 @@ class LookupRecordModel : public RowListModel<std::shared_ptr<Scrip>>
     QML_ELEMENT
     QML_UNCREATABLE("The lookup form fills its result list")
 public:
-    enum Roles { ScripRole = Qt::UserRole + 1, DescriptionRole };
+    enum Roles
+    {
+        ScripRole = Qt::UserRole + 1,
+        DescriptionRole
+    };
     explicit LookupRecordModel(QObject *parent = nullptr) : RowListModel(parent) {}
     QHash<int, QByteArray> roleNames() const override;
 

@@ -268,9 +268,8 @@ void ChangePasswordCB::onSecondLevelAuthStatus(const PasswordChecks::Entries &en
     }
     const bool bLinkEnabled = fields.size() > 8 ? leadingInteger(fields.at(8)) == 1 : true;
     const int iValidity = fields.size() > 9 ? leadingInteger(fields.at(9)) : 0;
-    const QString sMessage = fields.size() > 10 ? fields.at(10).toString().replace(C::C_S_RECORD_DELIMITER,
-                                                                                  C::C_S_FIELD_DELIMITER)
-                                                : QString();
+    const QString sMessage =
+        fields.size() > 10 ? fields.at(10).toString().replace(C::C_S_RECORD_DELIMITER, C::C_S_FIELD_DELIMITER) : QString();
     PopupCB *popup = app->displaySecondLevelAuthPopup(entries.sUserId, entries.sMemberId, C::SecondLevelAuth_ChangePwd,
                                                       iVendorId, bLinkEnabled, iValidity, sMessage);
     oSecondLevelAuthPopup = popup;
@@ -295,8 +294,8 @@ void ChangePasswordCB::sendLoginRequest(const PasswordChecks::Entries &entries)
         const int iMode = m_bStreaming ? C::VAL_MODE_STREAMING : C::VAL_MODE_LITE;
         const int iKind = m_bStreaming ? C::C_S_LOGIN_HALVO_MOBILE_STREAMING : C::C_S_LOGIN_HALVO_MOBILE_REFRESH;
         // The user registers itself with the application once its request is out.
-        auto *oUser = new User(entries.sUserId, entries.sPassword, entries.sNewPassword, entries.sMemberId, QString(),
-                               iMode, iKind, m_bTCChecked, link());
+        auto *oUser = new User(entries.sUserId, entries.sPassword, entries.sNewPassword, entries.sMemberId, QString(), iMode,
+                               iKind, m_bTCChecked, link());
         if (!oUser->isSendLoginRequest())
             showLoginFailed();
     } catch (const std::exception &e) {

@@ -126,8 +126,7 @@ private:
     bool m_bSubscribed = false;
     QString m_sFocusedInput;
     QPointer<User> m_openingUser;
-    QPointer<QQuickItem> m_txtMemberId, m_txtLogin, m_txtPassword, m_txtNewPassword, m_txtConfirmPassword,
-        m_lblFooter;
+    QPointer<QQuickItem> m_txtMemberId, m_txtLogin, m_txtPassword, m_txtNewPassword, m_txtConfirmPassword, m_lblFooter;
     // The second-factor popup while it is open.
     QPointer<QObject> oSecondLevelAuthPopup;
 };

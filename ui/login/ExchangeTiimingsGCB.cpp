@@ -34,9 +34,8 @@ void ExchangeTiimingsGCB::ExchangeTimings_creationCompleteHandler()
 void ExchangeTiimingsGCB::sendRequest()
 {
     try {
-        ReportsBL::getExchangeTimings(
-            whileAlive(this, &ExchangeTiimingsGCB::SuccessCallBack),
-            whileAlive(this, &ExchangeTiimingsGCB::FailCallBack));
+        ReportsBL::getExchangeTimings(whileAlive(this, &ExchangeTiimingsGCB::SuccessCallBack),
+                                      whileAlive(this, &ExchangeTiimingsGCB::FailCallBack));
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("getExchangeTimings"), QString::fromUtf8(e.what()));
         FailCallBack();

@@ -245,8 +245,8 @@ void LoginCB::listenForNetworkAvailable()
 {
     if (m_networkAvailable.isValid())
         return;
-    m_networkAvailable = application().addEventListener(CustomEvent::NETWORK_AVAILABLE, this,
-                                                        [this](EventBase &) { setBrokerSettings(); });
+    m_networkAvailable =
+        application().addEventListener(CustomEvent::NETWORK_AVAILABLE, this, [this](EventBase &) { setBrokerSettings(); });
 }
 
 void LoginCB::stopListeningForNetwork()
@@ -484,8 +484,8 @@ void LoginCB::btnLogin_clickHandler()
 void LoginCB::showFieldMessage(const QString &sMessage, QQuickItem *field)
 {
     TavixCB &app = application();
-    app.displayPopup(sMessage, AlertsCB::ALERTYPE_INFO, [&app](QObject *component) { app.setFocusToUIComp(component); },
-                     field);
+    app.displayPopup(
+        sMessage, AlertsCB::ALERTYPE_INFO, [&app](QObject *component) { app.setFocusToUIComp(component); }, field);
 }
 
 bool LoginCB::ValidateData(const QString &sMemberIdValue, const QString &sUserId, const QString &sPasswordValue)
@@ -506,8 +506,7 @@ bool LoginCB::ValidateData(const QString &sMemberIdValue, const QString &sUserId
         {bMember && sMemberIdValue.contains(u' '), "Member Id contains space character.", m_txtMemberId},
         {bMember && sMemberIdValue.isEmpty(), "Please enter Member Id.", m_txtMemberId},
         {bMember && sMemberIdValue.size() > idMaxLength(), "Member Id should be <=10 characters.", m_txtMemberId},
-        {bMember && !InputChecks::IsAlphaNumeric(sMemberIdValue), "Member Id contains invalid characters.",
-         m_txtMemberId},
+        {bMember && !InputChecks::IsAlphaNumeric(sMemberIdValue), "Member Id contains invalid characters.", m_txtMemberId},
         {sUserId.contains(u' '), "User Id contains space character.", m_txtLogin},
         {sUserId.isEmpty(), "Please enter User Id.", m_txtLogin},
         {sUserId.size() > idMaxLength(), "User Id should be <=10 characters.", m_txtLogin},
@@ -521,10 +520,10 @@ bool LoginCB::ValidateData(const QString &sMemberIdValue, const QString &sUserId
     for (const Check &check : checks) {
         if (!check.bFails)
             continue;
-        const QString sMessage = check.sMessage ? QString::fromLatin1(check.sMessage)
-                                                : QStringLiteral("Password should be >= 6 and <= ")
-                                                      + QString::number(C::C_V_PASSWORD_LENGTH)
-                                                      + QStringLiteral(" characters.");
+        const QString sMessage = check.sMessage
+                                     ? QString::fromLatin1(check.sMessage)
+                                     : QStringLiteral("Password should be >= 6 and <= ") +
+                                           QString::number(C::C_V_PASSWORD_LENGTH) + QStringLiteral(" characters.");
         showFieldMessage(sMessage, check.field);
         return false;
     }

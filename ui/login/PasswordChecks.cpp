@@ -49,8 +49,8 @@ Result checkSpaceAndEmpty(const QString &sText, const QString &sName, Input inpu
 Result checkLengthAndCharacters(const QString &sText, const QString &sName, Input input)
 {
     if (sText.size() < kPasswordMinLength || sText.size() > Constants::C_V_PASSWORD_LENGTH)
-        return fail(sName + QStringLiteral(" should be >= 6 and <= ") + QString::number(Constants::C_V_PASSWORD_LENGTH)
-                        + QStringLiteral(" characters."),
+        return fail(sName + QStringLiteral(" should be >= 6 and <= ") + QString::number(Constants::C_V_PASSWORD_LENGTH) +
+                        QStringLiteral(" characters."),
                     input);
     // Printable ASCII 33 to 126 only.
     if (!Utilities::IsAlphaNumeric(sText, true))

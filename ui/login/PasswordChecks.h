@@ -11,7 +11,14 @@ struct PasswordChecks
 {
     PasswordChecks() = delete;
 
-    enum class Input { MemberId, UserId, Password, NewPassword, ConfirmPassword };
+    enum class Input
+    {
+        MemberId,
+        UserId,
+        Password,
+        NewPassword,
+        ConfirmPassword
+    };
 
     struct Entries
     {

@@ -90,8 +90,7 @@ protected:
     // Sends one request built by `send`. A typed value refused for its characters shows
     // `sInvalidText` in the error line; any other failure to build or send ends like a failed
     // transport (`onFailure`). Either way the busy flag goes off.
-    void sendRequest(const std::function<void()> &send, const QString &sInvalidText,
-                     const std::function<void()> &onFailure);
+    void sendRequest(const std::function<void()> &send, const QString &sInvalidText, const std::function<void()> &onFailure);
 
     // -101 and -100 at the start of a reply: the application's server-failure popup or its
     // session expiry. True when the reply was one of them.

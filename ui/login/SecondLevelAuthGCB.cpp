@@ -85,8 +85,7 @@ void SecondLevelAuthGCB::AuthenticateUser()
             if (m_bSynchronize)
                 User::GetSecondLevelSyncResponse(UserId(), GroupId(), m_sToken1, m_sToken2, onResult, onFailure, link());
             else
-                User::GetSecondLevelAuthResponse(UserId(), GroupId(), m_sToken1, true, Mode(), onResult, onFailure,
-                                                 link());
+                User::GetSecondLevelAuthResponse(UserId(), GroupId(), m_sToken1, true, Mode(), onResult, onFailure, link());
         },
         InvalidCharactersText, [this] { failCallbackAuthStatus(); });
 }

@@ -196,8 +196,8 @@ void VarnisGCB::successCallbackRegenStatus(const QString &sReply)
     setBusy(false);
     const QStringList aFields = sReply.split(Constants::C_S_FIELD_DELIMITER);
     // A missing field is not an empty one: "0" alone counts as sent.
-    const bool bSent = (fieldIs(aFields, 0, u"0") || fieldIs(aFields, 0, u"3")) && !fieldIs(aFields, 1, u"")
-                       && !fieldIs(aFields, 2, u"");
+    const bool bSent =
+        (fieldIs(aFields, 0, u"0") || fieldIs(aFields, 0, u"3")) && !fieldIs(aFields, 1, u"") && !fieldIs(aFields, 2, u"");
     if (bSent)
         setMatrixText(QStringLiteral("New 2FA Password sent. Please re-enter."));
     else

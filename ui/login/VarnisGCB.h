@@ -17,7 +17,8 @@ class VarnisGCB : public SecondFactorFormCB
     QML_ELEMENT
     Q_PROPERTY(bool IsCipherLnkEnabled READ IsCipherLnkEnabled WRITE setIsCipherLnkEnabled NOTIFY IsCipherLnkEnabledChanged)
     Q_PROPERTY(int ClipherValidity READ ClipherValidity WRITE setClipherValidity NOTIFY ClipherValidityChanged)
-    Q_PROPERTY(QString CipherLoginMessage READ CipherLoginMessage WRITE setCipherLoginMessage NOTIFY CipherLoginMessageChanged)
+    Q_PROPERTY(
+        QString CipherLoginMessage READ CipherLoginMessage WRITE setCipherLoginMessage NOTIFY CipherLoginMessageChanged)
     Q_PROPERTY(QString cipher READ cipher WRITE setCipher NOTIFY cipherChanged)
     Q_PROPERTY(QString matrixText READ matrixText NOTIFY matrixTextChanged)
     Q_PROPERTY(bool bRegenerate READ bRegenerate NOTIFY regenerateChanged)

@@ -74,8 +74,8 @@ void NewsListCB::fetchNews(const NewsFilter &filter, int iRecords)
     const QPointer<NewsListCB> self(this);
     try {
         News::getNewsHistoryData(
-            Constants::C_S_NEWS_HISTORY_URL, user->getUserId(), user->getGroupId(), user->getExchangeAllowed(),
-            filter.sISIN, user->getIISSessionId(), iRecords,
+            Constants::C_S_NEWS_HISTORY_URL, user->getUserId(), user->getGroupId(), user->getExchangeAllowed(), filter.sISIN,
+            user->getIISSessionId(), iRecords,
             [self, iFetch](const QString &sReply) {
                 if (self)
                     self->onReply(iFetch, sReply);

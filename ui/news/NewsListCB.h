@@ -16,7 +16,7 @@ class Scrip;
 struct NewsFilter
 {
     QString sISIN;
-    QString sSegment;    // mapped segment id
+    QString sSegment; // mapped segment id
     QString sToken;
     QString sAssetToken; // empty when the instrument has no underlying (0, or unset)
     QString sDesc;
@@ -66,7 +66,13 @@ protected:
     virtual std::vector<std::shared_ptr<News>> rowsFor(const QList<std::shared_ptr<News>> &stories) const;
 
 private:
-    enum class State { None, Busy, Data, NoData };
+    enum class State
+    {
+        None,
+        Busy,
+        Data,
+        NoData
+    };
     void setState(State state);
     void onReply(int iFetch, const QString &sReply);
     void onFailure(int iFetch);

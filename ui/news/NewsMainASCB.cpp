@@ -96,7 +96,7 @@ void NewsMainASCB::btnLookup_clickHandler()
         return;
     EventTarget::removeEventListener(m_lookupListener);
     PopupCB *lookup = app->displaySymbolLookupPopup(Constants::ScripLookup_Activity_SecurityNContractInfo,
-                                                     Constants::ScripLookup_Mode_Single_Select);
+                                                    Constants::ScripLookup_Mode_Single_Select);
     if (lookup)
         m_lookupListener =
             EventTarget::addEventListener(lookup, CustomEvent::SCRIP_ADD, this, &NewsMainASCB::scripAddHandler);
@@ -135,6 +135,6 @@ void NewsMainASCB::btnRefresh_clickHandler()
 namespace {
 // The instrument filter outlives the screens; it joins the GlobalRegistry.
 [[maybe_unused]] const bool bJoinedGlobalRegistry =
-    TAVIX_JOIN(NewsMainASCB::scripISIN, NewsMainASCB::scripMKTSEG, NewsMainASCB::scripTOKEN,
-               NewsMainASCB::scripASSETTOKEN, NewsMainASCB::scripDesc);
+    TAVIX_JOIN(NewsMainASCB::scripISIN, NewsMainASCB::scripMKTSEG, NewsMainASCB::scripTOKEN, NewsMainASCB::scripASSETTOKEN,
+               NewsMainASCB::scripDesc);
 } // namespace

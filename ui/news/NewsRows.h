@@ -15,7 +15,10 @@ class NewsRows : public RowListModel<std::shared_ptr<News>>
     QML_UNCREATABLE("News lists belong to their screens")
 
 public:
-    enum Roles { NewsRole = Qt::UserRole + 1 };
+    enum Roles
+    {
+        NewsRole = Qt::UserRole + 1
+    };
 
     using RowListModel::RowListModel;
 

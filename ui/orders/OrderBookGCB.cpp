@@ -52,11 +52,11 @@ void OrderBookGCB::componentComplete()
 void OrderBookGCB::listenForRowEvents()
 {
     if (!m_modifyListener.isValid())
-        m_modifyListener = EventTarget::addEventListener(this, CustomEvent::MODIFY_ORDER, this,
-                                                         &OrderBookGCB::sendModifyOrdReq);
+        m_modifyListener =
+            EventTarget::addEventListener(this, CustomEvent::MODIFY_ORDER, this, &OrderBookGCB::sendModifyOrdReq);
     if (!m_cancelListener.isValid())
-        m_cancelListener = EventTarget::addEventListener(this, CustomEvent::CANCEL_ORDER, this,
-                                                         &OrderBookGCB::sendCancelOrdReq);
+        m_cancelListener =
+            EventTarget::addEventListener(this, CustomEvent::CANCEL_ORDER, this, &OrderBookGCB::sendCancelOrdReq);
 }
 
 void OrderBookGCB::stopListeningForRowEvents()
@@ -232,9 +232,9 @@ void OrderBookGCB::sendCancelOrderRequest()
         oCancel->setParticipantId(oUser->getBSEPartType());
 
     const UserInfo &info = oUser->getUserInfo();
-    const int iResult = ExchangeManager::sendOrderRequest(oCancel, oUser->getQJToken(), oUser->getUserId(),
-                                                          info.getQJProfileDBConString(), info.getQJMsmqpath(),
-                                                          info.getOFConString());
+    const int iResult =
+        ExchangeManager::sendOrderRequest(oCancel, oUser->getQJToken(), oUser->getUserId(), info.getQJProfileDBConString(),
+                                          info.getQJMsmqpath(), info.getOFConString());
     if (iResult == ExchangeManager::ORDER_SENT)
         showInfo(QStringLiteral("Order cancellation request sent"));
     else if (iResult == ExchangeManager::NO_CONNECTION)

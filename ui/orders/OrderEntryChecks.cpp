@@ -107,36 +107,39 @@ struct PriceField
     bool bZeroTest = false;
 };
 
-const PriceField kPrice{QStringLiteral("Please enter Price"), QStringLiteral("Please enter valid Price"),
+const PriceField kPrice{QStringLiteral("Please enter Price"),
+                        QStringLiteral("Please enter valid Price"),
                         QStringLiteral("Invalid digits after decimal in Price"),
                         QStringLiteral("Price should be less than or equal to 99999.9999"),
-                        QStringLiteral("Price should be be less than or equal to 9999999.99"), true};
+                        QStringLiteral("Price should be be less than or equal to 9999999.99"),
+                        true};
 const PriceField kTrigger{QStringLiteral("Please enter Triggered Price"),
                           QStringLiteral("Please enter valid Triggered Price"),
                           QStringLiteral("Invalid digits after decimal in Triggered Price"),
                           QStringLiteral("Triggered Price should be less than or equal to 99999.9999"),
-                          QStringLiteral("Triggered Price should be less than or equal to 9999999.99"), false};
+                          QStringLiteral("Triggered Price should be less than or equal to 9999999.99"),
+                          false};
 const PriceField kSecondLegPrice{QStringLiteral("Please enter Second Leg Price"),
                                  QStringLiteral("Please enter valid Second Leg Price"),
                                  QStringLiteral("Invalid digits after decimal in Second Leg Price"),
                                  QStringLiteral("Second Leg Price should be less than or equal to 99999.9999"),
                                  QStringLiteral("Second Leg Price should be be less than or equal to 9999999.99"),
                                  false};
-const PriceField kSecondLegTrigger{
-    QStringLiteral("Please enter Second Leg Triggered Price"),
-    QStringLiteral("Please enter valid Second Leg Triggered Price"),
-    QStringLiteral("Invalid digits after decimal in Second Leg Triggered Price"),
-    QStringLiteral("Second Leg Triggered Price should be less than or equal to 99999.9999"),
-    QStringLiteral("Second Leg Triggered Price should be less than or equal to 9999999.99"), false};
+const PriceField kSecondLegTrigger{QStringLiteral("Please enter Second Leg Triggered Price"),
+                                   QStringLiteral("Please enter valid Second Leg Triggered Price"),
+                                   QStringLiteral("Invalid digits after decimal in Second Leg Triggered Price"),
+                                   QStringLiteral("Second Leg Triggered Price should be less than or equal to 99999.9999"),
+                                   QStringLiteral("Second Leg Triggered Price should be less than or equal to 9999999.99"),
+                                   false};
 
 bool isCurrencySegment(int iSegment)
 {
-    return oneOf(iSegment, {Constants::C_V_MSX_DERIVATIVES, Constants::C_V_NSX_DERIVATIVES,
-                            Constants::C_V_BSECDX_DERIVATIVES});
+    return oneOf(iSegment,
+                 {Constants::C_V_MSX_DERIVATIVES, Constants::C_V_NSX_DERIVATIVES, Constants::C_V_BSECDX_DERIVATIVES});
 }
 
-OrderEntryChecks::Refusal checkPriceField(const OrderEntrySnapshot &state, const QString &text,
-                                          const PriceField &field, int iAllowedDecimals)
+OrderEntryChecks::Refusal checkPriceField(const OrderEntrySnapshot &state, const QString &text, const PriceField &field,
+                                          int iAllowedDecimals)
 {
     if (text.isEmpty())
         return field.sEmpty;
@@ -307,16 +310,13 @@ OrderEntryChecks::Refusal OrderEntryChecks::validateModifyType(const OrderEntryS
     const QString sName = Utilities::getExchangeInstrumentName(iSegment);
     const bool bFromRegular = oneOf(iStored, {1, 2});
     const bool bFromStopLoss = oneOf(iStored, {3, 4});
-    if (bFromRegular && isStopLossCode(iNew)
-        && oneOf(iSegment, {3, 4, 5, 9, 11, 15, 16, 18, 21, 25, 27, 32, 38}))
-        return QStringLiteral("You cannot modify RL order type to SL order type for ") + sName
-               + QStringLiteral(" market");
-    const bool bSlBanned = iSegment == Constants::C_V_NMCE_DERIVATIVES
-                           || (oneOf(iSegment, {Constants::C_V_BSE_CASH, Constants::C_V_BSE_DERIVATIVES})
-                               && !Constants::STOPLOSS_ENHANCEMENT_ALLOWED);
+    if (bFromRegular && isStopLossCode(iNew) && oneOf(iSegment, {3, 4, 5, 9, 11, 15, 16, 18, 21, 25, 27, 32, 38}))
+        return QStringLiteral("You cannot modify RL order type to SL order type for ") + sName + QStringLiteral(" market");
+    const bool bSlBanned = iSegment == Constants::C_V_NMCE_DERIVATIVES ||
+                           (oneOf(iSegment, {Constants::C_V_BSE_CASH, Constants::C_V_BSE_DERIVATIVES}) &&
+                            !Constants::STOPLOSS_ENHANCEMENT_ALLOWED);
     if (bFromStopLoss && oneOf(iNew, {1, 2}) && bSlBanned)
-        return QStringLiteral("You cannot modify SL order type to RL order type for ") + sName
-               + QStringLiteral(" market");
+        return QStringLiteral("You cannot modify SL order type to RL order type for ") + sName + QStringLiteral(" market");
     return std::nullopt;
 }
 
@@ -331,14 +331,14 @@ OrderEntryChecks::Refusal OrderEntryChecks::validateOrderType(const OrderEntrySn
 
     if (iSegment == Constants::C_V_DGCX_DERIVATIVES && V == Constants::C_V_ORDER_IOC) {
         const QString sPrice = fieldText(state.price);
-        if (T == Constants::C_V_ORDER_REGULARLOT && DecimalText::isPlain(sPrice)
-            && DecimalText::scaledAbove(sPrice, 1, 0) == false)
+        if (T == Constants::C_V_ORDER_REGULARLOT && DecimalText::isPlain(sPrice) &&
+            DecimalText::scaledAbove(sPrice, 1, 0) == false)
             return QStringLiteral("Please enter Valid Price");
         if (T == Constants::C_V_ORDER_REGULARLOT || T == Constants::C_V_ORDER_STOPLOSS)
             return QStringLiteral("IOC with Limit Order is not allowed for DGCX");
     }
-    if (oneOf(iSegment, {Constants::C_V_MCX_DERIVATIVES, Constants::C_V_NSEL_DERIVATIVES,
-                         Constants::C_V_DGCX_DERIVATIVES, Constants::C_V_BFX_DERIVATIVES})) {
+    if (oneOf(iSegment, {Constants::C_V_MCX_DERIVATIVES, Constants::C_V_NSEL_DERIVATIVES, Constants::C_V_DGCX_DERIVATIVES,
+                         Constants::C_V_BFX_DERIVATIVES})) {
         const int iInstrument = state.iInstrumentId;
         if (oneOf(iInstrument, {13, 14, 15, 16}) && T != Constants::C_V_ORDER_REGULARLOT)
             return QStringLiteral("Auction is allowed only for RL Limit Order");
@@ -358,20 +358,17 @@ OrderEntryChecks::Refusal OrderEntryChecks::validateOrderType(const OrderEntrySn
         return QStringLiteral("Call Auction is valid for IOC order");
     if (T == Constants::C_V_ORDER_CALLAUCTION2 && V != Constants::C_V_ORDER_VALID_TILL_DAY)
         return QStringLiteral("Only Day Validity is allowed in Call Auction 2 Session");
-    if (iSegment == Constants::C_V_BSE_CASH && state.iSPOS == 1
-        && state.sSPMarketStatus == Constants::C_S_OPEN_TEXT) {
+    if (iSegment == Constants::C_V_BSE_CASH && state.iSPOS == 1 && state.sSPMarketStatus == Constants::C_S_OPEN_TEXT) {
         if (T != Constants::C_V_ORDER_REGULARLOT)
             return QStringLiteral("Only Regular Order is allowed in Special Pre Open Session");
         if (!oneOf(V, {1, 2, 4}))
             return QStringLiteral("Selected Validity is not allowed in Special Pre Open Session");
     }
-    if (iSegment == Constants::C_V_BSE_CASH && state.iPCA == 1
-        && state.sPCAMarketStatus == Constants::C_S_OPEN_TEXT) {
+    if (iSegment == Constants::C_V_BSE_CASH && state.iPCA == 1 && state.sPCAMarketStatus == Constants::C_S_OPEN_TEXT) {
         if (!oneOf(T, {1, 2}))
             return QStringLiteral("SL order is not allowed in Periodic Call Auction Session");
         if (bMarginPlus)
-            return Constants::C_S_PRODUCTTYPE_MP_TEXT
-                   + QStringLiteral(" is not allowed in Periodic Call Auction Session");
+            return Constants::C_S_PRODUCTTYPE_MP_TEXT + QStringLiteral(" is not allowed in Periodic Call Auction Session");
         if (!oneOf(V, {4, 1}))
             return QStringLiteral("Selected validity is not allowed in Periodic Call Auction Session");
     }
@@ -443,32 +440,32 @@ OrderEntryChecks::Refusal OrderEntryChecks::validateQty(const OrderEntrySnapshot
         break;
     case Constants::C_V_MSX_CASH:
         if (Q * Constants::C_V_MCXSX_EQ_DQPERC > D * 100)
-            return QStringLiteral("The disclosed quantity cannot be less than ")
-                   + QString::number(Constants::C_V_MCXSX_EQ_DQPERC) + sPercentOf;
+            return QStringLiteral("The disclosed quantity cannot be less than ") +
+                   QString::number(Constants::C_V_MCXSX_EQ_DQPERC) + sPercentOf;
         break;
     case Constants::C_V_MSX_FAO:
         if (Q * Constants::C_V_MCXSX_FAO_DQPERC > D * 100)
-            return QStringLiteral("The disclosed quantity cannot be less than ")
-                   + QString::number(Constants::C_V_MCXSX_FAO_DQPERC) + sPercentOf;
+            return QStringLiteral("The disclosed quantity cannot be less than ") +
+                   QString::number(Constants::C_V_MCXSX_FAO_DQPERC) + sPercentOf;
         break;
     case Constants::C_V_BSECDX_DERIVATIVES:
         if (Q * Constants::C_V_BSECDSDQ_ALLOWED > D * 100)
-            return QStringLiteral("The disclosed ") + U + QStringLiteral(" cannot be less than ")
-                   + QString::number(Constants::C_V_BSECDSDQ_ALLOWED) + QStringLiteral("% of ") + U;
+            return QStringLiteral("The disclosed ") + U + QStringLiteral(" cannot be less than ") +
+                   QString::number(Constants::C_V_BSECDSDQ_ALLOWED) + QStringLiteral("% of ") + U;
         break;
     case Constants::C_V_ADX_CASH: {
         const int A = Constants::C_V_ADXQTY_FORDQ;
         const int MIN = Constants::C_V_ADX_MINDQ;
         const int MAX = Constants::C_V_ADX_MAXDQ;
         if (Q < A)
-            return U + QStringLiteral(" should be minimum ") + QString::number(A) + QStringLiteral(" for enterring Disc")
-                   + U;
+            return U + QStringLiteral(" should be minimum ") + QString::number(A) + QStringLiteral(" for enterring Disc") +
+                   U;
         if (MIN > 0 && Q * MIN > D * 100)
-            return QStringLiteral("Disclosed ") + U + QStringLiteral(" needs to be minimum ") + QString::number(MIN)
-                   + QStringLiteral("% of the Order ") + U + QStringLiteral("  specified");
+            return QStringLiteral("Disclosed ") + U + QStringLiteral(" needs to be minimum ") + QString::number(MIN) +
+                   QStringLiteral("% of the Order ") + U + QStringLiteral("  specified");
         if (MAX >= 0 && Q * MAX < D * 100)
-            return QStringLiteral("Disclosed ") + U + QStringLiteral(" needs to be maximum ") + QString::number(MAX)
-                   + QStringLiteral("% of the Order Quantity specified");
+            return QStringLiteral("Disclosed ") + U + QStringLiteral(" needs to be maximum ") + QString::number(MAX) +
+                   QStringLiteral("% of the Order Quantity specified");
         break;
     }
     default:
@@ -506,15 +503,15 @@ OrderEntryChecks::Refusal OrderEntryChecks::validateMPOrderType(const OrderEntry
         return QStringLiteral("Modification of RL MKT not allowed for Margin Plus");
     if (S == 1)
         return QStringLiteral("Modification to RL not allowed for Margin Plus");
-    if (state.iRequestType == Constants::C_V_ORDER_REQUEST_MODIFY && isStopLossCode(S)
-        && (state.sStoredOrderType == Constants::C_S_ORDER_REGULARLOT_TEXT
-            || state.sStoredOrderType == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT))
+    if (state.iRequestType == Constants::C_V_ORDER_REQUEST_MODIFY && isStopLossCode(S) &&
+        (state.sStoredOrderType == Constants::C_S_ORDER_REGULARLOT_TEXT ||
+         state.sStoredOrderType == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT))
         return QStringLiteral("Modification form RL to SL not allowed");
     return std::nullopt;
 }
 
-OrderEntryChecks::Refusal OrderEntryChecks::validateSecondLegPrice(const OrderEntrySnapshot &state,
-                                                                   const QString &sPrice, const QString &sTrigger)
+OrderEntryChecks::Refusal OrderEntryChecks::validateSecondLegPrice(const OrderEntrySnapshot &state, const QString &sPrice,
+                                                                   const QString &sTrigger)
 {
     const int S = codeOf(state.secondLegOrderType);
     const auto decimals = allowedDecimals(state);
@@ -552,8 +549,8 @@ OrderEntryChecks::Refusal OrderEntryChecks::validateDays(const OrderEntrySnapsho
     const int iRemaining = Utilities::CalculateDifference_In_Days(sExpiry);
     if (*days > iRemaining)
         return QStringLiteral("Number of days cannot be more than days remaining to expiry. Days entered should be "
-                              "from 1 to ")
-               + QString::number(iRemaining) + QStringLiteral(" days");
+                              "from 1 to ") +
+               QString::number(iRemaining) + QStringLiteral(" days");
     return std::nullopt;
 }
 
@@ -568,7 +565,8 @@ OrderEntryChecks::Refusal OrderEntryChecks::validateMarketProtection(const Order
         return sLimit;
     if (!DecimalText::isPlain(sProtPer))
         return QStringLiteral("Enter Valid Mkt Prot %");
-    if (DecimalText::scaledAbove(sProtPer, 100, L).value_or(true) || !DecimalText::scaledAbove(sProtPer, 1, 0).value_or(false))
+    if (DecimalText::scaledAbove(sProtPer, 100, L).value_or(true) ||
+        !DecimalText::scaledAbove(sProtPer, 1, 0).value_or(false))
         return sLimit;
     return std::nullopt;
 }
@@ -586,8 +584,8 @@ OrderEntryChecks::Refusal OrderEntryChecks::validateServerTimeDiff(const OrderEn
     const QDateTime server = now.addMSecs(-static_cast<qint64>(Constants::iServerTimeDifference));
     if (chosen.addMSecs(60000) < server) {
         const QTime t = server.time();
-        return QStringLiteral("GTT Time cannot be less than Current Server Time ") + twoDigits(t.hour())
-               + QLatin1Char(':') + twoDigits(t.minute()) + QLatin1Char(':') + twoDigits(t.second());
+        return QStringLiteral("GTT Time cannot be less than Current Server Time ") + twoDigits(t.hour()) + QLatin1Char(':') +
+               twoDigits(t.minute()) + QLatin1Char(':') + twoDigits(t.second());
     }
     return std::nullopt;
 }
@@ -629,8 +627,8 @@ OrderEntryChecks::Outcome OrderEntryChecks::ValidateOrder(const OrderEntrySnapsh
                 return refuse(*r);
         }
         step = Step::MarginPlusComdty;
-        if (bMarginPlus && state.iMarketSegmentId == Constants::C_V_NCDEX_DERIVATIVES
-            && state.sInstrumentName == Constants::C_S_INSTRUMENT_NCDEXCOMDTY_TEXT)
+        if (bMarginPlus && state.iMarketSegmentId == Constants::C_V_NCDEX_DERIVATIVES &&
+            state.sInstrumentName == Constants::C_S_INSTRUMENT_NCDEXCOMDTY_TEXT)
             return refuse(QStringLiteral("Margin Plus orders are not allowed for COMDTY"));
         step = Step::Days;
         if (state.iMarketSegmentId != Constants::C_V_BSE_CASH && codeOf(state.validity) == Constants::C_V_ORDER_GTD) {

@@ -77,7 +77,8 @@ class OrderEntryChecks
 public:
     OrderEntryChecks() = delete;
 
-    enum class Step {
+    enum class Step
+    {
         None,
         ModifyType,
         OrderType,
@@ -109,8 +110,7 @@ public:
     static Refusal validateQty(const OrderEntrySnapshot &state, const QString &sQty, const QString &sDiscQty);
     static Refusal validatePrice(const OrderEntrySnapshot &state, const QString &sPrice, const QString &sTrigger);
     static Refusal validateMPOrderType(const OrderEntrySnapshot &state, const QString &sSecondLegTypeLabel);
-    static Refusal validateSecondLegPrice(const OrderEntrySnapshot &state, const QString &sPrice,
-                                          const QString &sTrigger);
+    static Refusal validateSecondLegPrice(const OrderEntrySnapshot &state, const QString &sPrice, const QString &sTrigger);
     static Refusal validateDays(const OrderEntrySnapshot &state, const QString &sDays);
     static Refusal validateMarketProtection(const OrderEntrySnapshot &state, const QString &sProtPer);
     static Refusal validateServerTimeDiff(const OrderEntrySnapshot &state);

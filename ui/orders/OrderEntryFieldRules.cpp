@@ -88,8 +88,8 @@ void OrderEntryFieldRules::setOrderFields()
         txtDay->setText(oOrder->getDays());
 
     const int iProtection = m_screen.marketProtection();
-    if (iProtection > 0
-        && oneOf(iSegment, {Constants::C_V_MCX_DERIVATIVES, Constants::C_V_MSX_CASH, Constants::C_V_MSX_FAO}))
+    if (iProtection > 0 &&
+        oneOf(iSegment, {Constants::C_V_MCX_DERIVATIVES, Constants::C_V_MSX_CASH, Constants::C_V_MSX_FAO}))
         txtProtPer->setText(NumberText::shortest(iProtection / 100.0));
     if (m_screen.isModify() && !isZeroText(oOrder->getProtPercentage()))
         txtProtPer->setText(
@@ -106,8 +106,8 @@ void OrderEntryFieldRules::setOrderFields()
         if (sFill == QLatin1String("1")) {
             lockValidity();
             ddlFill->setSelectedItemByLabel(Constants::C_S_VALUE_AON);
-        } else if (sValidity == Constants::C_S_VALUE_FOK || sValidity == Constants::C_S_VALUE_FAK
-                   || sValidity == Constants::C_S_VALUE_FOK_TEXT) {
+        } else if (sValidity == Constants::C_S_VALUE_FOK || sValidity == Constants::C_S_VALUE_FAK ||
+                   sValidity == Constants::C_S_VALUE_FOK_TEXT) {
             lockValidity();
             ddlFill->setSelectedItemByData(QString::number(Utilities::GetValidityValue(sValidity)));
         }
@@ -148,8 +148,8 @@ void OrderEntryFieldRules::resetAllUIComponents()
 
 void OrderEntryFieldRules::resetTxtSkins()
 {
-    for (OrderEntryControl *field : {txtQty, txtDiscQty, txtPrice, txtTriggerPrice, txtDay, txtProtPer,
-                                     txtSecondLegPrice, txtSecondLegTriggerPrice})
+    for (OrderEntryControl *field :
+         {txtQty, txtDiscQty, txtPrice, txtTriggerPrice, txtDay, txtProtPer, txtSecondLegPrice, txtSecondLegTriggerPrice})
         field->setPlainSkin(true);
 }
 
@@ -202,18 +202,17 @@ void OrderEntryFieldRules::showOrderFields()
 void OrderEntryFieldRules::cashAndEquityDerivativesQuantity(const Pass &pass)
 {
     const int iSegment = pass.iSegment;
-    if (!oneOf(iSegment, {Constants::C_V_NSE_CASH, Constants::C_V_BSE_CASH, Constants::C_V_NSE_DERIVATIVES,
-                          Constants::C_V_BSE_DERIVATIVES, Constants::C_V_NCDEX_DERIVATIVES,
-                          Constants::C_V_NMCE_DERIVATIVES, Constants::C_V_MSX_CASH, Constants::C_V_ADX_CASH,
-                          Constants::C_V_DFM_CASH, Constants::C_V_MSX_FAO}))
+    if (!oneOf(iSegment,
+               {Constants::C_V_NSE_CASH, Constants::C_V_BSE_CASH, Constants::C_V_NSE_DERIVATIVES,
+                Constants::C_V_BSE_DERIVATIVES, Constants::C_V_NCDEX_DERIVATIVES, Constants::C_V_NMCE_DERIVATIVES,
+                Constants::C_V_MSX_CASH, Constants::C_V_ADX_CASH, Constants::C_V_DFM_CASH, Constants::C_V_MSX_FAO}))
         return;
     txtQty->show();
     grpSecondLegOrder->hide();
-    if (!pass.bIoc && iSegment != Constants::C_V_NMCE_DERIVATIVES
-        && !(iSegment == Constants::C_V_NCDEX_DERIVATIVES && isStopLoss(orderTypeCode())))
+    if (!pass.bIoc && iSegment != Constants::C_V_NMCE_DERIVATIVES &&
+        !(iSegment == Constants::C_V_NCDEX_DERIVATIVES && isStopLoss(orderTypeCode())))
         txtDiscQty->show();
-    if ((iSegment == Constants::C_V_NSE_CASH || iSegment == Constants::C_V_NSE_DERIVATIVES)
-        && isStopLoss(orderTypeCode()))
+    if ((iSegment == Constants::C_V_NSE_CASH || iSegment == Constants::C_V_NSE_DERIVATIVES) && isStopLoss(orderTypeCode()))
         txtDiscQty->hide();
 }
 
@@ -236,9 +235,9 @@ void OrderEntryFieldRules::mcxSxCashQuantity(const Pass &pass)
 // MCX, DGCX, BFX, MCX-SX currency and equity derivatives, GBOT: lots.
 void OrderEntryFieldRules::lotQuantity(const Pass &pass)
 {
-    if (!oneOf(pass.iSegment, {Constants::C_V_MCX_DERIVATIVES, Constants::C_V_DGCX_DERIVATIVES,
-                               Constants::C_V_BFX_DERIVATIVES, Constants::C_V_MSX_DERIVATIVES,
-                               Constants::C_V_MSX_FAO, Constants::C_V_GBOT_DERIVATIVES}))
+    if (!oneOf(pass.iSegment,
+               {Constants::C_V_MCX_DERIVATIVES, Constants::C_V_DGCX_DERIVATIVES, Constants::C_V_BFX_DERIVATIVES,
+                Constants::C_V_MSX_DERIVATIVES, Constants::C_V_MSX_FAO, Constants::C_V_GBOT_DERIVATIVES}))
         return;
     txtQty->show();
     lotCaptions();
@@ -285,8 +284,8 @@ void OrderEntryFieldRules::bseCurrencyQuantity(const Pass &pass)
 // fields follow its order type.
 void OrderEntryFieldRules::marginPlusLeg()
 {
-    if (m_screen.m_selectors.productValue() != Constants::C_S_PRODUCTTYPE_MP_VALUE
-        || !oneOf(m_screen.mpTradingAllowed(), {1, 2, 3}))
+    if (m_screen.m_selectors.productValue() != Constants::C_S_PRODUCTTYPE_MP_VALUE ||
+        !oneOf(m_screen.mpTradingAllowed(), {1, 2, 3}))
         return;
     DropdownCB *const ddlOrderType = m_screen.ddlOrderType();
     grpSecondLegOrder->show();
@@ -301,13 +300,12 @@ void OrderEntryFieldRules::marginPlusLeg()
         txtDiscQty->setEnabled(false);
     }
     const QString sSecondLeg = OrderEntrySelectors::label(m_screen.ddlSecondLegOrderType());
-    if (sSecondLeg == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT
-        || sSecondLeg == Constants::C_S_ORDER_STOPLOSS_MARKET_TEXT) {
+    if (sSecondLeg == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT ||
+        sSecondLeg == Constants::C_S_ORDER_STOPLOSS_MARKET_TEXT) {
         txtSecondLegPrice->setText(QStringLiteral("0"));
         txtSecondLegPrice->setEnabled(false);
     }
-    if (sSecondLeg == Constants::C_S_ORDER_REGULARLOT_TEXT
-        || sSecondLeg == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT) {
+    if (sSecondLeg == Constants::C_S_ORDER_REGULARLOT_TEXT || sSecondLeg == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT) {
         txtSecondLegTriggerPrice->setText(QString());
         txtSecondLegTriggerPrice->setEnabled(false);
     }
@@ -338,8 +336,8 @@ void OrderEntryFieldRules::priceFields()
 void OrderEntryFieldRules::goodTillFields(const Pass &pass)
 {
     const OrderPtr &oOrder = m_screen.Order();
-    if (pass.iSegment != Constants::C_V_BSE_CASH && pass.iValidity == Constants::C_V_ORDER_GTD
-        && m_screen.ddlValidity()->isEnabled()) {
+    if (pass.iSegment != Constants::C_V_BSE_CASH && pass.iValidity == Constants::C_V_ORDER_GTD &&
+        m_screen.ddlValidity()->isEnabled()) {
         txtDay->show();
         txtDay->setEnabled(true);
         if (m_screen.isModify())
@@ -400,10 +398,10 @@ void OrderEntryFieldRules::marketProtectionField(const Pass &pass)
 {
     const int iProtection = m_screen.marketProtection();
     const QString sOrderType = OrderEntrySelectors::label(m_screen.ddlOrderType());
-    if (iProtection > 0
-        && (sOrderType == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT
-            || sOrderType == Constants::C_S_ORDER_STOPLOSS_MARKET_TEXT)
-        && oneOf(pass.iSegment, {Constants::C_V_MCX_DERIVATIVES, Constants::C_V_MSX_CASH, Constants::C_V_MSX_FAO})) {
+    if (iProtection > 0 &&
+        (sOrderType == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT ||
+         sOrderType == Constants::C_S_ORDER_STOPLOSS_MARKET_TEXT) &&
+        oneOf(pass.iSegment, {Constants::C_V_MCX_DERIVATIVES, Constants::C_V_MSX_CASH, Constants::C_V_MSX_FAO})) {
         txtProtPer->show();
         imgMktProtToolTip->show();
         if (txtProtPer->text().isEmpty())
@@ -443,9 +441,9 @@ void OrderEntryFieldRules::privateOrderLock(const Pass &pass)
 
 void OrderEntryFieldRules::colBox(const Pass &pass)
 {
-    if (oneOf(pass.iSegment, {Constants::C_V_NSE_DERIVATIVES, Constants::C_V_NSX_DERIVATIVES,
-                              Constants::C_V_BSECDX_DERIVATIVES})
-        && OrderEntrySelectors::code(m_screen.ddlValidity()) == Constants::C_V_ORDER_VALID_TILL_DAY) {
+    if (oneOf(pass.iSegment,
+              {Constants::C_V_NSE_DERIVATIVES, Constants::C_V_NSX_DERIVATIVES, Constants::C_V_BSECDX_DERIVATIVES}) &&
+        OrderEntrySelectors::code(m_screen.ddlValidity()) == Constants::C_V_ORDER_VALID_TILL_DAY) {
         if (Constants::VERSION_IS_SP16B) {
             chkCOL->hide();
             imgCOLToolTip->makeInvisible();
@@ -453,8 +451,8 @@ void OrderEntryFieldRules::colBox(const Pass &pass)
             chkCOL->show();
             chkCOL->setEnabled(true);
             imgCOLToolTip->show();
-            if (m_screen.isModify()
-                || (pass.iSegment == Constants::C_V_NSE_DERIVATIVES && !m_screen.session().bNSEFAOCOLAllowed))
+            if (m_screen.isModify() ||
+                (pass.iSegment == Constants::C_V_NSE_DERIVATIVES && !m_screen.session().bNSEFAOCOLAllowed))
                 chkCOL->setEnabled(false);
         }
     } else {
@@ -465,7 +463,7 @@ void OrderEntryFieldRules::colBox(const Pass &pass)
 
 void OrderEntryFieldRules::ncdexCommodityDisclosedQuantity(const Pass &pass)
 {
-    txtDiscQty->setEnabled(!(pass.iSegment == Constants::C_V_NCDEX_DERIVATIVES
-                             && pass.scrip->getInstrumentName() == Constants::C_S_INSTRUMENT_NCDEXCOMDTY_TEXT)
-                           && txtDiscQty->isEnabled());
+    txtDiscQty->setEnabled(!(pass.iSegment == Constants::C_V_NCDEX_DERIVATIVES &&
+                             pass.scrip->getInstrumentName() == Constants::C_S_INSTRUMENT_NCDEXCOMDTY_TEXT) &&
+                           txtDiscQty->isEnabled());
 }

@@ -39,8 +39,8 @@ int segmentOf(const OrderPtr &oOrder)
 
 bool validateNSE(int iSegment)
 {
-    return !((iSegment == Constants::C_V_NSE_CASH || iSegment == Constants::C_V_NSE_DERIVATIVES)
-             && !Constants::bNSE_OrderAllowed);
+    return !((iSegment == Constants::C_V_NSE_CASH || iSegment == Constants::C_V_NSE_DERIVATIVES) &&
+             !Constants::bNSE_OrderAllowed);
 }
 
 bool validateExchangeAllowed(int iSegment)
@@ -51,8 +51,8 @@ bool validateExchangeAllowed(int iSegment)
 bool adminSquareOffBlocks(const OrderDetails &oRow)
 {
     const int iStatus = oRow.iOrderStatus();
-    return (iStatus == Constants::C_V_ORDERSTATUS_PENDING || iStatus == Constants::C_V_ORDERSTATUS_AMOSUBMITTED)
-           && oRow.sInitiatedFrom() == Constants::C_S_ADMIN_TEXT && Constants::iAdminSquareOffAllowed == 1;
+    return (iStatus == Constants::C_V_ORDERSTATUS_PENDING || iStatus == Constants::C_V_ORDERSTATUS_AMOSUBMITTED) &&
+           oRow.sInitiatedFrom() == Constants::C_S_ADMIN_TEXT && Constants::iAdminSquareOffAllowed == 1;
 }
 
 // The three checks with the wording of one action ("place", "modify", "cancel").
@@ -60,11 +60,10 @@ QString permission(const OrderPtr &oOrder, const QString &sAction, const OrderDe
 {
     const int iSegment = segmentOf(oOrder);
     if (!validateNSE(iSegment))
-        return QStringLiteral("You can not ") + sAction + QStringLiteral(" order for ")
-               + Utilities::getExchangeName(iSegment) + QStringLiteral(", Please contact your Broker");
+        return QStringLiteral("You can not ") + sAction + QStringLiteral(" order for ") +
+               Utilities::getExchangeName(iSegment) + QStringLiteral(", Please contact your Broker");
     if (!validateExchangeAllowed(iSegment))
-        return QStringLiteral("You are currently not allowed to ") + sAction
-               + QStringLiteral(" order in this segment");
+        return QStringLiteral("You are currently not allowed to ") + sAction + QStringLiteral(" order in this segment");
     if (oRow && adminSquareOffBlocks(*oRow))
         return sAdmin;
     return QString();
@@ -189,17 +188,15 @@ bool OrderEntryGCB::isSquareOff() const
 bool OrderEntryGCB::normalPreOpen() const
 {
     const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
-    return scrip && m_session.normalPreOpenStatus
-           && m_session.normalPreOpenStatus(scrip->getMarketSegmentId()) == Constants::C_S_OPEN_TEXT
-           && scrip->getPOS() == 1;
+    return scrip && m_session.normalPreOpenStatus &&
+           m_session.normalPreOpenStatus(scrip->getMarketSegmentId()) == Constants::C_S_OPEN_TEXT && scrip->getPOS() == 1;
 }
 
 bool OrderEntryGCB::specialPreOpen() const
 {
     const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
-    return scrip && m_session.specialPreOpenStatus
-           && m_session.specialPreOpenStatus(scrip->getMarketSegmentId()) == Constants::C_S_OPEN_TEXT
-           && scrip->getSPOS() == 1;
+    return scrip && m_session.specialPreOpenStatus &&
+           m_session.specialPreOpenStatus(scrip->getMarketSegmentId()) == Constants::C_S_OPEN_TEXT && scrip->getSPOS() == 1;
 }
 
 int OrderEntryGCB::marketProtection() const
@@ -223,7 +220,8 @@ QString OrderEntryGCB::wirePriceShown(const QString &sWire) const
 
 QString OrderEntryGCB::displayPrice(const QString &sWire) const
 {
-    return Utilities::ConvertToDecimal(MissingText::orEmpty(sWire), oDecimalDetails.DecimalDigits, oDecimalDetails.RoundOffDecimalDigits);
+    return Utilities::ConvertToDecimal(MissingText::orEmpty(sWire), oDecimalDetails.DecimalDigits,
+                                       oDecimalDetails.RoundOffDecimalDigits);
 }
 
 void OrderEntryGCB::setColours(bool bBuy)
@@ -276,8 +274,8 @@ void OrderEntryGCB::setViewState(const QString &sState)
 
 void OrderEntryGCB::toolTipMktProt()
 {
-    showPopup(QStringLiteral("Protection limit should be less <= ") + NumberText::shortest(marketProtection() / 100.0)
-                  + QStringLiteral("%"),
+    showPopup(QStringLiteral("Protection limit should be less <= ") + NumberText::shortest(marketProtection() / 100.0) +
+                  QStringLiteral("%"),
               AlertsCB::ALERTYPE_INFO);
 }
 
@@ -321,6 +319,5 @@ void OrderEntryGCB::toggleButton_clickHandler()
 
 void OrderEntryGCB::timeSelector(const QString &sTime)
 {
-    toggleButtonTime->setText(sTime.mid(0, 2) + QLatin1Char(':') + sTime.mid(2, 2) + QLatin1Char(':')
-                              + sTime.mid(4, 2));
+    toggleButtonTime->setText(sTime.mid(0, 2) + QLatin1Char(':') + sTime.mid(2, 2) + QLatin1Char(':') + sTime.mid(4, 2));
 }

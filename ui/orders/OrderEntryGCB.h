@@ -47,8 +47,8 @@ class OrderEntryGCB : public QQuickItem, public ResponseListener
     Q_PROPERTY(DropdownCB *ddlProductType READ ddlProductType WRITE setDdlProductType NOTIFY selectorsChanged)
     Q_PROPERTY(DropdownCB *ddlValidity READ ddlValidity WRITE setDdlValidity NOTIFY selectorsChanged)
     Q_PROPERTY(DropdownCB *ddlFill READ ddlFill WRITE setDdlFill NOTIFY selectorsChanged)
-    Q_PROPERTY(DropdownCB *ddlSecondLegOrderType READ ddlSecondLegOrderType WRITE setDdlSecondLegOrderType
-                   NOTIFY selectorsChanged)
+    Q_PROPERTY(
+        DropdownCB *ddlSecondLegOrderType READ ddlSecondLegOrderType WRITE setDdlSecondLegOrderType NOTIFY selectorsChanged)
 
     Q_PROPERTY(OrderEntryControl *txtQty MEMBER txtQty CONSTANT)
     Q_PROPERTY(OrderEntryControl *txtDiscQty MEMBER txtDiscQty CONSTANT)

@@ -51,18 +51,16 @@ std::optional<std::pair<QString, QString>> depthRecord(const QString &sMessage, 
 
 } // namespace
 
-OrderEntryLiveQuote::OrderEntryLiveQuote(OrderEntryGCB &screen) : m_screen(screen)
-{
-}
+OrderEntryLiveQuote::OrderEntryLiveQuote(OrderEntryGCB &screen) : m_screen(screen) {}
 
 QString OrderEntryLiveQuote::touchlineEntry() const
 {
     const OrderPtr &oOrder = m_screen.Order();
     const ScripPtr scrip = oOrder->getScripDetails();
-    return QString::number(Constants::C_V_TAG_MKTSEGID) + Constants::C_S_NAMEVALUE_DELIMITER
-           + QString::number(scrip->getMarketSegmentId()) + Constants::C_S_RECORD_DELIMITER
-           + QString::number(Constants::C_V_TAG_SCRIPTOKEN) + Constants::C_S_NAMEVALUE_DELIMITER
-           + QString::number(scrip->getTokenNo());
+    return QString::number(Constants::C_V_TAG_MKTSEGID) + Constants::C_S_NAMEVALUE_DELIMITER +
+           QString::number(scrip->getMarketSegmentId()) + Constants::C_S_RECORD_DELIMITER +
+           QString::number(Constants::C_V_TAG_SCRIPTOKEN) + Constants::C_S_NAMEVALUE_DELIMITER +
+           QString::number(scrip->getTokenNo());
 }
 
 bool OrderEntryLiveQuote::sendTouchline(bool bStart)

@@ -63,9 +63,8 @@ void OrderEntryLoader::loadSteps()
     if (!oOrder->getOrderSide().isEmpty()) {
         // A Margin Plus order is modified through its other leg.
         if (m_screen.isModify() && oOrder->getProductType() == Constants::C_S_PRODUCTTYPE_MP_TEXT)
-            oOrder->setOrderSide(oOrder->getOrderSide() == Constants::C_S_ORDER_BUY_TEXT
-                                     ? Constants::C_S_ORDER_SELL_TEXT
-                                     : Constants::C_S_ORDER_BUY_TEXT);
+            oOrder->setOrderSide(oOrder->getOrderSide() == Constants::C_S_ORDER_BUY_TEXT ? Constants::C_S_ORDER_SELL_TEXT
+                                                                                         : Constants::C_S_ORDER_BUY_TEXT);
         m_screen.ddlBuySell()->setSelectedItemByLabel(oOrder->getOrderSide());
     }
     if (oOrder->getOrderSide() == Constants::C_S_ORDER_BUY_TEXT)
@@ -88,22 +87,22 @@ void OrderEntryLoader::loadSteps()
         m_screen.finishOrder();
         return;
     }
-    const bool bEquity = iSegment == Constants::C_V_NSE_CASH || iSegment == Constants::C_V_BSE_CASH
-                         || iSegment == Constants::C_V_MSX_CASH || iSegment == Constants::C_V_NSEL_DERIVATIVES;
+    const bool bEquity = iSegment == Constants::C_V_NSE_CASH || iSegment == Constants::C_V_BSE_CASH ||
+                         iSegment == Constants::C_V_MSX_CASH || iSegment == Constants::C_V_NSEL_DERIVATIVES;
     if (m_screen.isModify()) {
         const QString sProduct = oOrder->getProductType();
         if (sProduct == Constants::C_S_PRODUCTTYPE_AMO_MARGIN_TEXT)
             m_screen.ddlProductType()->setSelectedItemByLabel(bEquity ? Constants::C_S_PRODUCTTYPE_MARGIN_TEXT
-                                                             : Constants::C_S_PRODUCTTYPE_INTRADAY_TEXT);
+                                                                      : Constants::C_S_PRODUCTTYPE_INTRADAY_TEXT);
         else if (sProduct == Constants::C_S_PRODUCTTYPE_AMO_DELIVERY_TEXT)
             m_screen.ddlProductType()->setSelectedItemByLabel(bEquity ? Constants::C_S_PRODUCTTYPE_DELIVERY_TEXT
-                                                             : Constants::C_S_PRODUCTTYPE_CARRYFORWARD_TEXT);
+                                                                      : Constants::C_S_PRODUCTTYPE_CARRYFORWARD_TEXT);
         else
             m_screen.ddlProductType()->setSelectedItemByLabel(sProduct);
     } else if (bEquity) {
         const QString &sDefault = Constants::C_S_DEFAULT_EQUITY_PRODUCT_TYPE;
-        if (iSegment == Constants::C_V_NSEL_DERIVATIVES && sDefault != Constants::C_S_PRODUCTTYPE_MARGIN_TEXT
-            && sDefault != Constants::C_S_PRODUCTTYPE_DELIVERY_TEXT)
+        if (iSegment == Constants::C_V_NSEL_DERIVATIVES && sDefault != Constants::C_S_PRODUCTTYPE_MARGIN_TEXT &&
+            sDefault != Constants::C_S_PRODUCTTYPE_DELIVERY_TEXT)
             m_screen.ddlProductType()->setSelectedItemByLabel(Constants::C_S_PRODUCTTYPE_MARGIN_TEXT);
         else
             m_screen.ddlProductType()->setSelectedItemByLabel(sDefault);
@@ -143,8 +142,8 @@ void OrderEntryLoader::loadSteps()
         m_screen.showPopup(sNoProducts, AlertsCB::ALERTYPE_ERROR);
         return;
     }
-    const bool bMarginPlusEntry = iRequest == Constants::C_V_ORDER_REQUEST_ENTRY
-                                  && selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE;
+    const bool bMarginPlusEntry =
+        iRequest == Constants::C_V_ORDER_REQUEST_ENTRY && selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE;
     if (bMarginPlusEntry)
         m_screen.sendMPPriceRange();
     else
@@ -153,7 +152,7 @@ void OrderEntryLoader::loadSteps()
 }
 
 void OrderEntryLoader::sendQuery(const QString &sMessageCode, std::function<void(const QString &)> onResult,
-                              std::function<void()> onFailure)
+                                 std::function<void()> onFailure)
 {
     const OrderPtr &oOrder = m_screen.Order();
     // A query that cannot be sent (no communicator) has failed like one that was not answered.
@@ -168,11 +167,11 @@ void OrderEntryLoader::sendQuery(const QString &sMessageCode, std::function<void
         const QString sProfile = user ? user->getUserInfo().getQJProfileDBConString() : QString();
         const QString sManager = user ? user->getUserInfo().getOMConString() : QString();
         if (sMessageCode == Constants::C_V_MSGCODES_BANNED_SCRIP)
-            Scrip::getScripBannedStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(),
-                                        scrip->getTokenNo(), onResult, onFailure);
+            Scrip::getScripBannedStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(), scrip->getTokenNo(),
+                                        onResult, onFailure);
         else
-            Scrip::getScripSPPreopenStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(),
-                                           scrip->getTokenNo(), onResult, onFailure);
+            Scrip::getScripSPPreopenStatus(sToken, sProfile, sManager, scrip->getMapMarketSegmentId(), scrip->getTokenNo(),
+                                           onResult, onFailure);
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("sendQuery"), QString::fromUtf8(e.what()));
         if (onFailure)
@@ -216,9 +215,9 @@ void OrderEntryLoader::createCompleteHandler()
                     self->sBannedScripFailCallback();
             });
 
-    const bool bSpecialOpen = m_screen.session().specialPreOpenStatus
-                              && m_screen.session().specialPreOpenStatus(scrip->getMarketSegmentId())
-                                     == Constants::C_S_OPEN_TEXT;
+    const bool bSpecialOpen =
+        m_screen.session().specialPreOpenStatus &&
+        m_screen.session().specialPreOpenStatus(scrip->getMarketSegmentId()) == Constants::C_S_OPEN_TEXT;
     if (scrip->getMarketSegmentId() == Constants::C_V_MSX_CASH && bSpecialOpen)
         sendQuery(
             Constants::C_V_MSGCODES_SCRIP_SPPREOPEN_REQUEST,

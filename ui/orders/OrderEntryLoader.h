@@ -15,8 +15,8 @@ class OrderEntryLoader
 public:
     // Who sends the two preliminary queries (-55 banned status, -47 pre-open status): the
     // instrument requests by default, stand-ins in tests.
-    using QuerySender = std::function<void(const QString &sMessageCode, std::function<void(const QString &)>,
-                                           std::function<void()>)>;
+    using QuerySender =
+        std::function<void(const QString &sMessageCode, std::function<void(const QString &)>, std::function<void()>)>;
 
     explicit OrderEntryLoader(OrderEntryGCB &screen) : m_screen(screen) {}
 

@@ -65,9 +65,7 @@ bool isEquitySegment(int iSegment)
 
 } // namespace
 
-OrderEntryOptionLists::OrderEntryOptionLists(OrderEntryGCB &screen) : m_screen(screen)
-{
-}
+OrderEntryOptionLists::OrderEntryOptionLists(OrderEntryGCB &screen) : m_screen(screen) {}
 
 std::vector<SelectorItem> OrderEntryOptionLists::getOrderTypeOptions() const
 {
@@ -91,8 +89,8 @@ std::vector<SelectorItem> OrderEntryOptionLists::getOrderTypeOptions() const
     else if (iSegment == C::C_V_NCDEX_DERIVATIVES && scrip->getInstrumentName() == C::C_S_INSTRUMENT_NCDEXCOMDTY_TEXT)
         items = orderTypes({C::C_V_ORDER_REGULARLOT, C::C_V_ORDER_REGULARLOT_MARKET});
     else
-        items = orderTypes({C::C_V_ORDER_REGULARLOT, C::C_V_ORDER_REGULARLOT_MARKET, C::C_V_ORDER_STOPLOSS,
-                            C::C_V_ORDER_STOPLOSS_MARKET});
+        items = orderTypes(
+            {C::C_V_ORDER_REGULARLOT, C::C_V_ORDER_REGULARLOT_MARKET, C::C_V_ORDER_STOPLOSS, C::C_V_ORDER_STOPLOSS_MARKET});
     if (iSegment == C::C_V_NSE_CASH && C::NSECALLAUCTION2_ALLOWED)
         items.push_back(orderTypeItem(C::C_V_ORDER_CALLAUCTION2));
     return items;
@@ -188,8 +186,7 @@ bool OrderEntryOptionLists::getProductTypes()
     const bool bEquity = isEquitySegment(iSegment);
     QString &sDefault =
         bEquity ? Constants::C_S_DEFAULT_EQUITY_PRODUCT_TYPE : Constants::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE;
-    const bool bBothPreOpens =
-        iSegment == Constants::C_V_MSX_CASH && m_screen.normalPreOpen() && m_screen.specialPreOpen();
+    const bool bBothPreOpens = iSegment == Constants::C_V_MSX_CASH && m_screen.normalPreOpen() && m_screen.specialPreOpen();
     const QStringList captions = sCaptions.split(Constants::C_S_RECORD_DELIMITER);
     std::vector<SelectorItem> items;
     bool bDefaultFound = false;
@@ -320,11 +317,11 @@ void OrderEntryOptionLists::sendMPPriceRange(bool bSubmit)
         return;
     }
     const User *user = ApplicationSessionLink::instance().currentUser();
-    Scrip::getScripMarginPlusData(scrip->getMarketSegmentId(), scrip->getTokenNo(), scrip->getSymbol(),
-                                  scrip->getSeries(), scrip->getInstrumentName(), scrip->getExpiryDate(),
-                                  scrip->getStrikePrice(), scrip->getOptionType(), scrip->getDecimalLocator(),
-                                  request.iSide, request.iRequestType, double(request.nPrice),
-                                  double(request.nTrigger), user ? user->getQJToken() : QString(), onReply, onFailure);
+    Scrip::getScripMarginPlusData(scrip->getMarketSegmentId(), scrip->getTokenNo(), scrip->getSymbol(), scrip->getSeries(),
+                                  scrip->getInstrumentName(), scrip->getExpiryDate(), scrip->getStrikePrice(),
+                                  scrip->getOptionType(), scrip->getDecimalLocator(), request.iSide, request.iRequestType,
+                                  double(request.nPrice), double(request.nTrigger), user ? user->getQJToken() : QString(),
+                                  onReply, onFailure);
 }
 
 bool OrderEntryOptionLists::isFailedRangeReply(const QString &sReply)
@@ -365,14 +362,12 @@ void OrderEntryOptionLists::MPOrderSuccessCallback(const QString &sReply)
         setProductTypeComponent(sReply);
     } else {
         m_screen.iMPTradingAllowed = fieldAt(fields, 0).toInt();
-        m_screen.lblLPR->setText(QStringLiteral("LPR: ") + fieldAt(fields, 2) + QStringLiteral(" - ")
-                                 + fieldAt(fields, 3));
-        m_screen.lblTPR->setText(QStringLiteral("TPR: ") + fieldAt(fields, 4) + QStringLiteral(" - ")
-                                 + fieldAt(fields, 5));
+        m_screen.lblLPR->setText(QStringLiteral("LPR: ") + fieldAt(fields, 2) + QStringLiteral(" - ") + fieldAt(fields, 3));
+        m_screen.lblTPR->setText(QStringLiteral("TPR: ") + fieldAt(fields, 4) + QStringLiteral(" - ") + fieldAt(fields, 5));
         std::vector<SelectorItem> secondLeg;
         for (const SelectorItem &item : getOrderTypeOptions()) {
-            const bool bRegular = item.label == Constants::C_S_ORDER_REGULARLOT_TEXT
-                                  || item.label == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT;
+            const bool bRegular = item.label == Constants::C_S_ORDER_REGULARLOT_TEXT ||
+                                  item.label == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT;
             if (m_screen.isModify() || m_screen.isSquareOff() || !bRegular)
                 secondLeg.push_back(item);
         }

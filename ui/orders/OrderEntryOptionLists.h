@@ -54,8 +54,8 @@ public:
         qint64 nPrice = 0;
         qint64 nTrigger = 0;
     };
-    using RangeSender = std::function<void(const RangeRequest &, std::function<void(const QString &)>,
-                                           std::function<void()>)>;
+    using RangeSender =
+        std::function<void(const RangeRequest &, std::function<void(const QString &)>, std::function<void()>)>;
     void setRangeSender(RangeSender sender) { m_rangeSender = std::move(sender); }
 
 private:

@@ -63,7 +63,7 @@ QVariant OrderEntrySelectors::data(const DropdownCB *selector)
 void OrderEntrySelectors::connectHandlers()
 {
     static constexpr void (OrderEntryGCB::*handlers[KindCount])() = {
-        &OrderEntryGCB::ddlBuySell_changeHandler,    &OrderEntryGCB::ddlOrderType_changeHandler,
+        &OrderEntryGCB::ddlBuySell_changeHandler,     &OrderEntryGCB::ddlOrderType_changeHandler,
         &OrderEntryGCB::ddlProductType_changeHandler, &OrderEntryGCB::ddlValidity_changeHandler,
         &OrderEntryGCB::ddlFill_changeHandler,        &OrderEntryGCB::ddlSecondLegOrderType_changeHandler,
     };

@@ -17,7 +17,16 @@ class OrderEntryGCB;
 class OrderEntrySelectors
 {
 public:
-    enum Kind { BuySell, OrderType, ProductType, Validity, Fill, SecondLegOrderType, KindCount };
+    enum Kind
+    {
+        BuySell,
+        OrderType,
+        ProductType,
+        Validity,
+        Fill,
+        SecondLegOrderType,
+        KindCount
+    };
 
     explicit OrderEntrySelectors(OrderEntryGCB &screen);
 

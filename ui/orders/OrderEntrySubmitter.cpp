@@ -110,11 +110,8 @@ QString OrderEntrySubmitter::protectionHundredths(const QString &sText)
     const qsizetype dot = sValue.indexOf(u'.');
     const QString sWhole = dot < 0 ? sValue : sValue.left(dot);
     const QString sFraction = dot < 0 ? QString() : sValue.mid(dot + 1);
-    auto digitsOnly = [](const QString &s) {
-        return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
-    };
-    if (digitsOnly(sWhole) && digitsOnly(sFraction) && !(sWhole.isEmpty() && sFraction.isEmpty())
-        && sWhole.size() <= 15) {
+    auto digitsOnly = [](const QString &s) { return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); }); };
+    if (digitsOnly(sWhole) && digitsOnly(sFraction) && !(sWhole.isEmpty() && sFraction.isEmpty()) && sWhole.size() <= 15) {
         const qint64 iWhole = sWhole.isEmpty() ? 0 : sWhole.toLongLong();
         const qint64 iHundredths = (sFraction + QStringLiteral("00")).left(2).toLongLong();
         return QString::number(iWhole * 100 + iHundredths);
@@ -135,31 +132,27 @@ QVariantMap OrderEntrySubmitter::orderConfirmationRecord() const
     const bool bMarket = isMarketOrderType(sType);
     const QString sPrice = txtPrice->text();
     // The table of this submission, or the user's when none was built yet.
-    const BrokerageDetails table = brokerageDetials ? *brokerageDetials
-                                                    : BrokerageDetails(submissionUser()
-                                                                           ? submissionUser()->getBrokerageDetails()
-                                                                           : QString());
+    const BrokerageDetails table =
+        brokerageDetials ? *brokerageDetials
+                         : BrokerageDetails(submissionUser() ? submissionUser()->getBrokerageDetails() : QString());
 
     QVariantMap record;
     record.insert(QStringLiteral("Side"), m_screen.ddlBuySell()->text());
     record.insert(QStringLiteral("ScripDescription"), scrip ? scrip->getScripDesc() : QString());
     record.insert(QStringLiteral("Qty"), txtQty->text());
-    record.insert(QStringLiteral("Price"),
-                  bMarket ? kNoValue : Utilities::FormatDecimal(leadingDouble(sPrice), iDecimals));
+    record.insert(QStringLiteral("Price"), bMarket ? kNoValue : Utilities::FormatDecimal(leadingDouble(sPrice), iDecimals));
     // Without a brokerage record for the segment no value with brokerage can be given.
     QString sValue = kNoValue;
     if (!bMarket && table.hasSegment(iSegment))
         sValue = Utilities::FormatDecimalRoundOff(
-            table.getValue(iSegment, leadingDouble(txtQty->text()), leadingDouble(sPrice),
-                           m_screen.ddlBuySell()->text()),
+            table.getValue(iSegment, leadingDouble(txtQty->text()), leadingDouble(sPrice), m_screen.ddlBuySell()->text()),
             iDecimals);
     record.insert(QStringLiteral("Value"), sValue);
     record.insert(QStringLiteral("Type"), sType);
     const bool bValidity = m_screen.ddlValidity()->isEnabled();
     record.insert(QStringLiteral("Validity"), bValidity ? m_screen.ddlValidity()->text() : kNoValue);
     const QString sFill = m_screen.ddlFill()->text();
-    record.insert(QStringLiteral("Fill"),
-                  !bValidity || sFill == Constants::C_S_VALUE_ATBEST ? sFill : kNoValue);
+    record.insert(QStringLiteral("Fill"), !bValidity || sFill == Constants::C_S_VALUE_ATBEST ? sFill : kNoValue);
     return record;
 }
 
@@ -188,12 +181,11 @@ void OrderEntrySubmitter::btnSubmit_clickHandler()
     } else if (ValidateOrder() && app) {
         const int iSegment = m_screen.segmentId();
         if (isFillTypeSegment(iSegment)) {
-            brokerageDetials = std::make_shared<BrokerageDetails>(
-                submissionUser() ? submissionUser()->getBrokerageDetails() : QString());
+            brokerageDetials =
+                std::make_shared<BrokerageDetails>(submissionUser() ? submissionUser()->getBrokerageDetails() : QString());
             app->displayOrderConfirmation(orderConfirmationRecord(), onYes, onNo);
         } else if (m_screen.isBanned() && m_screen.session().bBannedScripWarning) {
-            app->displayConfirmation(QStringLiteral("Security is in banned list, do you want to place order?"), onYes,
-                                     onNo);
+            app->displayConfirmation(QStringLiteral("Security is in banned list, do you want to place order?"), onYes, onNo);
         } else {
             app->displayConfirmation(QStringLiteral("Do you want to submit the order?"), onYes, onNo);
         }
@@ -220,8 +212,7 @@ void OrderEntrySubmitter::confirmSuccessCallback()
             const UserInfo &info = user->getUserInfo();
             Market::getMarketStatusServer(user->getQJToken(), info.getQJProfileDBConString(), info.getOFConString());
         } catch (const std::exception &e) {
-            Utilities::writeTrace(lcUi(), kClass, QStringLiteral("confirmSuccessCallback"),
-                                  QString::fromUtf8(e.what()));
+            Utilities::writeTrace(lcUi(), kClass, QStringLiteral("confirmSuccessCallback"), QString::fromUtf8(e.what()));
         }
     }
 
@@ -229,22 +220,21 @@ void OrderEntrySubmitter::confirmSuccessCallback()
         return control->isVisible() ? control->text().trimmed() : QString();
     };
     const QString sQty = txtQty->text().trimmed();
-    const QString sDiscQty = txtDiscQty->isVisible() && leadingInt(txtDiscQty->text().trimmed()) > 0
-                                 ? txtDiscQty->text().trimmed()
-                                 : QString();
+    const QString sDiscQty =
+        txtDiscQty->isVisible() && leadingInt(txtDiscQty->text().trimmed()) > 0 ? txtDiscQty->text().trimmed() : QString();
     QString sPrice = shownText(txtPrice);
     QString sTrigger = shownText(txtTriggerPrice);
     QString sDays = txtDay->isVisible() && txtDay->isEnabled() ? txtDay->text().trimmed() : QString();
     const QString sValidity = m_screen.ddlValidity()->text();
-    if (isFillTypeSegment(m_screen.segmentId())
-        && (sValidity == Constants::C_S_VALUE_GTW || sValidity == Constants::C_S_VALUE_GTM))
+    if (isFillTypeSegment(m_screen.segmentId()) &&
+        (sValidity == Constants::C_S_VALUE_GTW || sValidity == Constants::C_S_VALUE_GTM))
         sDays = txtDay->text().trimmed();
     const QString sProtection = txtProtPer->isVisible() ? protectionHundredths(txtProtPer->text()) : QString();
     const QString sGTTTime = hGrpValidityTime->isVisible() ? QString(toggleButtonTime->text()).remove(u':') : QString();
 
     const DropdownCB *selector = m_screen.ddlOrderType();
-    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE && grpSecondLegOrder->isVisible()
-        && m_screen.iMPTradingAllowed >= 1 && m_screen.iMPTradingAllowed <= 3) {
+    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE && grpSecondLegOrder->isVisible() &&
+        m_screen.iMPTradingAllowed >= 1 && m_screen.iMPTradingAllowed <= 3) {
         sPrice = shownText(txtSecondLegPrice);
         sTrigger = shownText(txtSecondLegTriggerPrice);
         selector = m_screen.ddlSecondLegOrderType();
@@ -259,16 +249,15 @@ void OrderEntrySubmitter::confirmFailCallback()
 }
 
 void OrderEntrySubmitter::submitOrder(int iQty, int iDiscQty, const QString &sPrice, const QString &sTriggerPrice,
-                                const QString &sDays, const QString &sProtection, const QString &sGTTTime,
-                                const DropdownCB *orderTypeSelector)
+                                      const QString &sDays, const QString &sProtection, const QString &sGTTTime,
+                                      const DropdownCB *orderTypeSelector)
 {
     const OrderPtr &oOrder = m_screen.Order();
     try {
         if (!oOrder || !oOrder->getScripDetails() || !orderTypeSelector)
             throw std::runtime_error("no order to fill");
         if (m_screen.m_selectors.items(OrderEntrySelectors::ProductType)->count() == 0) {
-            m_screen.showPopup(QStringLiteral("Product Types are not allowed for this segment"),
-                               AlertsCB::ALERTYPE_ERROR);
+            m_screen.showPopup(QStringLiteral("Product Types are not allowed for this segment"), AlertsCB::ALERTYPE_ERROR);
             return;
         }
         const ScripPtr scrip = oOrder->getScripDetails();
@@ -309,9 +298,7 @@ void OrderEntrySubmitter::submitOrder(int iQty, int iDiscQty, const QString &sPr
             scrip->setStrikePrice(QString());
 
         const User *user = submissionUser();
-        auto userValue = [user](const QString &(User::*getter)() const) {
-            return user ? (user->*getter)() : QString();
-        };
+        auto userValue = [user](const QString &(User::*getter)() const) { return user ? (user->*getter)() : QString(); };
         const bool bKeepParticipant = m_screen.isModify();
         switch (iSegment) {
         case Constants::C_V_BSE_CASH:
@@ -342,11 +329,10 @@ void OrderEntrySubmitter::submitOrder(int iQty, int iDiscQty, const QString &sPr
         if (isFillTypeSegment(iSegment))
             oOrder->setPrivateOrder(
                 privateFlag(chkPrivateOrder->isChecked(), m_screen.isModify(), oOrder->getPrivateOrder()));
-        if (iSegment == Constants::C_V_NSE_DERIVATIVES || iSegment == Constants::C_V_NSX_DERIVATIVES
-            || iSegment == Constants::C_V_BSECDX_DERIVATIVES)
-            oOrder->setCOL(chkCOL->isChecked() && iValidity == Constants::C_V_ORDER_VALID_TILL_DAY
-                               ? QStringLiteral("2")
-                               : QStringLiteral("1"));
+        if (iSegment == Constants::C_V_NSE_DERIVATIVES || iSegment == Constants::C_V_NSX_DERIVATIVES ||
+            iSegment == Constants::C_V_BSECDX_DERIVATIVES)
+            oOrder->setCOL(chkCOL->isChecked() && iValidity == Constants::C_V_ORDER_VALID_TILL_DAY ? QStringLiteral("2")
+                                                                                                   : QStringLiteral("1"));
         oOrder->setMarketStatus(Market().getMarketStatus(iSegment));
 
         const QString sChecked = oOrder->isValidOrder();
@@ -411,9 +397,8 @@ void OrderEntrySubmitter::sendOrderRequest()
         if (!user || !oOrder)
             throw std::runtime_error("no session to send the order in");
         const UserInfo &info = user->getUserInfo();
-        sResult = ExchangeManager::SubmitOrder(oOrder, user->getQJToken(), user->getUserId(),
-                                               user->getExchangeAllowed(), info.getQJProfileDBConString(),
-                                               info.getQJMsmqpath(), info.getOFConString());
+        sResult = ExchangeManager::SubmitOrder(oOrder, user->getQJToken(), user->getUserId(), user->getExchangeAllowed(),
+                                               info.getQJProfileDBConString(), info.getQJMsmqpath(), info.getOFConString());
     }
     const QStringList fields = sResult.split(Constants::C_S_FIELD_DELIMITER);
     if (fields.first() != QLatin1String("0")) {
@@ -511,23 +496,22 @@ void OrderEntrySubmitter::btnClear_clickHandler()
     // Assigned, not chosen silently: a changed selection lays the fields out through its handler.
     if (m_screen.ddlOrderType()->isVisible() && orderTypes.count() > 0)
         m_screen.ddlOrderType()->setSelectedItem(std::optional<SelectorItem>(*orderTypes.at(0)));
-    if (m_screen.ddlProductType()->isVisible() && m_screen.ddlProductType()->isEnabled() && !m_screen.isModify()
-        && products.count() > 0) {
+    if (m_screen.ddlProductType()->isVisible() && m_screen.ddlProductType()->isEnabled() && !m_screen.isModify() &&
+        products.count() > 0) {
         m_screen.ddlProductType()->setSelectedItemByLabel(products.at(0)->label);
         const int iSegment = m_screen.segmentId();
-        const bool bEquity = iSegment == Constants::C_V_NSE_CASH || iSegment == Constants::C_V_BSE_CASH
-                             || iSegment == Constants::C_V_MSX_CASH || iSegment == Constants::C_V_NSEL_DERIVATIVES;
+        const bool bEquity = iSegment == Constants::C_V_NSE_CASH || iSegment == Constants::C_V_BSE_CASH ||
+                             iSegment == Constants::C_V_MSX_CASH || iSegment == Constants::C_V_NSEL_DERIVATIVES;
         const QString &sEquity = Constants::C_S_DEFAULT_EQUITY_PRODUCT_TYPE;
         if (!bEquity)
             m_screen.ddlProductType()->setSelectedItemByLabel(Constants::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE);
-        else if (iSegment == Constants::C_V_NSEL_DERIVATIVES && sEquity != Constants::C_S_PRODUCTTYPE_MARGIN_TEXT
-                 && sEquity != Constants::C_S_PRODUCTTYPE_DELIVERY_TEXT)
+        else if (iSegment == Constants::C_V_NSEL_DERIVATIVES && sEquity != Constants::C_S_PRODUCTTYPE_MARGIN_TEXT &&
+                 sEquity != Constants::C_S_PRODUCTTYPE_DELIVERY_TEXT)
             m_screen.ddlProductType()->setSelectedItemByLabel(Constants::C_S_PRODUCTTYPE_MARGIN_TEXT);
         else
             m_screen.ddlProductType()->setSelectedItemByLabel(sEquity);
     }
-    if (m_screen.ddlValidity()->isVisible() && m_screen.ddlValidity()->isEnabled()
-        && validities.count() > 0)
+    if (m_screen.ddlValidity()->isVisible() && m_screen.ddlValidity()->isEnabled() && validities.count() > 0)
         m_screen.ddlValidity()->setSelectedItem(std::optional<SelectorItem>(*validities.at(0)));
     for (OrderEntryControl *field : {txtQty, txtDiscQty, txtPrice, txtTriggerPrice, txtDay}) {
         if (field->isVisible())
@@ -616,8 +600,8 @@ bool OrderEntrySubmitter::ValidateOrder()
     if (!app)
         return false;
     // These fields' messages only close the popup; the others give the focus-change notice.
-    const bool bQuiet = outcome.step == Step::Quantity || outcome.step == Step::Price
-                        || outcome.step == Step::SecondLegPrice || outcome.step == Step::Days;
+    const bool bQuiet = outcome.step == Step::Quantity || outcome.step == Step::Price ||
+                        outcome.step == Step::SecondLegPrice || outcome.step == Step::Days;
     if (bQuiet)
         app->displayPopup(outcome.sMessage, AlertsCB::ALERTYPE_INFO, [app](QObject *) { app->setFocusToUIComp(); });
     else

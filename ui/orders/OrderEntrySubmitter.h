@@ -38,9 +38,8 @@ public:
     void btnSubmit_clickHandler();
     void confirmSuccessCallback();
     void confirmFailCallback();
-    void submitOrder(int iQty, int iDiscQty, const QString &sPrice, const QString &sTriggerPrice,
-                     const QString &sDays, const QString &sProtection, const QString &sGTTTime,
-                     const DropdownCB *orderTypeSelector);
+    void submitOrder(int iQty, int iDiscQty, const QString &sPrice, const QString &sTriggerPrice, const QString &sDays,
+                     const QString &sProtection, const QString &sGTTTime, const DropdownCB *orderTypeSelector);
     void show2FAScreen();
     void AuthStatus();
     void sendOrderRequest();

@@ -28,10 +28,10 @@ const QString kFailed = QStringLiteral("Failed to process request.Please try aft
 bool hasHistory(const QString &sText)
 {
     static const QSet<QString> texts{
-        QStringLiteral("NSE CASH"),         QStringLiteral("NSE DERIVATIVES"),   QStringLiteral("BSE CASH"),
-        QStringLiteral("BSE DERIVATIVES"),  QStringLiteral("MCX FUTURES"),       QStringLiteral("NCDEX FUTURES"),
-        QStringLiteral("MCXSX FUTURES"),    QStringLiteral("MCXSX CASH"),        QStringLiteral("MCXSX DERIVATIVES"),
-        QStringLiteral("NSEL FUTURES"),     QStringLiteral("NSECDS FUTURES"),    QStringLiteral("BSECDS FUTURES"),
+        QStringLiteral("NSE CASH"),         QStringLiteral("NSE DERIVATIVES"), QStringLiteral("BSE CASH"),
+        QStringLiteral("BSE DERIVATIVES"),  QStringLiteral("MCX FUTURES"),     QStringLiteral("NCDEX FUTURES"),
+        QStringLiteral("MCXSX FUTURES"),    QStringLiteral("MCXSX CASH"),      QStringLiteral("MCXSX DERIVATIVES"),
+        QStringLiteral("NSEL FUTURES"),     QStringLiteral("NSECDS FUTURES"),  QStringLiteral("BSECDS FUTURES"),
         QStringLiteral("NMCE DERIVATIVES"),
     };
     return texts.contains(sText);
@@ -40,8 +40,8 @@ bool hasHistory(const QString &sText)
 // A reply that is only the channel's no-network code or an HTTP status: a failure, never data.
 bool isChannelFailure(const ReportReplyCheck &check)
 {
-    return check.fault == ReportReplyCheck::Failure
-           && (check.iCode == Constants::C_V_HTTP_CONNECT_EXCEPTION || (check.iCode >= 100 && check.iCode <= 599));
+    return check.fault == ReportReplyCheck::Failure &&
+           (check.iCode == Constants::C_V_HTTP_CONNECT_EXCEPTION || (check.iCode >= 100 && check.iCode <= 599));
 }
 
 const User *sessionUser()
@@ -91,9 +91,9 @@ void TradeHistoryGCB::fillSelector()
 {
     const User *user = sessionUser();
     try {
-        m_sExchList = user ? poppulateExchanges(AllowedLists::getAllowedExchInst(true, true, true, true,
-                                                                                  user->getExchangeAllowed()))
-                           : QString();
+        m_sExchList =
+            user ? poppulateExchanges(AllowedLists::getAllowedExchInst(true, true, true, true, user->getExchangeAllowed()))
+                 : QString();
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("poppulateExchanges"), QString::fromUtf8(e.what()));
     }
@@ -170,9 +170,9 @@ void TradeHistoryGCB::btnGetTradeHistory_clickHandler()
         SegmentConversions::getMappedMarketSegmentId(SegmentConversions::getMarketSegmentIDfromExchangeName(sText));
     const UserInfo &info = user->getUserInfo();
     try {
-        ReportsBL::getTradeHistory(user->getUserId(), user->getGroupId(), user->getQJToken(), iMapped,
-                                   formattedFromDate(), formattedToDate(), info.getQJProfileDBConString(),
-                                   info.getOMConString(), reportReplyWhileAlive(this, &TradeHistoryGCB::successCallBack),
+        ReportsBL::getTradeHistory(user->getUserId(), user->getGroupId(), user->getQJToken(), iMapped, formattedFromDate(),
+                                   formattedToDate(), info.getQJProfileDBConString(), info.getOMConString(),
+                                   reportReplyWhileAlive(this, &TradeHistoryGCB::successCallBack),
                                    whileAlive(this, &TradeHistoryGCB::failCallBack));
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("btnGetTradeHistory_clickHandler"),

@@ -16,12 +16,12 @@ class ProfileRows;
 namespace ProfileEdits {
 
 // The save and remove requests' senders; Profile's own unless a test gives others.
-using UpdateRequest = std::function<void(const QString &sSessionToken, const QString &sUserCode, Profile &oProfile,
-                                         const QString &sProfileDBCon, Profile::ResultCallback onResult,
-                                         Profile::FailureCallback onFailure)>;
-using RemoveRequest = std::function<void(const QString &sSessionToken, const QString &sUserCode,
-                                         const QString &sProfileDBCon, const Profile &oProfile,
-                                         Profile::ResultCallback onResult, Profile::FailureCallback onFailure)>;
+using UpdateRequest =
+    std::function<void(const QString &sSessionToken, const QString &sUserCode, Profile &oProfile,
+                       const QString &sProfileDBCon, Profile::ResultCallback onResult, Profile::FailureCallback onFailure)>;
+using RemoveRequest =
+    std::function<void(const QString &sSessionToken, const QString &sUserCode, const QString &sProfileDBCon,
+                       const Profile &oProfile, Profile::ResultCallback onResult, Profile::FailureCallback onFailure)>;
 
 std::shared_ptr<Profile> asProfile(const std::shared_ptr<ProfileRecord> &record);
 

@@ -299,8 +299,7 @@ void ProfileGCB::deleteProfile(CustomEvent &event)
     const QPointer<ProfileGCB> self(this);
     try {
         m_removeRequest(
-            user->getQJToken(), user->getUserCode(), user->getUserInfo().getQJProfileDBConString(),
-            *m_oSelectedProfile,
+            user->getQJToken(), user->getUserCode(), user->getUserInfo().getQJProfileDBConString(), *m_oSelectedProfile,
             [self](const QString &sReply) {
                 if (self)
                     self->onRemoveReply(sReply);

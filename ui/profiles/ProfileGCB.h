@@ -29,7 +29,8 @@ class ProfileGCB : public QQuickItem
     Q_PROPERTY(bool bProfileList READ bProfileList NOTIFY bProfileListChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
     Q_PROPERTY(QString txtProfileName READ profileNameText WRITE setProfileNameText NOTIFY txtProfileNameChanged)
-    Q_PROPERTY(bool chkBoxDefaultProfile READ chkBoxDefaultProfile WRITE setChkBoxDefaultProfile NOTIFY chkBoxDefaultProfileChanged)
+    Q_PROPERTY(
+        bool chkBoxDefaultProfile READ chkBoxDefaultProfile WRITE setChkBoxDefaultProfile NOTIFY chkBoxDefaultProfileChanged)
     Q_PROPERTY(QString lblMessage READ message NOTIFY lblMessageChanged)
     // The list of rows: disabled while a set-default is being sent, walked to clear radio buttons.
     Q_PROPERTY(QQuickItem *lstProfile READ list WRITE setList NOTIFY lstProfileChanged)

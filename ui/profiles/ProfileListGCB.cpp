@@ -21,10 +21,7 @@ using ProfileEdits::asProfile;
 
 } // namespace
 
-ProfileListGCB::ProfileListGCB(QQuickItem *parent)
-    : QQuickItem(parent), m_removeRequest(&Profile::removeProfileServer)
-{
-}
+ProfileListGCB::ProfileListGCB(QQuickItem *parent) : QQuickItem(parent), m_removeRequest(&Profile::removeProfileServer) {}
 
 User *ProfileListGCB::currentUser() const
 {
@@ -97,8 +94,8 @@ void ProfileListGCB::refuse(const QString &sMessage, bool bRefocus)
     if (!app)
         return;
     if (bRefocus)
-        app->displayPopup(sMessage, AlertsCB::ALERTYPE_INFO,
-                          [app](QObject *component) { app->setFocusToUIComp(component); }, m_nameField);
+        app->displayPopup(
+            sMessage, AlertsCB::ALERTYPE_INFO, [app](QObject *component) { app->setFocusToUIComp(component); }, m_nameField);
     else
         app->displayPopup(sMessage, AlertsCB::ALERTYPE_INFO);
 }
@@ -172,8 +169,16 @@ void ProfileListGCB::deleteProfile(CustomEvent &event)
         return;
     m_oPendingDelete = *m_alProfiles.at(iRow);
     if (TavixCB *app = TavixCB::getInstance())
-        app->displayConfirmation(MsgConfirmDelete + profile->getProfileName() + QStringLiteral(" ? "),
-                                 [self = QPointer<ProfileListGCB>(this)] { if (self) self->confirmSuccessCallback(); }, [self = QPointer<ProfileListGCB>(this)] { if (self) self->confirmFailCallback(); });
+        app->displayConfirmation(
+            MsgConfirmDelete + profile->getProfileName() + QStringLiteral(" ? "),
+            [self = QPointer<ProfileListGCB>(this)] {
+                if (self)
+                    self->confirmSuccessCallback();
+            },
+            [self = QPointer<ProfileListGCB>(this)] {
+                if (self)
+                    self->confirmFailCallback();
+            });
 }
 
 void ProfileListGCB::confirmFailCallback()

@@ -24,8 +24,8 @@ std::shared_ptr<Scrip> ownCopy(const Scrip &oScrip)
 {
     auto copy = Scrip::createScripFromDetails(oScrip.getMarketSegmentId(), oScrip.getTokenNo(), oScrip.getSymbol(),
                                               oScrip.getSeries(), oScrip.getExpiryDate(), oScrip.getStrikePrice(),
-                                              oScrip.getOptionType(), oScrip.getInstrumentName(),
-                                              oScrip.getDecimalLocator(), oScrip.getMarketLot(), oScrip.getPriceTick());
+                                              oScrip.getOptionType(), oScrip.getInstrumentName(), oScrip.getDecimalLocator(),
+                                              oScrip.getMarketLot(), oScrip.getPriceTick());
     copy->setMapMarketSegmentId(oScrip.getMapMarketSegmentId());
     copy->setScripDesc(oScrip.getScripDescText());
     return copy;
@@ -157,8 +157,16 @@ void ProfileListRendererCB::closeProfile()
 {
     if (m_bScripListModified) {
         if (TavixCB *app = TavixCB::getInstance())
-            app->displayConfirmation(MsgSaveQuestion + profileName(), [self = QPointer<ProfileListRendererCB>(this)] { if (self) self->saveProfile(); },
-                                     [self = QPointer<ProfileListRendererCB>(this)] { if (self) self->failCallBackSaveProfile(); });
+            app->displayConfirmation(
+                MsgSaveQuestion + profileName(),
+                [self = QPointer<ProfileListRendererCB>(this)] {
+                    if (self)
+                        self->saveProfile();
+                },
+                [self = QPointer<ProfileListRendererCB>(this)] {
+                    if (self)
+                        self->failCallBackSaveProfile();
+                });
     }
     emit closeEffectRequested();
 }
@@ -188,8 +196,8 @@ void ProfileListRendererCB::btnAddScrip_clickHandler()
     if (!app)
         return;
     EventTarget::removeEventListener(m_lookupListener);
-    m_oSymbolLookupPopup = app->displaySymbolLookupPopup(C::ScripLookup_Activity_UpdateProfile,
-                                                         C::ScripLookup_Mode_Multi_Select);
+    m_oSymbolLookupPopup =
+        app->displaySymbolLookupPopup(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Multi_Select);
     if (m_oSymbolLookupPopup)
         m_lookupListener = EventTarget::addEventListener(m_oSymbolLookupPopup, CustomEvent::SCRIP_ADD, this,
                                                          &ProfileListRendererCB::onAddScrip);
@@ -305,8 +313,8 @@ void ProfileListRendererCB::btnSetDefault_clickHandler()
     try {
         sendProfile();
     } catch (const std::exception &error) {
-        Utilities::writeTrace(lcUi(), QStringLiteral("ProfileListRendererCB"),
-                              QStringLiteral("btnSetDefault_clickHandler"), QString::fromUtf8(error.what()));
+        Utilities::writeTrace(lcUi(), QStringLiteral("ProfileListRendererCB"), QStringLiteral("btnSetDefault_clickHandler"),
+                              QString::fromUtf8(error.what()));
         raise(CustomEvent::PROFILE_BUSY_STOP, false);
         showMessage(MsgSaveFailed);
     }

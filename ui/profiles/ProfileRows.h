@@ -14,7 +14,10 @@ class ProfileRows : public RowListModel<std::shared_ptr<Profile>>
     QML_UNCREATABLE("The profile panel fills its rows")
 
 public:
-    enum Roles { ProfileRole = Qt::UserRole + 1 };
+    enum Roles
+    {
+        ProfileRole = Qt::UserRole + 1
+    };
 
     explicit ProfileRows(QObject *parent = nullptr) : RowListModel<std::shared_ptr<Profile>>(parent) {}
 

@@ -14,7 +14,10 @@ class ProfileScripRows : public RowListModel<std::shared_ptr<Scrip>>
     QML_UNCREATABLE("A profile row fills its instruments")
 
 public:
-    enum Roles { ScripRole = Qt::UserRole + 1 };
+    enum Roles
+    {
+        ScripRole = Qt::UserRole + 1
+    };
 
     explicit ProfileScripRows(QObject *parent = nullptr) : RowListModel<std::shared_ptr<Scrip>>(parent) {}
 

@@ -17,8 +17,16 @@ void ProfileScriptListRendererCB::setScrip(Scrip *value)
 void ProfileScriptListRendererCB::btnScripDelete_clickHandler()
 {
     if (TavixCB *app = TavixCB::getInstance())
-        app->displayConfirmation(MsgDeleteQuestion, [self = QPointer<ProfileScriptListRendererCB>(this)] { if (self) self->confirmSuccessCallback(); },
-                                 [self = QPointer<ProfileScriptListRendererCB>(this)] { if (self) self->confirmFailCallback(); });
+        app->displayConfirmation(
+            MsgDeleteQuestion,
+            [self = QPointer<ProfileScriptListRendererCB>(this)] {
+                if (self)
+                    self->confirmSuccessCallback();
+            },
+            [self = QPointer<ProfileScriptListRendererCB>(this)] {
+                if (self)
+                    self->confirmFailCallback();
+            });
 }
 
 void ProfileScriptListRendererCB::confirmSuccessCallback()

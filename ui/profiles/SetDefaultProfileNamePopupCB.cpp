@@ -33,8 +33,9 @@ void SetDefaultProfileNamePopupCB::btnOk_clickHandler()
 {
     if (!Utilities::IsAlphaNumericForProfile(m_sProfileName)) {
         if (TavixCB *app = TavixCB::getInstance())
-            app->displayPopup(MsgInvalidName, AlertsCB::ALERTYPE_INFO,
-                              [app](QObject *component) { app->setFocusToUIComp(component); }, m_nameField);
+            app->displayPopup(
+                MsgInvalidName, AlertsCB::ALERTYPE_INFO, [app](QObject *component) { app->setFocusToUIComp(component); },
+                m_nameField);
         return;
     }
     // The callback may open popups of its own; this one closes afterwards, as Ok promises.

@@ -34,8 +34,7 @@ void FairValueGCB::clear_clickHandler()
     setFairValue(NO_VALUE);
 }
 
-void FairValueGCB::setInputs(const QString &sIndex, const QString &sRate, const QString &sDividend,
-                             const QString &sDays)
+void FairValueGCB::setInputs(const QString &sIndex, const QString &sRate, const QString &sDividend, const QString &sDays)
 {
     m_sIndexPrice = sIndex;
     m_sInterestRate = sRate;

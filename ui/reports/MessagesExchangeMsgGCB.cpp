@@ -13,8 +13,7 @@ namespace {
 
 bool isDerivative(QStringView sInstrument)
 {
-    return sInstrument == u"FUTIDX" || sInstrument == u"FUTSTK" || sInstrument == u"OPTIDX"
-           || sInstrument == u"OPTSTK";
+    return sInstrument == u"FUTIDX" || sInstrument == u"FUTSTK" || sInstrument == u"OPTIDX" || sInstrument == u"OPTSTK";
 }
 
 // What one instrument of an exchange's entry adds to the selector: the first instrument of the
@@ -22,21 +21,35 @@ bool isDerivative(QStringView sInstrument)
 struct Rule
 {
     const char16_t *exchange;
-    enum Kind { First, Equities, Derivatives } kind;
+    enum Kind
+    {
+        First,
+        Equities,
+        Derivatives
+    } kind;
     const char16_t *text;
 };
 
 constexpr std::array kRules{
-    Rule{u"NSE", Rule::Equities, u"NSE CASH"},          Rule{u"NSE", Rule::Derivatives, u"NSE DERIVATIVES"},
-    Rule{u"BSE", Rule::Equities, u"BSE CASH"},          Rule{u"BSE", Rule::Derivatives, u"BSE DERIVATIVES"},
-    Rule{u"MCX", Rule::First, u"MCX FUTURES"},          Rule{u"NCDEX", Rule::First, u"NCDEX FUTURES"},
-    Rule{u"MCXSX", Rule::First, u"MCXSX FUTURES"},      Rule{u"MCXSX", Rule::Equities, u"MCXSX CASH"},
+    Rule{u"NSE", Rule::Equities, u"NSE CASH"},
+    Rule{u"NSE", Rule::Derivatives, u"NSE DERIVATIVES"},
+    Rule{u"BSE", Rule::Equities, u"BSE CASH"},
+    Rule{u"BSE", Rule::Derivatives, u"BSE DERIVATIVES"},
+    Rule{u"MCX", Rule::First, u"MCX FUTURES"},
+    Rule{u"NCDEX", Rule::First, u"NCDEX FUTURES"},
+    Rule{u"MCXSX", Rule::First, u"MCXSX FUTURES"},
+    Rule{u"MCXSX", Rule::Equities, u"MCXSX CASH"},
     Rule{u"MCXSX", Rule::Derivatives, u"MCXSX DERIVATIVES"},
-    Rule{u"NSEL", Rule::First, u"NSEL FUTURES"},        Rule{u"NSECDS", Rule::First, u"NSECDS FUTURES"},
-    Rule{u"BSECDS", Rule::First, u"BSECDS FUTURES"},    Rule{u"NMCE", Rule::First, u"NMCE DERIVATIVES"},
-    Rule{u"BFX", Rule::First, u"BFX"},                  Rule{u"DGCX", Rule::First, u"DGCX"},
-    Rule{u"NSE-OTS", Rule::First, u"NSE-OTS"},          Rule{u"ADX", Rule::First, u"ADX"},
-    Rule{u"DFM", Rule::First, u"DFM"},                  Rule{u"BA", Rule::First, u"BA"},
+    Rule{u"NSEL", Rule::First, u"NSEL FUTURES"},
+    Rule{u"NSECDS", Rule::First, u"NSECDS FUTURES"},
+    Rule{u"BSECDS", Rule::First, u"BSECDS FUTURES"},
+    Rule{u"NMCE", Rule::First, u"NMCE DERIVATIVES"},
+    Rule{u"BFX", Rule::First, u"BFX"},
+    Rule{u"DGCX", Rule::First, u"DGCX"},
+    Rule{u"NSE-OTS", Rule::First, u"NSE-OTS"},
+    Rule{u"ADX", Rule::First, u"ADX"},
+    Rule{u"DFM", Rule::First, u"DFM"},
+    Rule{u"BA", Rule::First, u"BA"},
 };
 
 } // namespace
@@ -66,9 +79,9 @@ QStringList MessagesExchangeMsgGCB::poppulateExchanges(QStringView sAllowedExchI
             for (const Rule &rule : kRules) {
                 if (exchange != QStringView(rule.exchange))
                     continue;
-                const bool bAdds = rule.kind == Rule::First       ? i == 0
+                const bool bAdds = rule.kind == Rule::First      ? i == 0
                                    : rule.kind == Rule::Equities ? instruments[i] == u"EQUITIES"
-                                                                  : isDerivative(instruments[i]);
+                                                                 : isDerivative(instruments[i]);
                 const QString text = QString::fromUtf16(rule.text);
                 if (bAdds && !texts.contains(text))
                     texts.append(text);
@@ -121,15 +134,14 @@ void MessagesExchangeMsgGCB::btnRetrieveExMessages_clickHandler()
     if (!buttonEnabled() || !entry || !user)
         return;
     startRequest(QStringLiteral("No Data Found"));
-    const int iMapped = SegmentConversions::getMappedMarketSegmentId(
-        SegmentConversions::getMarketSegmentIDfromExchangeName(entry->label));
+    const int iMapped =
+        SegmentConversions::getMappedMarketSegmentId(SegmentConversions::getMarketSegmentIDfromExchangeName(entry->label));
     const QString sTrimmed = m_sHours.trimmed();
     const QString sHours = sTrimmed.isEmpty() ? QStringLiteral("1") : sTrimmed;
     try {
-        ReportsBL::getExchangeMessage(
-            user->getQJToken(), iMapped, sHours, user->getUserInfo().getQJProfileDBConString(),
-            reportReplyWhileAlive(this, &MessagesExchangeMsgGCB::successExchangeMessagesCallBack),
-            whileAlive(static_cast<MessagesListBase *>(this), &MessagesListBase::failBack));
+        ReportsBL::getExchangeMessage(user->getQJToken(), iMapped, sHours, user->getUserInfo().getQJProfileDBConString(),
+                                      reportReplyWhileAlive(this, &MessagesExchangeMsgGCB::successExchangeMessagesCallBack),
+                                      whileAlive(static_cast<MessagesListBase *>(this), &MessagesListBase::failBack));
     } catch (const std::exception &) {
         // A request that could not be built goes nowhere; the list stays busy.
     }

@@ -9,18 +9,28 @@
 
 namespace {
 // Fields of an order-message row.
-enum Field { Segment = 0, InstrumentName, Symbol, Series, Token, Expiry, Strike, OptionType, Locator = 12 };
+enum Field
+{
+    Segment = 0,
+    InstrumentName,
+    Symbol,
+    Series,
+    Token,
+    Expiry,
+    Strike,
+    OptionType,
+    Locator = 12
+};
 constexpr int kFieldsWithLocator = 13;
 constexpr int kFieldsOfInstrument = 8;
-}
+} // namespace
 
 std::shared_ptr<Scrip> OrderMessageRowsModel::scripOf(const QStringList &row)
 {
     if (row.size() < kFieldsOfInstrument)
         return nullptr;
-    return Scrip::createScripFromDetails(leadingInteger(row[Segment]), leadingInteger(row[Token]), row[Symbol],
-                                         row[Series], row[Expiry], row[Strike], row[OptionType],
-                                         row[InstrumentName],
+    return Scrip::createScripFromDetails(leadingInteger(row[Segment]), leadingInteger(row[Token]), row[Symbol], row[Series],
+                                         row[Expiry], row[Strike], row[OptionType], row[InstrumentName],
                                          row.size() == kFieldsWithLocator ? row[Locator] : QStringLiteral("100"));
 }
 

@@ -15,7 +15,10 @@ class OrderMessageRowsModel : public TextRowsModel
     QML_UNCREATABLE("The order messages list owns its rows")
 
 public:
-    enum Role { ScripDescRole = RowDataRole + 1 };
+    enum Role
+    {
+        ScripDescRole = RowDataRole + 1
+    };
     using TextRowsModel::TextRowsModel;
 
     // The instrument of an order-message row; none for a row of fewer than eight fields.

@@ -105,8 +105,7 @@ void NetPositionGCB::SubmitNetPositionRequest()
     const SelectorItem *product = m_productTypes.at(m_iProductType);
     const User *oUser = ApplicationSessionLink::instance().currentUser();
     if (!position || !product || !oUser) {
-        Utilities::writeDebugTrace(lcUi(), kClass, QStringLiteral("SubmitNetPositionRequest"),
-                                   QStringLiteral("no session"));
+        Utilities::writeDebugTrace(lcUi(), kClass, QStringLiteral("SubmitNetPositionRequest"), QStringLiteral("no session"));
         return;
     }
     m_sNoDataMessage = kNoDataFound;
@@ -117,8 +116,7 @@ void NetPositionGCB::SubmitNetPositionRequest()
         ReportsBL::getNetPosition(user.getUserId(), user.getGroupId(), user.getUserCode(), user.getGroupCode(),
                                   user.getQJToken(), position->data.toInt(), product->data.toString(),
                                   info.getQJProfileDBConString(), info.getOMConString(), info.getRMSMsmqpath(),
-                                  info.getOFConString(),
-                                  reportReplyWhileAlive(this, &NetPositionGCB::successCallBack),
+                                  info.getOFConString(), reportReplyWhileAlive(this, &NetPositionGCB::successCallBack),
                                   whileAlive(this, &NetPositionGCB::failCallBack));
     } catch (const std::exception &) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("getNetPosition"), QStringLiteral("not sent"));

@@ -52,10 +52,10 @@ void NetPositionRendererCB::setData(const QStringList &aData)
     if (aData.isEmpty())
         return;
     m_aData = aData;
-    m_oScrip = Scrip::createScripFromDetails(field(MktSegId).trimmed().toInt(), field(Token).trimmed().toInt(),
-                                             field(Symbol), field(Series), field(ExpDate), field(StrikePrice),
-                                             field(OptionType), field(InstrumentName), field(DecimalLocator),
-                                             field(MarketLot), field(PriceTick));
+    m_oScrip =
+        Scrip::createScripFromDetails(field(MktSegId).trimmed().toInt(), field(Token).trimmed().toInt(), field(Symbol),
+                                      field(Series), field(ExpDate), field(StrikePrice), field(OptionType),
+                                      field(InstrumentName), field(DecimalLocator), field(MarketLot), field(PriceTick));
     const int iSegment = m_oScrip->getMarketSegmentId();
     const qint64 iNetQty = OrderReaders::integerOf(field(NetQty).trimmed());
     m_iSquareOffSide = iNetQty == 0 ? NoSide : (iNetQty > 0 ? Sell : Buy);
@@ -96,8 +96,9 @@ void NetPositionRendererCB::setConversionChoices()
         return;
     }
     m_bConversionEnabled = true;
-    const bool bCashColumn = isOneOf(iSegment, {C::C_V_NSE_CASH, C::C_V_BSE_CASH, C::C_V_MSX_CASH, C::C_V_NSEL_DERIVATIVES})
-                             || C::strManagerVersion.value() == C::C_S_MANAGER_VER_9105;
+    const bool bCashColumn =
+        isOneOf(iSegment, {C::C_V_NSE_CASH, C::C_V_BSE_CASH, C::C_V_MSX_CASH, C::C_V_NSEL_DERIVATIVES}) ||
+        C::strManagerVersion.value() == C::C_S_MANAGER_VER_9105;
     QString sTarget;
     if (sProduct == C::C_S_PRODUCTTYPE_MARGIN_VALUE)
         sTarget = bCashColumn ? C::C_S_PRODUCTTYPE_DELIVERY_TEXT : C::C_S_PRODUCTTYPE_CARRYFORWARD_TEXT;
@@ -118,8 +119,8 @@ void NetPositionRendererCB::setConversionChoices()
 QString NetPositionRendererCB::unitWord() const
 {
     const int iSegment = m_oScrip ? m_oScrip->getMarketSegmentId() : 0;
-    return isOneOf(iSegment, {C::C_V_MCX_DERIVATIVES, C::C_V_MSX_DERIVATIVES, C::C_V_NSX_DERIVATIVES,
-                              C::C_V_BSECDX_DERIVATIVES})
+    return isOneOf(iSegment,
+                   {C::C_V_MCX_DERIVATIVES, C::C_V_MSX_DERIVATIVES, C::C_V_NSX_DERIVATIVES, C::C_V_BSECDX_DERIVATIVES})
                ? QStringLiteral("Lot")
                : QStringLiteral("Qty");
 }
@@ -236,8 +237,7 @@ void NetPositionRendererCB::checkFailed(const QString &sMessage) const
     if (!app)
         return;
     app->displayPopup(
-        sMessage, AlertsCB::ALERTYPE_INFO, [app](QObject *component) { app->setFocusToUIComp(component); },
-        m_qtyBox.data());
+        sMessage, AlertsCB::ALERTYPE_INFO, [app](QObject *component) { app->setFocusToUIComp(component); }, m_qtyBox.data());
 }
 
 bool NetPositionRendererCB::validateQuantity()
@@ -254,8 +254,7 @@ bool NetPositionRendererCB::validateQuantity()
         bValid = false;
     }
     if (iValue && *iValue > m_iPreviousQty) {
-        checkFailed(QStringLiteral("Convert ") + sWord + QStringLiteral(" should be less than or equal to ")
-                    + m_sQtyLabel);
+        checkFailed(QStringLiteral("Convert ") + sWord + QStringLiteral(" should be less than or equal to ") + m_sQtyLabel);
         bValid = false;
     }
     const int iSegment = m_oScrip ? m_oScrip->getMarketSegmentId() : 0;

@@ -47,12 +47,42 @@ class NetPositionRendererCB : public QQuickItem
     Q_PROPERTY(QQuickItem *txtQty READ qtyBox WRITE setQtyBox NOTIFY qtyBoxChanged)
 
 public:
-    enum Side { NoSide = 0, Buy = 1, Sell = 2, Net = 3 };
+    enum Side
+    {
+        NoSide = 0,
+        Buy = 1,
+        Sell = 2,
+        Net = 3
+    };
     // Fields of a reply row by position.
-    enum Field { Exchange = 0, InstrumentName = 1, Token = 2, Symbol = 3, Series = 4, MktSegId = 5, NetQty = 6,
-                 NetValue = 7, NetAvg = 8, SellQty = 9, SellValue = 10, SellAvg = 11, BuyQty = 12, BuyValue = 13,
-                 BuyAvg = 14, ExpDate = 15, StrikePrice = 16, OptionType = 17, DecimalLocator = 18, Product = 19,
-                 MarketLot = 20, PriceTick = 25, LTP = 26, MTMProfitLoss = 27, BookedProfitLoss = 28 };
+    enum Field
+    {
+        Exchange = 0,
+        InstrumentName = 1,
+        Token = 2,
+        Symbol = 3,
+        Series = 4,
+        MktSegId = 5,
+        NetQty = 6,
+        NetValue = 7,
+        NetAvg = 8,
+        SellQty = 9,
+        SellValue = 10,
+        SellAvg = 11,
+        BuyQty = 12,
+        BuyValue = 13,
+        BuyAvg = 14,
+        ExpDate = 15,
+        StrikePrice = 16,
+        OptionType = 17,
+        DecimalLocator = 18,
+        Product = 19,
+        MarketLot = 20,
+        PriceTick = 25,
+        LTP = 26,
+        MTMProfitLoss = 27,
+        BookedProfitLoss = 28
+    };
 
     explicit NetPositionRendererCB(QQuickItem *parent = nullptr);
 

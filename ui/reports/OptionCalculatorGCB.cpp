@@ -17,8 +17,7 @@ QString fourDecimals(const QString &sResult)
 } // namespace
 
 OptionCalculatorGCB::OptionCalculatorGCB(QQuickItem *parent)
-    : QQuickItem(parent), m_pFaderOut(new FadeEffect(1, 0, FADE_MS, this)),
-      m_pFaderIn(new FadeEffect(0, 1, FADE_MS, this))
+    : QQuickItem(parent), m_pFaderOut(new FadeEffect(1, 0, FADE_MS, this)), m_pFaderIn(new FadeEffect(0, 1, FADE_MS, this))
 {
 }
 
@@ -37,15 +36,16 @@ void OptionCalculatorGCB::submit_clickHandler()
     if (!CalculatorValidation::ValidateOptionValue(m_sSpotPrice, m_sStrikePrice, m_sVolatility, m_sInterestRate,
                                                    m_sDividendYield, m_sDaysUntilExpiration, m_sMarketValue))
         return;
-    const int option = m_bCallSelected ? OptionCalc::OPTION_CALL : m_bPutSelected ? OptionCalc::OPTION_PUT
-                                                                                  : OptionCalc::OPTION_CALL;
+    const int option = m_bCallSelected  ? OptionCalc::OPTION_CALL
+                       : m_bPutSelected ? OptionCalc::OPTION_PUT
+                                        : OptionCalc::OPTION_CALL;
     const int method = m_bCoxRossSelected           ? OptionCalc::METHOD_BINOMIAL
                        : m_bBlackAndScholesSelected ? OptionCalc::METHOD_CLOSED_FORM
                                                     : OptionCalc::METHOD_BINOMIAL;
     oOptionCal = std::make_unique<OptionCalc>();
-    const QStringList results = oOptionCal->CalculateOptionPrice(m_sSpotPrice, m_sStrikePrice, m_sInterestRate,
-                                                                 m_sDaysUntilExpiration, m_sVolatility,
-                                                                 m_sDividendYield, option, method);
+    const QStringList results =
+        oOptionCal->CalculateOptionPrice(m_sSpotPrice, m_sStrikePrice, m_sInterestRate, m_sDaysUntilExpiration,
+                                         m_sVolatility, m_sDividendYield, option, method);
     rotateResults();
     for (int i = 0; i < LABEL_COUNT && i < results.size(); ++i) {
         const bool price = i == THEO_CALL || i == THEO_PUT || i == MARKET_VALUE_RESULT;

@@ -48,8 +48,23 @@ public:
     static inline const QString STATE_INPUT = QStringLiteral("INPUT");
     static inline const QString STATE_RESULT = QStringLiteral("RESULT");
     // The result labels in the order of the model's results.
-    enum Label { THEO_CALL, THEO_PUT, DELTA_CALL, DELTA_PUT, GAMMA_CALL, GAMMA_PUT, THETA_CALL, THETA_PUT,
-                 VEGA_CALL, VEGA_PUT, RHO_CALL, RHO_PUT, MARKET_VALUE_RESULT, LABEL_COUNT };
+    enum Label
+    {
+        THEO_CALL,
+        THEO_PUT,
+        DELTA_CALL,
+        DELTA_PUT,
+        GAMMA_CALL,
+        GAMMA_PUT,
+        THETA_CALL,
+        THETA_PUT,
+        VEGA_CALL,
+        VEGA_PUT,
+        RHO_CALL,
+        RHO_PUT,
+        MARKET_VALUE_RESULT,
+        LABEL_COUNT
+    };
 
     explicit OptionCalculatorGCB(QQuickItem *parent = nullptr);
     ~OptionCalculatorGCB() override;

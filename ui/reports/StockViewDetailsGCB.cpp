@@ -25,8 +25,8 @@ void StockViewDetailsGCB::StockViewDetailsG_creationCompleteHandler()
     // Only the exact word sums up the instrument here; another letter case is a source record.
     m_bCombined = m_aStockViewData.value(0) != QStringLiteral("COMBINED");
     const QString &sVersion = Constants::strManagerVersion.value();
-    m_bBuyAvgPriceVisible = sVersion != Constants::C_S_MANAGER_VER_9105
-                            && sVersion != Constants::C_S_MANAGER_VER_9105_PLUS
-                            && sVersion != Constants::C_S_MANAGER_VER_9105_PLUSPLUS;
+    m_bBuyAvgPriceVisible = sVersion != Constants::C_S_MANAGER_VER_9105 &&
+                            sVersion != Constants::C_S_MANAGER_VER_9105_PLUS &&
+                            sVersion != Constants::C_S_MANAGER_VER_9105_PLUSPLUS;
     emit recordChanged();
 }

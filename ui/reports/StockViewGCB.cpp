@@ -74,8 +74,7 @@ QString StockViewFigures::text(double nValue)
 }
 
 StockViewGCB::StockViewGCB(QQuickItem *parent)
-    : QQuickItem(parent), m_sNoDataMessage(QStringLiteral("Kindly use refresh button.")),
-      m_strCurrentTotal(C::C_S_ZERO)
+    : QQuickItem(parent), m_sNoDataMessage(QStringLiteral("Kindly use refresh button.")), m_strCurrentTotal(C::C_S_ZERO)
 {
 }
 

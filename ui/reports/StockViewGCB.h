@@ -18,7 +18,10 @@ class StockViewGroupsModel : public RowListModel<StockViewGroup>
     QML_UNCREATABLE("The stock view owns its groups")
 
 public:
-    enum Role { GroupDataRole = Qt::UserRole + 1 };
+    enum Role
+    {
+        GroupDataRole = Qt::UserRole + 1
+    };
     using RowListModel<StockViewGroup>::RowListModel;
     QHash<int, QByteArray> roleNames() const override;
 

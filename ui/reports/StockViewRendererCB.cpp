@@ -25,9 +25,8 @@ void StockViewRendererCB::setGroupData(const QVariantList &aGroup)
             m_aCombinedData = record;
     }
     // A group without a "COMBINED" record has no value to show.
-    m_strCurrentValue = m_aCombinedData.isEmpty()
-                            ? QString()
-                            : StockViewFigures::text(StockViewFigures::currentValue(m_aCombinedData));
+    m_strCurrentValue =
+        m_aCombinedData.isEmpty() ? QString() : StockViewFigures::text(StockViewFigures::currentValue(m_aCombinedData));
     emit dataChanged();
 }
 

@@ -29,10 +29,7 @@ constexpr int kIndicatorCloseMs = 2000;
 
 } // namespace
 
-RegisterSettingCB::RegisterSettingCB(QQuickItem *parent)
-    : BaseViewCB(parent), m_actionBarItems{BackItem, CloseItem}
-{
-}
+RegisterSettingCB::RegisterSettingCB(QQuickItem *parent) : BaseViewCB(parent), m_actionBarItems{BackItem, CloseItem} {}
 
 RegisterSettingCB::~RegisterSettingCB()
 {
@@ -93,8 +90,8 @@ RegisterSettingCB::StoredAddress RegisterSettingCB::splitStoredAddress(const QSt
 
 bool RegisterSettingCB::isRegisteredBroker(const QString &sStoredURL, const EditionDetails *edition)
 {
-    return !edition || edition->sFallbackBrokerUrl.isEmpty()
-           || sStoredURL.compare(edition->sFallbackBrokerUrl, Qt::CaseInsensitive) != 0;
+    return !edition || edition->sFallbackBrokerUrl.isEmpty() ||
+           sStoredURL.compare(edition->sFallbackBrokerUrl, Qt::CaseInsensitive) != 0;
 }
 
 QString RegisterSettingCB::buildBrokerURL(const QString &sHost, const QString &sDirectory)
@@ -160,7 +157,8 @@ void RegisterSettingCB::onactivate()
 {
     TavixCB &app = application();
     stopListeningForNetwork();
-    m_networkLost = app.addEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, this, [this](EventBase &) { networkNotFound(); });
+    m_networkLost =
+        app.addEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, this, [this](EventBase &) { networkNotFound(); });
     m_networkAvailable = app.addEventListener(CustomEvent::NETWORK_AVAILABLE, this, [this](EventBase &) { networkFound(); });
     if (!NetworkMonitor::isAvailable())
         app.displayIndicator(QStringLiteral("Checking for network"));
@@ -195,14 +193,16 @@ void RegisterSettingCB::networkNotFound()
         EventTarget::removeEventListener(m_networkLost);
     m_networkLost = EventListenerToken();
     if (!m_networkAvailable.isValid())
-        m_networkAvailable = app.addEventListener(CustomEvent::NETWORK_AVAILABLE, this, [this](EventBase &) { networkFound(); });
+        m_networkAvailable =
+            app.addEventListener(CustomEvent::NETWORK_AVAILABLE, this, [this](EventBase &) { networkFound(); });
 }
 
 void RegisterSettingCB::networkFound()
 {
     TavixCB &app = application();
     if (!m_networkLost.isValid())
-        m_networkLost = app.addEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, this, [this](EventBase &) { networkNotFound(); });
+        m_networkLost =
+            app.addEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, this, [this](EventBase &) { networkNotFound(); });
     if (m_networkAvailable.isValid())
         EventTarget::removeEventListener(m_networkAvailable);
     m_networkAvailable = EventListenerToken();
@@ -221,15 +221,16 @@ void RegisterSettingCB::closeIndicator()
 void RegisterSettingCB::showFieldMessage(const QString &sMessage, QQuickItem *field)
 {
     TavixCB &app = application();
-    app.displayPopup(sMessage, AlertsCB::ALERTYPE_INFO, [&app](QObject *component) { app.setFocusToUIComp(component); },
-                     field);
+    app.displayPopup(
+        sMessage, AlertsCB::ALERTYPE_INFO, [&app](QObject *component) { app.setFocusToUIComp(component); }, field);
 }
 
 void RegisterSettingCB::showCodeMessage(const QString &sMessage, int iType)
 {
     TavixCB &app = application();
     app.closeIndicator();
-    app.displayPopup(sMessage, iType, [&app](QObject *component) { app.setFocusToUIComp(component); }, m_codeInput);
+    app.displayPopup(
+        sMessage, iType, [&app](QObject *component) { app.setFocusToUIComp(component); }, m_codeInput);
 }
 
 bool RegisterSettingCB::isValidData(const QString &sHost, const QString &sCode)

@@ -20,8 +20,8 @@ void MWEditRendererCB::setRow(MWRObject *value)
     disconnect(m_reorderConnection);
     m_row = value;
     if (m_row)
-        m_reorderConnection = connect(m_row, &MWRObject::bReorderScripsVisibleChanged, this,
-                                      &MWEditRendererCB::dragEnabledChanged);
+        m_reorderConnection =
+            connect(m_row, &MWRObject::bReorderScripsVisibleChanged, this, &MWEditRendererCB::dragEnabledChanged);
     emit rowChanged();
     emit dragEnabledChanged();
 }

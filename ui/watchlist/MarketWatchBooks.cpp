@@ -5,9 +5,7 @@
 #include "bl/user/User.h"
 #include "ui/watchlist/MarketWatchCB.h"
 
-MarketWatchBooks::MarketWatchBooks(MarketWatchCB &screen) : m_screen(screen)
-{
-}
+MarketWatchBooks::MarketWatchBooks(MarketWatchCB &screen) : m_screen(screen) {}
 
 QString MarketWatchBooks::bookTitle() const
 {

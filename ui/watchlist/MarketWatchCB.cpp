@@ -20,10 +20,10 @@
 
 // The pager, the view states and the keys; the activation registrations
 // and the calls into the watch-list feed. The lite-mode refresh is in MarketWatchLiteRefresh, the main
-// menu in MarketWatchMenu, the detail pane in MarketWatchDetailPane, the charts in MarketWatchCharts, activation, resume and reconnection in
-// MarketWatchConnection, watch-list editing in WatchListEditor, the book pane in
-// MarketWatchBooks, the reports in MarketWatchReports, the index strip in MarketWatchIndexStrip,
-// the symbol lookup in MarketWatchScripLookup, order entry in MarketWatchOrderEntry.
+// menu in MarketWatchMenu, the detail pane in MarketWatchDetailPane, the charts in MarketWatchCharts, activation, resume and
+// reconnection in MarketWatchConnection, watch-list editing in WatchListEditor, the book pane in MarketWatchBooks, the
+// reports in MarketWatchReports, the index strip in MarketWatchIndexStrip, the symbol lookup in MarketWatchScripLookup,
+// order entry in MarketWatchOrderEntry.
 
 namespace {
 
@@ -34,8 +34,8 @@ const QString kClass = QStringLiteral("MarketWatchCB");
 } // namespace
 
 MarketWatchCB::MarketWatchCB(QQuickItem *parent)
-    : BaseViewCB(parent), m_refresh(*this), m_menu(*this), m_detailPane(*this), m_charts(*this), m_lookup(*this), m_books(*this),
-      m_reports(*this), m_indexStrip(*this), m_editor(*this), m_orderEntry(*this), m_connection(*this)
+    : BaseViewCB(parent), m_refresh(*this), m_menu(*this), m_detailPane(*this), m_charts(*this), m_lookup(*this),
+      m_books(*this), m_reports(*this), m_indexStrip(*this), m_editor(*this), m_orderEntry(*this), m_connection(*this)
 {
     setMenuBarVisible(true);
     setFlag(ItemIsFocusScope);
@@ -244,7 +244,7 @@ void MarketWatchCB::viewActivate()
     // The feed takes the quotes, depth, trade range and news, and listens for the profile
     // changes and the rows' depth events.
     oFeed.activate();
-    if (isProfileEditMode())  // edit rows take no quotes
+    if (isProfileEditMode()) // edit rows take no quotes
         DataManager::unsubscribe(&oFeed, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
     oFeed.addListeners(app->stage.data());
     if (QObject *stage = app->stage.data())
@@ -261,7 +261,8 @@ void MarketWatchCB::removeListeners()
     oFeed.removeListeners();
     TavixCB *app = application();
     if (app && app->stage)
-        EventTarget::removeEventListener(app->stage.data(), CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);
+        EventTarget::removeEventListener(app->stage.data(), CustomEvent::CHARTS, this,
+                                         &MarketWatchCB::btnCharts_clickHandler);
     m_orderEntry.listenForNewOrder(false);
     m_connection.removeNetworkHandlers();
     bKeysListening = false;
@@ -307,4 +308,3 @@ void MarketWatchCB::runActivationStep()
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("runActivationStep"), QString::fromUtf8(e.what()));
     }
 }
-

@@ -85,7 +85,15 @@ class MarketWatchCB : public BaseViewCB, public ResponseListener
 
 public:
     // The panes of the pager.
-    enum Pane { WatchListPane = 0, BookPane = 1, ProfilesPane = 2, DetailPane = 3, ReportsMenuPane = 4, ReportPane = 5 };
+    enum Pane
+    {
+        WatchListPane = 0,
+        BookPane = 1,
+        ProfilesPane = 2,
+        DetailPane = 3,
+        ReportsMenuPane = 4,
+        ReportPane = 5
+    };
     Q_ENUM(Pane)
 
     static inline const QString StateMarketWatch = QStringLiteral("MarketWatch");
@@ -156,10 +164,7 @@ public:
     Q_INVOKABLE void btnPG_clickHandler(const QVariant & = {}) { m_menu.btnPG_clickHandler(); }
     Q_INVOKABLE void btnMyAccounts_clickHandler(const QVariant & = {}) { m_menu.btnMyAccounts_clickHandler(); }
     Q_INVOKABLE void btnDP_clickHandler(const QVariant & = {}) { m_menu.btnDP_clickHandler(); }
-    Q_INVOKABLE void btnMembershipDetails_clickHandler(const QVariant & = {})
-    {
-        m_menu.btnMembershipDetails_clickHandler();
-    }
+    Q_INVOKABLE void btnMembershipDetails_clickHandler(const QVariant & = {}) { m_menu.btnMembershipDetails_clickHandler(); }
     Q_INVOKABLE void btnUserSettings_clickHandler(const QVariant & = {}) { m_menu.btnUserSettings_clickHandler(); }
     Q_INVOKABLE void btnHelp_clickHandler(const QVariant & = {}) { m_menu.btnHelp_clickHandler(); }
     Q_INVOKABLE void btnLogout_clickHandler(const QVariant & = {}) { m_menu.btnLogout_clickHandler(); }
@@ -177,10 +182,7 @@ public:
         m_reports.btnOptionCalculator_clickHandler();
     }
     Q_INVOKABLE void btnHoldings_clickHandler(const QVariant & = {}) { m_reports.btnHoldings_clickHandler(); }
-    Q_INVOKABLE void btnExchangeMaster_clickHandler(const QVariant & = {})
-    {
-        m_reports.btnExchangeMaster_clickHandler();
-    }
+    Q_INVOKABLE void btnExchangeMaster_clickHandler(const QVariant & = {}) { m_reports.btnExchangeMaster_clickHandler(); }
     Q_INVOKABLE void btnPurchasePower_clickHandler(const QVariant & = {}) { m_reports.btnPurchasePower_clickHandler(); }
     Q_INVOKABLE void btnNews_clickHandler(const QVariant & = {}) { m_reports.btnNews_clickHandler(); }
     Q_INVOKABLE void btnTradeHistory_clickHandler(const QVariant & = {}) { m_reports.btnTradeHistory_clickHandler(); }
@@ -210,10 +212,7 @@ public:
     void onDeActivateComplete() { m_connection.onDeActivateComplete(); }
     void viewActivate() override;
     void onActivateCallToWebSite() { m_connection.onActivateCallToWebSite(); }
-    void successOnActivateWebsiteHttpCall(const QString &sReply)
-    {
-        m_connection.successOnActivateWebsiteHttpCall(sReply);
-    }
+    void successOnActivateWebsiteHttpCall(const QString &sReply) { m_connection.successOnActivateWebsiteHttpCall(sReply); }
     void failBack() { m_connection.failBack(); }
     void onActivationWebsiteResponseTimerEnd() { m_connection.onActivationWebsiteResponseTimerEnd(); }
     void reconnectTimer() { m_connection.reconnectTimer(); }

@@ -49,9 +49,7 @@ void stopAndForget(QPointer<ShellTimer> &timer)
 
 } // namespace
 
-MarketWatchConnection::MarketWatchConnection(MarketWatchCB &screen) : m_screen(screen)
-{
-}
+MarketWatchConnection::MarketWatchConnection(MarketWatchCB &screen) : m_screen(screen) {}
 
 MarketWatchConnection::~MarketWatchConnection() = default;
 
@@ -104,7 +102,7 @@ void MarketWatchConnection::onActivateComplete(bool bByActivationEvent)
         });
     } else {
         onActivateCallToWebSite();
-        if (!m_screen.isProfileEditMode())  // the edits stay; saving or cancelling reloads
+        if (!m_screen.isProfileEditMode()) // the edits stay; saving or cancelling reloads
             feed.loadProfileList(feed.selectedProfileId(), true);
     }
     bLoggedIntoMarketWatch = false;
@@ -492,11 +490,9 @@ SocketLinkRecovery &MarketWatchConnection::linkRecovery()
             if (self)
                 self->tradingLinkBroken();
         };
-        m_linkRecovery = new SocketLinkRecovery(app ? app->timerSource() : TimerSource::system(), std::move(steps),
-                                                this);
+        m_linkRecovery = new SocketLinkRecovery(app ? app->timerSource() : TimerSource::system(), std::move(steps), this);
         connect(m_linkRecovery, &SocketLinkRecovery::liveChanged, this, &MarketWatchConnection::linkStateChanged);
-        connect(m_screen.feed(), &MarketWatchFeed::touchlineReceived, m_linkRecovery,
-                &SocketLinkRecovery::quoteReceived);
+        connect(m_screen.feed(), &MarketWatchFeed::touchlineReceived, m_linkRecovery, &SocketLinkRecovery::quoteReceived);
     }
     return *m_linkRecovery;
 }
@@ -564,7 +560,7 @@ void MarketWatchConnection::attemptTradingRelogin()
     TavixCB *app = m_screen.application();
     User *oUser = m_screen.sessionUser();
     if (!app || !app->Comm || !oUser || !oUser->isLogonSuccess()) {
-        linkRecovery().stop();  // the session has ended
+        linkRecovery().stop(); // the session has ended
         return;
     }
     // The replies go through the socket re-login steps of the resume.

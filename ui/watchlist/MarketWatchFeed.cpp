@@ -69,30 +69,26 @@ public:
     void startTouchline(const QString &sTokenList) override
     {
         const User &oUser = user();
-        MWProcess::sendTouchLineStartRequest(sTokenList, oUser.getQJToken(),
-                                             oUser.getUserInfo().getQJProfileDBConString(),
+        MWProcess::sendTouchLineStartRequest(sTokenList, oUser.getQJToken(), oUser.getUserInfo().getQJProfileDBConString(),
                                              oUser.getUserInfo().getOFConString());
     }
     void stopTouchline(const QString &sTokenList) override
     {
         const User &oUser = user();
-        MWProcess::sendTouchLineStopRequest(sTokenList, oUser.getQJToken(),
-                                            oUser.getUserInfo().getQJProfileDBConString(),
+        MWProcess::sendTouchLineStopRequest(sTokenList, oUser.getQJToken(), oUser.getUserInfo().getQJProfileDBConString(),
                                             oUser.getUserInfo().getOFConString());
     }
     void startBestFive(int iMarketSegmentId, int iTokenNo) override
     {
         const User &oUser = user();
         BestFiveBL::startBest5Broadcast(iMarketSegmentId, iTokenNo, oUser.getQJToken(),
-                                        oUser.getUserInfo().getQJProfileDBConString(),
-                                        oUser.getUserInfo().getOFConString());
+                                        oUser.getUserInfo().getQJProfileDBConString(), oUser.getUserInfo().getOFConString());
     }
     void stopBestFive(int iMarketSegmentId, int iTokenNo) override
     {
         const User &oUser = user();
         BestFiveBL::stopBest5Broadcast(iMarketSegmentId, iTokenNo, oUser.getQJToken(),
-                                       oUser.getUserInfo().getQJProfileDBConString(),
-                                       oUser.getUserInfo().getOFConString());
+                                       oUser.getUserInfo().getQJProfileDBConString(), oUser.getUserInfo().getOFConString());
     }
 
     int &dataReceived() override
@@ -216,8 +212,7 @@ MarketWatchSession &MarketWatchSession::application()
 MarketWatchFeed::MarketWatchFeed(QObject *parent) : MarketWatchFeed(MarketWatchSession::application(), parent) {}
 
 MarketWatchFeed::MarketWatchFeed(MarketWatchSession &session, QObject *parent)
-    : QObject(parent), oSession(session), oMWList(this), ddlProfileList(this),
-      oOwnSelector(std::make_unique<DropdownCB>())
+    : QObject(parent), oSession(session), oMWList(this), ddlProfileList(this), oOwnSelector(std::make_unique<DropdownCB>())
 {
     oOwnSelector->setDataProvider(&ddlProfileList);
 }
@@ -299,12 +294,12 @@ void MarketWatchFeed::addListeners(QObject *oStage)
                                                         &MarketWatchFeed::updateProfileList));
         aListeners.append(EventTarget::addEventListener(oStage, CustomEvent::BEST_FIVE_START, this,
                                                         &MarketWatchFeed::sendBestFiveStartReq));
-        aListeners.append(EventTarget::addEventListener(oStage, CustomEvent::BEST_FIVE_STOP, this,
-                                                        &MarketWatchFeed::sendBestFiveStopReq));
+        aListeners.append(
+            EventTarget::addEventListener(oStage, CustomEvent::BEST_FIVE_STOP, this, &MarketWatchFeed::sendBestFiveStopReq));
     }
     if (ProfileList *profiles = oSession.profileList())
-        aListeners.append(profiles->addEventListener(CustomEvent::MARKETWATCH_UPDATE, this,
-                                                     &MarketWatchFeed::updateProfileList));
+        aListeners.append(
+            profiles->addEventListener(CustomEvent::MARKETWATCH_UPDATE, this, &MarketWatchFeed::updateProfileList));
 }
 
 void MarketWatchFeed::removeListeners()
@@ -478,14 +473,21 @@ void MarketWatchFeed::processMessage(const QString &sMessage)
     const int iCode = leadingInteger(messageCode(sMessage));
     try {
         switch (iCode) {
-        case 128: processBestFiveResponse(sMessage); break;
-        case 155: process_UpdateTERResponse(sMessage); break;
-        case 209: touchlineReply(sMessage); break;
+        case 128:
+            processBestFiveResponse(sMessage);
+            break;
+        case 155:
+            process_UpdateTERResponse(sMessage);
+            break;
+        case 209:
+            touchlineReply(sMessage);
+            break;
         case 301:
             if (oSession.isNewsAllowed())
                 processNewsMessage(sMessage);
             break;
-        default: break;  // 222: the index strip takes its own
+        default:
+            break; // 222: the index strip takes its own
         }
     } catch (...) {
         emit messageHandled();
@@ -522,9 +524,8 @@ void MarketWatchFeed::refresh()
     if (!sScripToken.isEmpty())
         sendTouchLineStartRequest(sScripToken);
     if (iCurrentBestFiveMarketSegmentId != 0 && iCurrentBestFiveScripToken != 0) {
-        withSendFailurePopup("refresh", [&] {
-            oSession.startBestFive(iCurrentBestFiveMarketSegmentId, iCurrentBestFiveScripToken);
-        });
+        withSendFailurePopup("refresh",
+                             [&] { oSession.startBestFive(iCurrentBestFiveMarketSegmentId, iCurrentBestFiveScripToken); });
     }
 }
 
@@ -554,9 +555,8 @@ void MarketWatchFeed::sendBestFiveStartReq(CustomEvent &event)
         if (shown.get() == row)
             oOpenDepthRow = shown;
     }
-    withSendFailurePopup("sendBestFiveStartReq", [&] {
-        oSession.startBestFive(iCurrentBestFiveMarketSegmentId, iCurrentBestFiveScripToken);
-    });
+    withSendFailurePopup("sendBestFiveStartReq",
+                         [&] { oSession.startBestFive(iCurrentBestFiveMarketSegmentId, iCurrentBestFiveScripToken); });
 }
 
 void MarketWatchFeed::sendBestFiveStopReq(CustomEvent &event)
@@ -635,7 +635,8 @@ void MarketWatchFeed::updateBestFiveData(const BestFiveRecord &record)
         const DecimalDetails details = PriceConversions::getExchangeDecimalDetails(
             record.iMarketSegmentId, scrip.getInstrumentId(), scrip.getDecimalLocator());
         const auto scaled = [&](QStringView sWire) {
-            return PriceConversions::ConvertToDecimal(MissingText::orEmpty(sWire), details.DecimalDigits, details.RoundOffDecimalDigits);
+            return PriceConversions::ConvertToDecimal(MissingText::orEmpty(sWire), details.DecimalDigits,
+                                                      details.RoundOffDecimalDigits);
         };
         const auto scaledOrDash = [&](const QString &sWire) {
             return sWire.isEmpty() ? QStringLiteral("-") : scaled(sWire);

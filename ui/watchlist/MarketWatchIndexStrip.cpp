@@ -3,9 +3,7 @@
 #include "ui/indices/IndexInfoCB.h"
 #include "ui/watchlist/MarketWatchCB.h"
 
-MarketWatchIndexStrip::MarketWatchIndexStrip(MarketWatchCB &screen) : m_screen(screen)
-{
-}
+MarketWatchIndexStrip::MarketWatchIndexStrip(MarketWatchCB &screen) : m_screen(screen) {}
 
 bool MarketWatchIndexStrip::setStrip(QQuickItem *strip)
 {
@@ -14,13 +12,13 @@ bool MarketWatchIndexStrip::setStrip(QQuickItem *strip)
     QObject::disconnect(m_feed);
     grpIndexInfo = strip;
     if (auto *indexStrip = qobject_cast<IndexInfoCB *>(strip)) {
-        m_feed = QObject::connect(&m_screen, &MarketWatchCB::feedRequested, indexStrip,
-                                  [indexStrip](const QString &sOperation) {
-                                      if (sOperation == QLatin1String("stopBroadcast"))
-                                          indexStrip->stopBroadcast();
-                                      else if (sOperation == QLatin1String("restartBroadcast"))
-                                          indexStrip->restartBroadcast();
-                                  });
+        m_feed =
+            QObject::connect(&m_screen, &MarketWatchCB::feedRequested, indexStrip, [indexStrip](const QString &sOperation) {
+                if (sOperation == QLatin1String("stopBroadcast"))
+                    indexStrip->stopBroadcast();
+                else if (sOperation == QLatin1String("restartBroadcast"))
+                    indexStrip->restartBroadcast();
+            });
     }
     return true;
 }

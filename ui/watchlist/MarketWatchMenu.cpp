@@ -110,8 +110,7 @@ void MarketWatchMenu::PGDisplay()
 
 void MarketWatchMenu::MyAccountsDisplay()
 {
-    showDetailScreen(QStringLiteral("MyAccounts"), C::C_S_SSO_MENU_TITLE,
-                     QStringLiteral("My Accounts is not available"));
+    showDetailScreen(QStringLiteral("MyAccounts"), C::C_S_SSO_MENU_TITLE, QStringLiteral("My Accounts is not available"));
 }
 
 void MarketWatchMenu::DPDisplay()

@@ -36,9 +36,7 @@ bool allowsAny(const User *oUser, std::initializer_list<int> aMappedIds)
 
 } // namespace
 
-MarketWatchOrderEntry::MarketWatchOrderEntry(MarketWatchCB &screen) : m_screen(screen)
-{
-}
+MarketWatchOrderEntry::MarketWatchOrderEntry(MarketWatchCB &screen) : m_screen(screen) {}
 
 QString MarketWatchOrderEntry::orderSide(int iMarketSegmentId, int iInstrumentId, const QString &sAsked)
 {
@@ -97,7 +95,7 @@ OrderPtr MarketWatchOrderEntry::createCheckedOrder(QObject *oScripObject)
     const ScripPtr oScrip = scrip ? scrip->weak_from_this().lock() : nullptr;
     if (!opener || !oScrip) {
         Utilities::writeDebugTrace(lcUi(), kClass, QStringLiteral("createCheckedOrder"),
-                              opener ? QStringLiteral("no instrument") : QStringLiteral("no order entry"));
+                                   opener ? QStringLiteral("no instrument") : QStringLiteral("no order entry"));
         return nullptr;
     }
     const OrderPtr oOrder = opener->createNewOrder(oScrip);
@@ -139,8 +137,8 @@ void MarketWatchOrderEntry::btnOrderEntry_clickHandler(CustomEvent &event)
 }
 
 void MarketWatchOrderEntry::openOrderEntry(const OrderPtr &oOrder, const QString &sHeading,
-                                           const std::optional<QString> &sQuantity,
-                                           const std::optional<QString> &sPriceHint, bool bChangeScrip)
+                                           const std::optional<QString> &sQuantity, const std::optional<QString> &sPriceHint,
+                                           bool bChangeScrip)
 {
     TavixCB *app = m_screen.application();
     const std::shared_ptr<OrderEntryOpener> opener = app ? app->oOrderEntryOpener : nullptr;
@@ -159,8 +157,8 @@ void MarketWatchOrderEntry::openOrderEntry(const OrderPtr &oOrder, const QString
     }
     m_screen.m_detailPane.place(screen);
     // Heard before the screen gets its order: a screen may end while it loads (no products).
-    m_orderSubmitted = EventTarget::addEventListener(screen, CustomEvent::ORDER_SUBMIT, &m_screen,
-                                                     &MarketWatchCB::newOrderSubmitHandler);
+    m_orderSubmitted =
+        EventTarget::addEventListener(screen, CustomEvent::ORDER_SUBMIT, &m_screen, &MarketWatchCB::newOrderSubmitHandler);
     if (bChangeScrip)
         m_changeScrip = EventTarget::addEventListener(screen, CustomEvent::CHANGE_SCRIP_ORDERENTRY, &m_screen,
                                                       &MarketWatchCB::changeScripOrderEntry);
@@ -194,7 +192,7 @@ void MarketWatchOrderEntry::changeScripOrderEntry(CustomEvent &event)
     if (event.oData.toInt() != C::ScripLookup_Activity_OrderEntryChangeScrip)
         return;
     m_screen.m_lookup.open(C::ScripLookup_Activity_OrderEntryChangeScrip, C::ScripLookup_Mode_Single_Select,
-                             event.oSource.toInt(), -1, false, &MarketWatchCB::onAddScripOrderEntry);
+                           event.oSource.toInt(), -1, false, &MarketWatchCB::onAddScripOrderEntry);
 }
 
 void MarketWatchOrderEntry::onAddScripOrderEntry(CustomEvent &event)

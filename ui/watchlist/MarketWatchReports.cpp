@@ -20,9 +20,7 @@ const QString kTradePushes = QStringLiteral("124");
 
 } // namespace
 
-MarketWatchReports::MarketWatchReports(MarketWatchCB &screen) : m_screen(screen)
-{
-}
+MarketWatchReports::MarketWatchReports(MarketWatchCB &screen) : m_screen(screen) {}
 
 void MarketWatchReports::stopTradePushes()
 {
@@ -203,4 +201,3 @@ QString MarketWatchReports::shownMessageList() const
     }
     return QString();
 }
-

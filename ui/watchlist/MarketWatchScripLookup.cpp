@@ -14,8 +14,7 @@ void MarketWatchScripLookup::open(int iActivity, int iMode, int iSide, int iProf
     close();
     oSymbolLookupPopup = app->displaySymbolLookupPopup(iActivity, iMode, iSide, iProfileId, bOrderEntryVisible);
     if (oSymbolLookupPopup)
-        m_lookupListener =
-            EventTarget::addEventListener(oSymbolLookupPopup, CustomEvent::SCRIP_ADD, &m_screen, handler);
+        m_lookupListener = EventTarget::addEventListener(oSymbolLookupPopup, CustomEvent::SCRIP_ADD, &m_screen, handler);
 }
 
 PopupCB *MarketWatchScripLookup::popup() const

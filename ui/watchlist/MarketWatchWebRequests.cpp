@@ -12,9 +12,8 @@ void MarketWatchWebRequests::sendPeriodicities(ResultCallback onResult, FailureC
     if (!oUser)
         throw std::logic_error("no user");
     const UserInfo &info = oUser->getUserInfo();
-    ReportsBL::getPeriodicites(oUser->getUserId(), oUser->getGroupId(), oUser->getQJToken(),
-                               info.getQJProfileDBConString(), info.getOMConString(), std::move(onResult),
-                               std::move(onFailure));
+    ReportsBL::getPeriodicites(oUser->getUserId(), oUser->getGroupId(), oUser->getQJToken(), info.getQJProfileDBConString(),
+                               info.getOMConString(), std::move(onResult), std::move(onFailure));
 }
 
 void MarketWatchWebRequests::sendHelpFileUrl(ResultCallback onResult, FailureCallback onFailure)

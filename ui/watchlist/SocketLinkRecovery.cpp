@@ -68,7 +68,7 @@ void SocketLinkRecovery::attemptFailed()
     if (oSteps.takeDown)
         oSteps.takeDown();
     if (eState != State::Waiting)
-        return;  // another path took over meanwhile
+        return; // another path took over meanwhile
     if (iAttempts < AttemptCount) {
         waitForNextAttempt();
         return;

@@ -25,13 +25,13 @@ class SocketLinkRecovery : public QObject
 public:
     struct Steps
     {
-        std::function<void()> takeDown;  // socket-login flags cleared, sockets closed, keep-alive stopped
-        std::function<void()> attempt;   // both sockets opened again; their connects log them in
-        std::function<void()> giveUp;    // the connection is broken: the session ends
+        std::function<void()> takeDown; // socket-login flags cleared, sockets closed, keep-alive stopped
+        std::function<void()> attempt;  // both sockets opened again; their connects log them in
+        std::function<void()> giveUp;   // the connection is broken: the session ends
     };
 
     static constexpr int AttemptCount = 3;
-    static constexpr int FirstDelayMs = 1000;  // doubled before each further attempt
+    static constexpr int FirstDelayMs = 1000; // doubled before each further attempt
     static constexpr int AttemptLimitMs = 5000;
 
     SocketLinkRecovery(TimerSource &timers, Steps steps, QObject *parent = nullptr);
@@ -60,7 +60,12 @@ signals:
     void liveChanged();
 
 private:
-    enum class State { Idle, Waiting, Attempting };
+    enum class State
+    {
+        Idle,
+        Waiting,
+        Attempting
+    };
 
     void waitForNextAttempt();
     void beginAttempt();

@@ -49,8 +49,8 @@ std::shared_ptr<Scrip> ownCopy(const Scrip &oScrip)
 {
     auto copy = Scrip::createScripFromDetails(oScrip.getMarketSegmentId(), oScrip.getTokenNo(), oScrip.getSymbol(),
                                               oScrip.getSeries(), oScrip.getExpiryDate(), oScrip.getStrikePrice(),
-                                              oScrip.getOptionType(), oScrip.getInstrumentName(),
-                                              oScrip.getDecimalLocator(), oScrip.getMarketLot(), oScrip.getPriceTick());
+                                              oScrip.getOptionType(), oScrip.getInstrumentName(), oScrip.getDecimalLocator(),
+                                              oScrip.getMarketLot(), oScrip.getPriceTick());
     copy->setMapMarketSegmentId(oScrip.getMapMarketSegmentId());
     copy->setAssetTokenNo(oScrip.getAssetTokenNo());
     copy->setScripDesc(oScrip.getScripDescText());
@@ -69,9 +69,7 @@ int maxScrips()
 
 } // namespace
 
-WatchListEditor::WatchListEditor(MarketWatchCB &screen) : m_screen(screen)
-{
-}
+WatchListEditor::WatchListEditor(MarketWatchCB &screen) : m_screen(screen) {}
 
 MarketWatchFeed &WatchListEditor::feed() const
 {
@@ -121,10 +119,9 @@ void WatchListEditor::setEditTools(bool bEdit, bool bDelete, bool bReorder)
 void WatchListEditor::listenForScripDelete(bool bListen)
 {
     EventTarget::removeEventListener(m_scripDeleteListener);
-    m_scripDeleteListener =
-        bListen ? EventTarget::addEventListener(&m_screen, CustomEvent::DELETE_SCRIP_MW, &m_screen,
-                                                &MarketWatchCB::deleteScrip)
-                : EventListenerToken();
+    m_scripDeleteListener = bListen ? EventTarget::addEventListener(&m_screen, CustomEvent::DELETE_SCRIP_MW, &m_screen,
+                                                                    &MarketWatchCB::deleteScrip)
+                                    : EventListenerToken();
 }
 
 // ---------------------------------------------------------------- choosing a profile
@@ -133,7 +130,7 @@ void WatchListEditor::ddlProfile_changeHandler()
 {
     try {
         if (bProfileEditMode)
-            leaveEditMode();  // the selector is off in edit mode; a change from elsewhere drops the edits
+            leaveEditMode(); // the selector is off in edit mode; a change from elsewhere drops the edits
         newProfile.reset();
         TavixCB *app = m_screen.application();
         if (m_screen.scripList() && app)
@@ -154,8 +151,8 @@ void WatchListEditor::btnProfileManagement()
         return;
     app->displayProfilePopup();
     EventTarget::removeEventListener(m_newProfileListener);
-    m_newProfileListener = app->stage ? EventTarget::addEventListener(app->stage.data(), CustomEvent::NEW_PROFILE,
-                                                                      &m_screen, &MarketWatchCB::createNewProfile)
+    m_newProfileListener = app->stage ? EventTarget::addEventListener(app->stage.data(), CustomEvent::NEW_PROFILE, &m_screen,
+                                                                      &MarketWatchCB::createNewProfile)
                                       : EventListenerToken();
 }
 
@@ -165,7 +162,7 @@ void WatchListEditor::createNewProfile(CustomEvent &event)
     m_newProfileListener = EventListenerToken();
     const auto *created = qobject_cast<Profile *>(event.oData.value<QObject *>());
     if (!created)
-        return;  // the popup closed
+        return; // the popup closed
     // The screen keeps a record of its own: the popup's goes with the popup.
     newProfile = Profile::copyProfile(*created);
     newProfile->setProfileId(QString());
@@ -188,8 +185,8 @@ void WatchListEditor::enterEditMode(bool bNewStartsEmpty)
     setEditTools(true, true, false);
     listenForScripDelete(true);
     rememberEditBase();
-    if (bNewStartsEmpty && newProfile && newProfile->getProfileId().isEmpty()
-        && newProfile->getProfileName() == selectedProfileLabel()) {
+    if (bNewStartsEmpty && newProfile && newProfile->getProfileId().isEmpty() &&
+        newProfile->getProfileName() == selectedProfileLabel()) {
         rows().clear();
     }
 }
@@ -215,8 +212,7 @@ void WatchListEditor::takeInProfileUpdate(const QString &sProfileId)
     for (const auto &scrip : selected->watchListScrips()) {
         if (!scrip || m_editBase.contains({scrip->getMarketSegmentId(), scrip->getTokenNo()}))
             continue;
-        if (!rows().rowsOf(scrip->getMarketSegmentId(), scrip->getTokenNo()).isEmpty()
-            || rows().count() >= maxScrips())
+        if (!rows().rowsOf(scrip->getMarketSegmentId(), scrip->getTokenNo()).isEmpty() || rows().count() >= maxScrips())
             continue;
         if (const std::shared_ptr<MWRObject> row = rows().appendInstrument(ownCopy(*scrip))) {
             row->setBDeleteScripVisible(bScripDeleteMode);
@@ -242,8 +238,8 @@ void WatchListEditor::btnAddScrip_clickHandler()
     }
     // The stored list counts, not the edited rows: deletions must be saved first.
     if (feed().selectedProfileId().isEmpty() || !selected || selected->watchListScrips().size() < maxScrips()) {
-        m_screen.m_lookup.open(C::ScripLookup_Activity_AddScripInMarketWatch, C::ScripLookup_Mode_Multi_Select, 0,
-                                 -1, false, &MarketWatchCB::onAddScripMarketWatch);
+        m_screen.m_lookup.open(C::ScripLookup_Activity_AddScripInMarketWatch, C::ScripLookup_Mode_Multi_Select, 0, -1, false,
+                               &MarketWatchCB::onAddScripMarketWatch);
         return;
     }
     showInformation(MsgMaxScrips + QString::number(maxScrips()));
@@ -427,8 +423,8 @@ void WatchListEditor::raiseProfileUpdate(const QString &sProfileId)
     if (!oUser)
         return;
     CustomEvent event(CustomEvent::MARKETWATCH_UPDATE);
-    event.oData = QVariantMap{{QStringLiteral("ProfileId"), sProfileId},
-                              {QStringLiteral("Action"), MarketWatchFeed::ACTION_UPDATE}};
+    event.oData =
+        QVariantMap{{QStringLiteral("ProfileId"), sProfileId}, {QStringLiteral("Action"), MarketWatchFeed::ACTION_UPDATE}};
     oUser->getProfileList().dispatchEvent(event);
 }
 
@@ -545,7 +541,7 @@ void WatchListEditor::btnMarketLookup_clickHandler()
         return;
     }
     m_screen.m_lookup.open(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Single_Select, 0,
-                             leadingInteger(feed().selectedProfileId()), true, &MarketWatchCB::onAddScripMarketWLookup);
+                           leadingInteger(feed().selectedProfileId()), true, &MarketWatchCB::onAddScripMarketWLookup);
 }
 
 void WatchListEditor::onAddScripMarketWLookup(CustomEvent &event)
@@ -558,8 +554,8 @@ void WatchListEditor::onAddScripMarketWLookup(CustomEvent &event)
     // Adds still on their way count: the next one carries them too.
     const auto pending = m_pendingAdds.constFind(sId);
     Profile::ScripList scrips = pending != m_pendingAdds.cend() ? pending->aScrips : selected->watchListScrips();
-    if (!rows().rowsOf(chosen->getMarketSegmentId(), chosen->getTokenNo()).isEmpty()
-        || Scrip::isScripExistsInList(scrips, *chosen)) {
+    if (!rows().rowsOf(chosen->getMarketSegmentId(), chosen->getTokenNo()).isEmpty() ||
+        Scrip::isScripExistsInList(scrips, *chosen)) {
         showInformation(MsgScripExists);
         return;
     }

@@ -28,7 +28,8 @@ class WatchListEditor : public QObject
     Q_OBJECT
 public:
     static inline const QString MsgPleaseWait = QStringLiteral("Please Wait");
-    static inline const QString MsgDefaultAdd = QStringLiteral("Default profile selected, kindly save before adding scrips.");
+    static inline const QString MsgDefaultAdd =
+        QStringLiteral("Default profile selected, kindly save before adding scrips.");
     static inline const QString MsgDefaultDelete =
         QStringLiteral("Default profile selected, kindly save before deleting scrips.");
     static inline const QString MsgDefaultReorder =
@@ -73,10 +74,10 @@ public:
     struct ProfileSave
     {
         std::shared_ptr<Profile> oSent;
-        std::shared_ptr<Profile> oStored;    // the user's profile; none for a new one
-        std::shared_ptr<Profile> oUnsaved;   // a new profile as it was before the send
+        std::shared_ptr<Profile> oStored;  // the user's profile; none for a new one
+        std::shared_ptr<Profile> oUnsaved; // a new profile as it was before the send
         bool bFromEditMode = false;
-        int iSequence = 0;                   // the order of sending
+        int iSequence = 0; // the order of sending
     };
     void successCallbackUpdateProfile(const ProfileSave &save, const QString &sReply);
     void failCallbackUpdateProfile(const ProfileSave &save);
@@ -131,5 +132,5 @@ private:
     // coming late does not undo a newer one.
     QHash<QString, int> m_appliedSaves;
     int m_iSaveSequence = 0;
-    QSet<QPair<int, int>> m_editBase;  // segment id and token
+    QSet<QPair<int, int>> m_editBase; // segment id and token
 };

@@ -47,9 +47,8 @@ std::shared_ptr<MWRObject> freshRow(const std::shared_ptr<Scrip> &oScrip, int iI
     row->setIChange(0);
     const QString sZero = showsFourDecimals(*oScrip) ? QStringLiteral("0.0000") : QStringLiteral("0.00");
     for (void (MWRObject::*set)(const QString &) :
-         {&MWRObject::setSLTP, &MWRObject::setSNetChg, &MWRObject::setSOpen, &MWRObject::setSClose,
-          &MWRObject::setSHigh, &MWRObject::setSLow, &MWRObject::setSBuyPrice, &MWRObject::setSSellPrice,
-          &MWRObject::setSATP})
+         {&MWRObject::setSLTP, &MWRObject::setSNetChg, &MWRObject::setSOpen, &MWRObject::setSClose, &MWRObject::setSHigh,
+          &MWRObject::setSLow, &MWRObject::setSBuyPrice, &MWRObject::setSSellPrice, &MWRObject::setSATP})
         (row.get()->*set)(sZero);
     row->setSBuyQty(QStringLiteral("0"));
     row->setSSellQty(QStringLiteral("0"));
@@ -126,11 +125,21 @@ public:
             tick(sValue);
             set(&MWRObject::sLTP, &MWRObject::setSLTP, scaled(sValue), R::LTPRole);
             break;
-        case C::C_V_TAG_NETCHANGEINRS: set(&MWRObject::sNetChg, &MWRObject::setSNetChg, sValue, R::NetChgRole); break;
-        case C::C_V_TAG_OPENPRICE: set(&MWRObject::sOpen, &MWRObject::setSOpen, scaledOrZero(sValue), R::OpenRole); break;
-        case C::C_V_TAG_HIGHPRICE: set(&MWRObject::sHigh, &MWRObject::setSHigh, scaledOrZero(sValue), R::HighRole); break;
-        case C::C_V_TAG_LOWPRICE: set(&MWRObject::sLow, &MWRObject::setSLow, scaledOrZero(sValue), R::LowRole); break;
-        case C::C_V_TAG_CLOSEPRICE: set(&MWRObject::sClose, &MWRObject::setSClose, scaledOrZero(sValue), R::CloseRole); break;
+        case C::C_V_TAG_NETCHANGEINRS:
+            set(&MWRObject::sNetChg, &MWRObject::setSNetChg, sValue, R::NetChgRole);
+            break;
+        case C::C_V_TAG_OPENPRICE:
+            set(&MWRObject::sOpen, &MWRObject::setSOpen, scaledOrZero(sValue), R::OpenRole);
+            break;
+        case C::C_V_TAG_HIGHPRICE:
+            set(&MWRObject::sHigh, &MWRObject::setSHigh, scaledOrZero(sValue), R::HighRole);
+            break;
+        case C::C_V_TAG_LOWPRICE:
+            set(&MWRObject::sLow, &MWRObject::setSLow, scaledOrZero(sValue), R::LowRole);
+            break;
+        case C::C_V_TAG_CLOSEPRICE:
+            set(&MWRObject::sClose, &MWRObject::setSClose, scaledOrZero(sValue), R::CloseRole);
+            break;
         case C::C_V_TAG_BUYQTY:
             bBestLevelsApplied = false;
             set(&MWRObject::sBuyQty, &MWRObject::setSBuyQty, sValue, R::BuyQtyRole);
@@ -147,9 +156,15 @@ public:
             bBestLevelsApplied = false;
             set(&MWRObject::sSellPrice, &MWRObject::setSSellPrice, scaledOrZero(sValue), R::SellPriceRole);
             break;
-        case C::C_V_TAG_ATP: set(&MWRObject::sATP, &MWRObject::setSATP, scaledOrZero(sValue), R::ATPRole); break;
-        case C::C_V_TAG_VOLUME: set(&MWRObject::sVolume, &MWRObject::setSVolume, sValue, R::VolumeRole); break;
-        case C::C_V_TAG_LTQ: set(&MWRObject::sLTQ, &MWRObject::setSLTQ, sValue, R::LTQRole); break;
+        case C::C_V_TAG_ATP:
+            set(&MWRObject::sATP, &MWRObject::setSATP, scaledOrZero(sValue), R::ATPRole);
+            break;
+        case C::C_V_TAG_VOLUME:
+            set(&MWRObject::sVolume, &MWRObject::setSVolume, sValue, R::VolumeRole);
+            break;
+        case C::C_V_TAG_LTQ:
+            set(&MWRObject::sLTQ, &MWRObject::setSLTQ, sValue, R::LTQRole);
+            break;
         case C::C_V_TAG_BUYORSELL:
             // Each marker field applies the best levels; a second one changes nothing unless a
             // price or quantity field came between.
@@ -157,7 +172,8 @@ public:
                 bestPrices();
             bBestLevelsApplied = true;
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -183,10 +199,7 @@ private:
     {
         return PriceConversions::ConvertToDecimal(MissingText::orEmpty(sValue), iDecimals, iShown);
     }
-    QString scaledOrZero(QStringView sValue) const
-    {
-        return scaled(leadingInteger(sValue) < 0 ? QStringView(u"") : sValue);
-    }
+    QString scaledOrZero(QStringView sValue) const { return scaled(leadingInteger(sValue) < 0 ? QStringView(u"") : sValue); }
     void tick(QStringView sValue)
     {
         const double nNew = std::max(0, leadingInteger(sValue));
@@ -267,33 +280,60 @@ QVariant WatchListRows::roleValue(const std::shared_ptr<MWRObject> &row, int rol
     if (!row)
         return QVariant();
     switch (role) {
-    case RowRole: return QVariant::fromValue(row.get());
-    case ScripRole: return QVariant::fromValue(row->oScripItem());
-    case LTPRole: return row->sLTP();
-    case LTQRole: return row->sLTQ();
-    case NetChgRole: return row->sNetChg();
-    case OpenRole: return row->sOpen();
-    case CloseRole: return row->sClose();
-    case HighRole: return row->sHigh();
-    case LowRole: return row->sLow();
-    case ChangeRole: return row->iChange();
-    case BuyQtyRole: return row->sBuyQty();
-    case BuyPriceRole: return row->sBuyPrice();
-    case SellQtyRole: return row->sSellQty();
-    case SellPriceRole: return row->sSellPrice();
-    case ATPRole: return row->sATP();
-    case VolumeRole: return row->sVolume();
-    case LifeTimeHighRole: return row->sLifeTimeHigh();
-    case LifeTimeLowRole: return row->sLifeTimeLow();
-    case PerChangeRole: return row->sPerChange();
-    case IndexRole: return row->nIndex();
-    case B5ObjRole: return QVariant::fromValue(row->oB5ObjItem());
-    case ReorderScripsVisibleRole: return row->bReorderScripsVisible();
-    case DeleteScripVisibleRole: return row->bDeleteScripVisible();
-    case OrientationRole: return row->oOrientation();
-    case NewsConditionRole: return row->sNewsCondition();
-    case AlertConditionRole: return row->sAlertCondition();
-    default: return QVariant();
+    case RowRole:
+        return QVariant::fromValue(row.get());
+    case ScripRole:
+        return QVariant::fromValue(row->oScripItem());
+    case LTPRole:
+        return row->sLTP();
+    case LTQRole:
+        return row->sLTQ();
+    case NetChgRole:
+        return row->sNetChg();
+    case OpenRole:
+        return row->sOpen();
+    case CloseRole:
+        return row->sClose();
+    case HighRole:
+        return row->sHigh();
+    case LowRole:
+        return row->sLow();
+    case ChangeRole:
+        return row->iChange();
+    case BuyQtyRole:
+        return row->sBuyQty();
+    case BuyPriceRole:
+        return row->sBuyPrice();
+    case SellQtyRole:
+        return row->sSellQty();
+    case SellPriceRole:
+        return row->sSellPrice();
+    case ATPRole:
+        return row->sATP();
+    case VolumeRole:
+        return row->sVolume();
+    case LifeTimeHighRole:
+        return row->sLifeTimeHigh();
+    case LifeTimeLowRole:
+        return row->sLifeTimeLow();
+    case PerChangeRole:
+        return row->sPerChange();
+    case IndexRole:
+        return row->nIndex();
+    case B5ObjRole:
+        return QVariant::fromValue(row->oB5ObjItem());
+    case ReorderScripsVisibleRole:
+        return row->bReorderScripsVisible();
+    case DeleteScripVisibleRole:
+        return row->bDeleteScripVisible();
+    case OrientationRole:
+        return row->oOrientation();
+    case NewsConditionRole:
+        return row->sNewsCondition();
+    case AlertConditionRole:
+        return row->sAlertCondition();
+    default:
+        return QVariant();
     }
 }
 
@@ -402,7 +442,7 @@ void WatchListRows::reindex()
     QHash<QString, QList<int>> map;
     for (int i = 0; i < count(); ++i) {
         const std::shared_ptr<MWRObject> &row = *at(i);
-        row->setNIndex(i);  // announced with the next frame
+        row->setNIndex(i); // announced with the next frame
         if (const auto &scrip = row->oScrip())
             map[rowKey(scrip->getMarketSegmentId(), scrip->getTokenNo())].append(i);
     }

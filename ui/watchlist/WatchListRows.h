@@ -26,7 +26,8 @@ class WatchListRows : public RowListModel<std::shared_ptr<MWRObject>>
 
 public:
     // One role per field of the row record; `row` is the record itself.
-    enum Roles {
+    enum Roles
+    {
         RowRole = Qt::UserRole + 1,
         ScripRole,
         LTPRole,

@@ -27,8 +27,8 @@ TEST(ApplicationOrderBook, StartedOnTheApplicationAndDroppedWithItsSubscriptions
 
     // Without a user or a communicator nothing can go out, but the number is used up.
     auto order = makeOrder<CashNSpotOrder>(makeScrip(nseEquity), QStringLiteral("100.05"), 10);
-    EXPECT_EQ(ExchangeManager::SubmitOrder(order, QStringLiteral("T"), QStringLiteral("U1"), allSegmentsAllowed(),
-                                           QString(), QString(), QString()),
+    EXPECT_EQ(ExchangeManager::SubmitOrder(order, QStringLiteral("T"), QStringLiteral("U1"), allSegmentsAllowed(), QString(),
+                                           QString(), QString()),
               "1|Re-establishing server connection. Kindly try after sometime.");
     EXPECT_EQ(order->getClientOrderId(), 1);
 

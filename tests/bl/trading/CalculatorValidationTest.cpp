@@ -42,8 +42,7 @@ struct Case
 };
 
 const QString spotRange = QStringLiteral("Please enter Spot Price greater than 0 and less than or equal to 99999.9999");
-const QString strikeRange =
-    QStringLiteral("Please enter Strike Price greater than 0 and less than or equal to 99999.9999");
+const QString strikeRange = QStringLiteral("Please enter Strike Price greater than 0 and less than or equal to 99999.9999");
 
 } // namespace
 
@@ -79,10 +78,9 @@ TEST_F(CalculatorValidationTest, FairValueShowsTheFirstFailingRule)
     for (const Case &c : cases) {
         std::array<QString, 4> inputs{"10000", "10", "0", "365"};
         inputs[size_t(c.input)] = QString::fromLatin1(c.text);
-        EXPECT_EQ(warningOf([&] {
-                      return CalculatorValidation::ValidateFairValue(inputs[0], inputs[1], inputs[2], inputs[3]);
-                  }),
-                  QString::fromLatin1(c.warning))
+        EXPECT_EQ(
+            warningOf([&] { return CalculatorValidation::ValidateFairValue(inputs[0], inputs[1], inputs[2], inputs[3]); }),
+            QString::fromLatin1(c.warning))
             << "input " << c.input << " '" << c.text << "'";
     }
     // Two points in the index price win over everything else that is wrong.
@@ -135,18 +133,14 @@ TEST_F(CalculatorValidationTest, OptionValueShowsTheFirstFailingRule)
         std::array<QString, 7> inputs{"100", "100", "30", "10", "0", "30", ""};
         inputs[size_t(c.input)] = QString::fromLatin1(c.text);
         EXPECT_EQ(warningOf([&] {
-                      return CalculatorValidation::ValidateOptionValue(inputs[0], inputs[1], inputs[2], inputs[3],
-                                                                       inputs[4], inputs[5], inputs[6]);
+                      return CalculatorValidation::ValidateOptionValue(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4],
+                                                                       inputs[5], inputs[6]);
                   }),
                   QString::fromLatin1(c.warning))
             << "input " << c.input << " '" << c.text << "'";
     }
-    EXPECT_EQ(warningOf([] {
-                  return CalculatorValidation::ValidateOptionValue(u"0", u"", u"", u"", u"", u"1801", u"0");
-              }),
+    EXPECT_EQ(warningOf([] { return CalculatorValidation::ValidateOptionValue(u"0", u"", u"", u"", u"", u"1801", u"0"); }),
               spotRange);
-    EXPECT_EQ(warningOf([] {
-                  return CalculatorValidation::ValidateOptionValue(u"100", u"0", u"0", u"", u"", u"", u"");
-              }),
+    EXPECT_EQ(warningOf([] { return CalculatorValidation::ValidateOptionValue(u"100", u"0", u"0", u"", u"", u"", u""); }),
               strikeRange);
 }

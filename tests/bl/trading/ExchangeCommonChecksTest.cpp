@@ -18,8 +18,8 @@ const Instrument mcxsxIndexFutureLot1 = mcxsxIndexFuture.withLot(QStringLiteral(
 const Instrument mcxsxCurrencyFutureWithoutLocator = mcxsxCurrencyFuture.withTick(QStringLiteral("25"), QString());
 const Instrument bfxFutureInThousandths = bfxFuture.withTick(QStringLiteral("5"), QStringLiteral("1000"));
 
-const Instrument mcxSpot{Constants::C_V_MCX_SPOT, Constants::C_S_MCX_EXCHANGE_TEXT,
-                         Constants::C_S_INSTRUMENT_MCXFUTSPT_TEXT, Constants::C_V_INSTRUMENT_FUTSPT};
+const Instrument mcxSpot{Constants::C_V_MCX_SPOT, Constants::C_S_MCX_EXCHANGE_TEXT, Constants::C_S_INSTRUMENT_MCXFUTSPT_TEXT,
+                         Constants::C_V_INSTRUMENT_FUTSPT};
 const Instrument nselFuture{Constants::C_V_NSEL_DERIVATIVES, Constants::C_S_NSEL_EXCHANGE_TEXT,
                             Constants::C_S_INSTRUMENT_FUTCOM_TEXT, Constants::C_V_INSTRUMENT_FUTCOM};
 const Instrument nselAuction{Constants::C_V_NSEL_DERIVATIVES, Constants::C_S_NSEL_EXCHANGE_TEXT,
@@ -98,8 +98,7 @@ TEST(ExchangeCommonChecks, EveryFailingCheckIsCollectedInOrder)
          QStringLiteral("1|Gateway order no. required for modification/cancellation|Invalid Gateway order no.")},
         {"modify with a 4-character gateway id", nseEquity, modify("99", "1234", "EX1"),
          QStringLiteral("1|Invalid Gateway order no.")},
-        {"cancel without time or ids", nseEquity,
-         [](IOrder &o) { o.setOrderRequestType(3); },
+        {"cancel without time or ids", nseEquity, [](IOrder &o) { o.setOrderRequestType(3); },
          QStringLiteral("1|Exchange order time required for modification/Cancellation|"
                         "Gateway order no. required for modification/cancellation|Invalid Gateway order no.|"
                         "Exchange order no. required for modification/cancellation")},
@@ -127,7 +126,12 @@ TEST(ExchangeCommonChecks, EveryFailingCheckIsCollectedInOrder)
         {"hook refuses after a common failure", nseEquity, [](IOrder &o) { o.setQuantity(0); },
          QStringLiteral("1|Invalid order quantity|Invalid LOT|Price"), QStringLiteral("1|Invalid LOT|Price")},
         {"hook messages with code 0 are dropped", nseEquity, {}, ok, QStringLiteral("0|ignored")},
-        {"segment not allowed", nseEquity, {}, QStringLiteral("1|Invalid SegmentId"), QStringLiteral("0|"), {},
+        {"segment not allowed",
+         nseEquity,
+         {},
+         QStringLiteral("1|Invalid SegmentId"),
+         QStringLiteral("0|"),
+         {},
          {Constants::C_V_MAPPED_NSE_DERIVATIVES}},
         {"negative price", nseEquity, [](IOrder &o) { o.setPrice(QStringLiteral("-1")); },
          QStringLiteral("1|Invalid Order price")},
@@ -140,13 +144,23 @@ TEST(ExchangeCommonChecks, EveryFailingCheckIsCollectedInOrder)
                         "Only EOS Validity allowed for Auction Market")},
         {"MCX auction on DAY", mcxAuction, {}, QStringLiteral("1|Invalid Validity")},
         {"call auction on NSE cash", nseEquity,
-         [](IOrder &o) { o.setOrderType(QStringLiteral("CA")); setValidity(o, "IOC"); }, ok},
+         [](IOrder &o) {
+             o.setOrderType(QStringLiteral("CA"));
+             setValidity(o, "IOC");
+         },
+         ok},
         {"call auction on BSE cash", bseEquity,
-         [](IOrder &o) { o.setOrderType(QStringLiteral("CA")); setValidity(o, "IOC"); },
+         [](IOrder &o) {
+             o.setOrderType(QStringLiteral("CA"));
+             setValidity(o, "IOC");
+         },
          QStringLiteral("1|Invalid Order Type")},
         {"margin plus on BSE cash", bseEquity, [](IOrder &o) { o.setProductType(QStringLiteral("MARGINPLUS")); }, ok},
         {"margin plus on BSE cash IOC", bseEquity,
-         [](IOrder &o) { o.setProductType(QStringLiteral("MARGINPLUS")); setValidity(o, "IOC"); },
+         [](IOrder &o) {
+             o.setProductType(QStringLiteral("MARGINPLUS"));
+             setValidity(o, "IOC");
+         },
          QStringLiteral("1|only EOSESS validity allowed for Marginplus orders")},
         {"margin plus IOC with disclosure", nseEquity,
          [](IOrder &o) {
@@ -184,8 +198,8 @@ TEST(ExchangeCommonChecks, EveryFailingCheckIsCollectedInOrder)
     };
     for (const CommonCase &c : cases) {
         SCOPED_TRACE(c.name);
-        auto order = makeOrder<CashNSpotOrder>(makeScrip(c.instrument, c.scripTweak), QStringLiteral("10.05"), 100,
-                                               c.orderTweak);
+        auto order =
+            makeOrder<CashNSpotOrder>(makeScrip(c.instrument, c.scripTweak), QStringLiteral("10.05"), 100, c.orderTweak);
         ScriptedExchange exchange(c.hookAnswer);
         EXPECT_EQ(exchange.isValidOrder(*order, c.allowed), c.expected);
     }
@@ -220,17 +234,28 @@ TEST(ExchangeCommonChecks, OneHookIsChosenByInstrumentName)
         int segment;
         QString hook;
     } cases[] = {
-        {QStringLiteral("EQUITIES"), 1, QStringLiteral("Equity")}, {QStringLiteral("FUTIDX"), 2, QStringLiteral("FUTIDX")},
-        {QStringLiteral("FUTIVX"), 2, QStringLiteral("FUTIDX")},   {QStringLiteral("FUTSTK"), 2, QStringLiteral("FUTSTK")},
-        {QStringLiteral("OPTIDX"), 2, QStringLiteral("OPTIDX")},   {QStringLiteral("OPTSTK"), 2, QStringLiteral("OPTSTK")},
-        {QStringLiteral("FUTCOM"), 5, QStringLiteral("FUTCOM")},   {QStringLiteral("OPTCOM"), 5, QStringLiteral("FUTCOM")},
-        {QStringLiteral("COMCFD"), 5, QStringLiteral("FUTCOM")},   {QStringLiteral("COMDTY"), 7, QStringLiteral("FUTCOM")},
-        {QStringLiteral("FUTCUR"), 13, QStringLiteral("FUTCUR")},  {QStringLiteral("CURCFD"), 13, QStringLiteral("FUTCUR")},
-        {QStringLiteral("FUTIRF"), 13, QStringLiteral("FUTCUR")},  {QStringLiteral("OPTCUR"), 13, QStringLiteral("FUTCUR")},
-        {QStringLiteral("FUTINT"), 11, QStringLiteral("FUTCUR")},  {QStringLiteral("FUTIRD"), 13, QStringLiteral("FUTCUR")},
-        {QStringLiteral("FUTIRT"), 13, QStringLiteral("FUTCUR")},  {QStringLiteral("FUTIRC"), 13, QStringLiteral("FUTCUR")},
-        {QStringLiteral("SPTCOM"), 9, QStringLiteral("SPTCOM")},   {QStringLiteral("AUCSO"), 9, QStringLiteral("SPTCOM")},
-        {QStringLiteral("AUCTSO"), 5, QStringLiteral("FUTCOM")},   {QStringLiteral("INDEX"), 1, QString()},
+        {QStringLiteral("EQUITIES"), 1, QStringLiteral("Equity")},
+        {QStringLiteral("FUTIDX"), 2, QStringLiteral("FUTIDX")},
+        {QStringLiteral("FUTIVX"), 2, QStringLiteral("FUTIDX")},
+        {QStringLiteral("FUTSTK"), 2, QStringLiteral("FUTSTK")},
+        {QStringLiteral("OPTIDX"), 2, QStringLiteral("OPTIDX")},
+        {QStringLiteral("OPTSTK"), 2, QStringLiteral("OPTSTK")},
+        {QStringLiteral("FUTCOM"), 5, QStringLiteral("FUTCOM")},
+        {QStringLiteral("OPTCOM"), 5, QStringLiteral("FUTCOM")},
+        {QStringLiteral("COMCFD"), 5, QStringLiteral("FUTCOM")},
+        {QStringLiteral("COMDTY"), 7, QStringLiteral("FUTCOM")},
+        {QStringLiteral("FUTCUR"), 13, QStringLiteral("FUTCUR")},
+        {QStringLiteral("CURCFD"), 13, QStringLiteral("FUTCUR")},
+        {QStringLiteral("FUTIRF"), 13, QStringLiteral("FUTCUR")},
+        {QStringLiteral("OPTCUR"), 13, QStringLiteral("FUTCUR")},
+        {QStringLiteral("FUTINT"), 11, QStringLiteral("FUTCUR")},
+        {QStringLiteral("FUTIRD"), 13, QStringLiteral("FUTCUR")},
+        {QStringLiteral("FUTIRT"), 13, QStringLiteral("FUTCUR")},
+        {QStringLiteral("FUTIRC"), 13, QStringLiteral("FUTCUR")},
+        {QStringLiteral("SPTCOM"), 9, QStringLiteral("SPTCOM")},
+        {QStringLiteral("AUCSO"), 9, QStringLiteral("SPTCOM")},
+        {QStringLiteral("AUCTSO"), 5, QStringLiteral("FUTCOM")},
+        {QStringLiteral("INDEX"), 1, QString()},
         {QString(), 1, QString()},
     };
     for (const auto &c : cases) {
@@ -259,33 +284,86 @@ TEST(ExchangeCommonChecks, ASuccessfulOrderLeavesInWireUnits)
         int disclosed;
         Tweak scripTweak = {};
     } cases[] = {
-        {"NSE cash, whole disclosure", nseEquity, QStringLiteral("10.05"), 100,
-         [](IOrder &o) { o.setDisclosedQty(100); }, QStringLiteral("1005"), QStringLiteral("0"), 0},
+        {"NSE cash, whole disclosure", nseEquity, QStringLiteral("10.05"), 100, [](IOrder &o) { o.setDisclosedQty(100); },
+         QStringLiteral("1005"), QStringLiteral("0"), 0},
         {"NSE stop loss", nseEquity, QStringLiteral("10.05"), 100,
-         [](IOrder &o) { o.setOrderType(QStringLiteral("SL")); o.setTriggerPrice(QStringLiteral("10.00")); },
+         [](IOrder &o) {
+             o.setOrderType(QStringLiteral("SL"));
+             o.setTriggerPrice(QStringLiteral("10.00"));
+         },
          QStringLiteral("1005"), QStringLiteral("1000"), 0},
         {"NSE derivatives, partial disclosure", nseIndexFuture, QStringLiteral("100.05"), 100,
          [](IOrder &o) { o.setDisclosedQty(50); }, QStringLiteral("10005"), QStringLiteral("0"), 50},
-        {"NSE currency at ten million", nseCurrencyFuture, QStringLiteral("82.1225"), 1, {},
-         QStringLiteral("821225000"), QStringLiteral("0"), 0},
-        {"MCX takes the quantity for no disclosure", mcxFuture, QStringLiteral("123.45"), 10, {},
-         QStringLiteral("12345"), QStringLiteral("0"), 10},
+        {"NSE currency at ten million",
+         nseCurrencyFuture,
+         QStringLiteral("82.1225"),
+         1,
+         {},
+         QStringLiteral("821225000"),
+         QStringLiteral("0"),
+         0},
+        {"MCX takes the quantity for no disclosure",
+         mcxFuture,
+         QStringLiteral("123.45"),
+         10,
+         {},
+         QStringLiteral("12345"),
+         QStringLiteral("0"),
+         10},
         {"MCX takes the quantity for an excess", mcxFuture, QStringLiteral("123.45"), 10,
          [](IOrder &o) { o.setDisclosedQty(11); }, QStringLiteral("12345"), QStringLiteral("0"), 10},
-        {"MCX-SX cash at the instrument's locator", mcxsxEquityLot1InTenThousandths, QStringLiteral("1.1234"), 10, {},
-         QStringLiteral("11234"), QStringLiteral("0"), 0},
-        {"MCX-SX cash with an empty locator counts 100", mcxsxEquityLot1InTenThousandths, QStringLiteral("1.1234"), 10,
-         {}, QStringLiteral("112"), QStringLiteral("0"), 0, noLocator},
-        {"MCX-SX currency with an empty locator", mcxsxCurrencyFutureWithoutLocator, QStringLiteral("74.125"), 4, {},
-         QStringLiteral("7413"), QStringLiteral("0"), 4, noLocator},
-        {"NSEL spot contract takes the quantity", nselContract, QStringLiteral("10.05"), 5, {},
-         QStringLiteral("1005"), QStringLiteral("0"), 5},
-        {"NSEL future keeps no disclosure", nselFuture, QStringLiteral("10.05"), 5, {}, QStringLiteral("1005"),
-         QStringLiteral("0"), 0},
-        {"DGCX keeps the disclosure as entered", dgcxCurrencyFuture, QStringLiteral("3.25"), 5, {},
-         QStringLiteral("325"), QStringLiteral("0"), 0},
-        {"BFX at locator 1000", bfxFutureInThousandths, QStringLiteral("4.355"), 5,
-         [](IOrder &o) { o.setDisclosedQty(7); }, QStringLiteral("4355"), QStringLiteral("0"), 7},
+        {"MCX-SX cash at the instrument's locator",
+         mcxsxEquityLot1InTenThousandths,
+         QStringLiteral("1.1234"),
+         10,
+         {},
+         QStringLiteral("11234"),
+         QStringLiteral("0"),
+         0},
+        {"MCX-SX cash with an empty locator counts 100",
+         mcxsxEquityLot1InTenThousandths,
+         QStringLiteral("1.1234"),
+         10,
+         {},
+         QStringLiteral("112"),
+         QStringLiteral("0"),
+         0,
+         noLocator},
+        {"MCX-SX currency with an empty locator",
+         mcxsxCurrencyFutureWithoutLocator,
+         QStringLiteral("74.125"),
+         4,
+         {},
+         QStringLiteral("7413"),
+         QStringLiteral("0"),
+         4,
+         noLocator},
+        {"NSEL spot contract takes the quantity",
+         nselContract,
+         QStringLiteral("10.05"),
+         5,
+         {},
+         QStringLiteral("1005"),
+         QStringLiteral("0"),
+         5},
+        {"NSEL future keeps no disclosure",
+         nselFuture,
+         QStringLiteral("10.05"),
+         5,
+         {},
+         QStringLiteral("1005"),
+         QStringLiteral("0"),
+         0},
+        {"DGCX keeps the disclosure as entered",
+         dgcxCurrencyFuture,
+         QStringLiteral("3.25"),
+         5,
+         {},
+         QStringLiteral("325"),
+         QStringLiteral("0"),
+         0},
+        {"BFX at locator 1000", bfxFutureInThousandths, QStringLiteral("4.355"), 5, [](IOrder &o) { o.setDisclosedQty(7); },
+         QStringLiteral("4355"), QStringLiteral("0"), 7},
         {"offer for sale", ofsEquity, QStringLiteral("10.05"), 5, {}, QStringLiteral("1005"), QStringLiteral("0"), 0},
     };
     for (const auto &c : cases) {
@@ -314,10 +392,9 @@ TEST(ExchangeCommonChecks, FinishingSetsTheAfterMarketProductEntryTimeAndStrike)
         {ofsEquity, QStringLiteral("OFS"), QStringLiteral("OFS")},
     };
     for (const auto &c : products) {
-        auto order = makeOrder<CashNSpotOrder>(makeScrip(c.instrument), QStringLiteral("10.05"), 100,
-                                               afterMarket("DAY", c.product));
-        EXPECT_EQ(ScriptedExchange(QStringLiteral("0|")).isValidOrder(*order, allSegmentsAllowed()),
-                  QStringLiteral("0|"));
+        auto order =
+            makeOrder<CashNSpotOrder>(makeScrip(c.instrument), QStringLiteral("10.05"), 100, afterMarket("DAY", c.product));
+        EXPECT_EQ(ScriptedExchange(QStringLiteral("0|")).isValidOrder(*order, allSegmentsAllowed()), QStringLiteral("0|"));
         EXPECT_EQ(order->getProductType(), c.finished) << c.product.toStdString();
         EXPECT_EQ(order->getOrderTime(), QStringLiteral("0"));
     }
@@ -363,10 +440,10 @@ TEST(ExchangeCommonChecks, AnExchangeThatChecksNothingStillFinishesTheOrder)
     EXPECT_EQ(ScriptedExchange(QString()).isValidOrder(*order, allSegmentsAllowed()), QStringLiteral("0|"));
     EXPECT_EQ(order->getPrice(), QStringLiteral("1005"));
 
-    auto mcxIndex = makeOrder<FutureOrder>(makeScrip({Constants::C_V_MCX_DERIVATIVES, Constants::C_S_MCX_EXCHANGE_TEXT,
-                                                      Constants::C_S_INSTRUMENT_FUTIDX_TEXT,
-                                                      Constants::C_V_INSTRUMENT_FUTIDX}),
-                                           QStringLiteral("123.45"), 10);
+    auto mcxIndex =
+        makeOrder<FutureOrder>(makeScrip({Constants::C_V_MCX_DERIVATIVES, Constants::C_S_MCX_EXCHANGE_TEXT,
+                                          Constants::C_S_INSTRUMENT_FUTIDX_TEXT, Constants::C_V_INSTRUMENT_FUTIDX}),
+                               QStringLiteral("123.45"), 10);
     MCX mcx;
     EXPECT_EQ(mcx.isValidOrder(*mcxIndex, allSegmentsAllowed()), QStringLiteral("0|"));
     EXPECT_EQ(mcxIndex->getPrice(), QStringLiteral("12345"));

@@ -39,15 +39,14 @@ protected:
 
     QString submit(const OrderPtr &order)
     {
-        return ExchangeManager::SubmitOrder(order, QStringLiteral("TOKEN"), QStringLiteral("U1"),
-                                            allSegmentsAllowed(), QStringLiteral("PCON"),
-                                            QStringLiteral("MSMQ"), QStringLiteral("FEED"), session);
+        return ExchangeManager::SubmitOrder(order, QStringLiteral("TOKEN"), QStringLiteral("U1"), allSegmentsAllowed(),
+                                            QStringLiteral("PCON"), QStringLiteral("MSMQ"), QStringLiteral("FEED"), session);
     }
     static QString build(IOrder &order)
     {
         return ExchangeManager::createOrderRequest(order, QStringLiteral("TOKEN"), QStringLiteral("U1"),
-                                                   QStringLiteral("PCON"), QStringLiteral("MSMQ"),
-                                                   QStringLiteral("FEED"), QStringLiteral("OMCON"));
+                                                   QStringLiteral("PCON"), QStringLiteral("MSMQ"), QStringLiteral("FEED"),
+                                                   QStringLiteral("OMCON"));
     }
     // An order already in wire form, as the exchange rules leave it.
     static std::shared_ptr<CashNSpotOrder> wireOrder(const Instrument &instrument, const OrderTweak &tweak = {})
@@ -185,8 +184,8 @@ TEST_F(ExchangeManagerTest, ModificationOfAnOrderTheBookLacksIsNotSent)
         o.setGatewayOrderId(QStringLiteral("NOPE"));
     });
     EXPECT_THROW(ExchangeManager::sendOrderRequest(order, QStringLiteral("TOKEN"), QStringLiteral("U1"),
-                                                   QStringLiteral("PCON"), QStringLiteral("MSMQ"),
-                                                   QStringLiteral("FEED"), session),
+                                                   QStringLiteral("PCON"), QStringLiteral("MSMQ"), QStringLiteral("FEED"),
+                                                   session),
                  std::runtime_error);
     EXPECT_TRUE(session.http.empty());
 }
@@ -199,7 +198,6 @@ struct FieldCase
     int tag;
     std::optional<QString> expected;
 };
-
 
 OrderTweak validity(const char *text, const char *days = "")
 {
@@ -251,14 +249,13 @@ TEST_F(ExchangeManagerTest, FieldsAndTheirConditions)
          C::C_V_TAG_PRIVATEORDER, QStringLiteral("1")},
         {"MCX protection 0", mcxFuture, protection("0"), C::C_V_TAG_MARKET_PROTECTION_PERCENTAGE, std::nullopt},
         {"MCX protection empty", mcxFuture, protection(""), C::C_V_TAG_MARKET_PROTECTION_PERCENTAGE, std::nullopt},
-        {"MCX protection 250", mcxFuture, protection("250"), C::C_V_TAG_MARKET_PROTECTION_PERCENTAGE,
-         QStringLiteral("250")},
+        {"MCX protection 250", mcxFuture, protection("250"), C::C_V_TAG_MARKET_PROTECTION_PERCENTAGE, QStringLiteral("250")},
         {"NSE cash protection", nseEquity, protection("250"), C::C_V_TAG_MARKET_PROTECTION_PERCENTAGE, QString()},
         {"NSE derivatives COL", nseIndexFuture, [](IOrder &o) { o.setCOL(QStringLiteral("2")); }, C::C_V_TAG_COL,
          QStringLiteral("2")},
         {"NSE cash: no COL", nseEquity, {}, C::C_V_TAG_COL, std::nullopt},
-        {"BSE: 404", bseEquity, [](IOrder &o) { o.setParticipantId(QStringLiteral("P1")); },
-         C::C_V_TAG_BSE_PARTTYPE, QStringLiteral("P1")},
+        {"BSE: 404", bseEquity, [](IOrder &o) { o.setParticipantId(QStringLiteral("P1")); }, C::C_V_TAG_BSE_PARTTYPE,
+         QStringLiteral("P1")},
         {"BSE: no 60", bseEquity, {}, C::C_V_TAG_PARTICIPANT_ID, std::nullopt},
         {"stop-loss market", nseEquity,
          [](IOrder &o) {
@@ -343,9 +340,9 @@ TEST_F(ExchangeManagerTest, WebRepliesOfANewOrder)
     {
         const char *reply;
         bool rowKept;
-        const char *popup;  // nullptr: none
+        const char *popup; // nullptr: none
         int expired;
-        bool download;  // the order book is asked again
+        bool download; // the order book is asked again
     } cases[] = {{"0", true, nullptr, 0, false},
                  {"0|Order Submitted", true, nullptr, 0, false},
                  {"1", false, "Failed to send order request.", 0, false},
@@ -358,9 +355,9 @@ TEST_F(ExchangeManagerTest, WebRepliesOfANewOrder)
         FakeTradingSession fresh;
         fresh.startBook();
         auto order = makeOrder<CashNSpotOrder>(makeScrip(nseEquity), QStringLiteral("100.05"), 10);
-        ASSERT_EQ(ExchangeManager::SubmitOrder(order, QStringLiteral("TOKEN"), QStringLiteral("U1"),
-                                               allSegmentsAllowed(), QStringLiteral("PCON"), QStringLiteral("MSMQ"),
-                                               QStringLiteral("FEED"), fresh),
+        ASSERT_EQ(ExchangeManager::SubmitOrder(order, QStringLiteral("TOKEN"), QStringLiteral("U1"), allSegmentsAllowed(),
+                                               QStringLiteral("PCON"), QStringLiteral("MSMQ"), QStringLiteral("FEED"),
+                                               fresh),
                   "0|Order Submitted");
         fresh.answer(QString::fromLatin1(c.reply));
         EXPECT_EQ(fresh.book->orderRow(QStringLiteral("1")) != nullptr, c.rowKept) << c.reply;
@@ -376,13 +373,18 @@ TEST_F(ExchangeManagerTest, WebRepliesOfANewOrder)
 
 TEST_F(ExchangeManagerTest, RefusedOrFailedModificationRollsBackAndAFailureDownloadsTheBook)
 {
-    enum class Answer { Refused, Unreadable, IOFailure };
+    enum class Answer
+    {
+        Refused,
+        Unreadable,
+        IOFailure
+    };
     for (const Answer answer : {Answer::Refused, Answer::Unreadable, Answer::IOFailure}) {
         const int iCase = int(answer);
         FakeTradingSession fresh;
         fresh.startBook();
-        fresh.book->processOrderDownloadResponse(QStringLiteral(
-            "1=1|7=22|31=ABC|43=EQUITIES|28=GW900001|10=5|12=10|250=10|368=M|72=1|11=1|14=10005|20=5|16=1"));
+        fresh.book->processOrderDownloadResponse(
+            QStringLiteral("1=1|7=22|31=ABC|43=EQUITIES|28=GW900001|10=5|12=10|250=10|368=M|72=1|11=1|14=10005|20=5|16=1"));
         auto order = makeOrder<CashNSpotOrder>(makeScrip(nseEquity), QStringLiteral("100.10"), 20, [](IOrder &o) {
             o.setOrderRequestType(C::C_V_ORDER_REQUEST_MODIFY);
             o.setGatewayOrderId(QStringLiteral("GW900001"));
@@ -390,9 +392,9 @@ TEST_F(ExchangeManagerTest, RefusedOrFailedModificationRollsBackAndAFailureDownl
             o.setExchangeOrderId(QStringLiteral("EX9"));
             o.setOrderTime(QStringLiteral("1080000000"));
         });
-        ASSERT_EQ(ExchangeManager::SubmitOrder(order, QStringLiteral("TOKEN"), QStringLiteral("U1"),
-                                               allSegmentsAllowed(), QStringLiteral("PCON"), QStringLiteral("MSMQ"),
-                                               QStringLiteral("FEED"), fresh),
+        ASSERT_EQ(ExchangeManager::SubmitOrder(order, QStringLiteral("TOKEN"), QStringLiteral("U1"), allSegmentsAllowed(),
+                                               QStringLiteral("PCON"), QStringLiteral("MSMQ"), QStringLiteral("FEED"),
+                                               fresh),
                   "0|Order Submitted");
         OrderDetails *row = fresh.book->orderRow(QStringLiteral("GW900001"));
         ASSERT_NE(row, nullptr);
@@ -411,9 +413,10 @@ TEST_F(ExchangeManagerTest, RefusedOrFailedModificationRollsBackAndAFailureDownl
         if (bDownload) {
             EXPECT_TRUE(fresh.http[0].sText.startsWith(QStringLiteral("64=-23|")));
         }
-        const QStringList popups = answer == Answer::Refused      ? QStringList{"Failed to send order request."}
-                                   : answer == Answer::Unreadable ? QStringList{"Order status unknown. Refreshing order book."}
-                                                                  : QStringList();
+        const QStringList popups = answer == Answer::Refused ? QStringList{"Failed to send order request."}
+                                   : answer == Answer::Unreadable
+                                       ? QStringList{"Order status unknown. Refreshing order book."}
+                                       : QStringList();
         EXPECT_EQ(fresh.popups, popups) << iCase;
     }
 }

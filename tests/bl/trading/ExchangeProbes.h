@@ -7,15 +7,15 @@ template <typename E>
 struct HookProbe : E
 {
     using E::isValidEquityOrder;
+    using E::isValidFUTCOMOrder;
+    using E::isValidFUTCUROrder;
     using E::isValidFUTIDXOrder;
     using E::isValidFUTSTKOrder;
+    using E::isValidOPTCOMOrder;
     using E::isValidOPTIDXOrder;
     using E::isValidOPTSTKOrder;
-    using E::isValidFUTCOMOrder;
-    using E::isValidSPTCOMOrder;
-    using E::isValidFUTCUROrder;
-    using E::isValidOPTCOMOrder;
     using E::isValidScrip;
+    using E::isValidSPTCOMOrder;
     using E::saveOrder;
 };
 

@@ -27,17 +27,16 @@ TEST(NewsHistoryRequest, QueryKeysInOrderWithZeroIsinAndAssetTokenEmpty)
               QStringLiteral("?MemberId=3&GroupId=G1&ClientId=U1&Token=IIS-9&ISIN=&MA=1,2,8&Records=20&MktSeg=&Tkn="
                              "&AssTkn="));
     EXPECT_EQ(News::historyQuery(QStringLiteral("U1"), QStringLiteral("G1"), {}, QStringLiteral("INE062A01020"),
-                                 QStringLiteral("S"), 5, QStringLiteral("1"), QStringLiteral("3045"),
-                                 QStringLiteral("17")),
+                                 QStringLiteral("S"), 5, QStringLiteral("1"), QStringLiteral("3045"), QStringLiteral("17")),
               QStringLiteral("?MemberId=3&GroupId=G1&ClientId=U1&Token=S&ISIN=INE062A01020&MA=&Records=5&MktSeg=1"
                              "&Tkn=3045&AssTkn=17"));
 }
 
 TEST(NewsHistoryRequest, ValuesCannotAddOrEndAKey)
 {
-    const QString sQuery = News::historyQuery(QStringLiteral("U1&ISIN=X"), QStringLiteral("G 1#"), {1},
-                                              QStringLiteral("a=b?c/d"), QStringLiteral("s%2Bt+~._-"), 20, QString(),
-                                              QString(), QString());
+    const QString sQuery =
+        News::historyQuery(QStringLiteral("U1&ISIN=X"), QStringLiteral("G 1#"), {1}, QStringLiteral("a=b?c/d"),
+                           QStringLiteral("s%2Bt+~._-"), 20, QString(), QString(), QString());
     EXPECT_EQ(sQuery, QStringLiteral("?MemberId=3&GroupId=G%201%23&ClientId=U1%26ISIN%3DX&Token=s%252Bt%2B~._-"
                                      "&ISIN=a%3Db%3Fc%2Fd&MA=1&Records=20&MktSeg=&Tkn=&AssTkn="));
     EXPECT_EQ(sQuery.count(u'&'), 9) << "ten keys, no more";
@@ -46,9 +45,9 @@ TEST(NewsHistoryRequest, ValuesCannotAddOrEndAKey)
 TEST(NewsHistoryReply, RowsFollowTheHeadingColumnsByPosition)
 {
     const QString sHeading = QStringLiteral("News Datetime|^|Source|^|Headline|^|Link");
-    const auto rows = News::processNewsResponse(
-        sHeading + QStringLiteral("|~|05-03 09:01|^|Wire|^|Markets open|^|https://n/1|^|extra"
-                                  "|~|05-03 08:40|^|Desk|^|Rupee steady"));
+    const auto rows =
+        News::processNewsResponse(sHeading + QStringLiteral("|~|05-03 09:01|^|Wire|^|Markets open|^|https://n/1|^|extra"
+                                                            "|~|05-03 08:40|^|Desk|^|Rupee steady"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0]->dateTime(), QStringLiteral("05-03 09:01"));
     EXPECT_EQ(rows[0]->source(), QStringLiteral("Wire"));

@@ -39,8 +39,7 @@ OptionCalc::Greeks quantLib(const Market &m, int steps = 0)
     const Handle<Quote> spot(ext::make_shared<SimpleQuote>(m.S));
     const Handle<YieldTermStructure> rate(ext::make_shared<FlatForward>(today, m.r, dayCounter));
     const Handle<YieldTermStructure> yield(ext::make_shared<FlatForward>(today, m.q, dayCounter));
-    const Handle<BlackVolTermStructure> vol(ext::make_shared<BlackConstantVol>(today, NullCalendar(), m.sigma,
-                                                                               dayCounter));
+    const Handle<BlackVolTermStructure> vol(ext::make_shared<BlackConstantVol>(today, NullCalendar(), m.sigma, dayCounter));
     const auto process = ext::make_shared<BlackScholesMertonProcess>(spot, yield, rate, vol);
     const auto exercise = ext::make_shared<EuropeanExercise>(today + m.days);
     ext::shared_ptr<PricingEngine> engine;
@@ -78,17 +77,16 @@ OptionCalc::Greeks model(const Market &m)
 
 std::vector<double> greeksOf(const OptionCalc::Greeks &g)
 {
-    return {g.deltaCall, g.deltaPut, g.gammaCall, g.gammaPut, g.thetaCall, g.thetaPut,
-            g.vegaCall,  g.vegaPut,  g.rhoCall,   g.rhoPut};
+    return {g.deltaCall, g.deltaPut, g.gammaCall, g.gammaPut, g.thetaCall,
+            g.thetaPut,  g.vegaCall, g.vegaPut,   g.rhoCall,  g.rhoPut};
 }
 
 const char *const greekNames[] = {"delta call", "delta put", "gamma call", "gamma put", "theta call",
-                                  "theta put",  "vega call", "vega put",   "rho call",   "rho put"};
+                                  "theta put",  "vega call", "vega put",   "rho call",  "rho put"};
 
 std::ostream &operator<<(std::ostream &os, const Market &m)
 {
-    return os << "S " << m.S << " K " << m.K << " r " << m.r << " q " << m.q << " sigma " << m.sigma << " days "
-              << m.days;
+    return os << "S " << m.S << " K " << m.K << " r " << m.r << " q " << m.q << " sigma " << m.sigma << " days " << m.days;
 }
 
 } // namespace
@@ -152,10 +150,10 @@ TEST(OptionCalcOracle, TreeAgreesWithQuantLibAndKeepsPutCallParity)
                         EXPECT_NEAR(tree.put, closed.put, 0.025) << m;
                         const double parity = m.S * std::exp(-q * T) - m.K * std::exp(-r * T);
                         EXPECT_NEAR(tree.call - tree.put, parity, 1e-9) << m;
-                        worstAgainstTree = std::max({worstAgainstTree, std::abs(tree.call - theirTree.call),
-                                                     std::abs(tree.put - theirTree.put)});
-                        worstAgainstClosedForm = std::max({worstAgainstClosedForm, std::abs(tree.call - closed.call),
-                                                           std::abs(tree.put - closed.put)});
+                        worstAgainstTree = std::max(
+                            {worstAgainstTree, std::abs(tree.call - theirTree.call), std::abs(tree.put - theirTree.put)});
+                        worstAgainstClosedForm = std::max(
+                            {worstAgainstClosedForm, std::abs(tree.call - closed.call), std::abs(tree.put - closed.put)});
                         worstParity = std::max(worstParity, std::abs(tree.call - tree.put - parity));
                     }
     std::cout << "tree vs QuantLib's tree within " << worstAgainstTree << ", vs its closed form within "

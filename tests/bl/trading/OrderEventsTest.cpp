@@ -29,12 +29,14 @@ QString message(const char *code, const QString &fields)
 // An order response whose totals are `traded` and `pending`.
 QString response(const QString &gateway, int type, int status, int traded, int pending, const QString &extra = {})
 {
-    return message("122", extra + QStringLiteral("28=%1|23=%2|20=%3|253=%4|250=%5|13=50|72=1|16=1|368=M|14=10005|15=0|11=1|18=E1|254=1080000000")
-                              .arg(gateway)
-                              .arg(type)
-                              .arg(status)
-                              .arg(traded)
-                              .arg(pending));
+    return message(
+        "122", extra + QStringLiteral(
+                           "28=%1|23=%2|20=%3|253=%4|250=%5|13=50|72=1|16=1|368=M|14=10005|15=0|11=1|18=E1|254=1080000000")
+                           .arg(gateway)
+                           .arg(type)
+                           .arg(status)
+                           .arg(traded)
+                           .arg(pending));
 }
 QString trade(const QString &gateway, const QString &tradeNo, int quantity)
 {
@@ -83,8 +85,8 @@ protected:
     OrderDetails &pendingOrder(int status = C::C_V_ORDERSTATUS_PENDING)
     {
         book().processOrderDownloadResponse(
-            kInstrument + QStringLiteral("|28=G1|10=3|12=100|250=100|253=0|13=50|368=M|72=1|11=1|14=10005|16=1|21=|20=")
-            + QString::number(status));
+            kInstrument + QStringLiteral("|28=G1|10=3|12=100|250=100|253=0|13=50|368=M|72=1|11=1|14=10005|16=1|21=|20=") +
+            QString::number(status));
         return *row(QStringLiteral("G1"));
     }
     OrderPtr modification(const QString &gateway, int requestType = C::C_V_ORDER_REQUEST_MODIFY)
@@ -264,9 +266,9 @@ TEST_F(OrderEventsTest, OrderAlertText)
         if (c.alerts == 0)
             continue;
         const ScripPtr scrip = fresh.book->orderRow(QStringLiteral("G1"))->oIOrder()->getScripDetails();
-        EXPECT_EQ(fresh.alerts[0], u' ' + scrip->getScripDesc() + QStringLiteral(" EQ BUY MARGIN ")
-                                       + Utilities::getOrderTypeText(1, 1) + QStringLiteral(" 100@100.05 DAY ")
-                                       + QString::fromLatin1(c.ending));
+        EXPECT_EQ(fresh.alerts[0], u' ' + scrip->getScripDesc() + QStringLiteral(" EQ BUY MARGIN ") +
+                                       Utilities::getOrderTypeText(1, 1) + QStringLiteral(" 100@100.05 DAY ") +
+                                       QString::fromLatin1(c.ending));
     }
 }
 
@@ -311,8 +313,8 @@ TEST_F(OrderEventsTest, QuantitiesAsLargeAsAnIntHoldsStopTheTotalsAtTheLimit)
     EXPECT_EQ(other.iPendingQty(), 10);
 
     // A downloaded record without its traded quantity reads it as the quantity less the pending one.
-    book().processOrderDownloadResponse(kInstrument
-                                        + QStringLiteral("|28=G2|10=4|12=0|250=-2147483648|13=0|368=M|72=1|11=1|14=10005|16=1|21=|20=1"));
+    book().processOrderDownloadResponse(
+        kInstrument + QStringLiteral("|28=G2|10=4|12=0|250=-2147483648|13=0|368=M|72=1|11=1|14=10005|16=1|21=|20=1"));
     ASSERT_NE(row(QStringLiteral("G2")), nullptr);
     EXPECT_EQ(row(QStringLiteral("G2"))->iTradedQty(), std::numeric_limits<int>::max());
 }
@@ -337,8 +339,8 @@ TEST_F(OrderEventsTest, TradeOfAnOrderAwaitingItsModificationDownloadsTheBook)
         FakeTradingSession fresh;
         fresh.startBook();
         fresh.book->processOrderDownloadResponse(
-            kInstrument + QStringLiteral("|28=G1|10=3|12=100|250=100|13=50|368=M|72=1|11=1|14=10005|16=1|20=")
-            + QString::number(status));
+            kInstrument + QStringLiteral("|28=G1|10=3|12=100|250=100|13=50|368=M|72=1|11=1|14=10005|16=1|20=") +
+            QString::number(status));
         OrderDetails &r = *fresh.book->orderRow(QStringLiteral("G1"));
         fresh.book->processMessage(trade(QStringLiteral("G1"), QStringLiteral("T1"), 40));
         EXPECT_EQ(r.iPendingQty(), 100) << status;

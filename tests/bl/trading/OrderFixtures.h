@@ -74,8 +74,7 @@ inline QString validityFor(int iSegment)
 
 // A buy limit order of one lot's worth at a price on the tick.
 template <typename Kind>
-std::shared_ptr<Kind> makeOrder(const ScripPtr &scrip, const QString &sPrice, int iQuantity,
-                                const OrderTweak &tweak = {})
+std::shared_ptr<Kind> makeOrder(const ScripPtr &scrip, const QString &sPrice, int iQuantity, const OrderTweak &tweak = {})
 {
     auto order = std::make_shared<Kind>();
     order->setScripDetails(scrip);

@@ -85,8 +85,8 @@ TEST_F(OrderListManagerTest, ClientOrderNumbersFollowTheRecordsSeen)
 TEST_F(OrderListManagerTest, OrderRecordFieldsAsRead)
 {
     book().processOrderDownloadResponse(
-        orderRecord(QStringLiteral("28=G1|18=0|250=60|13=100|254=1080000000")) + QStringLiteral("^^")
-        + orderRecord(QStringLiteral("28=G2|18=NONE|253=|12=100|250=60|16=7|477=101530|513=3|480=AON|903=W|904=M")));
+        orderRecord(QStringLiteral("28=G1|18=0|250=60|13=100|254=1080000000")) + QStringLiteral("^^") +
+        orderRecord(QStringLiteral("28=G2|18=NONE|253=|12=100|250=60|16=7|477=101530|513=3|480=AON|903=W|904=M")));
     OrderDetails *first = book().orderRow(QStringLiteral("G1"));
     OrderDetails *second = book().orderRow(QStringLiteral("G2"));
     ASSERT_TRUE(first && second);
@@ -110,8 +110,8 @@ TEST_F(OrderListManagerTest, OrderRecordFieldsAsRead)
 TEST_F(OrderListManagerTest, RemarksGiveTheChannelLabelsOnlyWhenAChannelTagIsMissing)
 {
     const QString remarks = QStringLiteral("55=") + QString(23, u'x') + QStringLiteral("MW");
-    book().processOrderDownloadResponse(orderRecord(QStringLiteral("28=G1|903=A|904=B|") + remarks) + QStringLiteral("^^")
-                                        + orderRecord(QStringLiteral("28=G2|903=A|") + remarks));
+    book().processOrderDownloadResponse(orderRecord(QStringLiteral("28=G1|903=A|904=B|") + remarks) + QStringLiteral("^^") +
+                                        orderRecord(QStringLiteral("28=G2|903=A|") + remarks));
     EXPECT_EQ(book().orderRow(QStringLiteral("G1"))->sInitiatedFrom(), "A");
     EXPECT_EQ(book().orderRow(QStringLiteral("G1"))->sModifiedFrom(), "B");
     OrderDetails *fromRemarks = book().orderRow(QStringLiteral("G2"));
@@ -143,16 +143,17 @@ TEST_F(OrderListManagerTest, TradeAlertText)
     book().processTradeDownloadResponse(tradeRecord(QStringLiteral("25=T1|18=E1|28=G1")), true);
     ASSERT_EQ(session.alerts.size(), 1);
     const ScripPtr scrip = book().tradeMap().value(QStringLiteral("T1*E1"))->oIOrder()->getScripDetails();
-    EXPECT_EQ(session.alerts[0], QStringLiteral("TRADE: NO T1 BUY ") + scrip->getScripDesc() + QStringLiteral("  10@100.05 EXECUTED"));
+    EXPECT_EQ(session.alerts[0],
+              QStringLiteral("TRADE: NO T1 BUY ") + scrip->getScripDesc() + QStringLiteral("  10@100.05 EXECUTED"));
     book().processTradeDownloadResponse(tradeRecord(QStringLiteral("25=T2|18=E1|28=G1")), false);
     EXPECT_EQ(session.alerts.size(), 1);
 }
 
 TEST_F(OrderListManagerTest, ListsAreNewestFirstWithEmptyTimesLast)
 {
-    book().processOrderDownloadResponse(orderRecord(QStringLiteral("28=G1|254=1080000000")) + QStringLiteral("^^")
-                                        + orderRecord(QStringLiteral("28=G2")) + QStringLiteral("^^")
-                                        + orderRecord(QStringLiteral("28=G3|254=1090000000")));
+    book().processOrderDownloadResponse(orderRecord(QStringLiteral("28=G1|254=1080000000")) + QStringLiteral("^^") +
+                                        orderRecord(QStringLiteral("28=G2")) + QStringLiteral("^^") +
+                                        orderRecord(QStringLiteral("28=G3|254=1090000000")));
     const OrderBookModel &list = *book().getOrderList();
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.at(0)->get(), book().orderRow(QStringLiteral("G3")));
@@ -195,9 +196,9 @@ TEST_F(OrderListManagerTest, ARecordForAnUnacknowledgedOrderReKeysItsRow)
 
 TEST_F(OrderListManagerTest, ABadRecordIsSkippedAndTheRestMerged)
 {
-    const QString reply = orderRecord(QStringLiteral("28=G1")) + QStringLiteral("^^")
-                          + QStringLiteral("28=G2|1=2|7=22|43=INDEX|368=M|12=1|250=1^^")
-                          + orderRecord(QStringLiteral("28=G3|10=30"));
+    const QString reply = orderRecord(QStringLiteral("28=G1")) + QStringLiteral("^^") +
+                          QStringLiteral("28=G2|1=2|7=22|43=INDEX|368=M|12=1|250=1^^") +
+                          orderRecord(QStringLiteral("28=G3|10=30"));
     EXPECT_THROW(book().processOrderDownloadResponse(reply), std::exception);
     EXPECT_NE(book().orderRow(QStringLiteral("G1")), nullptr);
     EXPECT_EQ(book().orderRow(QStringLiteral("G2")), nullptr);
@@ -207,8 +208,8 @@ TEST_F(OrderListManagerTest, ABadRecordIsSkippedAndTheRestMerged)
 
 TEST_F(OrderListManagerTest, RemovalDropsRowFromMapAndList)
 {
-    book().processOrderDownloadResponse(orderRecord(QStringLiteral("28=G1")) + QStringLiteral("^^")
-                                        + orderRecord(QStringLiteral("28=G2")));
+    book().processOrderDownloadResponse(orderRecord(QStringLiteral("28=G1")) + QStringLiteral("^^") +
+                                        orderRecord(QStringLiteral("28=G2")));
     book().removeFromOrderList(QStringLiteral("G1"));
     book().removeFromOrderList(QStringLiteral("NONE"));
     expectInStep();
@@ -260,8 +261,8 @@ TEST_F(OrderListManagerTest, InstrumentRefreshByGatewayOrderNumber)
                                                   QStringLiteral("PCON"), QStringLiteral("TCON"));
     ASSERT_EQ(session.http.size(), 1u);
     EXPECT_EQ(session.http[0].sText, "64=-23|397=UC7|4=TOKEN|-100=PCON|-101=TCON");
-    session.answer(orderRecord(QStringLiteral("28=G9|31=OTHER")) + QStringLiteral("^^")
-                   + orderRecord(QStringLiteral("28=G1|31=NEWSYM|12=1")));
+    session.answer(orderRecord(QStringLiteral("28=G9|31=OTHER")) + QStringLiteral("^^") +
+                   orderRecord(QStringLiteral("28=G1|31=NEWSYM|12=1")));
     EXPECT_EQ(row->oIOrder()->getScripDetails()->getSymbol(), "NEWSYM");
     EXPECT_EQ(row->oIOrder()->getQuantity(), 100);
 }
@@ -335,8 +336,7 @@ TEST_F(OrderListManagerTest, ListsKeepTheirOrderThroughEveryUpdate)
         const int order = int(random() % 12);
         switch (random() % 3) {
         case 0:
-            book().processOrderDownloadResponse(
-                orderRecord(QStringLiteral("28=G%1|10=%1|254=%2").arg(order).arg(time())));
+            book().processOrderDownloadResponse(orderRecord(QStringLiteral("28=G%1|10=%1|254=%2").arg(order).arg(time())));
             break;
         case 1:
             book().processMessage(QStringLiteral("64=122|23=1|28=G%1|20=5|250=100|253=0|72=1|16=1|368=M|14=10005|"

@@ -12,9 +12,14 @@ TEST(OrderReaders, ValueIsTheLeadingFiniteNumber)
         QString text;
         std::optional<double> value;
     } cases[] = {
-        {QStringLiteral("12.5abc"), 12.5}, {QStringLiteral("-3"), -3.0},     {QStringLiteral(".5"), 0.5},
-        {QStringLiteral("abc"), {}},       {QString(), {}},                  {QStringLiteral("-"), {}},
-        {QStringLiteral("1e999"), {}},     {QStringLiteral("Infinity"), {}},
+        {QStringLiteral("12.5abc"), 12.5},
+        {QStringLiteral("-3"), -3.0},
+        {QStringLiteral(".5"), 0.5},
+        {QStringLiteral("abc"), {}},
+        {QString(), {}},
+        {QStringLiteral("-"), {}},
+        {QStringLiteral("1e999"), {}},
+        {QStringLiteral("Infinity"), {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -30,9 +35,14 @@ TEST(OrderReaders, MultipleTestFailsForLotsOrTicksOfNothing)
         QString step;
         bool multiple;
     } cases[] = {
-        {1005.0, QStringLiteral("5"), true},   {1003.0, QStringLiteral("5"), false}, {0.0, QStringLiteral("5"), true},
-        {0.0, QStringLiteral("0"), false},     {75.0, QString(), false},             {10.0, QStringLiteral("x"), false},
-        {{}, QStringLiteral("5"), false},      {821225000.0, QStringLiteral("25000"), true},
+        {1005.0, QStringLiteral("5"), true},
+        {1003.0, QStringLiteral("5"), false},
+        {0.0, QStringLiteral("5"), true},
+        {0.0, QStringLiteral("0"), false},
+        {75.0, QString(), false},
+        {10.0, QStringLiteral("x"), false},
+        {{}, QStringLiteral("5"), false},
+        {821225000.0, QStringLiteral("25000"), true},
         {-10.0, QStringLiteral("5"), true},
     };
     for (const auto &c : cases) {
@@ -49,10 +59,14 @@ TEST(OrderReaders, LocatorAndItsExponentFallBackToTheNormalLocator)
         int multiplier;
         QString exponent;
     } cases[] = {
-        {QStringLiteral("100"), 100, QStringLiteral("2")},        {QStringLiteral("1000"), 1000, QStringLiteral("3")},
-        {QStringLiteral("10000"), 10000, QStringLiteral("4")},    {QStringLiteral("10000000"), 10000000, QStringLiteral("7")},
-        {QString(), 100, QStringLiteral("2")},                    {QStringLiteral("abc"), 100, QStringLiteral("2")},
-        {QStringLiteral("0"), 100, QStringLiteral("2")},          {QStringLiteral("-100"), 100, QStringLiteral("2")},
+        {QStringLiteral("100"), 100, QStringLiteral("2")},
+        {QStringLiteral("1000"), 1000, QStringLiteral("3")},
+        {QStringLiteral("10000"), 10000, QStringLiteral("4")},
+        {QStringLiteral("10000000"), 10000000, QStringLiteral("7")},
+        {QString(), 100, QStringLiteral("2")},
+        {QStringLiteral("abc"), 100, QStringLiteral("2")},
+        {QStringLiteral("0"), 100, QStringLiteral("2")},
+        {QStringLiteral("-100"), 100, QStringLiteral("2")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.locator.toStdString());

@@ -11,7 +11,13 @@ using namespace orderfixture;
 
 namespace {
 
-enum class Kind { None, Cash, Future, Option };
+enum class Kind
+{
+    None,
+    Cash,
+    Future,
+    Option
+};
 
 Kind kindOf(const OrderPtr &order)
 {

@@ -43,7 +43,11 @@ using C = Constants;
 using standin::DeskOrder;
 using standin::DeskStep;
 
-enum class Channel { Http, Socket };
+enum class Channel
+{
+    Http,
+    Socket
+};
 
 // Whole sessions against the scripted broker, whose order desk answers and pushes the order
 // events; the books are compared with the desk's own at the end.
@@ -67,22 +71,20 @@ protected:
         const User &user = *currentUser();
         const UserInfo &info = user.getUserInfo();
         return ExchangeManager::SubmitOrder(order, user.getQJToken(), user.getUserId(), user.getExchangeAllowed(),
-                                            info.getQJProfileDBConString(), info.getQJMsmqpath(),
-                                            info.getOFConString());
+                                            info.getQJProfileDBConString(), info.getQJMsmqpath(), info.getOFConString());
     }
     static OrderPtr newOrder(int iQuantity = 100)
     {
         return orderfixture::makeOrder<CashNSpotOrder>(orderfixture::makeScrip(orderfixture::nseEquity),
-                                                       QStringLiteral("100.05"), iQuantity, [](IOrder &o) {
-                                                           o.setDisclosedQty(50);
-                                                       });
+                                                       QStringLiteral("100.05"), iQuantity,
+                                                       [](IOrder &o) { o.setDisclosedQty(50); });
     }
     // A modification of the booked order, as the order book row hands it to the order entry.
     static OrderPtr modification(const OrderDetails &row, int iQuantity, const QString &sPrice)
     {
         const OrderPtr booked = row.oIOrder();
-        return orderfixture::makeOrder<CashNSpotOrder>(orderfixture::makeScrip(orderfixture::nseEquity), sPrice,
-                                                       iQuantity, [&](IOrder &o) {
+        return orderfixture::makeOrder<CashNSpotOrder>(orderfixture::makeScrip(orderfixture::nseEquity), sPrice, iQuantity,
+                                                       [&](IOrder &o) {
                                                            o.setOrderRequestType(C::C_V_ORDER_REQUEST_MODIFY);
                                                            o.setGatewayOrderId(booked->getGatewayOrderId());
                                                            o.setExchangeOrderId(booked->getExchangeOrderId());
@@ -109,8 +111,8 @@ protected:
             return false;
         for (const DeskOrder &order : broker.orderDesk.orders()) {
             const OrderDetails *row = book().orderRow(order.sGatewayOrderNo);
-            if (!row || row->iTradedQty() != order.iTraded || row->iPendingQty() != order.pending()
-                || row->iOrderStatus() != order.iStatus)
+            if (!row || row->iTradedQty() != order.iTraded || row->iPendingQty() != order.pending() ||
+                row->iOrderStatus() != order.iStatus)
                 return false;
         }
         return book().tradeMap().size() == broker.orderDesk.tradeCount();
@@ -169,14 +171,13 @@ protected:
         return messages;
     }
     qsizetype downloads(const char *code) { return broker.webRequests(QLatin1StringView(code)).size(); }
-
 };
 
 struct Sequence
 {
     const char *name;
     QList<DeskStep> steps;
-    int iTrades;  // distinct trades, each with its one alert
+    int iTrades; // distinct trades, each with its one alert
 };
 
 class StreamedSequences : public OrdersOverLoopback, public ::testing::WithParamInterface<std::tuple<Channel, int>>
@@ -189,8 +190,7 @@ public:
             {"ResponseBeforeAcknowledgement", {DeskStep::respond(), DeskStep::ack(), DeskStep::trade(100)}, 1},
             {"TradeBeforeAcknowledgement", {DeskStep::trade(30), DeskStep::ack(), DeskStep::respond()}, 1},
             {"RepeatedTrade",
-             {DeskStep::ack(), DeskStep::respond(), DeskStep::trade(50), DeskStep::repeatTrade(),
-              DeskStep::repeatTrade()},
+             {DeskStep::ack(), DeskStep::respond(), DeskStep::trade(50), DeskStep::repeatTrade(), DeskStep::repeatTrade()},
              1},
             {"TradeAfterItsResponse",
              {DeskStep::ack(), DeskStep::respond(), DeskStep::respondTrade(40), DeskStep::respondTrade(60)},
@@ -225,12 +225,12 @@ TEST_P(StreamedSequences, BooksEndWithTheDesksQuantitiesAndStatusesEveryTradeOnc
     EXPECT_TRUE(broker.orderDesk.requests().first().contains(QStringLiteral("|22=1|")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, StreamedSequences, ::testing::Combine(::testing::Values(Channel::Http, Channel::Socket), ::testing::Range(0, 5)),
-    [](const ::testing::TestParamInfo<std::tuple<Channel, int>> &info) {
-        return std::string(std::get<0>(info.param) == Channel::Http ? "Http" : "Socket") + "_"
-               + StreamedSequences::sequences()[std::get<1>(info.param)].name;
-    });
+INSTANTIATE_TEST_SUITE_P(Orders, StreamedSequences,
+                         ::testing::Combine(::testing::Values(Channel::Http, Channel::Socket), ::testing::Range(0, 5)),
+                         [](const ::testing::TestParamInfo<std::tuple<Channel, int>> &info) {
+                             return std::string(std::get<0>(info.param) == Channel::Http ? "Http" : "Socket") + "_" +
+                                    StreamedSequences::sequences()[std::get<1>(info.param)].name;
+                         });
 
 class StreamedOrders : public OrdersOverLoopback, public ::testing::WithParamInterface<Channel>
 {
@@ -240,8 +240,8 @@ TEST_P(StreamedOrders, EventsHeldOverADroppedSocketAreReplayedAfterBothBooksWere
 {
     ASSERT_TRUE(login(C::C_V_MODE_STREAMING, GetParam()));
     // The last response carries the final totals, so a replayed earlier one cannot have the last word.
-    broker.orderDesk.queueScript({DeskStep::ack(), DeskStep::hold(), DeskStep::respond(), DeskStep::trade(40),
-                                  DeskStep::respondTrade(60)});
+    broker.orderDesk.queueScript(
+        {DeskStep::ack(), DeskStep::hold(), DeskStep::respond(), DeskStep::trade(40), DeskStep::respondTrade(60)});
     ASSERT_EQ(submit(newOrder()), "0|Order Submitted");
     const QString gateway = QStringLiteral("GW90001");
     ASSERT_TRUE(QTest::qWaitFor([&] { return book().orderRow(gateway) != nullptr; }, 5000));
@@ -259,8 +259,7 @@ TEST_P(StreamedOrders, EventsHeldOverADroppedSocketAreReplayedAfterBothBooksWere
     EXPECT_TRUE(openAlerts(QStringLiteral("TRADE: NO ")).isEmpty()) << "downloaded trades raise no alert";
 
     user.reconnectSocket();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return user.isIntractivePortConnect() && broker.orderDesk.heldCount() == 0; },
-                                5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user.isIntractivePortConnect() && broker.orderDesk.heldCount() == 0; }, 5000));
     ASSERT_TRUE(settlesInStep());
     const OrderDetails &row = *book().orderRow(gateway);
     EXPECT_EQ(row.iTradedQty(), 100);
@@ -323,13 +322,13 @@ TEST_P(StreamedOrders, TheLogOfOrdersAndDownloadsHoldsNoSessionToken)
 
     const QStringList lines = capture->lines();
     capture.reset();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const QString &line) { return line.contains(QStringLiteral("-23")); }))
-        << "the capture saw the downloads' traces";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString &line) {
+        return line.contains(QStringLiteral("-23"));
+    })) << "the capture saw the downloads' traces";
     const UserInfo &info = currentUser()->getUserInfo();
-    for (const QString &value : {currentUser()->getQJToken(), info.getQJProfileDBConString(),
-                                 info.getQJTransactionDBConString(), info.getQJMsmqpath(), info.getOFConString(),
-                                 info.getOMConString()}) {
+    for (const QString &value :
+         {currentUser()->getQJToken(), info.getQJProfileDBConString(), info.getQJTransactionDBConString(),
+          info.getQJMsmqpath(), info.getOFConString(), info.getOMConString()}) {
         ASSERT_FALSE(value.isEmpty());
         for (const QString &line : lines)
             EXPECT_FALSE(line.contains(value)) << line.toStdString();
@@ -420,8 +419,8 @@ TEST_F(OrdersOverLoopback, RefusedOrDroppedHttpModificationRollsBackAndADropDown
     EXPECT_EQ(row->iPendingQty(), 100);
     EXPECT_EQ(row->iOrderStatus(), C::C_V_ORDERSTATUS_PENDING);
     EXPECT_EQ(book().orderRow(QStringLiteral("GW90001")), row) << "the row stays under its gateway number";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !openAlerts(QStringLiteral("Failed to send order request.")).isEmpty(); },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !openAlerts(QStringLiteral("Failed to send order request.")).isEmpty(); }, 5000));
 
     // Dropped after it reached the desk: rolled back, then the download brings the desk's values.
     const qsizetype downloadsBefore = downloads("-23");
@@ -430,8 +429,7 @@ TEST_F(OrdersOverLoopback, RefusedOrDroppedHttpModificationRollsBackAndADropDown
     const qsizetype requestsBefore = broker.orderDesk.requests().size();
     ASSERT_EQ(submit(modification(*row, 60, QStringLiteral("100.20"))), "0|Order Submitted");
     ASSERT_TRUE(QTest::qWaitFor([&] { return downloads("-23") == downloadsBefore + 1; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return row->oIOrder()->getQuantity() == 60 && row->iPendingQty() == 60; },
-                                5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row->oIOrder()->getQuantity() == 60 && row->iPendingQty() == 60; }, 5000));
     EXPECT_EQ(row->oIOrder()->getPrice(), "10020");
     EXPECT_EQ(broker.orderDesk.requests().size(), requestsBefore + 1) << "the dropped modification went out once";
     ASSERT_TRUE(settlesInStep());

@@ -38,8 +38,8 @@ std::shared_ptr<Profile> at(User &user, qsizetype i)
 TEST(ProfileRow, TaggedFieldsAndTheLastNRecords)
 {
     // Tags in any order, the instruments the last N fields whatever stands before them.
-    const auto read = Profile::createProfile(
-        QStringLiteral("84= Main |36=2|83=P7|61=2|-84=1|1=1$7=22$31=ACC|1=3$7=500112$31=INFY"));
+    const auto read =
+        Profile::createProfile(QStringLiteral("84= Main |36=2|83=P7|61=2|-84=1|1=1$7=22$31=ACC|1=3$7=500112$31=INFY"));
     EXPECT_EQ(read->getProfileId(), QStringLiteral("P7"));
     EXPECT_EQ(read->getProfileName(), QStringLiteral("Main"));
     EXPECT_TRUE(read->isDefault());
@@ -60,10 +60,10 @@ TEST(ProfileRow, MarksAndCountsThatDoNotHold)
         bool bSystem;
     };
     const Case cases[] = {
-        {"83=P1|84=A", false, false},                 // no 36: an empty list
-        {"83=P1|84=A|36=0|61=1", false, false},       // 61 other than 2
-        {"83=P1|84=A|36=x|-84=2", false, false},      // 36 not a number
-        {"83=P1|84=A|36=0|61=2|-84=01", true, true},  // -84 read as an integer
+        {"83=P1|84=A", false, false},                // no 36: an empty list
+        {"83=P1|84=A|36=0|61=1", false, false},      // 61 other than 2
+        {"83=P1|84=A|36=x|-84=2", false, false},     // 36 not a number
+        {"83=P1|84=A|36=0|61=2|-84=01", true, true}, // -84 read as an integer
     };
     for (const Case &c : cases) {
         const auto read = Profile::createProfile(QString::fromLatin1(c.row));
@@ -102,8 +102,7 @@ TEST(ProfileDefault, MarkedFirstElseFirstElseEmpty)
     using List = QList<std::shared_ptr<ProfileRecord>>;
     EXPECT_EQ(Profile::getDefaultProfileId(List{}), QString());
     EXPECT_EQ(Profile::getDefaultProfileId(List{profile("A"), profile("B")}), QStringLiteral("A"));
-    EXPECT_EQ(Profile::getDefaultProfileId(List{profile("A"), profile("B", true), profile("C", true)}),
-              QStringLiteral("B"));
+    EXPECT_EQ(Profile::getDefaultProfileId(List{profile("A"), profile("B", true), profile("C", true)}), QStringLiteral("B"));
 }
 
 TEST(ProfileCopy, SameInstrumentsInANewListNeverSystemDefined)
@@ -144,16 +143,16 @@ TEST(ProfileSaveRequest, ByteExact)
     // Not yet saved and not default: 83=-1 kept on the record, no 61, an empty list ends at 36=0.
     Profile fresh;
     fresh.setProfileName(QStringLiteral("NEW"));
-    EXPECT_EQ(Profile::createUpdateProfileRequest(QStringLiteral("TOK"), QStringLiteral("UC1"), fresh,
-                                                  QStringLiteral("C"), 1),
-              QStringLiteral("64=-15|4=TOK|397=UC1|-100=C|-139=19|-140=1|-141=WITHSSO|83=-1|84=NEW|36=0"));
+    EXPECT_EQ(
+        Profile::createUpdateProfileRequest(QStringLiteral("TOK"), QStringLiteral("UC1"), fresh, QStringLiteral("C"), 1),
+        QStringLiteral("64=-15|4=TOK|397=UC1|-100=C|-139=19|-140=1|-141=WITHSSO|83=-1|84=NEW|36=0"));
     EXPECT_EQ(fresh.getProfileId(), QStringLiteral("-1"));
 }
 
 TEST(ProfileRemoveRequest, ByteExact)
 {
-    EXPECT_EQ(Profile::createRemoveProfileRequest(QStringLiteral("TOK"), QStringLiteral("UC1"),
-                                                  QStringLiteral("PDB=conn"), *profile("P9")),
+    EXPECT_EQ(Profile::createRemoveProfileRequest(QStringLiteral("TOK"), QStringLiteral("UC1"), QStringLiteral("PDB=conn"),
+                                                  *profile("P9")),
               QStringLiteral("64=-14|TOK^^UC1^^PDB=conn^^P9"));
 }
 
@@ -167,15 +166,15 @@ TEST(ProfileReplies, SaveAndRemoveJudgements)
     };
     const SaveCase saves[] = {
         {"0^^61=2|83=P5|84=MAIN|36=0", K::Saved},
-        {"^^83=P5|84=MAIN|36=0", K::Saved},     // the first row is not read
+        {"^^83=P5|84=MAIN|36=0", K::Saved}, // the first row is not read
         {"-100", K::SessionExpired},
         {"1", K::Failed},
         {"1^^83=P5|84=MAIN|36=0", K::Failed},
-        {"-102", K::Failed},                    // transport codes and statuses carry no record
+        {"-102", K::Failed}, // transport codes and statuses carry no record
         {"-101", K::Failed},
         {"404", K::Failed},
         {"0", K::Failed},
-        {"0^^84=MAIN|36=0", K::Failed},         // no id: not a saved record
+        {"0^^84=MAIN|36=0", K::Failed}, // no id: not a saved record
     };
     for (const SaveCase &c : saves) {
         const Profile::SaveReply read = Profile::readSaveReply(QString::fromLatin1(c.reply));
@@ -186,14 +185,13 @@ TEST(ProfileReplies, SaveAndRemoveJudgements)
         standin::ExpectWarning broken(QStringLiteral("readSaveReply"));
         EXPECT_EQ(Profile::readSaveReply(QStringLiteral("0^^83=P5|36=3")).kind, K::Failed);
     }
-    EXPECT_EQ(Profile::readSaveReply(QStringLiteral("0^^83=P5|84=MAIN|36=0")).oSaved->getProfileId(),
-              QStringLiteral("P5"));
+    EXPECT_EQ(Profile::readSaveReply(QStringLiteral("0^^83=P5|84=MAIN|36=0")).oSaved->getProfileId(), QStringLiteral("P5"));
 
     using R = Profile::RemoveReply;
     const std::pair<const char *, R> removes[] = {
-        {"0", R::Deleted}, {"0^^", R::Deleted}, {"0|x", R::Deleted}, {"2", R::NotDeleted},
-        {"-100", R::SessionExpired}, {"", R::NotDeleted}, {"404", R::NotDeleted}, {"-102", R::NotDeleted},
-        {"OK", R::NotDeleted}, {" 0", R::NotDeleted}, {"0.5", R::NotDeleted}, {"<html>0</html>", R::NotDeleted},
+        {"0", R::Deleted},           {"0^^", R::Deleted},   {"0|x", R::Deleted},    {"2", R::NotDeleted},
+        {"-100", R::SessionExpired}, {"", R::NotDeleted},   {"404", R::NotDeleted}, {"-102", R::NotDeleted},
+        {"OK", R::NotDeleted},       {" 0", R::NotDeleted}, {"0.5", R::NotDeleted}, {"<html>0</html>", R::NotDeleted},
     };
     for (const auto &[reply, kind] : removes)
         EXPECT_EQ(Profile::readRemoveReply(QString::fromLatin1(reply)), kind) << reply;
@@ -254,8 +252,8 @@ TEST_F(ProfileMerge, ProfileChangedEventIsHeardOnTheList)
 {
     User &user = *oUser;
     int iHeard = 0;
-    const EventListenerToken token = user.getProfileList().addEventListener(
-        CustomEvent::MARKETWATCH_UPDATE, [&](EventBase &) { ++iHeard; });
+    const EventListenerToken token =
+        user.getProfileList().addEventListener(CustomEvent::MARKETWATCH_UPDATE, [&](EventBase &) { ++iHeard; });
     EventBase changed(CustomEvent::MARKETWATCH_UPDATE);
     user.getProfileList().dispatchEvent(changed);
     EXPECT_EQ(iHeard, 1);

@@ -150,11 +150,10 @@ TEST_F(ReportsOverLoopback, LitePositionConversionRepliesAsTheSubscribersOf252An
         // Wait for what the answer should do; an answer that does nothing gets a moment to show it.
         const QString sExpected = QString::fromUtf8(row.message);
         const bool bActs = row.bResult || sExpected != QStringLiteral("(none)");
-        static_cast<void>(QTest::qWaitFor(
-            [&] { return row.bResult ? !subscriber->received.isEmpty() : shownMessage() == sExpected; },
-            bActs ? 5000 : 150));
-        EXPECT_EQ(subscriber->received, row.bResult ? QStringList{QStringLiteral("64=252")} : QStringList())
-            << row.name;
+        static_cast<void>(
+            QTest::qWaitFor([&] { return row.bResult ? !subscriber->received.isEmpty() : shownMessage() == sExpected; },
+                            bActs ? 5000 : 150));
+        EXPECT_EQ(subscriber->received, row.bResult ? QStringList{QStringLiteral("64=252")} : QStringList()) << row.name;
         EXPECT_EQ(shownMessage(), QString::fromUtf8(row.message)) << row.name;
     }
 }
@@ -220,8 +219,8 @@ TEST_F(ReportsOverLoopback, AccountRequestsAreAnsweredFromTheReportDesk)
     const UserInfo &info = user.getUserInfo();
     QStringList replies;
     auto keep = [&](const QString &sReply) { replies.append(sReply); };
-    ReportsBL::getPeriodicites(user.getUserId(), user.getGroupId(), user.getQJToken(),
-                               info.getQJProfileDBConString(), info.getOMConString(), keep);
+    ReportsBL::getPeriodicites(user.getUserId(), user.getGroupId(), user.getQJToken(), info.getQJProfileDBConString(),
+                               info.getOMConString(), keep);
     ASSERT_TRUE(QTest::qWaitFor([&] { return replies.size() == 1; }, 5000));
     ReportsBL::SendHoldingsRequest(user.getQJToken(), info.getQJProfileDBConString(), info.getOFConString(),
                                    info.getOMConString(), user.getUserId(), user.getGroupId(), 0, keep);
@@ -240,9 +239,9 @@ TEST_F(ReportsOverLoopback, PurchasePowerWithoutCommunicatorSendsAndShowsNothing
     bool bCalled = false;
     {
         standin::ExpectWarning trace(QStringLiteral("GetPurchasePowerForUser"));
-        ReportsBL::GetPurchasePowerForUser(QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("U"),
-                                           QStringLiteral("O"), [&](const QString &) { bCalled = true; },
-                                           [&] { bCalled = true; });
+        ReportsBL::GetPurchasePowerForUser(
+            QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("U"), QStringLiteral("O"),
+            [&](const QString &) { bCalled = true; }, [&] { bCalled = true; });
     }
     EXPECT_FALSE(bCalled);
     EXPECT_EQ(shownMessage(), QStringLiteral("(none)"));

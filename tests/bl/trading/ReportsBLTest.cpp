@@ -75,7 +75,10 @@ TEST_F(ReportRequests, CommonReportHeaderRequestsAreByteExact)
          [] { return R::createNetPositionRequest(U, G, UC, GC, TOK, 1, QStringLiteral("M"), PDB, OMC, RMS, OFC); },
          "64=-21|67=U1|396=G1|397=UC1|GroupCode=GC1|4=TOK|-100=PDB|-104=OMC|-103=RMS|-105=|-50=10.0.0.2|"
          "368=M|Position=1|-105=OFC"},
-        {"stock view -22", [] { return R::createStockViewRequest(U, G, UC, GC, TOK, PDB, OMC, RMS, OFC, {1, 2, 8}); },
+        {"stock view -22",
+         [] {
+             return R::createStockViewRequest(U, G, UC, GC, TOK, PDB, OMC, RMS, OFC, {1, 2, 8});
+         },
          "64=-22|67=U1|396=G1|397=UC1|GroupCode=GC1|4=TOK|-100=PDB|-104=OMC|-103=RMS|-105=OFC|-50=10.0.0.2|"
          "-122=1$2$8"},
         {"stock view -22 without segments",
@@ -84,17 +87,18 @@ TEST_F(ReportRequests, CommonReportHeaderRequestsAreByteExact)
          "-122="},
         {"order messages -25 of a DFM and ADX user: one flag after an empty field",
          [] {
-             return R::createOrderMessageRequest(U, UC, TOK, PDB, OMC,
-                                                 {1, C::C_V_MAPPED_DFM_CASH, C::C_V_MAPPED_ADX_CASH});
+             return R::createOrderMessageRequest(U, UC, TOK, PDB, OMC, {1, C::C_V_MAPPED_DFM_CASH, C::C_V_MAPPED_ADX_CASH});
          },
          "64=-25|67=U1|396=|397=UC1|GroupCode=|4=TOK|-100=PDB|-104=OMC|-103=|-105=|-50=10.0.0.2||-127=1"},
         {"order messages -25 of a user on neither",
-         [] { return R::createOrderMessageRequest(U, UC, TOK, PDB, OMC, {1, 8}); },
+         [] {
+             return R::createOrderMessageRequest(U, UC, TOK, PDB, OMC, {1, 8});
+         },
          "64=-25|67=U1|396=|397=UC1|GroupCode=|4=TOK|-100=PDB|-104=OMC|-103=|-105=|-50=10.0.0.2|"},
         {"trade history -26",
          [] {
-             return R::createTradeHistoryRequest(U, G, TOK, 2048, QStringLiteral("5/2/2014"),
-                                                 QStringLiteral("6/2/2014"), PDB, OMC);
+             return R::createTradeHistoryRequest(U, G, TOK, 2048, QStringLiteral("5/2/2014"), QStringLiteral("6/2/2014"),
+                                                 PDB, OMC);
          },
          "64=-26|67=U1|396=G1|397=|GroupCode=|4=TOK|-100=PDB|-104=OMC|-103=|-105=|-50=10.0.0.2|"
          "1=2048|FromDate=5/2/2014|ToDate=6/2/2014"},
@@ -124,10 +128,10 @@ TEST_F(ReportRequests, RequestsWithoutHeaderAreByteExact)
          "64=-42|4=TOK|-100=PDB|-104=OMC"},
         {"set alert -43",
          [] {
-             return R::createSetAlertRequest(TOK, PDB, OMC, QStringLiteral("1"), QStringLiteral("22"),
-                                             QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral(">"),
-                                             QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("100"),
-                                             QStringLiteral("0"), QStringLiteral("rem"), U, UC);
+             return R::createSetAlertRequest(TOK, PDB, OMC, QStringLiteral("1"), QStringLiteral("22"), QStringLiteral("P1"),
+                                             QStringLiteral("P2"), QStringLiteral(">"), QStringLiteral("100"),
+                                             QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("0"),
+                                             QStringLiteral("rem"), U, UC);
          },
          "64=-43|4=TOK|-100=PDB|-104=OMC|1=1|7=22|-116=P1|-117=P2|-118=>|-119=100|-120=1|399=100|16=0|1003=rem|"
          "67=U1|397=UC1|-50=10.0.0.2"},
@@ -148,20 +152,17 @@ TEST_F(ReportRequests, RequestsWithoutHeaderAreByteExact)
          "64=-57|67=U1|396=G1|-127=1|4=TOK|-100=PDB"},
         {"purchase power -58", [] { return R::createPurchasePowerRequest(TOK, PDB, U, OMC); },
          "64=-58|67=U1|4=TOK|-104=OMC|-100=PDB"},
-        {"help file -63, mobile: the bare word", [] { return R::createHelpFileURLMRequest(); },
-         "64=-63|TAVIXMOBILE"},
+        {"help file -63, mobile: the bare word", [] { return R::createHelpFileURLMRequest(); }, "64=-63|TAVIXMOBILE"},
         {"help file -63, tablet", [] { return R::createHelpFileURLTRequest(); }, "64=-63|TAVIXTABLET"},
         {"chart -27: the description right after ScripDesc",
          [] {
              return R::getChartURL(TOK, PDB, QStringLiteral("22"), QStringLiteral("1"), QStringLiteral("1000"),
-                                   QStringLiteral("1"), QStringLiteral("D"), QStringLiteral("300"),
-                                   QStringLiteral("200"), QStringLiteral("1"), QStringLiteral("5"),
-                                   QStringLiteral("NIFTY"));
+                                   QStringLiteral("1"), QStringLiteral("D"), QStringLiteral("300"), QStringLiteral("200"),
+                                   QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("NIFTY"));
          },
          "64=-27|4=TOK|-100=PDB|7=22|1=1|79=1000|Period=1|DataBar=D|Width=300|Height=200|SMA=1|SMABar=5|"
          "ScripDescNIFTY"},
-        {"chart image removal -28", [] { return R::deleteChartImage(QStringLiteral("c1.png")); },
-         "64=-28|Image=c1.png"},
+        {"chart image removal -28", [] { return R::deleteChartImage(QStringLiteral("c1.png")); }, "64=-28|Image=c1.png"},
     });
 }
 
@@ -186,11 +187,9 @@ TEST_F(ReportRequests, RequestHeaderRequestsAreByteExact)
     const QString T19(19, u'T');
     const QString T20(20, u'T');
     expectAll({
-        {"holdings -53 keeps the length placeholder",
-         [] { return R::createHoldingsRequest(TOK, PDB, OFC, OMC, U, G, 0); },
+        {"holdings -53 keeps the length placeholder", [] { return R::createHoldingsRequest(TOK, PDB, OFC, OMC, U, G, 0); },
          "63=QV3.0|64=-53|65=#|66=09:07:03|4=TOK|-104=OMC|-105=OFC|-100=PDB|67=U1|396=G1|1=0"},
-        {"gainers 157, kind 1: 99 characters",
-         [&] { return R::createTopGainerRequest(T19, 1, 1, 1, QStringLiteral("EQ")); },
+        {"gainers 157, kind 1: 99 characters", [&] { return R::createTopGainerRequest(T19, 1, 1, 1, QStringLiteral("EQ")); },
          "63=QV3.0|64=157|65=99|66=09:07:03|4=TTTTTTTTTTTTTTTTTTT|95=1|1=1|38=1|32=EQ|309=0|310=9999999|36=10"},
         {"losers 157, any other kind: one more character makes 101, its own third digit counted",
          [&] { return R::createTopGainerRequest(T20, 5, 1, 1, QStringLiteral("EQ")); },

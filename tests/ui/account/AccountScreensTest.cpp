@@ -128,11 +128,10 @@ TEST_F(AccountScreens, ReplyCodesAreNeverData)
 
 TEST_F(AccountScreens, HoldingsReadRecordsUpToTheFirstEmptyOne)
 {
-    const QString nse = ReportDesk::holdingRecord(QStringLiteral("NSE"), QStringLiteral("RELIANCE"),
-                                                  QStringLiteral("100"))
-                            .join(u'|');
-    const QString bse = ReportDesk::holdingRecord(QStringLiteral("BSE"), QStringLiteral("TCS"), QStringLiteral("10"))
-                            .join(u'|');
+    const QString nse =
+        ReportDesk::holdingRecord(QStringLiteral("NSE"), QStringLiteral("RELIANCE"), QStringLiteral("100")).join(u'|');
+    const QString bse =
+        ReportDesk::holdingRecord(QStringLiteral("BSE"), QStringLiteral("TCS"), QStringLiteral("10")).join(u'|');
     struct Case
     {
         const char *name;
@@ -172,11 +171,10 @@ TEST_F(AccountScreens, PurchasePowerShowsFiguresAndTheLastLineByMode)
         {"mode 0: total x multiplier - share", ReportDesk::purchasePower(), "Opening Purchase Power", "450.00"},
         {"mode 1: the limit's integer part", ReportDesk::purchasePower({}, {}, {}, QStringLiteral("1")), "Limits Set",
          "120.00"},
-        {"empty mode counts as 0", ReportDesk::purchasePower(QStringLiteral("1,000"), QStringLiteral("2"),
-                                                             QStringLiteral("0.5"), QString()),
+        {"empty mode counts as 0",
+         ReportDesk::purchasePower(QStringLiteral("1,000"), QStringLiteral("2"), QStringLiteral("0.5"), QString()),
          "Opening Purchase Power", "1999.50"},
-        {"mode 0 without a multiplier", ReportDesk::purchasePower({}, QStringLiteral("NA")), "Opening Purchase Power",
-         ""},
+        {"mode 0 without a multiplier", ReportDesk::purchasePower({}, QStringLiteral("NA")), "Opening Purchase Power", ""},
     };
     for (const Case &row : cases) {
         PurcahsePowerGCB screen;

@@ -94,7 +94,8 @@ TEST_F(AddendumsNoticeSession, FailedAnswerLeavesTheNoticeAndSaysSo)
     AddendumsNoticeGCB *pager = app.popupManager().top<AddendumsNoticePopupCB>()->pager();
     broker.http().queueReply(standin::BrokerStandIn::WebServerPath, standin::ScriptedReply::dropped());
     pager->btnAccept_clickHandler();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownMessage() == QStringLiteral("Failed to update Addendums Notice status"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return shownMessage() == QStringLiteral("Failed to update Addendums Notice status"); }, 5000));
     EXPECT_EQ(app.alAddendumsNotice.size(), 2);
     EXPECT_TRUE(pager->answerEnabled());
 }

@@ -37,8 +37,8 @@ protected:
     {
         const User &u = *user;
         return QStringLiteral("MenuId=%1&UserID=%2&GroupId=%3&QJToken=%4&ManagerId=%5&UserCode=%6&GroupCode=%7")
-            .arg(QString::fromLatin1(menuId), u.getUserId(), u.getGroupId(), u.getQJToken(),
-                 u.getUserInfo().getOMIP(), u.getUserCode(), u.getGroupCode());
+            .arg(QString::fromLatin1(menuId), u.getUserId(), u.getGroupId(), u.getQJToken(), u.getUserInfo().getOMIP(),
+                 u.getUserCode(), u.getGroupCode());
     }
     static QStringList labels(SelectorItemModel &items)
     {

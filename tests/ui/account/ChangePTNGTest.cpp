@@ -96,7 +96,8 @@ TEST_F(ChangePTNGTest, RepliesAreShownAndASuccessCloses)
     };
     const Case cases[] = {
         {"1|Wrong PTN", "Wrong PTN", 0},
-        {"ERR|Invalid PTN", "Invalid PTN", 0},  // a word is a refusal, not the success code
+        {"ERR|Invalid PTN", "Invalid PTN", 0}, // a word is a refusal, not the success
+                                               // code
         {"0|a|b", "Unable to change PTN", 0},
         {"-102", "Unable to change PTN", 0},
         {"404", "Unable to change PTN", 0},

@@ -69,12 +69,9 @@ TEST_F(ChangePWDGTest, RepliesGoToTheErrorLine)
         QString sShown;
     };
     const Case cases[] = {
-        {"1|Password changed", "Password changed"},
-        {"0|New password set", "New password set"},
-        {"0|a|b", "Unable to Change Password"},
-        {"-100", "Unable to Change Password"},
-        {"-102", "Unable to Change Password"},
-        {"404", "Unable to Change Password"},
+        {"1|Password changed", "Password changed"}, {"0|New password set", "New password set"},
+        {"0|a|b", "Unable to Change Password"},     {"-100", "Unable to Change Password"},
+        {"-102", "Unable to Change Password"},      {"404", "Unable to Change Password"},
     };
     for (const Case &c : cases) {
         submitValid();

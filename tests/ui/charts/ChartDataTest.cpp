@@ -96,8 +96,8 @@ TEST(ChartReply, IntradayBarsAndScaling)
 TEST(ChartReply, HistoricalPayloadExpandsAndScales)
 {
     const HistoryPacking &packing = HistoryPacking::chartServer();
-    const QString sText = QStringLiteral("1|22|2\n05/01/2014 00:00:00=") + packing.pack(u"100,2,3,1,50")
-                          + QStringLiteral(" \n06/01/2014=") + packing.pack(u"100,,3,1") + u'\n';
+    const QString sText = QStringLiteral("1|22|2\n05/01/2014 00:00:00=") + packing.pack(u"100,2,3,1,50") +
+                          QStringLiteral(" \n06/01/2014=") + packing.pack(u"100,,3,1") + u'\n';
     const QList<ChartRow> rows = ChartReply::readHistorical(split(sText, true).bars, 100, packing, kZone);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].date, QDateTime(QDate(2014, 1, 5), QTime(0, 0), kZone));
@@ -130,8 +130,8 @@ TEST(LiveBar, TradesJoinOrStartBars)
         const char *trade;
         double nPrice;
         LiveBar::Change change;
-        QDateTime lastStart, lastEnd;   // of the bar that was last
-        QDateTime newStart;             // of the appended bar
+        QDateTime lastStart, lastEnd; // of the bar that was last
+        QDateTime newStart;           // of the appended bar
     } cases[] = {
         {"10:00:55", 12, LiveBar::Change::Joined, at("10:00:00"), at("10:00:55"), {}},
         {"10:01:00", 8, LiveBar::Change::Joined, at("10:00:00"), at("10:01:00"), {}},
@@ -151,8 +151,7 @@ TEST(LiveBar, TradesJoinOrStartBars)
             EXPECT_EQ(c.nPrice > 11 ? rows[1].high : rows[1].low, c.nPrice) << c.trade;
         } else {
             ASSERT_EQ(rows.size(), 3) << c.trade;
-            EXPECT_EQ(rows[2], (ChartRow{c.newStart, at(c.trade), c.nPrice, c.nPrice, c.nPrice, c.nPrice}))
-                << c.trade;
+            EXPECT_EQ(rows[2], (ChartRow{c.newStart, at(c.trade), c.nPrice, c.nPrice, c.nPrice, c.nPrice})) << c.trade;
         }
     }
 
@@ -172,10 +171,8 @@ TEST(ChartLabels, AxisAndTipTexts)
     const QDateTime morning(QDate(2014, 1, 5), QTime(9, 15, 7), kZone);
     EXPECT_EQ(ChartLabels::dateLabelFunctionTime(morning), QStringLiteral("09:15"));
     EXPECT_EQ(ChartLabels::dateLabelFunctionMonth(morning), QStringLiteral("J/14"));
-    EXPECT_EQ(ChartLabels::dateLabelFunctionMonth(QDateTime(QDate(2005, 6, 1), QTime(0, 0), kZone)),
-              QStringLiteral("J/5"));
-    EXPECT_EQ(ChartLabels::dateLabelFunctionMonth(QDateTime(QDate(2000, 12, 1), QTime(0, 0), kZone)),
-              QStringLiteral("D/0"));
+    EXPECT_EQ(ChartLabels::dateLabelFunctionMonth(QDateTime(QDate(2005, 6, 1), QTime(0, 0), kZone)), QStringLiteral("J/5"));
+    EXPECT_EQ(ChartLabels::dateLabelFunctionMonth(QDateTime(QDate(2000, 12, 1), QTime(0, 0), kZone)), QStringLiteral("D/0"));
     EXPECT_EQ(ChartLabels::getMfromNumber(12), QString());
     EXPECT_EQ(ChartLabels::getMmmfromNumber(-1), QString());
     EXPECT_EQ(ChartLabels::getMmmfromNumber(8), QStringLiteral("Sep"));
@@ -212,14 +209,10 @@ TEST(AreaHitTest, LastPointStrictlyLeftOfTheTouch)
         QPointF touch;
         qsizetype iHit; // -1: nothing
     } cases[] = {
-        {"left of the first point", {25, 40}, -1},
-        {"on the first point", {30, 40}, -1},
-        {"between the first two", {45, 40}, 0},
-        {"on the second point", {60, 40}, 0},
-        {"just after the second", {61, 40}, 1},
-        {"right of the last", {105, 40}, 2},
-        {"left of the plot area", {5, 40}, -1},
-        {"below the plot area", {95, 75}, -1},
+        {"left of the first point", {25, 40}, -1}, {"on the first point", {30, 40}, -1},
+        {"between the first two", {45, 40}, 0},    {"on the second point", {60, 40}, 0},
+        {"just after the second", {61, 40}, 1},    {"right of the last", {105, 40}, 2},
+        {"left of the plot area", {5, 40}, -1},    {"below the plot area", {95, 75}, -1},
     };
     for (const auto &c : cases) {
         const std::optional<AreaHitTest::Hit> hit = AreaHitTest::find(plot, x, y, points, c.touch);
@@ -236,9 +229,10 @@ TEST(AreaHitTest, LastPointStrictlyLeftOfTheTouch)
 TEST(DataTipRenderer, KeepsTheHitsTextsAndGivesNothingBack)
 {
     DataTipRenderer renderer;
-    renderer.setData(QVariantMap{{QStringLiteral("displayText"), QStringLiteral("<b>09:15:07</b><br/>10.50<img src=\"http://x/y.png\">")},
-                                 {QStringLiteral("xValue"), 1394010907000.0},
-                                 {QStringLiteral("yValue"), 10.5}});
+    renderer.setData(
+        QVariantMap{{QStringLiteral("displayText"), QStringLiteral("<b>09:15:07</b><br/>10.50<img src=\"http://x/y.png\">")},
+                    {QStringLiteral("xValue"), 1394010907000.0},
+                    {QStringLiteral("yValue"), 10.5}});
     EXPECT_TRUE(renderer.text().contains(QStringLiteral("<b>09:15:07</b>")));
     EXPECT_FALSE(renderer.text().contains(QStringLiteral("img"))) << "nothing is loaded from an address";
     EXPECT_EQ(renderer.xValue(), QStringLiteral("1394010907000"));

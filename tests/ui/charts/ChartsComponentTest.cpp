@@ -55,7 +55,10 @@ protected:
     void show(std::shared_ptr<Scrip> oScrip) { chart->setChartScrip(std::move(oScrip)); }
     QString tick(const char *time, int iPrice, int iSegment = 1) const
     {
-        return QStringLiteral("64=209|1=%1|7=22|8=%2|73=2014-03-05 %3").arg(iSegment).arg(iPrice).arg(QLatin1StringView(time));
+        return QStringLiteral("64=209|1=%1|7=22|8=%2|73=2014-03-05 %3")
+            .arg(iSegment)
+            .arg(iPrice)
+            .arg(QLatin1StringView(time));
     }
 
     standin::HttpStandIn http;
@@ -273,7 +276,8 @@ TEST_F(ChartComponent, CommodityIndexIsAskedForOnMcxSpotAndItsAnswerRead)
     show(Scrip::createScrip(QStringLiteral("1=5$7=323$31=MCXCOMDEX$399=100"), QStringLiteral("$")));
     ASSERT_TRUE(answered());
     ASSERT_EQ(server.requests.size(), 1);
-    EXPECT_TRUE(server.requests[0].startsWith(QStringLiteral("MarketSegment=32&Token=323&"))) << server.requests[0].toStdString();
+    EXPECT_TRUE(server.requests[0].startsWith(QStringLiteral("MarketSegment=32&Token=323&")))
+        << server.requests[0].toStdString();
     EXPECT_EQ(chart->rows().size(), 4) << "the header names the segment sent";
     EXPECT_TRUE(chart->isChartVisble());
 }

@@ -70,8 +70,8 @@ TEST(HistoryPacking, ExpansionReplacesMarkersOnlyAndPackingIsItsInverse)
     for (const auto &[marker, piece] : table.pieces())
         EXPECT_EQ(table.expand(QString(marker)), piece) << QString(marker).toStdString();
 
-    QStringList plain{QStringLiteral("100,2,3,1,50"), QStringLiteral("-5,+0,,10000000,0"),
-                      QStringLiteral("0,0,0,0,0"), QStringLiteral("184550,1250,25,-1,,")};
+    QStringList plain{QStringLiteral("100,2,3,1,50"), QStringLiteral("-5,+0,,10000000,0"), QStringLiteral("0,0,0,0,0"),
+                      QStringLiteral("184550,1250,25,-1,,")};
     for (const standin::ChartBar &bar : standin::ChartBarsFixture::historicalBars(30))
         plain.append(standin::ChartBarsFixture::historyPayload(bar));
     for (const QString &sPlain : plain) {

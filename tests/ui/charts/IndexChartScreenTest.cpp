@@ -88,8 +88,8 @@ TEST_F(IndexChartScreen, ChartEventOpensTheChartedIndexAndAnotherIndexRestartsTh
     EXPECT_EQ(screen->ticker()->mktSegID(), iMapped);
 
     // A touched bar fills the tip; another index empties it before its data arrive.
-    screen->chart()->replyToLatestFetch(standin::ChartBarsFixture::intradayReply(
-        1, 26009, standin::ChartBarsFixture::intradayBars(20)));
+    screen->chart()->replyToLatestFetch(
+        standin::ChartBarsFixture::intradayReply(1, 26009, standin::ChartBarsFixture::intradayBars(20)));
     screen->chart()->dataTipFunction(QVariant::fromValue(5));
     ASSERT_FALSE(screen->chart()->tipOpen().isEmpty());
     screen->dropdown()->setSelectedItem(std::optional<SelectorItem>(*screen->dropdown()->dataProvider()->at(0)));

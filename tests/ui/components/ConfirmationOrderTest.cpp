@@ -11,9 +11,9 @@ class ConfirmationOrder : public standin::ScreenTest
 protected:
     ConfirmationOrderCB *open(std::function<void()> onYes, std::function<void()> onNo)
     {
-        const QVariantMap record{{"Side", "BUY"},    {"ScripDescription", "EMAAR"}, {"Qty", "10"},
-                                 {"Price", "12.500"}, {"Value", "125.000"},        {"Type", "RL"},
-                                 {"Validity", "DAY"}, {"Fill", "--"}};
+        const QVariantMap record{
+            {"Side", "BUY"}, {"ScripDescription", "EMAAR"}, {"Qty", "10"}, {"Price", "12.500"}, {"Value", "125.000"},
+            {"Type", "RL"},  {"Validity", "DAY"},           {"Fill", "--"}};
         app.displayOrderConfirmation(record, std::move(onYes), std::move(onNo));
         return app.popupManager().top<ConfirmationOrderCB>();
     }

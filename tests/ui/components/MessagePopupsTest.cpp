@@ -31,10 +31,13 @@ TEST_F(MessagePopups, OkClosesFirstThenCallsTheCallbackWithTheComponent)
         QPointer<AlertsCB> guard = popup;
         QObject *received = nullptr;
         bool openDuringCallback = true;
-        popup->setMessage(QStringLiteral("Enter quantity"), AlertsCB::ALERTYPE_ERROR, [&](QObject *component) {
-            received = component;
-            openDuringCallback = guard && guard->isOpen();
-        }, &field);
+        popup->setMessage(
+            QStringLiteral("Enter quantity"), AlertsCB::ALERTYPE_ERROR,
+            [&](QObject *component) {
+                received = component;
+                openDuringCallback = guard && guard->isOpen();
+            },
+            &field);
         popup->open(manager, true);
         ASSERT_EQ(manager.count(), 1);
 
@@ -91,8 +94,9 @@ TEST_F(MessagePopups, ConfirmationCaptionsAndButtonsRunAfterClosing)
     QStringList log;
     auto *retry = new ConfirmationAlertsCB;
     QPointer<ConfirmationAlertsCB> guard = retry;
-    retry->setMessage(QStringLiteral("Connection Failed"), [&] { log << (guard->isOpen() ? "yes-open" : "yes"); },
-                      [&] { log << "no"; }, QStringLiteral("Retry"), QStringLiteral("Close"));
+    retry->setMessage(
+        QStringLiteral("Connection Failed"), [&] { log << (guard->isOpen() ? "yes-open" : "yes"); }, [&] { log << "no"; },
+        QStringLiteral("Retry"), QStringLiteral("Close"));
     EXPECT_EQ(retry->yesCaption(), QStringLiteral("Retry"));
     EXPECT_EQ(retry->noCaption(), QStringLiteral("Close"));
     retry->open(manager, true);

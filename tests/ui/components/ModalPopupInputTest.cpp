@@ -67,8 +67,7 @@ protected:
         app.notifyCreationComplete(area.get());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rowAt(QPointF(180, 600)) != nullptr; }))
-            << shownRows().size() << " rows";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowAt(QPointF(180, 600)) != nullptr; })) << shownRows().size() << " rows";
     }
     void TearDown() override
     {
@@ -105,7 +104,10 @@ protected:
         }
         return open;
     }
-    QPointF centreOf(const QQuickItem *item) const { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); }
+    QPointF centreOf(const QQuickItem *item) const
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    }
     void tap(QPointF at)
     {
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
@@ -156,8 +158,8 @@ protected:
         QList<QQuickItem *> pending{window.contentItem()};
         while (!pending.isEmpty()) {
             QQuickItem *item = pending.takeFirst();
-            if (item->objectName() == QLatin1String("btnOk") && item->isVisible() && qmlContext(item)
-                && qmlContext(item)->contextObject() == alert)
+            if (item->objectName() == QLatin1String("btnOk") && item->isVisible() && qmlContext(item) &&
+                qmlContext(item)->contextObject() == alert)
                 return item;
             pending.append(item->childItems());
         }
@@ -194,8 +196,8 @@ TEST_F(ModalPopupInput, TapsInTheInstrumentSearchNeverReachTheWatchListBeneath)
     for (QPointF at : taps) {
         ASSERT_TRUE(rowAt(at)) << at.x() << "," << at.y();
         tap(at);
-        EXPECT_TRUE(openMenus().isEmpty()) << "the tap at " << at.x() << "," << at.y() << " reached the row "
-                                           << openMenus().join(',').toStdString();
+        EXPECT_TRUE(openMenus().isEmpty())
+            << "the tap at " << at.x() << "," << at.y() << " reached the row " << openMenus().join(',').toStdString();
     }
     EXPECT_EQ(app.openPopupCount(), 1);
     app.closeAllOpenPopup();
@@ -224,8 +226,8 @@ TEST_F(ModalPopupInput, TheTapsClosingStackedAlertsNeverReachTheWatchListBeneath
         ASSERT_TRUE(rowAt(at));
         tap(at);
         releaseClosedPopups();
-        EXPECT_TRUE(openMenus().isEmpty()) << "the tap closing \"" << message << "\" reached "
-                                           << openMenus().join(',').toStdString();
+        EXPECT_TRUE(openMenus().isEmpty())
+            << "the tap closing \"" << message << "\" reached " << openMenus().join(',').toStdString();
     }
     EXPECT_EQ(app.openPopupCount(), 0);
     tap(QPointF(180, 20));

@@ -63,8 +63,8 @@ TEST_F(PopupOpener, AMisspeltOrMissingPropertyIsACreationError)
     for (const Case &c : cases) {
         standin::ExpectWarning reported(QString::fromLatin1(c.errorMentions));
         EXPECT_EQ(manager.open(QStringLiteral("Alerts"), c.properties), nullptr) << c.what;
-        EXPECT_TRUE(manager.lastError().contains(QLatin1String(c.errorMentions))) << c.what << ": "
-                                                                                 << manager.lastError().toStdString();
+        EXPECT_TRUE(manager.lastError().contains(QLatin1String(c.errorMentions)))
+            << c.what << ": " << manager.lastError().toStdString();
     }
     EXPECT_EQ(manager.count(), 0) << "nothing half-made is left open";
     EXPECT_EQ(owner.children(), QObjectList({&manager}));
@@ -82,10 +82,10 @@ TEST_F(PopupOpener, OpenersBesideTheFormsFillThemAndKindsOpenOnceReplaceTheEarli
     question->yesClicked();
     EXPECT_TRUE(yes);
 
-    QPointer<PopupCB> first = manager.open(QStringLiteral("Alerts"), {{QStringLiteral("message"), QStringLiteral("a")}},
-                                           {false, true});
-    PopupCB *second = manager.open(QStringLiteral("Alerts"), {{QStringLiteral("message"), QStringLiteral("b")}},
-                                   {false, true});
+    QPointer<PopupCB> first =
+        manager.open(QStringLiteral("Alerts"), {{QStringLiteral("message"), QStringLiteral("a")}}, {false, true});
+    PopupCB *second =
+        manager.open(QStringLiteral("Alerts"), {{QStringLiteral("message"), QStringLiteral("b")}}, {false, true});
     ASSERT_TRUE(second);
     EXPECT_TRUE(!first || !first->isOpen()) << "the earlier one of a kind opened once is closed";
     EXPECT_FALSE(second->isCentred());

@@ -30,11 +30,11 @@ TEST(RowListModel, ATickAnnouncesOnlyTheChangedRowsAndRolesAndNeverResets)
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     QSignalSpy count(&model, &ListModelBase::countChanged);
 
-    model.updateRows({{3, {"NCDEX", 21}},    // data only
-                      {0, {"NSE ", 1}},      // label only, given out of order
-                      {1, {"BSE", 3}},       // the same record: nothing to announce
-                      {2, {"MCX-X", 17}},    // both roles, adjacent to row 3
-                      {9, {"none", 0}},      // outside the list
+    model.updateRows({{3, {"NCDEX", 21}}, // data only
+                      {0, {"NSE ", 1}},   // label only, given out of order
+                      {1, {"BSE", 3}},    // the same record: nothing to announce
+                      {2, {"MCX-X", 17}}, // both roles, adjacent to row 3
+                      {9, {"none", 0}},   // outside the list
                       {-1, {"none", 0}}});
     using R = SelectorItemModel::Roles;
     ASSERT_EQ(changed.size(), 2);

@@ -10,8 +10,7 @@ namespace {
 class TimeSelector : public standin::ScreenTest
 {
 protected:
-    TimeSelectorCB *open(const QString &h, const QString &m, const QString &s,
-                         std::function<void(const QString &)> callback)
+    TimeSelectorCB *open(const QString &h, const QString &m, const QString &s, std::function<void(const QString &)> callback)
     {
         app.displayTimeSelector(h, m, s, std::move(callback));
         return app.popupManager().top<TimeSelectorCB>();

@@ -45,10 +45,10 @@ TEST(IndexSelectionRow, AtMostEightChosenAndUncheckingAlwaysUnchooses)
         bool bShown;   // the check box afterwards
         int iRecord;   // the record's Selected afterwards
     } cases[] = {
-        {7, 7, true, true, 1},    // the eighth is taken
-        {8, 8, true, false, 0},   // the ninth is refused
-        {8, 3, false, false, 0},  // unchecking at the cap
-        {3, 1, false, false, 0},  // unchecking below it
+        {7, 7, true, true, 1},   // the eighth is taken
+        {8, 8, true, false, 0},  // the ninth is refused
+        {8, 3, false, false, 0}, // unchecking at the cap
+        {3, 1, false, false, 0}, // unchecking below it
         {0, 0, true, true, 1},
     };
     for (const auto &c : cases) {

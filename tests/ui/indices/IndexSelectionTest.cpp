@@ -38,8 +38,13 @@ protected:
 
     static IndexObject index(const char *segment, const char *token, const char *description, int iSelected)
     {
-        return {QString::fromLatin1(segment), QString::fromLatin1(token), QString(), QString::fromLatin1(description),
-                QString(), QString(), iSelected};
+        return {QString::fromLatin1(segment),
+                QString::fromLatin1(token),
+                QString(),
+                QString::fromLatin1(description),
+                QString(),
+                QString(),
+                iSelected};
     }
     static void store(const QList<IndexObject> &indices)
     {
@@ -77,8 +82,7 @@ protected:
     void tick(const QString &sDescription, int iSelected)
     {
         IndexListRows &rows = *form.collection();
-        const int position =
-            rows.indexWhere([&](const IndexObject &row) { return row.Description == sDescription; });
+        const int position = rows.indexWhere([&](const IndexObject &row) { return row.Description == sDescription; });
         ASSERT_GE(position, 0) << sDescription.toStdString();
         rows.setSelected(position, iSelected);
         form.lstIndex_clickHandler();
@@ -92,10 +96,20 @@ protected:
     int closes = 0;
 };
 
-const IndexObject kB = {QStringLiteral("1"), QStringLiteral("26009"), QStringLiteral("BANK"), QStringLiteral("Beta"),
-                        QStringLiteral("NSE"), QStringLiteral("0"), 1};
-const IndexObject kA = {QStringLiteral("1"), QStringLiteral("26000"), QStringLiteral("NIFTY"), QStringLiteral("Alpha"),
-                        QStringLiteral("NSE"), QStringLiteral("1"), 1};
+const IndexObject kB = {QStringLiteral("1"),
+                        QStringLiteral("26009"),
+                        QStringLiteral("BANK"),
+                        QStringLiteral("Beta"),
+                        QStringLiteral("NSE"),
+                        QStringLiteral("0"),
+                        1};
+const IndexObject kA = {QStringLiteral("1"),
+                        QStringLiteral("26000"),
+                        QStringLiteral("NIFTY"),
+                        QStringLiteral("Alpha"),
+                        QStringLiteral("NSE"),
+                        QStringLiteral("1"),
+                        1};
 
 } // namespace
 
@@ -117,13 +131,12 @@ TEST_F(IndexSelection, OpeningListsStoredIndicesTickedThenTheOtherOfferedOnes)
     EXPECT_EQ(form.headerText(), QStringLiteral("Select upto 8 Indices"));
     EXPECT_FALSE(form.isHeaderLimitReached());
     EXPECT_FALSE(form.isReArrangeVisible());
-    EXPECT_EQ(shown(*form.collection()),
-              (QStringList{QStringLiteral("Beta:1"), QStringLiteral("Alpha:1"), QStringLiteral("Gamma:0"),
-                           QStringLiteral(":0")}));
+    EXPECT_EQ(shown(*form.collection()), (QStringList{QStringLiteral("Beta:1"), QStringLiteral("Alpha:1"),
+                                                      QStringLiteral("Gamma:0"), QStringLiteral(":0")}));
     const IndexObject &gamma = *form.collection()->at(2);
-    EXPECT_EQ(gamma, (IndexObject{QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("SENSEX"),
-                                  QStringLiteral("Gamma"), Utilities::getExchangeNameFromMapMktSegId(8),
-                                  QStringLiteral("1"), 0}));
+    EXPECT_EQ(gamma,
+              (IndexObject{QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("SENSEX"), QStringLiteral("Gamma"),
+                           Utilities::getExchangeNameFromMapMktSegId(8), QStringLiteral("1"), 0}));
     const IndexObject &shortEntry = *form.collection()->at(3);
     EXPECT_EQ(shortEntry.Token, QStringLiteral("42"));
     EXPECT_TRUE(shortEntry.Symbol.isEmpty() && shortEntry.Description.isEmpty() && shortEntry.IsDefault.isEmpty());
@@ -159,7 +172,7 @@ TEST_F(IndexSelection, DraggedOrderIsSavedFromEitherView)
         form.btnReOrder();
         ASSERT_TRUE(form.isReArrangeVisible());
         EXPECT_EQ(shown(*form.rearranged()), (QStringList{QStringLiteral("Beta:1"), QStringLiteral("Alpha:1")}));
-        form.moveRearranged(1, 0);  // A dragged above B
+        form.moveRearranged(1, 0); // A dragged above B
         EXPECT_EQ(shown(*form.rearranged()), (QStringList{QStringLiteral("Alpha:1"), QStringLiteral("Beta:1")}));
         if (bBackToSelection) {
             form.btnReOrder();
@@ -199,8 +212,8 @@ TEST_F(IndexSelection, TickingUpToTheLimitTurnsTheHeaderRedAndWarns)
         EXPECT_FALSE(fresh.isHeaderLimitReached());
         QCoreApplication::sendPostedEvents(&fresh, QEvent::MetaCall);
         EXPECT_EQ(fresh.isHeaderLimitReached(), c.bRed);
-        EXPECT_EQ(shownMessage(), c.bRed ? QStringLiteral("Only %1 selections are allowed").arg(c.iLimit)
-                                         : QStringLiteral("(none)"));
+        EXPECT_EQ(shownMessage(),
+                  c.bRed ? QStringLiteral("Only %1 selections are allowed").arg(c.iLimit) : QStringLiteral("(none)"));
         pressOk();
         // Unticking below the limit turns the header white again.
         if (c.bRed) {
@@ -243,8 +256,7 @@ TEST_F(IndexSelection, PopupRunsItsFunctionOnlyAfterASave)
         SCOPED_TRACE(bSave ? "saved" : "closed");
         store({kB, kA});
         QPointer<IndexSelectionPopUpCB> popup =
-            standin::createQmlFile<IndexSelectionPopUpCB>(engine,
-                                                          QmlForms::locate(QStringLiteral("IndexSelectionPopUp")))
+            standin::createQmlFile<IndexSelectionPopUpCB>(engine, QmlForms::locate(QStringLiteral("IndexSelectionPopUp")))
                 .release();
         ASSERT_TRUE(popup);
         int runs = 0;

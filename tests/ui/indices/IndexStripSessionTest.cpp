@@ -61,8 +61,8 @@ protected:
     {
         QList<LocalStore::Record> records;
         for (const auto &[token, name] : indices)
-            records.append(IndexObject(QStringLiteral("1"), QString::fromLatin1(token), QString(),
-                                       QString::fromLatin1(name), QStringLiteral("NSE"), QString(), 1)
+            records.append(IndexObject(QStringLiteral("1"), QString::fromLatin1(token), QString(), QString::fromLatin1(name),
+                                       QStringLiteral("NSE"), QString(), 1)
                                .toRecord());
         LocalStore indexList(C::SAVED_INDEX_LIST);
         indexList.setRecords(QStringLiteral("aIndexList"), records);
@@ -116,8 +116,8 @@ protected:
         QStringList seen;
         for (const auto &subscription : broker.touchlineSubscriptions) {
             for (const QString &entry : subscription.sTokenList.split(u'|'))
-                seen << (subscription.iOperation == 1 ? QStringLiteral("start ") : QStringLiteral("stop "))
-                            + entry.section(QStringLiteral("$7="), 1);
+                seen << (subscription.iOperation == 1 ? QStringLiteral("start ") : QStringLiteral("stop ")) +
+                            entry.section(QStringLiteral("$7="), 1);
         }
         return seen;
     }
@@ -198,8 +198,8 @@ TEST_P(IndexStripSession, StripShowsTheChosenIndexAndSwitchesStopBeforeStart)
         EXPECT_FALSE(seen.contains(QStringLiteral("stop 26000"))) << seen.join(u',').toStdString();
     }
     if (IndexTickerObjGCB::isIndexMode()) {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return strip.ticker()->indexDataText() == QStringLiteral("20000.00(-100.00)"); }, 5000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return strip.ticker()->indexDataText() == QStringLiteral("20000.00(-100.00)"); }, 5000))
             << strip.ticker()->indexDataText().toStdString();
     }
 

@@ -74,8 +74,8 @@ protected:
     // The subscription requests of a code as the broker received them, with their operation.
     QStringList requests(const QString &sCode, const char *operation)
     {
-        const QStringList all = streaming() ? standin::SessionBroker::socketRequests(broker.broadcast(), sCode)
-                                            : broker.webRequests(sCode);
+        const QStringList all =
+            streaming() ? standin::SessionBroker::socketRequests(broker.broadcast(), sCode) : broker.webRequests(sCode);
         return all.filter(QStringLiteral("|230=%1|").arg(QLatin1StringView(operation)));
     }
 
@@ -151,7 +151,8 @@ TEST_P(IndexTickerSession, TwoTickersOnOneIndexSendOneStopAfterTheLast)
         return;
     }
     ASSERT_EQ(stops.size(), 2);
-    const QString sIndex = IndexTickerObjGCB::isIndexMode() ? QStringLiteral("|Index=26000|") : QStringLiteral("|1=1$7=26000|");
+    const QString sIndex =
+        IndexTickerObjGCB::isIndexMode() ? QStringLiteral("|Index=26000|") : QStringLiteral("|1=1$7=26000|");
     EXPECT_EQ(stops.filter(sIndex).size(), 1);
 }
 

@@ -65,9 +65,8 @@ TEST(SecurityNContractInfoValues, ContractPositionsByMappedSegment)
 
 TEST(SecurityNContractInfoValues, ShortRepliesAndFieldsWithoutValueReadEmpty)
 {
-    const QStringList security = SecurityNContractInfoGCB::securityValues({QStringLiteral("Name$RELIANCE"),
-                                                                            QStringLiteral("ISIN$INE002A01018$x"),
-                                                                            QStringLiteral("no value")});
+    const QStringList security = SecurityNContractInfoGCB::securityValues(
+        {QStringLiteral("Name$RELIANCE"), QStringLiteral("ISIN$INE002A01018$x"), QStringLiteral("no value")});
     ASSERT_EQ(security.size(), 17);
     EXPECT_EQ(security[15], QStringLiteral("RELIANCE"));
     EXPECT_EQ(security[0], QStringLiteral("INE002A01018")) << "the second piece only";
@@ -115,12 +114,11 @@ protected:
         EXPECT_FALSE(screen->securityDetails() || screen->contractDetails());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->busy(); }, 5000));
     }
-    static std::shared_ptr<Scrip> instrument(int iSegment, const char *symbol, const char *expiry,
-                                             const char *strike, const char *option, const char *type)
+    static std::shared_ptr<Scrip> instrument(int iSegment, const char *symbol, const char *expiry, const char *strike,
+                                             const char *option, const char *type)
     {
-        return Scrip::createScripFromDetails(iSegment, 4711, QString::fromUtf8(symbol), QString(),
-                                             QString::fromUtf8(expiry), QString::fromUtf8(strike),
-                                             QString::fromUtf8(option), QString::fromUtf8(type));
+        return Scrip::createScripFromDetails(iSegment, 4711, QString::fromUtf8(symbol), QString(), QString::fromUtf8(expiry),
+                                             QString::fromUtf8(strike), QString::fromUtf8(option), QString::fromUtf8(type));
     }
     QStringList shown(int from, int to) const { return slice(screen->details()->texts(), from, to); }
     int marginBlocks() const { return int(screen->marginContainer()->childItems().size()); }

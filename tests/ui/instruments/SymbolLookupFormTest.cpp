@@ -73,12 +73,12 @@ protected:
         form->setSide(iSide);
         form->setOrderEntryActive(bOrderEntry);
         form->setCloseCallback([this]() { ++iCloses; });
-        form->setSender([this](const Scrip &scrip, int iPageNo, Scrip::ResultCallback onResult,
-                               Scrip::FailureCallback onFailure) {
-            sent.push_back({Scrip::createLookupRequest(QStringLiteral("PDB"), QStringLiteral("OMC"), scrip,
-                                                       QStringLiteral("TOKEN-1"), iPageNo),
-                            iPageNo, std::move(onResult), std::move(onFailure)});
-        });
+        form->setSender(
+            [this](const Scrip &scrip, int iPageNo, Scrip::ResultCallback onResult, Scrip::FailureCallback onFailure) {
+                sent.push_back({Scrip::createLookupRequest(QStringLiteral("PDB"), QStringLiteral("OMC"), scrip,
+                                                           QStringLiteral("TOKEN-1"), iPageNo),
+                                iPageNo, std::move(onResult), std::move(onFailure)});
+            });
         form->setMessageSink([this](const QString &sMessage, int iType) {
             messages.append(sMessage);
             types.append(iType);
@@ -252,8 +252,8 @@ TEST_F(SymbolLookupForm, RequestFieldsFromTheInputs)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.exchange) + " " + c.instrument + " " + c.symbol);
         choose(QString::fromUtf8(c.exchange), QString::fromUtf8(c.instrument));
-        const QString request = submit(QString::fromUtf8(c.symbol), QString::fromUtf8(c.code),
-                                       QString::fromUtf8(c.expiry), QString::fromUtf8(c.strike));
+        const QString request = submit(QString::fromUtf8(c.symbol), QString::fromUtf8(c.code), QString::fromUtf8(c.expiry),
+                                       QString::fromUtf8(c.strike));
         for (const QString &field : c.contains)
             EXPECT_TRUE(request.contains(field)) << request.toStdString() << " lacks " << field.toStdString();
         EXPECT_TRUE(request.contains(QStringLiteral("|39=0^^"))) << request.toStdString();
@@ -278,8 +278,8 @@ TEST_F(SymbolLookupForm, RepliesSetThePageAndThePagingButtons)
         int page, total;
         bool previous, next;
     };
-    for (const Case &c : std::vector<Case>{{0, 3, false, true}, {1, 3, true, true}, {2, 3, true, false},
-                                           {0, 1, false, false}}) {
+    for (const Case &c :
+         std::vector<Case>{{0, 3, false, true}, {1, 3, true, true}, {2, 3, true, false}, {0, 1, false, false}}) {
         reply(pageOf(c.page, c.total, 2));
         SCOPED_TRACE(QStringLiteral("page %1 of %2").arg(c.page).arg(c.total).toStdString());
         EXPECT_FALSE(form->isBusy());
@@ -392,8 +392,8 @@ TEST_F(SymbolLookupForm, ChosenRowsRaiseTheAddEventByMode)
         {7, false, false, 1, 0, false}, // any mode but single select is multi select
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("mode %1 order entry %2 listed %3").arg(c.mode).arg(c.orderEntry).arg(c.listed)
-                         .toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("mode %1 order entry %2 listed %3").arg(c.mode).arg(c.orderEntry).arg(c.listed).toStdString());
         iCloses = 0;
         messages.clear();
         auto listed = Scrip::createScrip(QStringLiteral("1=1$7=100$31=SYM100$32=EQ"), QStringLiteral("$"));
@@ -405,11 +405,12 @@ TEST_F(SymbolLookupForm, ChosenRowsRaiseTheAddEventByMode)
         reply(pageOf(0, 1));
         QList<QVariantMap> events;
         QVariant source;
-        const EventListenerToken listener = EventTarget::addEventListener(&host, CustomEvent::SCRIP_ADD, [&](CustomEvent &event) {
-            events.append(event.oData.toMap());
-            source = event.oSource;
-            EXPECT_EQ(iCloses, 0); // the opener has handled the choice before the popup closes
-        });
+        const EventListenerToken listener =
+            EventTarget::addEventListener(&host, CustomEvent::SCRIP_ADD, [&](CustomEvent &event) {
+                events.append(event.oData.toMap());
+                source = event.oSource;
+                EXPECT_EQ(iCloses, 0); // the opener has handled the choice before the popup closes
+            });
         addRow(*form, 0);
         ASSERT_EQ(events.size(), c.events);
         EXPECT_EQ(iCloses, c.closes);

@@ -57,8 +57,8 @@ TEST_F(SymbolLookupPopupQml, TheFormGetsTheOpeningValuesAndASecondOpeningRemoves
     // Nobody is logged in: the form could not be built.
     EXPECT_FALSE(form->isLoaded());
 
-    QPointer<PopupCB> second = app.displaySymbolLookupPopup(C::ScripLookup_Activity_UpdateProfile,
-                                                            C::ScripLookup_Mode_Single_Select);
+    QPointer<PopupCB> second =
+        app.displaySymbolLookupPopup(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Single_Select);
     ASSERT_TRUE(second);
     EXPECT_FALSE(first && first->isOpen());
     auto *plain = second->findChild<SymbolLookupGCB *>();

@@ -91,8 +91,7 @@ TEST_F(ChangePasswordSession, StatusWithoutReplyShowsTheCipherFailure)
 {
     broker.http().queueReply(standin::BrokerStandIn::WebServerPath, standin::ScriptedReply::dropped());
     submit(false);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownMessage() == QStringLiteral("Failed to regenerate chiper."); },
-                                5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shownMessage() == QStringLiteral("Failed to regenerate chiper."); }, 5000));
     EXPECT_TRUE(broker.webRequests(QStringLiteral("101")).isEmpty());
 }
 
@@ -107,8 +106,7 @@ TEST_F(ChangePasswordSession, StatusThatNeverComesShowsTheCipherFailureAtTheTime
         broker.http().queueReply(standin::BrokerStandIn::WebServerPath,
                                  standin::ScriptedReply::plain(QStringLiteral("64=-33|")).delayed(4000));
     submit(false);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownMessage() == QStringLiteral("Failed to regenerate chiper."); },
-                                3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shownMessage() == QStringLiteral("Failed to regenerate chiper."); }, 3000));
     EXPECT_TRUE(broker.webRequests(QStringLiteral("101")).isEmpty());
 }
 

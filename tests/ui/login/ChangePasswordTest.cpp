@@ -41,8 +41,7 @@ protected:
     }
     void submitValid()
     {
-        type(QStringLiteral(" ab12 "), QStringLiteral("Pass12"), QStringLiteral("Ab|12=x"),
-             QStringLiteral("Ab|12=x"));
+        type(QStringLiteral(" ab12 "), QStringLiteral("Pass12"), QStringLiteral("Ab|12=x"), QStringLiteral("Ab|12=x"));
         screen.imgLogin_clickHandler();
     }
     QStringList sentTexts() const
@@ -91,8 +90,7 @@ TEST_F(ChangePasswordTest, RefusedInputsShowTheirMessageAndOkFocusesTheInput)
         {"M1", "AB12", "Pass12", "ab12", "ab12", "New Password cannot be same as User Id.", "txtNewPassword"},
         {"M1", "AB12", "Pass12", "qmzrev4", "qmzrev4", "Invalid Password. You can not set this as Password.",
          "txtNewPassword"},
-        {"M1", "AB12", "Pass12", "Newp34", "Newp35", "Enter Confirm Password same as New Password.",
-         "txtConfirmPassword"},
+        {"M1", "AB12", "Pass12", "Newp34", "Newp35", "Enter Confirm Password same as New Password.", "txtConfirmPassword"},
     };
     for (const Case &c : cases) {
         screen.setMemberId(c.sMemberId);
@@ -165,8 +163,8 @@ TEST_F(ChangePasswordTest, ReplyWithoutSecondFactorLogsInAtOnceWithProtectedPass
         EXPECT_EQ(secondFactorPopup(), nullptr);
     }
     const QString login = link.sentWithCode(QStringLiteral("101")).first().text;
-    EXPECT_TRUE(login.contains(QStringLiteral("|67=AB12|68=Pass12|69=Ab") + QChar(17) + QStringLiteral("12") +
-                               QChar(18) + QStringLiteral("x|51=4|391=AB12-50214090703|")))
+    EXPECT_TRUE(login.contains(QStringLiteral("|67=AB12|68=Pass12|69=Ab") + QChar(17) + QStringLiteral("12") + QChar(18) +
+                               QStringLiteral("x|51=4|391=AB12-50214090703|")))
         << login.toStdString();
     EXPECT_TRUE(login.endsWith(QStringLiteral("|322=|396=|400=1|-126=0"))) << login.toStdString();
     EXPECT_FALSE(login.contains(QStringLiteral("Ab|12=x")));

@@ -99,10 +99,10 @@ TEST_F(PasswordChecksTest, AtLoginBordersPass)
 {
     const Entries passing[] = {
         valid(),
-        withNew("Abcde1"),         // exactly 6
-        withNew("Abcdefghijk1"),   // exactly the limit
-        withNew("pass12"),         // the current one but for case
-        withNew("#Pass99"),        // special characters may lead
+        withNew("Abcde1"),                // exactly 6
+        withNew("Abcdefghijk1"),          // exactly the limit
+        withNew("pass12"),                // the current one but for case
+        withNew("#Pass99"),               // special characters may lead
         with(&Entries::sMemberId, "M 1"), // member-id checks skipped below
     };
     for (std::size_t i = 0; i + 1 < std::size(passing); ++i)
@@ -133,8 +133,7 @@ TEST_F(PasswordChecksTest, InSessionRunsItsOwnOrderOnTheSameInputs)
         {"14", withNew("QMZREV4"), "Invalid Password. You can not set this as Password.",
          "Invalid Password. You can not set this as Password."},
         {"19 before 20", with(&Entries::sConfirmPassword, "!@#$%^"),
-         "Atleast one alphabet & one numeric required in Confirm Password.",
-         "Enter Confirm Password same as New Password."},
+         "Atleast one alphabet & one numeric required in Confirm Password.", "Enter Confirm Password same as New Password."},
     };
     for (const OrderCase &c : cases) {
         const auto session = PasswordChecks::inSession(c.entries);

@@ -35,8 +35,7 @@ TEST_F(TimingsReplyTest, RowsAreTheClosedRecordsSplitIntoColumns)
     CheckedModel checked(*screen.rows());
     EXPECT_TRUE(screen.noData()) << "waiting shows the no-data text";
     screen.SuccessCallBack(QStringLiteral("NSE$CASH$09:15|BSE$CASH$09:15$15:30|MCX$open"));
-    EXPECT_EQ(rowsOf(*screen.rows()),
-              QList<QStringList>({{"NSE", "CASH", "09:15"}, {"BSE", "CASH", "09:15", "15:30"}}));
+    EXPECT_EQ(rowsOf(*screen.rows()), QList<QStringList>({{"NSE", "CASH", "09:15"}, {"BSE", "CASH", "09:15", "15:30"}}));
     EXPECT_TRUE(screen.hasData());
     EXPECT_FALSE(screen.noData());
 }
@@ -162,8 +161,7 @@ TEST_F(PreLoginSession, TimingsGoOnANewCommunicatorMarkedAsTheInitialRequest)
     EXPECT_TRUE(C::IS_INITIAL_REQ);
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen.hasData(); }, 5000));
     EXPECT_FALSE(C::IS_INITIAL_REQ);
-    EXPECT_EQ(broker.webRequests(QStringLiteral("-37")),
-              QStringList{QStringLiteral("64=-37|-139=19|-140=2|-141=WITHSSO|")});
+    EXPECT_EQ(broker.webRequests(QStringLiteral("-37")), QStringList{QStringLiteral("64=-37|-139=19|-140=2|-141=WITHSSO|")});
     EXPECT_EQ(screen.rows()->count(), 2);
 }
 
@@ -199,8 +197,7 @@ TEST_F(PreLoginSession, MembershipListFetchesItsOwnRowsBeforeLogin)
     list.creationCompleteHandler();
     EXPECT_TRUE(list.busy());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !list.busy(); }, 5000));
-    EXPECT_EQ(broker.webRequests(QStringLiteral("-34")),
-              QStringList{QStringLiteral("64=-34|-139=19|-140=2|-141=WITHSSO|")});
+    EXPECT_EQ(broker.webRequests(QStringLiteral("-34")), QStringList{QStringLiteral("64=-34|-139=19|-140=2|-141=WITHSSO|")});
     EXPECT_EQ(list.rows()->count(), 3);
     EXPECT_EQ(list.rows()->rows().front(),
               QStringList({QStringLiteral("NSE"), QStringLiteral("CASH"), QStringLiteral("INZ000012345")}));

@@ -175,8 +175,8 @@ TEST_F(NewsScreens, LookupNarrowsAndViewAllWidensAgain)
     const std::shared_ptr<Scrip> chosen = sbin(QStringLiteral("INE062A01020"), QStringLiteral("17"));
     choose(lookup, *chosen);
     ASSERT_TRUE(settled(screen));
-    EXPECT_EQ(lastQuery(), query(QStringLiteral("INE062A01020"), 20, QStringLiteral("1"), QStringLiteral("3045"),
-                                 QStringLiteral("17")));
+    EXPECT_EQ(lastQuery(),
+              query(QStringLiteral("INE062A01020"), 20, QStringLiteral("1"), QStringLiteral("3045"), QStringLiteral("17")));
     EXPECT_EQ(screen.title(), QStringLiteral("News"));
     EXPECT_TRUE(screen.descriptionVisible());
     EXPECT_EQ(screen.description(), chosen->getScripDesc());
@@ -202,8 +202,8 @@ TEST_F(NewsScreens, PopupModeShowsTheRowsInstrumentWithViewAll)
     screen.setPopup(true);
     screen.creationCompleteHandler();
     ASSERT_TRUE(settled(screen));
-    EXPECT_EQ(lastQuery(), query(QStringLiteral("INE062A01020"), 20, QStringLiteral("1"), QStringLiteral("3045"),
-                                 QString()));
+    EXPECT_EQ(lastQuery(),
+              query(QStringLiteral("INE062A01020"), 20, QStringLiteral("1"), QStringLiteral("3045"), QString()));
     EXPECT_TRUE(app.newsScrip) << "pop-up mode keeps the instrument";
     EXPECT_TRUE(screen.viewAllVisible());
     EXPECT_FALSE(screen.lookupVisible());
@@ -213,8 +213,8 @@ TEST_F(NewsScreens, PopupModeShowsTheRowsInstrumentWithViewAll)
 TEST_F(NewsScreens, OnlyTheReplyToTheLatestFetchIsShown)
 {
     // The first fetch is answered late with one story, the refresh at once with two.
-    broker.newsPage.queueReply(ScriptedReply::plain(standin::NewsPageStandIn::table({broker.newsPage.stories.first()}))
-                                   .delayed(400));
+    broker.newsPage.queueReply(
+        ScriptedReply::plain(standin::NewsPageStandIn::table({broker.newsPage.stories.first()})).delayed(400));
     NewsMainASCB screen;
     screen.creationCompleteHandler();
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.newsPage.queries().size() == 1; }, 5000));
@@ -231,8 +231,11 @@ TEST_F(NewsScreens, RowsOpenWebLinksOnlyAndMoreOpensThePopup)
     {
         const char *link;
         bool opened;
-    } cases[] = {{"https://news.example.invalid/1", true}, {"http://n/2", true}, {"javascript:alert(1)", false},
-                 {"file:///etc/passwd", false}, {"", false}};
+    } cases[] = {{"https://news.example.invalid/1", true},
+                 {"http://n/2", true},
+                 {"javascript:alert(1)", false},
+                 {"file:///etc/passwd", false},
+                 {"", false}};
     for (const auto &c : cases) {
         services.calls.clear();
         News story(QStringLiteral("d"), QStringLiteral("s"), QStringLiteral("h"), QString::fromLatin1(c.link));

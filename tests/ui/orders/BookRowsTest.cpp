@@ -114,8 +114,7 @@ TEST_F(BookRows, DetailsFollowTheSegment)
         EXPECT_EQ(renderer.validityValue(), c.validity) << c.name;
         EXPECT_EQ(renderer.fillTypeValue(), c.fill) << c.name;
         EXPECT_EQ(renderer.colVisible() ? renderer.colValue() : QStringLiteral("hidden"), c.col) << c.name;
-        EXPECT_EQ(renderer.privateOrderVisible() ? renderer.privateOrderValue() : QStringLiteral("hidden"),
-                  c.privateOrder)
+        EXPECT_EQ(renderer.privateOrderVisible() ? renderer.privateOrderValue() : QStringLiteral("hidden"), c.privateOrder)
             << c.name;
     }
     Constants::VERSION_IS_SP16B = true;

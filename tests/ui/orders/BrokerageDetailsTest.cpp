@@ -34,8 +34,8 @@ TEST(BrokerageDetails, SkipsMalformedRecordsAndShortTexts)
     const Case cases[] = {
         {"", 0},
         {"$", 0},
-        {"32,ADX,0.5,0,10,ADX", 0},           // no "$"
-        {"$32,ADX,0.5,0,10", 0},              // five fields
+        {"32,ADX,0.5,0,10,ADX", 0}, // no "$"
+        {"$32,ADX,0.5,0,10", 0},    // five fields
         {"$32,ADX,0.5,0,10,ADX#junk#", 1},
     };
     for (const Case &c : cases) {

@@ -133,12 +133,16 @@ TEST_F(FigureColumns, BookRowsKeepTheirColumnsWithTheFiguresAtTheRight)
         QStringList captions;
         QStringList figures;
     } books[] = {
-        {"orders/OrderBookRenderer.qml", orderRecord(QStringLiteral("1100000000012"), 250000, QStringLiteral("245010"), Constants::C_V_ORDERSTATUS_EXECUTED),
+        {"orders/OrderBookRenderer.qml",
+         orderRecord(QStringLiteral("1100000000012"), 250000, QStringLiteral("245010"), Constants::C_V_ORDERSTATUS_EXECUTED),
          orderRecord(QStringLiteral("11"), 5, QStringLiteral("5"), Constants::C_V_ORDERSTATUS_PENDING),
-         {"lblOrderNo", "lblPQty", "lblPrice", "lblStatus", "lbltxtOrderNo", "lbltxtStatus"}, {"lbltxtPQty", "lbltxtPrice"}},
-        {"orders/TradeBookRenderer.qml", tradeRecord(QStringLiteral("1100000000012"), 250000, QStringLiteral("245010"), QStringLiteral("INTRADAY")),
+         {"lblOrderNo", "lblPQty", "lblPrice", "lblStatus", "lbltxtOrderNo", "lbltxtStatus"},
+         {"lbltxtPQty", "lbltxtPrice"}},
+        {"orders/TradeBookRenderer.qml",
+         tradeRecord(QStringLiteral("1100000000012"), 250000, QStringLiteral("245010"), QStringLiteral("INTRADAY")),
          tradeRecord(QStringLiteral("11"), 5, QStringLiteral("5"), QStringLiteral("CNC")),
-         {"lblTradeNo", "lblPQty", "lblPrice", "lblProduct", "lbltxtTradeNo", "lbltxtProduct"}, {"lbltxtQty", "lbltxtPrice"}},
+         {"lblTradeNo", "lblPQty", "lblPrice", "lblProduct", "lbltxtTradeNo", "lbltxtProduct"},
+         {"lbltxtQty", "lbltxtPrice"}},
     };
     for (const auto &book : books) {
         SCOPED_TRACE(book.file);
@@ -167,10 +171,10 @@ TEST_F(FigureColumns, WatchRowsKeepTheirColumnsWithTheFiguresAtTheRight)
     for (auto setter : {&MWRObject::setSOpen, &MWRObject::setSHigh, &MWRObject::setSLow, &MWRObject::setSClose})
         (shorter.*setter)(QStringLiteral("8.00"));
 
-    QQuickItem *first = make("watchlist/MarketWatchRenderer.qml",
-                             {{"row", QVariant::fromValue<QObject *>(&longer)}, {"index", 0}});
-    QQuickItem *second = make("watchlist/MarketWatchRenderer.qml",
-                              {{"row", QVariant::fromValue<QObject *>(&shorter)}, {"index", 1}});
+    QQuickItem *first =
+        make("watchlist/MarketWatchRenderer.qml", {{"row", QVariant::fromValue<QObject *>(&longer)}, {"index", 0}});
+    QQuickItem *second =
+        make("watchlist/MarketWatchRenderer.qml", {{"row", QVariant::fromValue<QObject *>(&shorter)}, {"index", 1}});
     ASSERT_TRUE(first && second);
     laidOut();
     expectSameColumns(first, second, {"lblOpen", "lblHigh", "lblLow", "lblClose"},

@@ -21,8 +21,8 @@ SelectorItem orderType(const QString &label)
 
 SelectorItem validity(const QString &label)
 {
-    static const QHash<QString, int> codes{{"DAY", 1}, {"GTD", 2}, {"GTC", 3}, {"IOC", 4}, {"EOS", 5},
-                                           {"GTT", 7}, {"EOSESS", 1}, {"EOTODY", 2}};
+    static const QHash<QString, int> codes{{"DAY", 1}, {"GTD", 2}, {"GTC", 3},    {"IOC", 4},
+                                           {"EOS", 5}, {"GTT", 7}, {"EOSESS", 1}, {"EOTODY", 2}};
     return {label, codes.value(label)};
 }
 

@@ -116,9 +116,8 @@ TEST_F(OrderEntryFailures, AQueryThatCannotBeSentCountsAsFailed)
     queries.clear();
     {
         standin::ExpectWarning trace(QStringLiteral("sendQuery"));
-        open(C::C_V_MSX_CASH, QStringLiteral("EQUITIES"), [](OrderEntrySession &session) {
-            session.specialPreOpenStatus = [](int) { return QStringLiteral("Open"); };
-        });
+        open(C::C_V_MSX_CASH, QStringLiteral("EQUITIES"),
+             [](OrderEntrySession &session) { session.specialPreOpenStatus = [](int) { return QStringLiteral("Open"); }; });
     }
     EXPECT_EQ(queries, QStringList{C::C_V_MSGCODES_SCRIP_SPPREOPEN_REQUEST});
     EXPECT_TRUE(loaded());

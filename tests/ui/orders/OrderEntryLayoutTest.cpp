@@ -49,9 +49,9 @@ TEST(OrderEntryLayout, TallestTicketScrollsWithItsButtonsInTheWindow)
             ASSERT_TRUE(root) << component.errorString().toStdString();
             auto *ticket = qobject_cast<OrderEntryGCB *>(root.get());
             ASSERT_TRUE(ticket);
-            for (OrderEntryControl *part : {ticket->txtTriggerPrice, ticket->txtDay, ticket->txtProtPer,
-                                            ticket->grpSecondLegOrder, ticket->lblLPR, ticket->lblTPR,
-                                            ticket->chkPrivateOrder, ticket->chkCOL})
+            for (OrderEntryControl *part :
+                 {ticket->txtTriggerPrice, ticket->txtDay, ticket->txtProtPer, ticket->grpSecondLegOrder, ticket->lblLPR,
+                  ticket->lblTPR, ticket->chkPrivateOrder, ticket->chkCOL})
                 part->show();
             ticket->lblLPR->setText(QStringLiteral("LPR: 6400.00 - 6500.00"));
             ticket->lblTPR->setText(QStringLiteral("TPR: 6300.00 - 6440.00"));

@@ -17,9 +17,9 @@ namespace {
 
 // The user's product captions per segment, as the login reply lists them.
 const QStringList kProducts{
-    "1:MARGIN=1$DELIVERY=2",       "3:MARGIN=1$DELIVERY=2", "2:CARRYFORWARD=1$INTRADAY=2",
-    "5:CARRYFORWARD=1$MARGINPLUS=2", "7:CARRYFORWARD=1",    "15:MARGIN=1$MARGINPLUS=2",
-    "13:CARRYFORWARD=1",           "31:DELIVERY=1",         "32:DELIVERY=1",
+    "1:MARGIN=1$DELIVERY=2", "3:MARGIN=1$DELIVERY=2",    "2:CARRYFORWARD=1$INTRADAY=2", "5:CARRYFORWARD=1$MARGINPLUS=2",
+    "7:CARRYFORWARD=1",      "15:MARGIN=1$MARGINPLUS=2", "13:CARRYFORWARD=1",           "31:DELIVERY=1",
+    "32:DELIVERY=1",
 };
 
 struct Instrument
@@ -70,7 +70,8 @@ protected:
         session.bBannedScripWarning = bBannedWarning;
         screen->setSession(session);
         screen->optionLists().setRangeSender([this](const OrderEntryOptionLists::RangeRequest &request,
-                                      std::function<void(const QString &)> onReply, std::function<void()> onFail) {
+                                                    std::function<void(const QString &)> onReply,
+                                                    std::function<void()> onFail) {
             ranges.push_back(request);
             replyRange = std::move(onReply);
             failRange = std::move(onFail);
@@ -79,8 +80,11 @@ protected:
             touchlines << (bStart ? "start " : "stop ") + sEntry;
             return !bListHasInstrument;
         });
-        screen->setQuerySender([this](const QString &sCode, std::function<void(const QString &)> onReply,
-                                      std::function<void()>) { queries << sCode; queryReplies[sCode] = onReply; });
+        screen->setQuerySender(
+            [this](const QString &sCode, std::function<void(const QString &)> onReply, std::function<void()>) {
+                queries << sCode;
+                queryReplies[sCode] = onReply;
+            });
         if (bLayoutFirst) {
             // As its QML file does: the layout completes before the host hands anything over.
             screen->createCompleteHandler();
@@ -110,10 +114,16 @@ protected:
     {
         QStringList shown;
         const std::pair<const char *, OrderEntryControl *> fields[] = {
-            {"qty", screen->txtQty},       {"disc", screen->txtDiscQty},      {"price", screen->txtPrice},
-            {"trigger", screen->txtTriggerPrice}, {"days", screen->txtDay}, {"prot", screen->txtProtPer},
-            {"leg2", screen->grpSecondLegOrder},  {"time", screen->hGrpValidityTime},
-            {"private", screen->chkPrivateOrder}, {"col", screen->chkCOL},
+            {"qty", screen->txtQty},
+            {"disc", screen->txtDiscQty},
+            {"price", screen->txtPrice},
+            {"trigger", screen->txtTriggerPrice},
+            {"days", screen->txtDay},
+            {"prot", screen->txtProtPer},
+            {"leg2", screen->grpSecondLegOrder},
+            {"time", screen->hGrpValidityTime},
+            {"private", screen->chkPrivateOrder},
+            {"col", screen->chkCOL},
         };
         for (const auto &[name, control] : fields) {
             if (control->isVisible())
@@ -174,32 +184,115 @@ class OrderEntryLoading : public OrderEntryScreen, public ::testing::WithParamIn
 };
 
 const LoadCase kLoadCases[] = {
-    {"NseCashEquity", {1, 0}, 0, 0, false, "RL,RL MKT,SL,SL MKT", "DAY,IOC", "MARGIN,DELIVERY",
+    {"NseCashEquity",
+     {1, 0},
+     0,
+     0,
+     false,
+     "RL,RL MKT,SL,SL MKT",
+     "DAY,IOC",
+     "MARGIN,DELIVERY",
      "qty disc price | Qty : Disc Qty :"},
-    {"NseCashEquityWithSecondAuction", {1, 0}, 0, 0, true, "RL,RL MKT,SL,SL MKT,CB", "DAY,IOC", "MARGIN,DELIVERY",
+    {"NseCashEquityWithSecondAuction",
+     {1, 0},
+     0,
+     0,
+     true,
+     "RL,RL MKT,SL,SL MKT,CB",
+     "DAY,IOC",
+     "MARGIN,DELIVERY",
      "qty disc price | Qty : Disc Qty :"},
-    {"NseCashCallAuctionSeries", {1, 0, "EQUITIES", "SM"}, 0, 0, true, "CA,CB", "IOC", "MARGIN,DELIVERY",
+    {"NseCashCallAuctionSeries",
+     {1, 0, "EQUITIES", "SM"},
+     0,
+     0,
+     true,
+     "CA,CB",
+     "IOC",
+     "MARGIN,DELIVERY",
      "qty price | Qty : Disc Qty :"},
-    {"NseDerivativesColOnDay", {2, 1, "FUTIDX"}, 0, 0, false, "RL,RL MKT,SL,SL MKT", "DAY,IOC",
-     "CARRYFORWARD,INTRADAY", "qty disc price col(ro) | Qty : Disc Qty :"},
-    {"McxFuture", {5, 5, "FUTCOM"}, 0, 0, false, "RL,RL MKT,SL,SL MKT", "DAY,IOC,GTD,GTC,EOS",
-     "CARRYFORWARD,MARGINPLUS", "qty disc price | Lot : Disc Lot :"},
-    {"NcdexCommodity", {7, 36, "COMDTY"}, 0, 0, false, "RL,RL MKT", "DAY", "CARRYFORWARD",
-     "qty disc(ro) price | Qty : Disc Qty :"},
-    {"McxsxCashNormalPreOpen", {15, 0}, 1, 0, false, "RL,RL MKT", "DAY,EOS", "MARGIN,MARGINPLUS",
-     "qty price | Lot : Disc Qty :"},
-    {"McxsxCashSpecialPreOpen", {15, 0}, 0, 1, false, "RL", "DAY,EOS", "MARGIN,MARGINPLUS",
-     "qty price | Lot : Disc Qty :"},
-    {"McxsxCashBothPreOpens", {15, 0}, 1, 1, false, "RL,RL MKT", "DAY,EOS", "MARGIN", "qty price | Lot : Disc Qty :"},
-    {"McxsxCashNormal", {15, 0}, 0, 0, false, "RL,RL MKT,SL,SL MKT", "DAY,EOS,IOC", "MARGIN,MARGINPLUS",
+    {"NseDerivativesColOnDay",
+     {2, 1, "FUTIDX"},
+     0,
+     0,
+     false,
+     "RL,RL MKT,SL,SL MKT",
+     "DAY,IOC",
+     "CARRYFORWARD,INTRADAY",
+     "qty disc price col(ro) | Qty : Disc Qty :"},
+    {"McxFuture",
+     {5, 5, "FUTCOM"},
+     0,
+     0,
+     false,
+     "RL,RL MKT,SL,SL MKT",
+     "DAY,IOC,GTD,GTC,EOS",
+     "CARRYFORWARD,MARGINPLUS",
      "qty disc price | Lot : Disc Lot :"},
-    {"NseCurrency", {13, 9, "FUTCUR"}, 0, 0, false, "RL,RL MKT,SL,SL MKT", "DAY,IOC", "CARRYFORWARD",
+    {"NcdexCommodity",
+     {7, 36, "COMDTY"},
+     0,
+     0,
+     false,
+     "RL,RL MKT",
+     "DAY",
+     "CARRYFORWARD",
+     "qty disc(ro) price | Qty : Disc Qty :"},
+    {"McxsxCashNormalPreOpen",
+     {15, 0},
+     1,
+     0,
+     false,
+     "RL,RL MKT",
+     "DAY,EOS",
+     "MARGIN,MARGINPLUS",
+     "qty price | Lot : Disc Qty :"},
+    {"McxsxCashSpecialPreOpen", {15, 0}, 0, 1, false, "RL", "DAY,EOS", "MARGIN,MARGINPLUS", "qty price | Lot : Disc Qty :"},
+    {"McxsxCashBothPreOpens", {15, 0}, 1, 1, false, "RL,RL MKT", "DAY,EOS", "MARGIN", "qty price | Lot : Disc Qty :"},
+    {"McxsxCashNormal",
+     {15, 0},
+     0,
+     0,
+     false,
+     "RL,RL MKT,SL,SL MKT",
+     "DAY,EOS,IOC",
+     "MARGIN,MARGINPLUS",
+     "qty disc price | Lot : Disc Lot :"},
+    {"NseCurrency",
+     {13, 9, "FUTCUR"},
+     0,
+     0,
+     false,
+     "RL,RL MKT,SL,SL MKT",
+     "DAY,IOC",
+     "CARRYFORWARD",
      "qty disc price col | Lot : Disc Lot :"},
-    {"BseCash", {3, 0}, 0, 0, false, "RL,RL MKT,SL,SL MKT", "EOSESS,EOTODY,EOSTLM,IOC", "MARGIN,DELIVERY",
+    {"BseCash",
+     {3, 0},
+     0,
+     0,
+     false,
+     "RL,RL MKT,SL,SL MKT",
+     "EOSESS,EOTODY,EOSTLM,IOC",
+     "MARGIN,DELIVERY",
      "qty disc price | Qty : Disc Qty :"},
-    {"AdxCash", {32, 0}, 0, 0, false, "RL,RL MKT,SL,SL MKT", "DAY,GTD,GTC,GTW,GTM", "DELIVERY",
+    {"AdxCash",
+     {32, 0},
+     0,
+     0,
+     false,
+     "RL,RL MKT,SL,SL MKT",
+     "DAY,GTD,GTC,GTW,GTM",
+     "DELIVERY",
      "qty disc price private fill | Qty : Disc Qty :"},
-    {"DfmCash", {31, 0}, 0, 0, false, "RL,RL MKT", "DAY,GTD,GTC,GTW,GTM", "DELIVERY",
+    {"DfmCash",
+     {31, 0},
+     0,
+     0,
+     false,
+     "RL,RL MKT",
+     "DAY,GTD,GTC,GTW,GTM",
+     "DELIVERY",
      "qty price private fill | Qty : Disc Qty :"},
 };
 
@@ -708,7 +801,7 @@ TEST_F(OrderEntryScreen, ServerFailureAndSessionExpiryAnswersOfThePreOpenAndRang
     struct Case
     {
         const char *reply;
-        const char *message;  // "(none)": nothing shown
+        const char *message; // "(none)": nothing shown
         int iExpiries;
     };
     const Case cases[] = {{"-101", "Failed to process request at the server", 0}, {"-100", "(none)", 1}};

@@ -46,8 +46,7 @@ protected:
         broker.iStreamPeriod = 40;
         // MCX-SX cash and MCX futures may be traded, with products of their own.
         broker.loginReply.settings[4] = QStringLiteral("1|8|512|16");
-        broker.loginReply.settings[10] =
-            QStringLiteral("1:MARGIN$DELIVERY|15:MARGIN$DELIVERY|5:MARGINPLUS$CARRYFORWARD");
+        broker.loginReply.settings[10] = QStringLiteral("1:MARGIN$DELIVERY|15:MARGIN$DELIVERY|5:MARGINPLUS$CARRYFORWARD");
     }
     void TearDown() override
     {
@@ -167,8 +166,7 @@ TEST_P(OrderEntrySession, TheBannedQueryOfAFutureIsAnsweredFromItsQueue)
     const Case cases[] = {
         {"banned", standin::ScriptedReply::enciphered(QStringLiteral("1")), true, QStringLiteral("(none)")},
         {"not banned", standin::ScriptedReply::enciphered(QStringLiteral("0")), false, QStringLiteral("(none)")},
-        {"status", standin::ScriptedReply::withStatus(500), false,
-         QStringLiteral("Failed to retrieve Banned Scrip Status")},
+        {"status", standin::ScriptedReply::withStatus(500), false, QStringLiteral("Failed to retrieve Banned Scrip Status")},
         {"server failure", standin::ScriptedReply::enciphered(QStringLiteral("-101")), false, C::MsgFailedAtServer},
     };
     for (const Case &c : cases) {
@@ -294,11 +292,20 @@ TEST_P(OrderEntrySession, AMarginPlusOrderWaitsForItsRangesFromTheRangeQueue)
         QString sMessage;
     };
     const Case cases[] = {
-        {"ranges", {standin::ScriptedReply::enciphered(QStringLiteral("1|0|100.00|110.00|95.00|99.00"))}, true,
-         QStringLiteral("LPR: 100.00 - 110.00"), QStringLiteral("TPR: 95.00 - 99.00"), C::C_S_PRODUCTTYPE_MP_TEXT,
+        {"ranges",
+         {standin::ScriptedReply::enciphered(QStringLiteral("1|0|100.00|110.00|95.00|99.00"))},
+         true,
+         QStringLiteral("LPR: 100.00 - 110.00"),
+         QStringLiteral("TPR: 95.00 - 99.00"),
+         C::C_S_PRODUCTTYPE_MP_TEXT,
          QStringLiteral("(none)")},
-        {"dropped", {standin::ScriptedReply::dropped()}, false, QString(), QString(),
-         QStringLiteral("CARRYFORWARD"), QStringLiteral("Margin Plus order not allowed . Please try after sometime.")},
+        {"dropped",
+         {standin::ScriptedReply::dropped()},
+         false,
+         QString(),
+         QString(),
+         QStringLiteral("CARRYFORWARD"),
+         QStringLiteral("Margin Plus order not allowed . Please try after sometime.")},
     };
     int iToken = 700;
     for (const Case &c : cases) {

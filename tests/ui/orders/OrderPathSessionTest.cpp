@@ -54,8 +54,7 @@ protected:
         // NSE cash, BSE cash and MCX futures, with products under the broker's captions.
         broker.loginReply.exchangesAllowed = QStringLiteral("1|8|16");
         broker.loginReply.settings[4] = QStringLiteral("1|8|16");
-        broker.loginReply.settings[10] =
-            QStringLiteral("1:Margin Trade$Cash|3:Margin Trade$Cash|5:MARGINPLUS$CARRYFORWARD");
+        broker.loginReply.settings[10] = QStringLiteral("1:Margin Trade$Cash|3:Margin Trade$Cash|5:MARGINPLUS$CARRYFORWARD");
     }
     void TearDown() override
     {
@@ -188,8 +187,8 @@ protected:
     ::testing::AssertionResult deskReceived(qsizetype iRequests)
     {
         if (!QTest::qWaitFor([&] { return desk().requests().size() == iRequests; }, 5000))
-            return ::testing::AssertionFailure() << desk().requests().size() << " requests; shown: "
-                                                 << openAlerts().join(", ").toStdString();
+            return ::testing::AssertionFailure()
+                   << desk().requests().size() << " requests; shown: " << openAlerts().join(", ").toStdString();
         return ::testing::AssertionSuccess();
     }
 
@@ -197,14 +196,14 @@ protected:
     // quantity, fills and status, no other order row, and each desk trade once.
     bool booksAsTheDeskHasThem() const
     {
-        if (!app.oOrderList || book().getOrderList()->count() != desk().orders().size()
-            || book().tradeMap().size() != desk().tradeCount())
+        if (!app.oOrderList || book().getOrderList()->count() != desk().orders().size() ||
+            book().tradeMap().size() != desk().tradeCount())
             return false;
         for (const DeskOrder &order : desk().orders()) {
             const OrderDetails *row = book().orderRow(order.sGatewayOrderNo);
-            if (!row || row->iOrderStatus() != order.iStatus || row->iPendingQty() != order.pending()
-                || row->iTradedQty() != order.iTraded || row->oIOrder()->getQuantity() != order.iQuantity
-                || row->oIOrder()->getPrice() != order.sPrice)
+            if (!row || row->iOrderStatus() != order.iStatus || row->iPendingQty() != order.pending() ||
+                row->iTradedQty() != order.iTraded || row->oIOrder()->getQuantity() != order.iQuantity ||
+                row->oIOrder()->getPrice() != order.sPrice)
                 return false;
         }
         return true;
@@ -332,8 +331,8 @@ TEST_P(OrderPathSession, AFailedRangeRequestTakesTheFailurePathAndSendsNoOrder)
         OrderEntryGCB *entry = openNewOrder(gold, C::C_S_ORDER_BUY_TEXT, QStringLiteral("2500.50"));
         ASSERT_TRUE(entry);
         if (c.bAtSubmit) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return webRequests("-54") == iAsked + 1 && !entry->isRangeRequestSent(); },
-                                        5000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return webRequests("-54") == iAsked + 1 && !entry->isRangeRequestSent(); }, 5000));
             ASSERT_EQ(entry->ddlProductType()->text(), C::C_S_PRODUCTTYPE_MP_TEXT);
             entry->txtQty->setText(QStringLiteral("1"));
             entry->ddlSecondLegOrderType()->setSelectedItemByLabel(C::C_S_ORDER_STOPLOSS_TEXT);
@@ -342,9 +341,8 @@ TEST_P(OrderPathSession, AFailedRangeRequestTakesTheFailurePathAndSendsNoOrder)
             entry->txtSecondLegTriggerPrice->setText(QStringLiteral("2400.00"));
             entry->btnSubmit_clickHandler();
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return webRequests("-54") == iAsked + (c.bAtSubmit ? 2 : 1)
-                                                 && !entry->isRangeRequestSent(); },
-                                    5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return webRequests("-54") == iAsked + (c.bAtSubmit ? 2 : 1) && !entry->isRangeRequestSent(); }, 5000));
         EXPECT_EQ(openAlerts(), QStringList{QStringLiteral("Margin Plus order not allowed . Please try after sometime.")});
         EXPECT_EQ(openQuestion(), nullptr) << "nothing is asked on a failed range";
         EXPECT_EQ(entry->ddlProductType()->text(), QStringLiteral("CARRYFORWARD"));

@@ -69,9 +69,8 @@ protected:
     OrderEntryGCB &openEntry(const OrderPtr &order, const QString &sQty, const QString &sPrice)
     {
         entry = std::make_unique<OrderEntryGCB>();
-        EventTarget::addEventListener(entry.get(), CustomEvent::ORDER_SUBMIT, [this](EventBase &event) {
-            finished.append(event.oData.toString());
-        });
+        EventTarget::addEventListener(entry.get(), CustomEvent::ORDER_SUBMIT,
+                                      [this](EventBase &event) { finished.append(event.oData.toString()); });
         entry->setOrder(order);
         entry->createCompleteHandler();
         entry->txtQty->setText(sQty);
@@ -151,8 +150,8 @@ protected:
             return false;
         for (const DeskOrder &order : broker.orderDesk.orders()) {
             const OrderDetails *row = book().orderRow(order.sGatewayOrderNo);
-            if (!row || row->iOrderStatus() != order.iStatus || row->iPendingQty() != order.pending()
-                || row->oIOrder()->getQuantity() != order.iQuantity)
+            if (!row || row->iOrderStatus() != order.iStatus || row->iPendingQty() != order.pending() ||
+                row->oIOrder()->getQuantity() != order.iQuantity)
                 return false;
         }
         return true;
@@ -167,8 +166,8 @@ protected:
                                         info.getQJTransactionDBConString());
         }
         if (!QTest::qWaitFor([this] { return bookAsTheDeskHasIt(); }, 5000))
-            return ::testing::AssertionFailure() << "rows " << book().getOrderList()->count() << " desk orders "
-                                                 << broker.orderDesk.orders().size();
+            return ::testing::AssertionFailure()
+                   << "rows " << book().getOrderList()->count() << " desk orders " << broker.orderDesk.orders().size();
         return ::testing::AssertionSuccess();
     }
 
@@ -285,8 +284,7 @@ TEST_P(BrokerDropsAfterReadingTheOrder, TheBookShowsWhatTheBrokerHolds)
     const qsizetype iDownloads = broker.webRequests(QStringLiteral("-23")).size();
 
     ASSERT_TRUE(submitAndConfirm(openEntry(newOrder(), QStringLiteral("100"), QStringLiteral("100.05"))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-23")).size() == iDownloads + 1; },
-                                5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-23")).size() == iDownloads + 1; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bookAsTheDeskHasIt(); }, 5000));
     QTest::qWait(150);
     EXPECT_TRUE(bookAsTheDeskHasIt());
@@ -296,12 +294,10 @@ TEST_P(BrokerDropsAfterReadingTheOrder, TheBookShowsWhatTheBrokerHolds)
         << "nothing says refused on a guess";
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, BrokerDropsAfterReadingTheOrder,
-                         ::testing::Values(Drop{"Kept", true}, Drop{"Lost", false}),
+INSTANTIATE_TEST_SUITE_P(Orders, BrokerDropsAfterReadingTheOrder, ::testing::Values(Drop{"Kept", true}, Drop{"Lost", false}),
                          [](const ::testing::TestParamInfo<Drop> &info) { return std::string(info.param.name); });
 
-class BrokerClosesTheSocketAfterReadingTheOrder : public OrderScreensOverLoopback,
-                                                  public ::testing::WithParamInterface<Drop>
+class BrokerClosesTheSocketAfterReadingTheOrder : public OrderScreensOverLoopback, public ::testing::WithParamInterface<Drop>
 {
 };
 
@@ -322,8 +318,7 @@ TEST_P(BrokerClosesTheSocketAfterReadingTheOrder, TheResumeBringsTheBookToWhatTh
     book().downloadOrderDetails(user.getUserCode(), user.getQJToken(), info.getQJProfileDBConString(),
                                 info.getQJTransactionDBConString());
     user.reconnectSocket();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return user.isIntractivePortConnect() && broker.orderDesk.heldCount() == 0; },
-                                5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user.isIntractivePortConnect() && broker.orderDesk.heldCount() == 0; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-23")).size() >= 1; }, 5000));
     if (GetParam().bKept) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return bookAsTheDeskHasIt(); }, 5000)) << book().getOrderList()->count();

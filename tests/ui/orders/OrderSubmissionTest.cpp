@@ -22,8 +22,8 @@ namespace {
 using C = Constants;
 
 const QStringList kProducts{
-    "1:MARGIN=1$DELIVERY=2", "2:CARRYFORWARD=1$INTRADAY=2", "13:CARRYFORWARD=1",
-    "15:MARGIN=1$MARGINPLUS=2", "31:DELIVERY=1",        "32:DELIVERY=1",
+    "1:MARGIN=1$DELIVERY=2", "2:CARRYFORWARD=1$INTRADAY=2", "13:CARRYFORWARD=1", "15:MARGIN=1$MARGINPLUS=2", "31:DELIVERY=1",
+    "32:DELIVERY=1",
 };
 
 struct Instrument
@@ -178,7 +178,7 @@ TEST_F(OrderSubmission, TheOrderConfirmationShowsWhatTheOrderKindAllows)
         const char *sType;
         const char *sFill;
         const char *sPrice;
-        QString sExpected;  // Price Value Validity Fill
+        QString sExpected; // Price Value Validity Fill
     };
     const Case cases[] = {
         {"ADX market", {32, 0, "EQUITIES", "100"}, "RL MKT", "Select", "", "-- -- DAY --"},
@@ -197,8 +197,8 @@ TEST_F(OrderSubmission, TheOrderConfirmationShowsWhatTheOrderKindAllows)
         ConfirmationOrderCB *popup = orderConfirmation();
         ASSERT_NE(popup, nullptr) << shownMessage().toStdString();
         const QVariantMap record = popup->orderObject();
-        EXPECT_EQ(record.value("Price").toString() + ' ' + record.value("Value").toString() + ' '
-                      + record.value("Validity").toString() + ' ' + record.value("Fill").toString(),
+        EXPECT_EQ(record.value("Price").toString() + ' ' + record.value("Value").toString() + ' ' +
+                      record.value("Validity").toString() + ' ' + record.value("Fill").toString(),
                   c.sExpected);
         EXPECT_EQ(record.value("Side").toString(), "BUY");
         EXPECT_EQ(record.value("Type").toString(), c.sType);
@@ -220,7 +220,9 @@ TEST_F(OrderSubmission, YesFillsTheOrderFromTheShownFields)
         std::function<void(const IOrder &)> check;
     };
     const Case cases[] = {
-        {"IOC sends no disclosed quantity", {}, {},
+        {"IOC sends no disclosed quantity",
+         {},
+         {},
          [](OrderSubmission &t, OrderEntryGCB &e) {
              t.pick(e.ddlValidity(), "IOC");
              e.txtDiscQty->setText("50");
@@ -229,7 +231,9 @@ TEST_F(OrderSubmission, YesFillsTheOrderFromTheShownFields)
              EXPECT_EQ(o.getDisclosedQty(), 0);
              EXPECT_EQ(o.getValidity(), "IOC");
          }},
-        {"stop-loss market", {}, {},
+        {"stop-loss market",
+         {},
+         {},
          [](OrderSubmission &t, OrderEntryGCB &e) {
              t.pick(e.ddlOrderType(), "SL MKT");
              e.txtTriggerPrice->setText(" 101.5 ");
@@ -242,7 +246,9 @@ TEST_F(OrderSubmission, YesFillsTheOrderFromTheShownFields)
              EXPECT_EQ(o.getProductType(), "MARGIN");
              EXPECT_EQ(o.getScripDetails()->getStrikePrice(), "") << "a strike of 0 is emptied";
          }},
-        {"regular market", {}, {},
+        {"regular market",
+         {},
+         {},
          [](OrderSubmission &t, OrderEntryGCB &e) {
              t.pick(e.ddlOrderType(), "RL MKT");
              e.txtTriggerPrice->show();
@@ -253,13 +259,16 @@ TEST_F(OrderSubmission, YesFillsTheOrderFromTheShownFields)
              EXPECT_EQ(o.getTriggerPrice(), "");
              EXPECT_EQ(o.getOrderType(), "RL");
          }},
-        {"good-till time", {}, {},
+        {"good-till time",
+         {},
+         {},
          [](OrderSubmission &, OrderEntryGCB &e) {
              e.hGrpValidityTime->show();
              e.toggleButtonTime->setText("14:30:00");
          },
          [](const IOrder &o) { EXPECT_EQ(o.getGTTtime(), "143000"); }},
-        {"NSE currency modification keeps its participant", {13, 1, "FUTCUR", "10000000", "25000"},
+        {"NSE currency modification keeps its participant",
+         {13, 1, "FUTCUR", "10000000", "25000"},
          [](IOrder &o) {
              o.setOrderRequestType(C::C_V_ORDER_REQUEST_MODIFY);
              o.setParticipantId("OWN7");
@@ -274,7 +283,9 @@ TEST_F(OrderSubmission, YesFillsTheOrderFromTheShownFields)
              EXPECT_EQ(o.getParticipantId(), "OWN7");
              EXPECT_EQ(o.getCOL(), "1");
          }},
-        {"NSE currency new order takes the user's participant", {13, 1, "FUTCUR", "10000000", "25000"}, {},
+        {"NSE currency new order takes the user's participant",
+         {13, 1, "FUTCUR", "10000000", "25000"},
+         {},
          [](OrderSubmission &, OrderEntryGCB &e) { e.txtDiscQty->setText("100"); },
          [](const IOrder &o) { EXPECT_EQ(o.getParticipantId(), "NSX1"); }},
     };

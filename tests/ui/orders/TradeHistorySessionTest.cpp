@@ -66,21 +66,18 @@ protected:
 
 TEST_F(TradeHistorySession, OffersTheUsersSegmentsAndSendsTheChosenOnesMappedId)
 {
-    EXPECT_EQ(screen->sExchList(),
-              QStringLiteral("NSE CASH$NSE DERIVATIVES$NSECDS FUTURES$BSECDS FUTURES$"));
+    EXPECT_EQ(screen->sExchList(), QStringLiteral("NSE CASH$NSE DERIVATIVES$NSECDS FUTURES$BSECDS FUTURES$"));
     EXPECT_EQ(screen->selectedExchangeText(), QStringLiteral("NSE CASH"));
     QObject *fromLabel = screen->findChild<QObject *>(QStringLiteral("lblFromDate"));
     ASSERT_TRUE(fromLabel);
-    EXPECT_EQ(fromLabel->property("text").toString(),
-              TradeHistoryGCB::dateFormatter(Clock::now().date().addDays(-15)));
+    EXPECT_EQ(fromLabel->property("text").toString(), TradeHistoryGCB::dateFormatter(Clock::now().date().addDays(-15)));
 
     struct Case
     {
         const char *text;
         const char *segment;
     };
-    const Case cases[] = {{"NSE DERIVATIVES", "|1=2|"}, {"NSECDS FUTURES", "|1=2048|"},
-                          {"BSECDS FUTURES", "|1=268435456|"}};
+    const Case cases[] = {{"NSE DERIVATIVES", "|1=2|"}, {"NSECDS FUTURES", "|1=2048|"}, {"BSECDS FUTURES", "|1=268435456|"}};
     for (const Case &row : cases) {
         choose(QString::fromUtf8(row.text));
         const QString sRequest = fetch();
@@ -91,8 +88,8 @@ TEST_F(TradeHistorySession, OffersTheUsersSegmentsAndSendsTheChosenOnesMappedId)
             << sRequest.toStdString();
     }
     ASSERT_EQ(screen->rows()->count(), 2);
-    EXPECT_EQ(screen->rows()->rows()[1], TradeHistoryDesk::trade(QStringLiteral("INFY"), QStringLiteral("SELL"),
-                                                                 QStringLiteral("T2")));
+    EXPECT_EQ(screen->rows()->rows()[1],
+              TradeHistoryDesk::trade(QStringLiteral("INFY"), QStringLiteral("SELL"), QStringLiteral("T2")));
     EXPECT_FALSE(screen->noData());
 }
 
@@ -102,8 +99,12 @@ TEST_F(TradeHistorySession, EveryPressSendsTheShownDatesWithTheirCalendarMonths)
     const QDate today = Clock::now().date();
     const QDate from = today.addDays(-15);
     const QString sOpening = QStringLiteral("|FromDate=%1/%2/%3|ToDate=%4/%5/%6")
-                                 .arg(from.day()).arg(from.month()).arg(from.year())
-                                 .arg(today.day()).arg(today.month()).arg(today.year());
+                                 .arg(from.day())
+                                 .arg(from.month())
+                                 .arg(from.year())
+                                 .arg(today.day())
+                                 .arg(today.month())
+                                 .arg(today.year());
     QString sRequest = fetch();
     EXPECT_TRUE(sRequest.contains(sOpening)) << sRequest.toStdString();
 

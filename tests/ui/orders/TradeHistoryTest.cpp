@@ -14,9 +14,8 @@ protected:
     TradeHistory()
     {
         // Bare pickers in place of the module's layout.
-        screen.setPickerFactory([](const QString &, QQuickItem *container, const QVariantMap &) {
-            return new DatePickerCB(container);
-        });
+        screen.setPickerFactory(
+            [](const QString &, QQuickItem *container, const QVariantMap &) { return new DatePickerCB(container); });
         screen.componentComplete();
     }
 

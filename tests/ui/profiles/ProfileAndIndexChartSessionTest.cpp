@@ -91,15 +91,15 @@ protected:
     {
         const bool bIndexMode = IndexTickerObjGCB::isIndexMode();
         const QString sCode = bIndexMode ? QStringLiteral("1002") : QStringLiteral("206");
-        const QStringList all = streaming() ? standin::SessionBroker::socketRequests(broker.broadcast(), sCode)
-                                            : broker.webRequests(sCode);
+        const QStringList all =
+            streaming() ? standin::SessionBroker::socketRequests(broker.broadcast(), sCode) : broker.webRequests(sCode);
         QStringList seen;
         for (const QString &sRequest : all) {
-            const QString sOperation = sRequest.contains(QStringLiteral("|230=2|")) ? QStringLiteral("stop ")
-                                                                                     : QStringLiteral("start ");
+            const QString sOperation =
+                sRequest.contains(QStringLiteral("|230=2|")) ? QStringLiteral("stop ") : QStringLiteral("start ");
             for (const int iToken : {26000, 26009}) {
-                const QString sIndex = bIndexMode ? QStringLiteral("|Index=%1|").arg(iToken)
-                                                  : QStringLiteral("$7=%1|").arg(iToken);
+                const QString sIndex =
+                    bIndexMode ? QStringLiteral("|Index=%1|").arg(iToken) : QStringLiteral("$7=%1|").arg(iToken);
                 if (sRequest.contains(sIndex))
                     seen << sOperation + QString::number(iToken);
             }
@@ -184,12 +184,12 @@ TEST_P(ProfileAndIndexChartSession, IndexChartEventOpensTheChartAndMovesTheTicke
     const QString sData = QStringLiteral("%1|26009").arg(iMapped);
     CustomEvent event(CustomEvent::CHARTS);
     event.oSource = C::C_S_CHARTS_INDEX_AREACHART;
-    event.oData = QVariantMap{
-        {QStringLiteral("oIndexScrip"), QVariant::fromValue<QObject *>(&stripScrip)},
-        {QStringLiteral("DropDownText"), QStringLiteral("NIFTY BANK")},
-        {QStringLiteral("DropDownSelectedItem"),
-         QVariantMap{{QStringLiteral("label"), QStringLiteral("NIFTY BANK")}, {QStringLiteral("data"), sData}}},
-        {QStringLiteral("DropDownSelected"), sData.split(QLatin1Char('|'))}};
+    event.oData =
+        QVariantMap{{QStringLiteral("oIndexScrip"), QVariant::fromValue<QObject *>(&stripScrip)},
+                    {QStringLiteral("DropDownText"), QStringLiteral("NIFTY BANK")},
+                    {QStringLiteral("DropDownSelectedItem"),
+                     QVariantMap{{QStringLiteral("label"), QStringLiteral("NIFTY BANK")}, {QStringLiteral("data"), sData}}},
+                    {QStringLiteral("DropDownSelected"), sData.split(QLatin1Char('|'))}};
     screen->btnCharts_clickHandler(event);
 
     IndexInfoChartsGCB *chart = host->findChild<IndexInfoChartsGCB *>();
@@ -215,8 +215,7 @@ TEST_P(ProfileAndIndexChartSession, IndexChartEventOpensTheChartAndMovesTheTicke
     // The chart may ask for the first index more than once while its layout settles; what counts
     // is that its latest request is for the new index.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return broker.chartServer.requests.last().startsWith(QStringLiteral("MarketSegment=1&Token=26000&")); },
-        5000))
+        [&] { return broker.chartServer.requests.last().startsWith(QStringLiteral("MarketSegment=1&Token=26000&")); }, 5000))
         << broker.chartServer.requests.join(QStringLiteral(" // ")).toStdString();
 
     // The charts back handler removes the screen, which then goes: its ticker stops once.

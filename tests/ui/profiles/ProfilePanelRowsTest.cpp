@@ -39,8 +39,8 @@ protected:
             });
         user->getProfileList().addEventListener(CustomEvent::MARKETWATCH_UPDATE, [this](CustomEvent &event) {
             const QVariantMap data = event.oData.toMap();
-            heard << QStringLiteral("17 ") + data.value(QStringLiteral("Action")).toString() + QLatin1Char(' ')
-                         + data.value(QStringLiteral("ProfileId")).toString();
+            heard << QStringLiteral("17 ") + data.value(QStringLiteral("Action")).toString() + QLatin1Char(' ') +
+                         data.value(QStringLiteral("ProfileId")).toString();
         });
     }
     // A profile of the user's list with instruments of tokens 1..iScrips, and its row.

@@ -115,12 +115,12 @@ TEST_F(ProfilePanel, NewNamesAreCheckedInOrder)
 {
     const struct
     {
-        int iOwn;              // saved own profiles "P0".."Pn" besides one system profile "SYS"
-        bool bUnsaved;         // an unsaved one is among them
-        const char *stored;    // one more stored name, or none
+        int iOwn;           // saved own profiles "P0".."Pn" besides one system profile "SYS"
+        bool bUnsaved;      // an unsaved one is among them
+        const char *stored; // one more stored name, or none
         const char *typed;
-        const char *message;   // the refusal, or "(none)"
-        const char *created;   // the new row's name, or none
+        const char *message; // the refusal, or "(none)"
+        const char *created; // the new row's name, or none
     } cases[] = {
         {9, false, nullptr, "", "Max. no of profile allowed 10", nullptr},
         {9, false, nullptr, "fresh", "Max. no of profile allowed 10", nullptr},
@@ -175,8 +175,8 @@ TEST_F(ProfilePanel, ConfirmedDeleteRemovesTheEventsProfileEverywhere)
     QStringList announced;
     user->getProfileList().addEventListener(CustomEvent::MARKETWATCH_UPDATE, [&](CustomEvent &event) {
         const QVariantMap data = event.oData.toMap();
-        announced << data.value(QStringLiteral("Action")).toString() + QLatin1Char(' ')
-                         + data.value(QStringLiteral("ProfileId")).toString();
+        announced << data.value(QStringLiteral("Action")).toString() + QLatin1Char(' ') +
+                         data.value(QStringLiteral("ProfileId")).toString();
     });
 
     askDelete(banks);
@@ -249,7 +249,8 @@ TEST_F(ProfilePanel, DroppedUnsavedProfileLeavesRowsAndListAndBusyIsAPlainFlag)
     typeAndOk(QStringLiteral("next"));
     EXPECT_EQ(shownMessage(), QStringLiteral("(none)")) << "no unsaved profile blocks the next name";
 
-    for (const QString &type : {CustomEvent::PROFILE_BUSY_START, CustomEvent::PROFILE_BUSY_START, CustomEvent::PROFILE_BUSY_STOP}) {
+    for (const QString &type :
+         {CustomEvent::PROFILE_BUSY_START, CustomEvent::PROFILE_BUSY_START, CustomEvent::PROFILE_BUSY_STOP}) {
         CustomEvent busy(type);
         EventTarget::dispatchEvent(panel.get(), busy);
     }

@@ -67,8 +67,8 @@ protected:
         QTest::qWait(20);
         currentUser()->getProfileList().addEventListener(CustomEvent::MARKETWATCH_UPDATE, [this](CustomEvent &event) {
             const QVariantMap data = event.oData.toMap();
-            announced << QStringLiteral("17 ") + data.value(QStringLiteral("ProfileId")).toString() + u' '
-                             + data.value(QStringLiteral("Action")).toString();
+            announced << QStringLiteral("17 ") + data.value(QStringLiteral("ProfileId")).toString() + u' ' +
+                             data.value(QStringLiteral("Action")).toString();
         });
         return ::testing::AssertionSuccess();
     }
@@ -107,8 +107,8 @@ protected:
     }
     bool waitForRequests(const QString &sCode, qsizetype iCount)
     {
-        return QTest::qWaitFor([&] { return broker.webRequests(sCode).size() >= iCount; }, 5000)
-               && QTest::qWaitFor([&] { return !form->isBusy(); }, 5000);
+        return QTest::qWaitFor([&] { return broker.webRequests(sCode).size() >= iCount; }, 5000) &&
+               QTest::qWaitFor([&] { return !form->isBusy(); }, 5000);
     }
 
     standin::PopupLayer layer;

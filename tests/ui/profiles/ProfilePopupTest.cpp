@@ -140,10 +140,12 @@ protected:
     void listenForUpdates()
     {
         user->getProfileList().removeEventListener(updateListener);
-        updateListener = user->getProfileList().addEventListener(CustomEvent::MARKETWATCH_UPDATE, [this](CustomEvent &event) {
-            const QVariantMap data = event.oData.toMap();
-            updates << data.value(QStringLiteral("ProfileId")).toString() + u' ' + data.value(QStringLiteral("Action")).toString();
-        });
+        updateListener =
+            user->getProfileList().addEventListener(CustomEvent::MARKETWATCH_UPDATE, [this](CustomEvent &event) {
+                const QVariantMap data = event.oData.toMap();
+                updates << data.value(QStringLiteral("ProfileId")).toString() + u' ' +
+                               data.value(QStringLiteral("Action")).toString();
+            });
     }
 
     User *user = nullptr;
@@ -191,8 +193,8 @@ TEST_F(ProfileForm, NewNamesAreCheckedInOrderAndTheFirstFailureShows)
 {
     const struct
     {
-        int iProfiles;       // saved profiles "P1".."Pn" in the user's list (P1 is named MAIN)
-        bool bUnsaved;       // one more profile without an id
+        int iProfiles; // saved profiles "P1".."Pn" in the user's list (P1 is named MAIN)
+        bool bUnsaved; // one more profile without an id
         const char *typed;
         const char *message; // "" accepted
     } cases[] = {
@@ -290,7 +292,7 @@ TEST_F(ProfileForm, SetDefaultRepliesThatSaveNothingChangeNothing)
 {
     const struct
     {
-        const char *reply;   // nullptr: the transport failed
+        const char *reply; // nullptr: the transport failed
         const char *message;
         bool bExpired;
     } cases[] = {
@@ -335,13 +337,13 @@ TEST_F(ProfileForm, DeleteRemovesTheProfileOnlyOnAZeroReply)
 {
     const struct
     {
-        const char *target;      // the name deleted
-        const char *reply;       // nullptr: the transport failed
+        const char *target; // the name deleted
+        const char *reply;  // nullptr: the transport failed
         const char *message;
         QStringList rowsAfter;
         QStringList listAfter;
-        const char *defaultId;   // the user's default profile id afterwards
-        int iPrevNos;            // the count of profiles at login afterwards
+        const char *defaultId; // the user's default profile id afterwards
+        int iPrevNos;          // the count of profiles at login afterwards
     } cases[] = {
         {"BANKS", "0", "Profile deleted successfully.", {"MAIN"}, {"NIFTY", "MAIN"}, "P1", 3},
         {"MAIN", "0", "Profile deleted successfully.", {"BANKS"}, {"NIFTY", "BANKS"}, "P0", 3},
@@ -373,8 +375,7 @@ TEST_F(ProfileForm, DeleteRemovesTheProfileOnlyOnAZeroReply)
         EXPECT_EQ(user->getDefaultProfileId(), QString::fromLatin1(c.defaultId)) << c.target << ' ' << name;
         EXPECT_EQ(user->getPrevNosofProfile(), c.iPrevNos) << name;
         const bool bDeleted = c.rowsAfter.size() == 1;
-        EXPECT_EQ(updates, bDeleted ? QStringList{removedIds.first() + QStringLiteral(" DELETE")} : QStringList())
-            << name;
+        EXPECT_EQ(updates, bDeleted ? QStringList{removedIds.first() + QStringLiteral(" DELETE")} : QStringList()) << name;
         EXPECT_TRUE(defaults().size() <= 1) << name;
     }
 }
@@ -405,8 +406,8 @@ TEST_F(ProfileForm, ARequestThatCannotBeBuiltReportsAndEndsTheBusyState)
 {
     usualProfiles();
     open();
-    form->setRemoveRequest([](const QString &, const QString &, const QString &, const Profile &,
-                              Profile::ResultCallback, Profile::FailureCallback) { throw std::runtime_error("no link"); });
+    form->setRemoveRequest([](const QString &, const QString &, const QString &, const Profile &, Profile::ResultCallback,
+                              Profile::FailureCallback) { throw std::runtime_error("no link"); });
     form->setUpdateRequest([](const QString &, const QString &, Profile &, const QString &, Profile::ResultCallback,
                               Profile::FailureCallback) { throw std::runtime_error("no link"); });
     {

@@ -89,13 +89,12 @@ TEST_F(CalculatorScreens, ClearThenSubmitIsRefusedAndStaysOnTheInputs)
     options->setInputs(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                        QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"));
     options->clear_clickHandler();
-    EXPECT_EQ(QStringList({options->spotPrice(), options->strikePrice(), options->volatility(),
-                           options->interestRate(), options->dividendYield(), options->daysUntilExpiration()}),
+    EXPECT_EQ(QStringList({options->spotPrice(), options->strikePrice(), options->volatility(), options->interestRate(),
+                           options->dividendYield(), options->daysUntilExpiration()}),
               QStringList(6, QStringLiteral("0")));
     EXPECT_TRUE(options->marketValue().isEmpty());
     options->submit_clickHandler();
-    EXPECT_EQ(shownWarning(),
-              QStringLiteral("Please enter Spot Price greater than 0 and less than or equal to 99999.9999"));
+    EXPECT_EQ(shownWarning(), QStringLiteral("Please enter Spot Price greater than 0 and less than or equal to 99999.9999"));
     EXPECT_EQ(app.openPopupCount(), 1);
     EXPECT_EQ(options->currentState(), Screen::STATE_INPUT);
     EXPECT_EQ(labels(*options), QStringList(Screen::LABEL_COUNT, QString()));
@@ -184,7 +183,7 @@ TEST_F(CalculatorScreens, FairValueRefusedKeepsTheLabelAndClearResetsEverything)
 
     fairValue->clear_clickHandler();
     EXPECT_EQ(fairValue->fairValue(), QStringLiteral("00.0000"));
-    EXPECT_EQ(QStringList({fairValue->indexPrice(), fairValue->interestRate(), fairValue->dividend(),
-                           fairValue->contractDays()}),
-              QStringList(4, QStringLiteral("0")));
+    EXPECT_EQ(
+        QStringList({fairValue->indexPrice(), fairValue->interestRate(), fairValue->dividend(), fairValue->contractDays()}),
+        QStringList(4, QStringLiteral("0")));
 }

@@ -33,7 +33,7 @@ TEST_F(ExchangeMaster, ListsTheBrokerageRecordsInTableOrderOnEveryOpening)
         screen.creationCompleteHandler();
         EXPECT_FALSE(screen.noData());
         EXPECT_EQ(screen.rows()->rows(), (std::vector<QStringList>{{"32", "ADX", "0.5", "0", "10", "ADX"},
-                                                                     {"31", "DFM", "0.25", "5", "10", "DFM"}}))
+                                                                   {"31", "DFM", "0.25", "5", "10", "DFM"}}))
             << "opening " << opening;
     }
 }

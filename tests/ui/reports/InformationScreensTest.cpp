@@ -115,8 +115,8 @@ TEST_F(MarketStatusScreen, EveryRebuildReplacesEveryRow)
     auto screen = open();
     CheckedModel checked(*screen->rows());
     EXPECT_TRUE(screen->marketListVisible());
-    EXPECT_EQ(screen->rows()->rows(), (std::vector<QStringList>{{"NSE EQUITY", "Normal", "Open"},
-                                                                  {"NSE DERIVATIVES", "Normal", "Close"}}));
+    EXPECT_EQ(screen->rows()->rows(),
+              (std::vector<QStringList>{{"NSE EQUITY", "Normal", "Open"}, {"NSE DERIVATIVES", "Normal", "Close"}}));
     Market::setMarketStatusData(QStringLiteral("64=110|1=1|38=1$85=2"));
     const std::vector<QStringList> rebuilt(app.alMarketStatus.cbegin(), app.alMarketStatus.cend());
     EXPECT_EQ(screen->rows()->rows(), rebuilt);

@@ -92,7 +92,8 @@ TEST_F(MessageListsSession, ExchangeMessagesAskForTheChosenSegmentAndHours)
     broker.queueWebReply(QStringLiteral("-29"), QString());
     exchange->btnRetrieveExMessages_clickHandler();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !exchange->busy(); }, 5000));
-    EXPECT_TRUE(broker.webRequests(QStringLiteral("-29")).value(1).contains(QStringLiteral("|Hours=00"))) << broker.webRequests(QStringLiteral("-29")).value(1).toStdString();
+    EXPECT_TRUE(broker.webRequests(QStringLiteral("-29")).value(1).contains(QStringLiteral("|Hours=00")))
+        << broker.webRequests(QStringLiteral("-29")).value(1).toStdString();
     EXPECT_TRUE(exchange->noData());
     EXPECT_EQ(exchange->noDataMessage(), QStringLiteral("No Data Found"));
 

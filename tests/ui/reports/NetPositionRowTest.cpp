@@ -89,7 +89,7 @@ TEST_F(NetPositionRow, TargetLabelFollowsProductSegmentAndManagerVersion)
         const char *segment;
         const char *product;
         const char *version;
-        const char *label;  // nullptr: no conversion choice
+        const char *label; // nullptr: no conversion choice
     };
     const Case cases[] = {
         {"2", "M", "10.0.0.2", "To product type CARRYFORWARD"},
@@ -168,7 +168,7 @@ TEST_F(NetPositionRow, FailedChecksStackTheirPopups)
 
 TEST_F(NetPositionRow, ASegmentTheUserMayNotTradeSendsNothing)
 {
-    loggedIn();  // login-allowed: NSE and BSE cash
+    loggedIn(); // login-allowed: NSE and BSE cash
     Row row;
     row.setData(standin::ReportDesk::netPositionRow());
     row.btnConvert_clickHandler();
@@ -188,8 +188,8 @@ TEST_F(NetPositionRow, SquareOffRaisesTheOppositeSideOnTheStage)
     app.stage = &stage;
     QList<QVariantList> raised;
     EventTarget::addEventListener(&stage, CustomEvent::NEW_ORDER, [&](CustomEvent &event) {
-        raised.append({QVariant::fromValue(event.oData.value<QObject *>()), event.oSource, event.oAdditionalData,
-                       event.oObject});
+        raised.append(
+            {QVariant::fromValue(event.oData.value<QObject *>()), event.oSource, event.oAdditionalData, event.oObject});
     });
     Row row;
     row.setData(rowWith({{6, "-30"}, {19, "D"}}));

@@ -35,8 +35,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 User *user = currentUser();
-                return user && user->isLogonSuccess() && app.oOrderList
-                       && (!streaming() || user->isIntractivePortConnect());
+                return user && user->isLogonSuccess() && app.oOrderList && (!streaming() || user->isIntractivePortConnect());
             },
             5000));
         QTest::qWait(20);
@@ -67,7 +66,6 @@ protected:
             alert->okClicked();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
 };
 
 TEST_P(NetPositionSession, AsksOnlyOnSubmitWithTheCurrentSelections)
@@ -105,7 +103,7 @@ TEST_P(NetPositionSession, AConversionGoesOutAndItsCleanResultAsksAgain)
     NetPositionGCB screen;
     screen.chooseProductType(0);
     NetPositionRendererCB row;
-    row.setData(ReportDesk::netPositionRow());  // NSE derivatives, "M", net 100 bought, lot 50
+    row.setData(ReportDesk::netPositionRow()); // NSE derivatives, "M", net 100 bought, lot 50
     convertNet(row, QStringLiteral("50"));
     EXPECT_EQ(shownMessage(), QStringLiteral("Position conversion request send to server."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return reportRequests() == 1; }, 5000)) << "the result asks for the report";
@@ -149,7 +147,7 @@ TEST_P(NetPositionSession, LiteAnswersOfTheConversion)
     struct Case
     {
         const char *reply;
-        const char *shown;  // nullptr: asks for the report again
+        const char *shown; // nullptr: asks for the report again
     };
     const Case cases[] = {{"0", nullptr},
                           {"", "Failed to send request."},
@@ -182,7 +180,7 @@ TEST_P(NetPositionSession, TradesAskAgainUntilTheScreenIsDropped)
 {
     if (!streaming())
         GTEST_SKIP() << "trades are pushed on the interactive socket";
-    standin::AllowWarning unknownTrade(QString {});
+    standin::AllowWarning unknownTrade(QString{});
     auto screen = std::make_unique<NetPositionGCB>();
     // The host subscribes it to trades as well.
     DataManager::subscribe(screen.get(), C::C_V_MSGCODES_TRADE_RESPONSE);

@@ -45,7 +45,8 @@ TEST_F(StockView, NetQuantityCountsOnlyColumnsWithANumber)
     EXPECT_EQ(StockViewFigures::netQuantity(record), 12);
     EXPECT_EQ(StockViewFigures::text(StockViewFigures::currentValue(record)), QStringLiteral("246.00"));
     // A short record reads its missing columns as nothing.
-    EXPECT_EQ(StockViewFigures::netQuantity({QStringLiteral("COMBINED"), {}, {}, QStringLiteral("A"), QStringLiteral("7")}), 7);
+    EXPECT_EQ(StockViewFigures::netQuantity({QStringLiteral("COMBINED"), {}, {}, QStringLiteral("A"), QStringLiteral("7")}),
+              7);
 }
 
 TEST_F(StockView, AdjacentRecordsOfOneKeyShareARowAndCombinedOnesMakeTheTotal)
@@ -53,11 +54,12 @@ TEST_F(StockView, AdjacentRecordsOfOneKeyShareARowAndCombinedOnesMakeTheTotal)
     StockViewGCB screen;
     CheckedModel checked(*screen.groups());
     EXPECT_EQ(screen.noDataMessage(), QStringLiteral("Kindly use refresh button."));
-    screen.successStockViewCallBack(QStringList{recordText(QStringLiteral("COMBINED"), QStringLiteral("A"), QStringLiteral("3")),
-                                                recordText(QStringLiteral("DP"), QStringLiteral("A")),
-                                                recordText(QStringLiteral("combined"), QStringLiteral("B"), QStringLiteral("2")),
-                                                recordText(QStringLiteral("DP"), QStringLiteral("A"))}
-                                        .join(u'|'));
+    screen.successStockViewCallBack(
+        QStringList{recordText(QStringLiteral("COMBINED"), QStringLiteral("A"), QStringLiteral("3")),
+                    recordText(QStringLiteral("DP"), QStringLiteral("A")),
+                    recordText(QStringLiteral("combined"), QStringLiteral("B"), QStringLiteral("2")),
+                    recordText(QStringLiteral("DP"), QStringLiteral("A"))}
+            .join(u'|'));
     ASSERT_EQ(screen.groups()->count(), 3);
     EXPECT_EQ(screen.groups()->at(0)->size(), 2);
     EXPECT_EQ(screen.groups()->at(2)->size(), 1);
@@ -133,9 +135,8 @@ TEST_F(StockView, DetailsTellTheExactCombinedRecordAndTheManagerVersion)
         bool bCombined;
         bool bBuyAvg;
     };
-    const Case cases[] = {{"COMBINED", "10.0.0.2", false, true},
-                          {"Combined", "10.0.0.2", true, true},
-                          {"DP", "9.1.0.5+", true, false}};
+    const Case cases[] = {
+        {"COMBINED", "10.0.0.2", false, true}, {"Combined", "10.0.0.2", true, true}, {"DP", "9.1.0.5+", true, false}};
     for (const Case &c : cases) {
         Constants::strManagerVersion = QString::fromUtf8(c.version);
         StockViewDetailsGCB details;

@@ -23,11 +23,14 @@ TEST(RegisterSettingAddress, TheSettingsAddressIsBuiltFromHostAndDirectory)
     };
     const Case cases[] = {
         {QStringLiteral("broker.example"), QString(), QStringLiteral("http://broker.example/BrokerSettings.aspx")},
-        {QStringLiteral("broker.example"), QStringLiteral("TRADE"), QStringLiteral("http://broker.example/trade/BrokerSettings.aspx")},
-        {QStringLiteral("HTTPS://Broker.example"), QStringLiteral("a/B"), QStringLiteral("HTTPS://Broker.example/a/b/BrokerSettings.aspx")},
+        {QStringLiteral("broker.example"), QStringLiteral("TRADE"),
+         QStringLiteral("http://broker.example/trade/BrokerSettings.aspx")},
+        {QStringLiteral("HTTPS://Broker.example"), QStringLiteral("a/B"),
+         QStringLiteral("HTTPS://Broker.example/a/b/BrokerSettings.aspx")},
         {QStringLiteral("x.https://y"), QString(), QStringLiteral("x.https://y/BrokerSettings.aspx")},
         {QStringLiteral("broker.example/"), QString(), QStringLiteral("http://broker.example//BrokerSettings.aspx")},
-        {QStringLiteral("broker.example/"), QStringLiteral("d"), QStringLiteral("http://broker.example//d/BrokerSettings.aspx")},
+        {QStringLiteral("broker.example/"), QStringLiteral("d"),
+         QStringLiteral("http://broker.example//d/BrokerSettings.aspx")},
     };
     for (const Case &c : cases)
         EXPECT_EQ(RegisterSettingCB::buildBrokerURL(c.sHost, c.sDirectory), c.sExpected) << c.sHost.toStdString();
@@ -40,8 +43,10 @@ TEST(RegisterSettingAddress, AStoredAddressIsCutIntoHostAndDirectory)
         QString sStored, sHost, sDirectory;
     };
     const Case cases[] = {
-        {QStringLiteral("http://b.example/trade/Brokersettings.aspx"), QStringLiteral("http://b.example"), QStringLiteral("trade")},
-        {QStringLiteral("https://b.example/one/two/BrokerSettings.aspx"), QStringLiteral("https://b.example"), QStringLiteral("one/two")},
+        {QStringLiteral("http://b.example/trade/Brokersettings.aspx"), QStringLiteral("http://b.example"),
+         QStringLiteral("trade")},
+        {QStringLiteral("https://b.example/one/two/BrokerSettings.aspx"), QStringLiteral("https://b.example"),
+         QStringLiteral("one/two")},
         {QStringLiteral("b.example/BROKERSETTINGS.ASPX"), QStringLiteral("b.example"), QString()},
         {QStringLiteral("http://b.example/trade"), QString(), QString()},
     };
@@ -193,7 +198,8 @@ TEST_F(RegisterSetting, AGoodReplyStoresTheAddressAndCodeAndLeavesOnlyTheLoginSc
 {
     QStringList reply = registration_fixture::fullReply();
     reply[1] = broker.webServerUrl().toString();
-    broker.http().queueReply(QStringLiteral("/trade/BrokerSettings.aspx"), standin::ScriptedReply::enciphered(reply.join(u'|')));
+    broker.http().queueReply(QStringLiteral("/trade/BrokerSettings.aspx"),
+                             standin::ScriptedReply::enciphered(reply.join(u'|')));
     app.viewStack()->pushView(QStringLiteral("Login"));
     app.viewStack()->pushView(QStringLiteral("RegisterSetting"));
     openRegistration();

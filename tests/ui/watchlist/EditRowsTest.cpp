@@ -58,8 +58,8 @@ protected:
     {
         QStringList out;
         for (const auto &r : rows)
-            out << QString(r->bConfirmDelete() ? "D" : "") + (r->bConfirmDefault() ? "S" : "")
-                       + (r->rBtnDefaultProfile() ? "*" : "") + "|";
+            out << QString(r->bConfirmDelete() ? "D" : "") + (r->bConfirmDefault() ? "S" : "") +
+                       (r->rBtnDefaultProfile() ? "*" : "") + "|";
         return out.join(QString());
     }
 

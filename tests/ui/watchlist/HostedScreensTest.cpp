@@ -105,8 +105,7 @@ TEST_F(HostedScreens, ReportButtonsCreateMarketStatusAndTheThreeMessageLists)
     EXPECT_FALSE(EventTarget::hasEventListener(&stage, CustomEventBL::MARKET_STATUS_CHANGE));
 
     screen.btnMessages_clickHandler();
-    EXPECT_EQ(screen.reportScreenNames(),
-              (QStringList{"MessagesExchangeMsgG", "MessagesOrderMsgG", "MessagesBrokerMsgG"}));
+    EXPECT_EQ(screen.reportScreenNames(), (QStringList{"MessagesExchangeMsgG", "MessagesOrderMsgG", "MessagesBrokerMsgG"}));
 }
 
 TEST_F(HostedScreens, UserSettingsShowUnderTheirHeading)

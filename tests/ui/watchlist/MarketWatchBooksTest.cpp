@@ -54,8 +54,8 @@ protected:
     {
         app.oOrderList = std::make_shared<OrderListManager>();
         SessionUser::setCurrent(&trader);
-        screen = standin::createQmlFile<MarketWatchCB>(
-            engine, QUrl(QStringLiteral("qrc:/Tavix/ui/watchlist/MarketWatch.qml")));
+        screen =
+            standin::createQmlFile<MarketWatchCB>(engine, QUrl(QStringLiteral("qrc:/Tavix/ui/watchlist/MarketWatch.qml")));
         EXPECT_TRUE(screen);
     }
     ~MarketWatchBooks() override
@@ -90,8 +90,8 @@ TEST_F(MarketWatchBooks, ThePaneHoldsBothBooksAndTheFlipShowsOneAtATime)
         const char *title;
         const char *toggle;
     };
-    const Shown flips[] = {{false, "Order Book", "TradeBook"}, {true, "Trade Book", "OrderBook"},
-                           {false, "Order Book", "TradeBook"}};
+    const Shown flips[] = {
+        {false, "Order Book", "TradeBook"}, {true, "Trade Book", "OrderBook"}, {false, "Order Book", "TradeBook"}};
     for (const Shown &shown : flips) {
         EXPECT_EQ(orders->isVisible(), !shown.bTrades) << shown.title;
         EXPECT_EQ(trades->isVisible(), shown.bTrades) << shown.title;

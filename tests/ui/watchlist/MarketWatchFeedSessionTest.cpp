@@ -81,8 +81,8 @@ protected:
     {
         QStringList lists;
         for (const auto &subscription : broker.touchlineSubscriptions)
-            lists.append((subscription.iOperation == 1 ? QStringLiteral("start ") : QStringLiteral("stop "))
-                         + subscription.sTokenList);
+            lists.append((subscription.iOperation == 1 ? QStringLiteral("start ") : QStringLiteral("stop ")) +
+                         subscription.sTokenList);
         return lists;
     }
     QStringList bestFiveRequests()
@@ -155,8 +155,8 @@ TEST_P(MarketWatchFeedSession, BestFiveFillsThePanel)
     EXPECT_EQ(row(0).oB5Obj()->iTBQ(), 500);
     if (streaming()) {
         // The trade range comes with the 155 of the stream.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return row(0).oB5Obj()->sTradeExecRange() == QStringLiteral("2400.00-2600.00"); },
-                                    5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return row(0).oB5Obj()->sTradeExecRange() == QStringLiteral("2400.00-2600.00"); }, 5000));
     } else {
         EXPECT_EQ(row(0).oB5Obj()->sTradeExecRange(), QStringLiteral("-"));
     }
@@ -180,8 +180,8 @@ TEST_P(MarketWatchFeedSession, AProfileChangeSwapsTheStreams)
     EXPECT_EQ(row(0).sLTP(), QStringLiteral("0.00"));
     if (streaming()) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return touchlines().size() == 3; }, 5000));
-        EXPECT_EQ(touchlines().mid(1), QStringList({QStringLiteral("stop 1=1$7=22|1=3$7=500112"),
-                                                    QStringLiteral("start 1=2$7=35001")}));
+        EXPECT_EQ(touchlines().mid(1),
+                  QStringList({QStringLiteral("stop 1=1$7=22|1=3$7=500112"), QStringLiteral("start 1=2$7=35001")}));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return broker.subscribedEntries(broker.broadcast()) == QStringList({QStringLiteral("1=2$7=35001")}); },
             5000));

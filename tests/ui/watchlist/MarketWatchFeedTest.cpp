@@ -194,11 +194,11 @@ TEST_F(MarketWatchFeedTest, ProfileChangedEventDecidesWhatReloads)
         bool bReloads;
     };
     const Case cases[] = {
-        {"P1", "UPDATE", "P1", true},     // the shown profile
-        {"P2", "UPDATE", "P1", false},    // another one: the selection stays
-        {"P1", "DELETE", "P2", true},     // the shown one deleted: the default opens
-        {"P1", "DELETE", "P2", false},    // another one deleted
-        {"P2", "RENAME", "P2", false},    // no such action
+        {"P1", "UPDATE", "P1", true},  // the shown profile
+        {"P2", "UPDATE", "P1", false}, // another one: the selection stays
+        {"P1", "DELETE", "P2", true},  // the shown one deleted: the default opens
+        {"P1", "DELETE", "P2", false}, // another one deleted
+        {"P2", "RENAME", "P2", false}, // no such action
     };
     for (const Case &c : cases) {
         session.sent.clear();
@@ -251,8 +251,7 @@ TEST_F(MarketWatchFeedTest, QuotesAreAnnouncedOncePerFrameOverRowRuns)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !changes.isEmpty(); }, 500));
     ASSERT_EQ(changes.size(), 2);
     EXPECT_EQ(changes.at(1).at(0).toModelIndex().row(), 2);
-    EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(),
-              QList<int>({WatchListRows::LTPRole, WatchListRows::ChangeRole}));
+    EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(), QList<int>({WatchListRows::LTPRole, WatchListRows::ChangeRole}));
     EXPECT_EQ(resets.size(), 0);
 }
 
@@ -348,11 +347,11 @@ TEST_F(MarketWatchFeedTest, DepthRecordsFromTheDepthReply)
     EXPECT_EQ(row(0).oB5Obj(), nullptr) << "the panel is empty until the first reply";
 
     // Two records, one per row, each with its own levels; tag 88 by segment; times.
-    deliver(QStringLiteral(
-        "64=128|1=1|7=22|9=7|81=500|88=1200|73=05032014 091503|74=0|93=20000|54=1.5|499=1-2"
-        "|11=1|12=100$14=9990|12=90$14=-5|11=2|12=200$14=10010"
-        "#1=2|7=35001|88=4400|73=05032014|74=05032014 0915|380=90-110"
-        "|11=2|12=7$14=20100|11=1|12=6$14=19900|12=5$14=19800|12=4$14=19700|12=3$14=19600|12=2$14=19500#x"));
+    deliver(
+        QStringLiteral("64=128|1=1|7=22|9=7|81=500|88=1200|73=05032014 091503|74=0|93=20000|54=1.5|499=1-2"
+                       "|11=1|12=100$14=9990|12=90$14=-5|11=2|12=200$14=10010"
+                       "#1=2|7=35001|88=4400|73=05032014|74=05032014 0915|380=90-110"
+                       "|11=2|12=7$14=20100|11=1|12=6$14=19900|12=5$14=19800|12=4$14=19700|12=3$14=19600|12=2$14=19500#x"));
     const B5Object *equity = row(0).oB5Obj().get();
     const B5Object *future = row(1).oB5Obj().get();
     ASSERT_TRUE(equity && future);
@@ -427,7 +426,7 @@ TEST_F(MarketWatchFeedTest, NewsMarksMatchingRows)
     struct Case
     {
         QString sItem;
-        QStringList marks;  // row 0, 1, 2 after the item; "" unmarked
+        QStringList marks; // row 0, 1, 2 after the item; "" unmarked
         bool bPopup;
     };
     const auto item = [](const QString &sRest) { return QStringLiteral("64=301|427=Y|1=V2,V7|424=EQ|") + sRest; };

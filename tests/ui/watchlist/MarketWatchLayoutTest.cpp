@@ -24,8 +24,8 @@ class MarketWatchLayout : public standin::ScreenTest
 protected:
     MarketWatchLayout()
     {
-        screen = standin::createQmlFile<MarketWatchCB>(
-            engine, QUrl(QStringLiteral("qrc:/Tavix/ui/watchlist/MarketWatch.qml")));
+        screen =
+            standin::createQmlFile<MarketWatchCB>(engine, QUrl(QStringLiteral("qrc:/Tavix/ui/watchlist/MarketWatch.qml")));
         EXPECT_TRUE(screen);
     }
 
@@ -61,8 +61,7 @@ TEST_F(MarketWatchLayout, AMissingReportScreenLeavesTheReportPaneEmpty)
     ASSERT_TRUE(screen);
     // A module without the exchange master's file.
     screen->setScreenFactory([](const QString &sName, QQuickItem *container, const QVariantMap &properties) {
-        return sName == QLatin1String("ExchangeMasterG") ? nullptr
-                                                         : PaneScreens::fromModule(sName, container, properties);
+        return sName == QLatin1String("ExchangeMasterG") ? nullptr : PaneScreens::fromModule(sName, container, properties);
     });
     screen->btnReports_clickHandler();
     screen->btnExchangeMaster_clickHandler();

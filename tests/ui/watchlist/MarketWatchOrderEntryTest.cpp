@@ -84,8 +84,7 @@ protected:
         return scrip;
     }
     // A row's NEW_ORDER, bubbling from an item on the stage; a square-off passes `oObject`.
-    void raiseNewOrder(const ScripPtr &scrip, const QString &sSide, const QString &sAdditional,
-                       const QVariant &oObject = {})
+    void raiseNewOrder(const ScripPtr &scrip, const QString &sSide, const QString &sAdditional, const QVariant &oObject = {})
     {
         CustomEvent event(CustomEvent::NEW_ORDER);
         event.oData = QVariant::fromValue<QObject *>(scrip.get());

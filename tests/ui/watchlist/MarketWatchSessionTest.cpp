@@ -40,8 +40,7 @@ protected:
     {
         BrokerScreenTest::SetUp();
         broker.loginReply.withoutSecondFactor();
-        app.registerPopupForm(QStringLiteral("AddendumsNoticePopup"),
-                              [this] { return new CountedPopup(iNoticePopups); });
+        app.registerPopupForm(QStringLiteral("AddendumsNoticePopup"), [this] { return new CountedPopup(iNoticePopups); });
     }
     void TearDown() override
     {
@@ -157,9 +156,11 @@ TEST_F(MarketWatchSession, FirstActivationStartsKeepAliveAndShowsTheLoginMessage
     EXPECT_TRUE(shown.connection().isReconnectCheckArmed());
     EXPECT_FALSE(shown.btnRefreshVisible()) << "no refresh in streaming mode";
     EXPECT_TRUE(probes.empty()) << "the first activation sends no probe";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return socketRequests(broker.interactive(), QStringLiteral("1000")) == iKeepAlives + 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return socketRequests(broker.interactive(), QStringLiteral("1000")) == iKeepAlives + 1; }, 3000));
     clock.advance(200);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return socketRequests(broker.interactive(), QStringLiteral("1000")) == iKeepAlives + 2; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return socketRequests(broker.interactive(), QStringLiteral("1000")) == iKeepAlives + 2; }, 3000));
 
     EXPECT_EQ(iNoticePopups, 0);
     pressOk();
@@ -168,8 +169,8 @@ TEST_F(MarketWatchSession, FirstActivationStartsKeepAliveAndShowsTheLoginMessage
 
 TEST_F(MarketWatchSession, AnyProbeReplyButTheSessionCodesCountsAsAnAnswer)
 {
-    for (const QString &sReply : {QStringLiteral("1$Daily|2$Weekly|"), QString(), QStringLiteral("404"),
-                                  QStringLiteral("-102")}) {
+    for (const QString &sReply :
+         {QStringLiteral("1$Daily|2$Weekly|"), QString(), QStringLiteral("404"), QStringLiteral("-102")}) {
         SCOPED_TRACE(sReply.toStdString());
         if (!screen)
             loggedInScreen(false);
@@ -185,9 +186,12 @@ TEST_F(MarketWatchSession, AnyProbeReplyButTheSessionCodesCountsAsAnAnswer)
         EXPECT_EQ(app.openPopupCount(), 0);
         // Without network ("-102") the downloads are answered locally and reach no server.
         EXPECT_TRUE(sReply == QStringLiteral("-102") || QTest::qWaitFor(
-            [&] { return broker.webRequests(QStringLiteral("-23")).size() == iOrderDownloads + 1 &&
-                         !broker.webRequests(QStringLiteral("-24")).isEmpty(); },
-            3000))
+                                                            [&] {
+                                                                return broker.webRequests(QStringLiteral("-23")).size() ==
+                                                                           iOrderDownloads + 1 &&
+                                                                       !broker.webRequests(QStringLiteral("-24")).isEmpty();
+                                                            },
+                                                            3000))
             << "the books are downloaded again";
         clock.advance(MarketWatchConnection::ProbeRetryMs * 3);
         EXPECT_EQ(app.openPopupCount(), 0) << "nothing more after the answer";
@@ -218,7 +222,12 @@ TEST_F(MarketWatchSession, TheSessionCodesEndTheSession)
 
 TEST_F(MarketWatchSession, AFailedProbeIsSentOnceMoreThenGivenUp)
 {
-    enum class Resend { Answered, Fails, Silent };
+    enum class Resend
+    {
+        Answered,
+        Fails,
+        Silent
+    };
     struct Case
     {
         const char *name;
@@ -461,8 +470,11 @@ TEST_F(MarketWatchSession, BackgroundClosesTheSocketsAndTheReturnLogsThemInAgain
     EXPECT_TRUE(DataManager::isSubscribed(shown.feed(), QStringLiteral("209")));
     EXPECT_TRUE(shown.connection().isReconnectCheckArmed());
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-19")).size() == iProbes + 1; }, 3000));
-    EXPECT_TRUE(broker.webRequests(QStringLiteral("-19")).last().startsWith(
-        QStringLiteral("64=-19|67=U1|396=GRP7|397=|GroupCode=|4=TOKEN-1|-100=PDB=conn|-104=OMC|-103=|-105=|-50=10.0.0.2|-139=19|")))
+    EXPECT_TRUE(
+        broker.webRequests(QStringLiteral("-19"))
+            .last()
+            .startsWith(QStringLiteral(
+                "64=-19|67=U1|396=GRP7|397=|GroupCode=|4=TOKEN-1|-100=PDB=conn|-104=OMC|-103=|-105=|-50=10.0.0.2|-139=19|")))
         << broker.webRequests(QStringLiteral("-19")).last().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return currentUser() && currentUser()->isBroadcastPortConnect(); }, 5000));
     EXPECT_EQ(broker.interactive().connectionCount(), 2);
@@ -496,7 +508,8 @@ TEST_F(MarketWatchSession, AFailedSocketReloginBreaksTheConnection)
     closeAllPopups();
     standin::MarketWatchBrokerScript(broker).answerReloginsWith(QStringLiteral("10000"), QStringLiteral("10005"));
     resume();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage() == QStringLiteral("Connection broken. Kindly re-login"); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return shownMessage() == QStringLiteral("Connection broken. Kindly re-login"); }, 5000));
     EXPECT_TRUE(loggedOut());
 }
 
@@ -642,15 +655,15 @@ TEST_P(MarketWatchRows, ALoginShowsTheDefaultProfileAndAProfileChangeSwapsTheStr
     ASSERT_EQ(screen->watchList()->count(), 1);
     EXPECT_EQ(row(0).oScrip()->getTokenNo(), 35001);
     // Lite mode has no stream to stop: only the new list is asked for.
-    const QStringList expected = streaming() ? QStringList{QStringLiteral("stop 1=1$7=22|1=3$7=500112"),
-                                                           QStringLiteral("start 1=2$7=35001")}
-                                             : QStringList{QStringLiteral("start 1=2$7=35001")};
+    const QStringList expected =
+        streaming() ? QStringList{QStringLiteral("stop 1=1$7=22|1=3$7=500112"), QStringLiteral("start 1=2$7=35001")}
+                    : QStringList{QStringLiteral("start 1=2$7=35001")};
     ASSERT_TRUE(QTest::qWaitFor([&] { return touchlinesSince(iBefore).size() >= expected.size(); }, 5000));
     EXPECT_EQ(touchlinesSince(iBefore).mid(0, expected.size()), expected);
     if (streaming()) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return broker.subscribedEntries(broker.broadcast()) ==
-                                                 QStringList{QStringLiteral("1=2$7=35001")}; },
-                                    3000))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return broker.subscribedEntries(broker.broadcast()) == QStringList{QStringLiteral("1=2$7=35001")}; },
+            3000))
             << "the old stream ended on the broker";
     }
     EXPECT_TRUE(rowsMove());
@@ -682,10 +695,9 @@ TEST_P(MarketWatchRows, BackgroundAndForegroundRunTheWholeReturn)
         EXPECT_EQ(socketRequests(broker.broadcast(), QStringLiteral("101")), 2);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return std::any_of(broker.touchlineSubscriptions.cbegin() + iAfterStop,
-                                   broker.touchlineSubscriptions.cend(), [](const auto &subscription) {
-                                       return subscription.iOperation == 1 && subscription.bBroadcastSocket;
-                                   });
+                return std::any_of(
+                    broker.touchlineSubscriptions.cbegin() + iAfterStop, broker.touchlineSubscriptions.cend(),
+                    [](const auto &subscription) { return subscription.iOperation == 1 && subscription.bBroadcastSocket; });
             },
             5000))
             << "206 on the new broadcast connection";
@@ -693,9 +705,8 @@ TEST_P(MarketWatchRows, BackgroundAndForegroundRunTheWholeReturn)
         EXPECT_EQ(broker.subscribedEntries(broker.broadcast()),
                   (QStringList{QStringLiteral("1=1$7=22"), QStringLiteral("1=3$7=500112")}));
     } else {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return touchlinesSince(iAfterStop).contains(
-                                                     QStringLiteral("start 1=1$7=22|1=3$7=500112")); },
-                                    5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return touchlinesSince(iAfterStop).contains(QStringLiteral("start 1=1$7=22|1=3$7=500112")); }, 5000));
     }
     EXPECT_EQ(screen->shownProfileId(), QStringLiteral("P2"));
     app.dataReceived = 0;
@@ -719,9 +730,8 @@ TEST_P(MarketWatchRows, NetworkLossAndReturnRestartTheStream)
     EXPECT_EQ(shownMessage(), QStringLiteral("Connection available. Re-establishing connection."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return currentUser() && currentUser()->isBroadcastPortConnect(); }, 5000));
     EXPECT_EQ(socketRequests(broker.broadcast(), QStringLiteral("101")), 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return touchlinesSince(iBefore).contains(
-                                             QStringLiteral("start 1=1$7=22|1=3$7=500112")); },
-                                5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return touchlinesSince(iBefore).contains(QStringLiteral("start 1=1$7=22|1=3$7=500112")); }, 5000));
     EXPECT_TRUE(broker.touchlineSubscriptions.last().bBroadcastSocket);
     EXPECT_TRUE(rowsMove());
 }

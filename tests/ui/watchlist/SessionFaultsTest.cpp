@@ -169,20 +169,18 @@ protected:
     {
         if (!app.oOrderList || book().getOrderList()->count() != broker.orderDesk.orders().size())
             return false;
-        return std::all_of(broker.orderDesk.orders().cbegin(), broker.orderDesk.orders().cend(),
-                           [this](const DeskOrder &order) {
-                               const OrderDetails *shown = book().orderRow(order.sGatewayOrderNo);
-                               return shown && shown->iOrderStatus() == order.iStatus &&
-                                      shown->iPendingQty() == order.pending() &&
-                                      shown->oIOrder()->getQuantity() == order.iQuantity;
-                           });
+        return std::all_of(
+            broker.orderDesk.orders().cbegin(), broker.orderDesk.orders().cend(), [this](const DeskOrder &order) {
+                const OrderDetails *shown = book().orderRow(order.sGatewayOrderNo);
+                return shown && shown->iOrderStatus() == order.iStatus && shown->iPendingQty() == order.pending() &&
+                       shown->oIOrder()->getQuantity() == order.iQuantity;
+            });
     }
     qsizetype touchlineStartsOnBroadcast() const
     {
-        return std::count_if(broker.touchlineSubscriptions.cbegin(), broker.touchlineSubscriptions.cend(),
-                             [](const auto &subscription) {
-                                 return subscription.iOperation == 1 && subscription.bBroadcastSocket;
-                             });
+        return std::count_if(
+            broker.touchlineSubscriptions.cbegin(), broker.touchlineSubscriptions.cend(),
+            [](const auto &subscription) { return subscription.iOperation == 1 && subscription.bBroadcastSocket; });
     }
     int socketRequests(standin::FrameSocketStandIn &server, const QString &sCode) const
     {
@@ -244,8 +242,7 @@ TEST_F(SessionFaults, ABroadcastSocketClosedByTheServerIsMarkedAndTheResumeTakes
     // web server, then opens and logs in both sockets its own way; the mark goes with a quote.
     resume();
     EXPECT_FALSE(screen->connection().isLinkRecovering());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return broker.broadcast().connectionCount() == 2 && bothSocketsLoggedIn(); },
-                                5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return broker.broadcast().connectionCount() == 2 && bothSocketsLoggedIn(); }, 5000));
     EXPECT_EQ(socketRequests(broker.interactive(), QStringLiteral("255")), 2);
     EXPECT_EQ(socketRequests(broker.broadcast(), QStringLiteral("101")), 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return touchlineStartsOnBroadcast() == 2; }, 5000))
@@ -322,8 +319,10 @@ TEST_F(SessionFaults, GarbageAndACorruptFrameCostOnlyTheCorruptFrame)
     QStringList seen;
     QObject::connect(&row(), &MWRObject::sLTPChanged, screen.get(), [&] { seen.append(row().sLTP()); });
     const QStringList entries = broker.subscribedEntries(server);
-    const auto frame = [&](int iTick) { return server.frameOf(standin::SessionBroker::forServer(server,
-        {standin::SessionBroker::touchlineMessage(entries, iTick)})); };
+    const auto frame = [&](int iTick) {
+        return server.frameOf(
+            standin::SessionBroker::forServer(server, {standin::SessionBroker::touchlineMessage(entries, iTick)}));
+    };
     const int iBefore = 500000, iCorrupt = 600000, iAfter = 700000;
     QByteArray garbage = standin::FrameSocketStandIn::garbage(64, 7);
     garbage.replace('\x05', 'x');
@@ -348,8 +347,8 @@ TEST_F(SessionFaults, AResumeProbeThatNeverEndsTimesOutAndTheScreenSaysTheConnec
     ASSERT_TRUE(openSession());
     // Both the probe and its resend stay unanswered far beyond the time-out.
     for (int i = 0; i < 2; ++i)
-        broker.queueWebReply(QStringLiteral("-19"), standin::ScriptedReply::enciphered(QStringLiteral("1$Daily|"))
-                                                        .delayed(5000));
+        broker.queueWebReply(QStringLiteral("-19"),
+                             standin::ScriptedReply::enciphered(QStringLiteral("1$Daily|")).delayed(5000));
     const qsizetype iProbes = broker.webRequests(QStringLiteral("-19")).size();
     resume();
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-19")).size() == iProbes + 1; }, 3000));
@@ -358,8 +357,8 @@ TEST_F(SessionFaults, AResumeProbeThatNeverEndsTimesOutAndTheScreenSaysTheConnec
     EXPECT_EQ(app.openPopupCount(), 0);
     clock.advance(MarketWatchConnection::ProbeRetryMs);
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.webRequests(QStringLiteral("-19")).size() == iProbes + 2; }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage() == QStringLiteral("Connection broken. Kindly re-login"); },
-                                3000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return shownMessage() == QStringLiteral("Connection broken. Kindly re-login"); }, 3000))
         << shownMessage().toStdString();
     EXPECT_FALSE(currentUser()) << "the session ends";
     EXPECT_EQ(app.viewStack()->activeViewName(), QStringLiteral("Login"));
@@ -554,7 +553,7 @@ TEST_F(LostLink, AnOrderWhileTheLinkIsDownIsRefusedAndOneSentJustBeforeTheLossIs
     ASSERT_TRUE(openSession());
     // Asked while the link is up, confirmed once it is down.
     std::unique_ptr<OrderEntryGCB> asked = filledEntry(QStringLiteral("25"));
-    asked->txtPrice->setText(QStringLiteral("100.10"));  // on the tick its quotes bring
+    asked->txtPrice->setText(QStringLiteral("100.10")); // on the tick its quotes bring
     asked->btnSubmit_clickHandler();
     QPointer<ConfirmationAlertsCB> question = openConfirmation();
     ASSERT_TRUE(question) << shownMessage().toStdString();

@@ -11,8 +11,7 @@ namespace {
 class LinkRecovery : public ::testing::Test
 {
 protected:
-    LinkRecovery()
-        : recovery(clock, {[this] { note("down"); }, [this] { note("attempt"); }, [this] { note("giveUp"); }})
+    LinkRecovery() : recovery(clock, {[this] { note("down"); }, [this] { note("attempt"); }, [this] { note("giveUp"); }})
     {
         QObject::connect(&recovery, &SocketLinkRecovery::liveChanged, &recovery,
                          [this] { note(recovery.isLive() ? "live" : "notLive"); });
@@ -54,7 +53,7 @@ TEST_F(LinkRecovery, OneLossGivesThreeAttemptsOneTwoAndFourSecondsApartThenTheRe
 TEST_F(LinkRecovery, AReloginEndsTheRecoveryAndOnlyTheQuoteAfterItMakesTheLinkLive)
 {
     recovery.linkLost();
-    recovery.quoteReceived();  // a quote of the lost link, still on its way
+    recovery.quoteReceived(); // a quote of the lost link, still on its way
     clock.advance(1000);
     ASSERT_TRUE(recovery.isAttempting());
     recovery.reloggedIn();

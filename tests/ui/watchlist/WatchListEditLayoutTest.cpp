@@ -21,8 +21,8 @@ class WatchListEditLayout : public standin::ScreenTest
 protected:
     WatchListEditLayout()
     {
-        screen = standin::createQmlFile<MarketWatchCB>(
-            engine, QUrl(QStringLiteral("qrc:/Tavix/ui/watchlist/MarketWatch.qml")));
+        screen =
+            standin::createQmlFile<MarketWatchCB>(engine, QUrl(QStringLiteral("qrc:/Tavix/ui/watchlist/MarketWatch.qml")));
         EXPECT_TRUE(screen);
         if (!screen)
             return;

@@ -57,12 +57,11 @@ protected:
     {
         BrokerScreenTest::SetUp();
         broker.loginReply.withoutSecondFactor();
-        broker.loginReply.profiles = {
-            QStringLiteral("61=2|83=101|84=MAIN|36=2|1=1$7=22|1=1$7=26"),
-            QStringLiteral("83=102|84=FULL|36=20|") + instruments(5000, 20),
-            QStringLiteral("83=103|84=NEARLY|36=19|") + instruments(6000, 19),
-            QStringLiteral("83=104|84=SINGLE|36=1|1=1$7=700"),
-            QStringLiteral("83=105|84=DEFAULT|-84=1|36=2|1=1$7=22|1=1$7=800")};
+        broker.loginReply.profiles = {QStringLiteral("61=2|83=101|84=MAIN|36=2|1=1$7=22|1=1$7=26"),
+                                      QStringLiteral("83=102|84=FULL|36=20|") + instruments(5000, 20),
+                                      QStringLiteral("83=103|84=NEARLY|36=19|") + instruments(6000, 19),
+                                      QStringLiteral("83=104|84=SINGLE|36=1|1=1$7=700"),
+                                      QStringLiteral("83=105|84=DEFAULT|-84=1|36=2|1=1$7=22|1=1$7=800")};
         broker.iStreamPeriod = 40;
         app.registerPopupForm(QStringLiteral("SymbolLookupPopup"), [] { return new PopupCB; });
         app.registerPopupForm(QStringLiteral("ProfilePopUp"), [] { return new PopupCB; });
@@ -74,8 +73,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const User *user = currentUser();
-                return user && user->isLogonSuccess() && user->isIntractivePortConnect()
-                       && user->isBroadcastPortConnect();
+                return user && user->isLogonSuccess() && user->isIntractivePortConnect() && user->isBroadcastPortConnect();
             },
             5000));
         screen = std::make_unique<MarketWatchCB>();
@@ -256,12 +254,12 @@ TEST_F(WatchListEditing, EditsOfAnExistingProfileAloneAreSavedAndTheStoredListFo
     EXPECT_TRUE(screen->isScripReOrderMode());
     EXPECT_TRUE((*rows().at(0))->bReorderScripsVisible());
     EXPECT_FALSE((*rows().at(0))->bDeleteScripVisible());
-    deleteRow(0);  // no delete listening with the reorder tool
+    deleteRow(0); // no delete listening with the reorder tool
     EXPECT_EQ(rowTokens(), QStringList({"22", "26"}));
     screen->moveScrip(1, 0);
     EXPECT_EQ(rowTokens(), QStringList({"26", "22"}));
-    broker.queueWebReply(QStringLiteral("-15"), standin::ScriptedReply::enciphered(
-                                                      QStringLiteral("0^^83=101|84=MAIN|36=0")).delayed(200));
+    broker.queueWebReply(QStringLiteral("-15"),
+                         standin::ScriptedReply::enciphered(QStringLiteral("0^^83=101|84=MAIN|36=0")).delayed(200));
     confirmSave();
     EXPECT_EQ(tokensOf(*stored(QStringLiteral("101"))), QStringList({"22", "26"}));
     ASSERT_TRUE(waitForMessage(QStringLiteral("Scrip added successfully.")));
@@ -329,8 +327,7 @@ TEST_F(WatchListEditing, ARefusedOrFailedSaveKeepsTheStoredProfileAndReturnsToTh
         broker.queueWebReply(QStringLiteral("-15"), failure.reply);
         confirmSave();
         ASSERT_TRUE(waitForMessage(QStringLiteral("Failed to save Profile.")))
-            << (app.lastAlert() ? app.lastAlert()->message().toStdString() : "none") << " popups "
-            << app.openPopupCount();
+            << (app.lastAlert() ? app.lastAlert()->message().toStdString() : "none") << " popups " << app.openPopupCount();
         closeAllPopups();
         EXPECT_EQ(tokensOf(*stored(QStringLiteral("101"))), QStringList({"22", "26"}));
         EXPECT_TRUE(screen->isProfileEditMode());
@@ -457,8 +454,8 @@ TEST_F(WatchListEditing, DirectAddsFromTheHeaderLookupBuildOnTheAddsOnTheirWay)
     screen->btnMarketLookup_clickHandler();
 
     // Two adds before the first reply: the second carries both; the first again is refused.
-    broker.queueWebReply(QStringLiteral("-15"), standin::ScriptedReply::enciphered(
-                                                      QStringLiteral("0^^83=101|84=MAIN|36=0")).delayed(300));
+    broker.queueWebReply(QStringLiteral("-15"),
+                         standin::ScriptedReply::enciphered(QStringLiteral("0^^83=101|84=MAIN|36=0")).delayed(300));
     lookupAdds(3045);
     lookupAdds(3045);
     EXPECT_EQ(app.lastAlert() ? app.lastAlert()->message() : QString(), QStringLiteral("Scrip already exists in profile."));
@@ -469,7 +466,7 @@ TEST_F(WatchListEditing, DirectAddsFromTheHeaderLookupBuildOnTheAddsOnTheirWay)
     EXPECT_TRUE(saves().at(0).contains(QStringLiteral("|36=3|1=1$7=22|1=1$7=26|1=1$7=3045"))) << saves().at(0).toStdString();
     EXPECT_TRUE(saves().at(1).contains(QStringLiteral("|36=4|1=1$7=22|1=1$7=26|1=1$7=3045|1=1$7=2885")))
         << saves().at(1).toStdString();
-    QTest::qWait(500);  // both replies, the delayed first one last
+    QTest::qWait(500); // both replies, the delayed first one last
     EXPECT_EQ(rows().count(), 4);
     EXPECT_EQ(takeMessage(), QStringLiteral("Scrip added successfully."));
     EXPECT_EQ(tokensOf(*stored(QStringLiteral("101"))), QStringList({"22", "26", "3045", "2885"}));
@@ -496,8 +493,8 @@ TEST_F(WatchListEditing, AProfileUpdateWhileEditingKeepsTheEditsAndTakesInWhatIt
 {
     // A direct add from the header lookup whose saved reply comes once edit mode has begun.
     screen->btnMarketLookup_clickHandler();
-    broker.queueWebReply(QStringLiteral("-15"), standin::ScriptedReply::enciphered(
-                                                      QStringLiteral("0^^83=101|84=MAIN|36=0")).delayed(300));
+    broker.queueWebReply(QStringLiteral("-15"),
+                         standin::ScriptedReply::enciphered(QStringLiteral("0^^83=101|84=MAIN|36=0")).delayed(300));
     lookupAdds(3045);
     screen->editProfile();
     deleteRow(0);

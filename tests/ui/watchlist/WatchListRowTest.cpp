@@ -46,8 +46,8 @@ protected:
         content.setParentItem(&list);
         for (const char *symbol : {"ACC", "BEL", "CIPLA"})
             addRow(symbol, 1);
-        for (const QString &type : {CustomEvent::BEST_FIVE_START, CustomEvent::BEST_FIVE_STOP,
-                                    CustomEvent::NEW_ORDER, CustomEvent::CHARTS})
+        for (const QString &type :
+             {CustomEvent::BEST_FIVE_START, CustomEvent::BEST_FIVE_STOP, CustomEvent::NEW_ORDER, CustomEvent::CHARTS})
             EventTarget::addEventListener(&stage, type, [this](CustomEvent &event) {
                 heard.push_back({event.type(), event.oData.value<QObject *>(), event.oSource, event.oAdditionalData});
             });
@@ -55,11 +55,9 @@ protected:
 
     MarketWatchRendererCB &addRow(const char *symbol, int iSegment)
     {
-        auto scrip = Scrip::createScrip(QStringLiteral("1=%1$7=%2$31=%3$32=EQ")
-                                            .arg(iSegment)
-                                            .arg(records.size() + 100)
-                                            .arg(QLatin1StringView(symbol)),
-                                        QStringLiteral("$"));
+        auto scrip = Scrip::createScrip(
+            QStringLiteral("1=%1$7=%2$31=%3$32=EQ").arg(iSegment).arg(records.size() + 100).arg(QLatin1StringView(symbol)),
+            QStringLiteral("$"));
         auto record = std::make_shared<MWRObject>();
         record->setOScrip(scrip);
         record->setSBuyPrice(QStringLiteral("101.05"));
@@ -316,8 +314,8 @@ TEST_F(WatchListRowTest, FirstHidingClosesNothingLaterOnesClosePanels)
 
 TEST_F(WatchListRowTest, TickDirectionFollowsTheRecord)
 {
-    const std::array<std::pair<int, std::pair<bool, bool>>, 4> steps = {{
-        {5, {false, true}}, {-2, {true, false}}, {0, {false, false}}, {1, {false, true}}}};
+    const std::array<std::pair<int, std::pair<bool, bool>>, 4> steps = {
+        {{5, {false, true}}, {-2, {true, false}}, {0, {false, false}}, {1, {false, true}}}};
     for (const auto &[iChange, flags] : steps) {
         records[0]->setIChange(iChange);
         EXPECT_EQ(view(0).bRed(), flags.first) << iChange;
@@ -339,8 +337,12 @@ TEST_F(WatchListRowTest, DepthPanelLinesBySegment)
         bool bOpenInterest;
         bool bTER;
     };
-    for (const Case &c : std::vector<Case>{{1, false, false}, {2, true, true}, {4, true, false}, {13, true, true},
-                                           {21, true, false}, {22, false, false}}) {
+    for (const Case &c : std::vector<Case>{{1, false, false},
+                                           {2, true, true},
+                                           {4, true, false},
+                                           {13, true, true},
+                                           {21, true, false},
+                                           {22, false, false}}) {
         MarketWatchRendererCB &row = addRow("X", c.iSegment);
         EXPECT_EQ(row.openInterestShown(), c.bOpenInterest) << c.iSegment;
         EXPECT_EQ(row.terShown(), c.bTER) << c.iSegment;
@@ -371,9 +373,10 @@ TEST(WatchRowLook, SizesByDensityAndTallestRow)
 
 TEST(WatchRowLook, NewsColoursBothWays)
 {
-    const std::vector<std::pair<QString, QRgb>> words = {
-        {QStringLiteral("BLUE"), 0x0033FF}, {QStringLiteral("RED"), 0xFF0000}, {QStringLiteral("GREEN"), 0x00FF00},
-        {QStringLiteral("WHITE"), 0xFFFFFF}};
+    const std::vector<std::pair<QString, QRgb>> words = {{QStringLiteral("BLUE"), 0x0033FF},
+                                                         {QStringLiteral("RED"), 0xFF0000},
+                                                         {QStringLiteral("GREEN"), 0x00FF00},
+                                                         {QStringLiteral("WHITE"), 0xFFFFFF}};
     for (const auto &[word, rgb] : words) {
         EXPECT_EQ(NewsIndicatorColours::colourOf(word), QColor::fromRgb(rgb)) << word.toStdString();
         EXPECT_EQ(NewsIndicatorColours::wordOf(QColor::fromRgb(rgb)), word);
@@ -426,7 +429,10 @@ TEST_F(WatchListRowTest, ItemMenuRowsByNewsPermission)
         for (const char *name : {"btnBuy", "btnSell", "btnB5", "btnChart", "btnNews", "btnClose"}) {
             QQuickItem *button = standin::itemNamed(row.get(), QString::fromLatin1(name));
             if (button && button->isVisible())
-                shown << QStringLiteral("%1@%2,%3").arg(QLatin1StringView(name)).arg(qRound(button->x())).arg(qRound(button->y()));
+                shown << QStringLiteral("%1@%2,%3")
+                             .arg(QLatin1StringView(name))
+                             .arg(qRound(button->x()))
+                             .arg(qRound(button->y()));
         }
         return shown;
     };

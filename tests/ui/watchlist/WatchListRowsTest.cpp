@@ -14,7 +14,6 @@ std::shared_ptr<Scrip> instrument(int iSegment, int iToken, int iInstrumentId = 
     return scrip;
 }
 
-
 class WatchListRowsTest : public ::testing::Test
 {
 protected:
@@ -62,12 +61,11 @@ TEST_F(WatchListRowsTest, TickDirectionAndScaledFields)
         const char *sLTP;
     };
     const Step steps[] = {
-        {"1=1|7=22|8=10050", 1, "100.50"},   // the first positive price of a fresh row
-        {"1=1|7=22|8=10050", 0, "100.50"},   // equal
-        {"1=1|7=22|8=10000", -1, "100.00"},
-        {"1=1|7=22|79=500", -1, "100.00"},   // no tag 8: the tick stays
-        {"1=1|7=22|8=-25", -1, "-0.25"},     // negative: shown signed, counts as 0 for the tick
-        {"1=1|7=22|8=0", 1, "0.00"},         // the shown negative price reads below 0
+        {"1=1|7=22|8=10050", 1, "100.50"},                                     // the first positive price of a fresh row
+        {"1=1|7=22|8=10050", 0, "100.50"},                                     // equal
+        {"1=1|7=22|8=10000", -1, "100.00"}, {"1=1|7=22|79=500", -1, "100.00"}, // no tag 8: the tick stays
+        {"1=1|7=22|8=-25", -1, "-0.25"}, // negative: shown signed, counts as 0 for the tick
+        {"1=1|7=22|8=0", 1, "0.00"},     // the shown negative price reads below 0
     };
     for (const Step &s : steps) {
         rows.processMarketWatchResponse(QString::fromLatin1(s.record));
@@ -94,8 +92,7 @@ TEST_F(WatchListRowsTest, CurrencyFutureComparesOnTheWireScale)
     load({instrument(13, 7)});
     rows.processMarketWatchResponse(QStringLiteral("1=13|7=7|8=612345670"));
     EXPECT_EQ(row(0).sLTP(), QStringLiteral("61.2345"));
-    const std::pair<const char *, int> cases[] = {
-        {"612345000", 0}, {"612345001", 1}, {"612344999", -1}};
+    const std::pair<const char *, int> cases[] = {{"612345000", 0}, {"612345001", 1}, {"612344999", -1}};
     for (const auto &[price, change] : cases) {
         rows.processMarketWatchResponse(QStringLiteral("1=13|7=7|8=") + QString::fromLatin1(price));
         EXPECT_EQ(row(0).iChange(), change) << price;

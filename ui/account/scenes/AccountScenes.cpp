@@ -32,17 +32,16 @@ void showFunds(QQuickItem *root)
 void showPurchasePower(QQuickItem *root)
 {
     if (auto *pane = paneOf<PurcahsePowerGCB>(root))
-        pane->successPurchasePowerCallBack(
-            QStringLiteral("50,000|150|50,150|3|0|1,250.50|12,000|8,500|-0.01|0|0"));
+        pane->successPurchasePowerCallBack(QStringLiteral("50,000|150|50,150|3|0|1,250.50|12,000|8,500|-0.01|0|0"));
 }
 
 void showHoldings(QQuickItem *root)
 {
     if (auto *pane = paneOf<HoldingsGCB>(root))
-        pane->successCallBack(QStringLiteral(
-            "1|2885|NSE|RELIANCE|24500|100|245.00|0|0|0|0|0|0|100|0|100|250.10|25010|24500|25010|510$"
-            "3|532540|BSE|TCS|36000|10|3600.00|0|0|0|0|0|0|10|0|10|3550.00|35500|36000|35500|-500$"
-            "1|1594|NSE|INFOSYS|"));
+        pane->successCallBack(
+            QStringLiteral("1|2885|NSE|RELIANCE|24500|100|245.00|0|0|0|0|0|0|100|0|100|250.10|25010|24500|25010|510$"
+                           "3|532540|BSE|TCS|36000|10|3600.00|0|0|0|0|0|0|10|0|10|3550.00|35500|36000|35500|-500$"
+                           "1|1594|NSE|INFOSYS|"));
 }
 
 } // namespace
@@ -62,11 +61,17 @@ TAVIX_SCENES(table)
     };
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
             for (const Screen &screen : screens)
-                table.push_back({QString::fromUtf8(screen.name) + theme, sceneFile(screen.file), look, d.densityClass,
-                                 d.dpi, d.size, {}, screen.arrange});
+                table.push_back({QString::fromUtf8(screen.name) + theme,
+                                 sceneFile(screen.file),
+                                 look,
+                                 d.densityClass,
+                                 d.dpi,
+                                 d.size,
+                                 {},
+                                 screen.arrange});
         }
     }
 }

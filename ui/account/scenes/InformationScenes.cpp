@@ -57,19 +57,19 @@ void showExchangeMessages(QQuickItem *root)
         pane->exchanges()->append(QStringLiteral("NSE CASH"), QStringLiteral("NSE CASH"));
         pane->exchanges()->append(QStringLiteral("NSE DERIVATIVES"), QStringLiteral("NSE DERIVATIVES"));
         pane->chooseExchange(0);
-        pane->successExchangeMessagesCallBack(QStringLiteral(
-            "05-03-2014 09:00:01$Trading in XYZ halted~resumes at 10:00~see circular 123$NSE|"
-            "05-03-2014 09:30:00$Market open for normal session$NSE|"
-            "05-03-2014 11:12:40$Price band of ABC revised to 10%$NSE|"));
+        pane->successExchangeMessagesCallBack(
+            QStringLiteral("05-03-2014 09:00:01$Trading in XYZ halted~resumes at 10:00~see circular 123$NSE|"
+                           "05-03-2014 09:30:00$Market open for normal session$NSE|"
+                           "05-03-2014 11:12:40$Price band of ABC revised to 10%$NSE|"));
     }
 }
 
 void showBrokerMessages(QQuickItem *root)
 {
     if (auto *pane = paneOf<MessagesBrokerMsgGCB>(root))
-        pane->successBrokerMsgCallBack(QStringLiteral(
-            "Margin call$05-03-2014 10:00$Please top up your margin before 15:00.$Risk desk$Alert$New|"
-            "Holiday$04-03-2014 18:30$Markets remain closed on Friday.$Operations$Notice$Read|"));
+        pane->successBrokerMsgCallBack(
+            QStringLiteral("Margin call$05-03-2014 10:00$Please top up your margin before 15:00.$Risk desk$Alert$New|"
+                           "Holiday$04-03-2014 18:30$Markets remain closed on Friday.$Operations$Notice$Read|"));
 }
 
 void showLinks(QQuickItem *root)
@@ -87,8 +87,9 @@ void showLinks(QQuickItem *root)
 void showMembership(QQuickItem *root)
 {
     if (auto *pane = paneOf<MembershipDetailsGCB>(root))
-        pane->SuccessCallBack(QStringLiteral("NSE$Capital Market$INB231234567|NSE$Futures & Options$INF231234567|"
-                                             "BSE$Capital Market$INB011234567|MCX$Commodity Derivatives$MCX/TCM/CORP/0123|"));
+        pane->SuccessCallBack(
+            QStringLiteral("NSE$Capital Market$INB231234567|NSE$Futures & Options$INF231234567|"
+                           "BSE$Capital Market$INB011234567|MCX$Commodity Derivatives$MCX/TCM/CORP/0123|"));
 }
 
 void backOfficeSettings()
@@ -134,8 +135,8 @@ TAVIX_SCENES(table)
     };
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
             for (const Screen &screen : screens) {
                 std::function<void()> setup;
                 if (screen.setup)
@@ -143,8 +144,8 @@ TAVIX_SCENES(table)
                 std::function<void(QQuickItem *)> arrange;
                 if (screen.arrange)
                     arrange = screen.arrange;
-                table.push_back({QString::fromUtf8(screen.name) + theme, sceneFile(screen.file), look, d.densityClass,
-                                 d.dpi, d.size, setup, arrange});
+                table.push_back({QString::fromUtf8(screen.name) + theme, sceneFile(screen.file), look, d.densityClass, d.dpi,
+                                 d.size, setup, arrange});
             }
         }
     }

@@ -36,14 +36,14 @@ AddendumsNoticeGCB *openNotices(TavixCB &app, const QStringList &records)
     return popup ? popup->pager() : nullptr;
 }
 
-const QString kTermsNotice = QStringLiteral(
-    "N1~Revised risk disclosure~<b>Please read</b> the revised risk disclosure for derivatives.<br>"
-    "<ul><li>Margins may change intraday.</li><li>Positions can be squared off without notice.</li></ul>"
-    "<font color=\"#B00020\">Trading in derivatives carries a high risk.</font>~0~~1~"
-    "I have read and understood the risk disclosure");
-const QString kLogOffNotice = QStringLiteral(
-    "N2~Updated terms of use~The terms of use have changed. Rejecting them ends this session.~1~"
-    "Rejecting the terms logs you off. Do you want to continue?~0~");
+const QString kTermsNotice =
+    QStringLiteral("N1~Revised risk disclosure~<b>Please read</b> the revised risk disclosure for derivatives.<br>"
+                   "<ul><li>Margins may change intraday.</li><li>Positions can be squared off without notice.</li></ul>"
+                   "<font color=\"#B00020\">Trading in derivatives carries a high risk.</font>~0~~1~"
+                   "I have read and understood the risk disclosure");
+const QString kLogOffNotice =
+    QStringLiteral("N2~Updated terms of use~The terms of use have changed. Rejecting them ends this session.~1~"
+                   "Rejecting the terms logs you off. Do you want to continue?~0~");
 
 } // namespace
 
@@ -55,7 +55,13 @@ TAVIX_SCENES(table)
             const QString suffix =
                 (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
             const auto add = [&](const char *name, std::function<void(TavixCB &)> open) {
-                table.push_back({QLatin1String(name) + suffix, overLogin, look, d.densityClass, d.dpi, d.size, {},
+                table.push_back({QLatin1String(name) + suffix,
+                                 overLogin,
+                                 look,
+                                 d.densityClass,
+                                 d.dpi,
+                                 d.size,
+                                 {},
                                  withApplication(std::move(open))});
             };
             add("changepwdg", [](TavixCB &app) {

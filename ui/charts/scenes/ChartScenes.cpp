@@ -61,16 +61,26 @@ TAVIX_SCENES(table)
     for (const SceneDensity &d : SceneRegistry::densities()) {
         const QSize landscape(d.size.height(), d.size.width());
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
-            table.push_back({QStringLiteral("chartscripg_area") + theme, scene, look, d.densityClass, d.dpi, landscape,
-                             {}, withApplication([](TavixCB &app) {
-                                 showChart(app, qobject_cast<QQuickItem *>(app.parent()), false);
-                             })});
-            table.push_back({QStringLiteral("chartscripg_candlestick") + theme, scene, look, d.densityClass, d.dpi,
-                             landscape, {}, withApplication([](TavixCB &app) {
-                                 showChart(app, qobject_cast<QQuickItem *>(app.parent()), true);
-                             })});
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back(
+                {QStringLiteral("chartscripg_area") + theme,
+                 scene,
+                 look,
+                 d.densityClass,
+                 d.dpi,
+                 landscape,
+                 {},
+                 withApplication([](TavixCB &app) { showChart(app, qobject_cast<QQuickItem *>(app.parent()), false); })});
+            table.push_back(
+                {QStringLiteral("chartscripg_candlestick") + theme,
+                 scene,
+                 look,
+                 d.densityClass,
+                 d.dpi,
+                 landscape,
+                 {},
+                 withApplication([](TavixCB &app) { showChart(app, qobject_cast<QQuickItem *>(app.parent()), true); })});
         }
     }
 }

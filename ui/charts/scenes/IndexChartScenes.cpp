@@ -78,10 +78,16 @@ TAVIX_SCENES(table)
     for (const SceneDensity &d : SceneRegistry::densities()) {
         const QSize landscape(d.size.height(), d.size.width());
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
-            table.push_back({QStringLiteral("indexinfochartsg") + theme, scene, look, d.densityClass, d.dpi, landscape,
-                             {}, withApplication([](TavixCB &app) { showIndexChart(app); })});
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back({QStringLiteral("indexinfochartsg") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             landscape,
+                             {},
+                             withApplication([](TavixCB &app) { showIndexChart(app); })});
         }
     }
 }

@@ -20,8 +20,9 @@ void fullMenuSettings()
 
 QString themeName(ThemeLook look)
 {
-    return look == ThemeLook::Vorn ? QStringLiteral("vorn")
-         : look == ThemeLook::Tarsk ? QStringLiteral("tarsk") : QStringLiteral("default");
+    return look == ThemeLook::Vorn    ? QStringLiteral("vorn")
+           : look == ThemeLook::Tarsk ? QStringLiteral("tarsk")
+                                      : QStringLiteral("default");
 }
 
 } // namespace
@@ -39,10 +40,22 @@ TAVIX_SCENES(table)
                              fullMenuSettings, openMenu});
             if (look == ThemeLook::Tarsk)
                 continue; // the controls look as in the default theme
-            table.push_back({QStringLiteral("dropdown_open_") + theme, dropdown, look, d.densityClass, d.dpi, d.size,
-                             {}, [](QQuickItem *root) { invokeOn(root, "exchangeDropdown", "openList"); }});
-            table.push_back({QStringLiteral("datepicker_") + theme, datePicker, look, d.densityClass, d.dpi, d.size,
-                             {}, [](QQuickItem *root) { invokeOn(root, "fromDate", "show"); }});
+            table.push_back({QStringLiteral("dropdown_open_") + theme,
+                             dropdown,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { invokeOn(root, "exchangeDropdown", "openList"); }});
+            table.push_back({QStringLiteral("datepicker_") + theme,
+                             datePicker,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { invokeOn(root, "fromDate", "show"); }});
         }
     }
 }

@@ -9,8 +9,14 @@ TAVIX_SCENES(table)
     const QString overLogin = sceneFile("ui/components/scenes/ShellPopupScene.qml");
     for (const SceneDensity &d : SceneRegistry::densities()) {
         const auto add = [&](const char *name, std::function<void(TavixCB &)> open) {
-            table.push_back({QStringLiteral("shell_") + QLatin1String(name) + d.suffix(), overLogin,
-                             ThemeLook::Default, d.densityClass, d.dpi, d.size, {}, withApplication(std::move(open))});
+            table.push_back({QStringLiteral("shell_") + QLatin1String(name) + d.suffix(),
+                             overLogin,
+                             ThemeLook::Default,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             withApplication(std::move(open))});
         };
         add("alert", [](TavixCB &app) { app.displayPopup(QStringLiteral("Your order has been placed successfully."), 1); });
         add("alert_error", [](TavixCB &app) { app.handleHTTPException(-102); });
@@ -18,7 +24,8 @@ TAVIX_SCENES(table)
             QString terms;
             for (int i = 1; i <= 14; ++i)
                 terms += QStringLiteral("%1. Orders placed outside market hours are queued and sent when the "
-                                        "exchange opens.\n").arg(i);
+                                        "exchange opens.\n")
+                             .arg(i);
             app.displayPopupScrollable(terms, 1);
         });
         add("confirmation", [](TavixCB &app) { app.displayConfirmation(QStringLiteral("Do you want to logout?")); });

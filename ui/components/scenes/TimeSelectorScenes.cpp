@@ -10,10 +10,16 @@ TAVIX_SCENES(table)
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
             const QString theme = look == ThemeLook::Vorn ? QStringLiteral("vorn") : QStringLiteral("default");
-            table.push_back({QStringLiteral("timeselector_") + theme + d.suffix(), overLogin, look, d.densityClass,
-                             d.dpi, d.size, {}, withApplication([](TavixCB &app) {
-                                 app.displayTimeSelector(QStringLiteral("09"), QStringLiteral("05"),
-                                                         QStringLiteral("00"), [](const QString &) {});
+            table.push_back({QStringLiteral("timeselector_") + theme + d.suffix(),
+                             overLogin,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             withApplication([](TavixCB &app) {
+                                 app.displayTimeSelector(QStringLiteral("09"), QStringLiteral("05"), QStringLiteral("00"),
+                                                         [](const QString &) {});
                              })});
         }
     }

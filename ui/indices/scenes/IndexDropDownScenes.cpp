@@ -44,10 +44,16 @@ TAVIX_SCENES(table)
     const QString scene = sceneFile("ui/indices/scenes/IndexDropDownScene.qml");
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
-            table.push_back({QStringLiteral("indexdropdowng_open") + theme, scene, look, d.densityClass, d.dpi, d.size,
-                             {}, &openIndices});
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back({QStringLiteral("indexdropdowng_open") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             &openIndices});
         }
     }
 }

@@ -29,9 +29,15 @@ void showIndices(QQuickItem *root, const char *listName, bool bChosenOnly)
     {
         const char *token, *description, *exchange;
     } offered[] = {
-        {"26000", "NIFTY 50", "NSE"},        {"26009", "NIFTY BANK", "NSE"},      {"1", "SENSEX", "BSE"},
-        {"26017", "INDIA VIX", "NSE"},        {"26037", "NIFTY FIN SERVICE", "NSE"}, {"2", "BSE 100", "BSE"},
-        {"26008", "NIFTY IT", "NSE"},         {"26002", "NIFTY MIDCAP 50", "NSE"}, {"3", "MCXCOMDEX", "MCX"},
+        {"26000", "NIFTY 50", "NSE"},
+        {"26009", "NIFTY BANK", "NSE"},
+        {"1", "SENSEX", "BSE"},
+        {"26017", "INDIA VIX", "NSE"},
+        {"26037", "NIFTY FIN SERVICE", "NSE"},
+        {"2", "BSE 100", "BSE"},
+        {"26008", "NIFTY IT", "NSE"},
+        {"26002", "NIFTY MIDCAP 50", "NSE"},
+        {"3", "MCXCOMDEX", "MCX"},
         {"26005", "NIFTY PHARMA WITH A LONG NAME", "NSE"},
     };
     std::vector<IndexObject> indices;
@@ -61,12 +67,24 @@ TAVIX_SCENES(table)
     const QString scene = sceneFile("ui/indices/scenes/IndexRowsScene.qml");
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
-            table.push_back({QStringLiteral("indexlistselectionrenderer") + theme, scene, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) { showIndices(root, "lstIndex", false); }});
-            table.push_back({QStringLiteral("indexlisteditrenderer") + theme, scene, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) { showIndices(root, "lstRearrangeIndexList", true); }});
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back({QStringLiteral("indexlistselectionrenderer") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showIndices(root, "lstIndex", false); }});
+            table.push_back({QStringLiteral("indexlisteditrenderer") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showIndices(root, "lstRearrangeIndexList", true); }});
         }
     }
 }

@@ -50,8 +50,8 @@ void openSelection(TavixCB &app, bool bReorder)
 {
     storeChosenIndices();
     // A session user whose login reply offered six indices; its login request finds no network.
-    auto *user = new User(QStringLiteral("AB1234"), QStringLiteral("Secret12"), QString(), QStringLiteral("M1"),
-                          QString(), Constants::VAL_MODE_LITE, Constants::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
+    auto *user = new User(QStringLiteral("AB1234"), QStringLiteral("Secret12"), QString(), QStringLiteral("M1"), QString(),
+                          Constants::VAL_MODE_LITE, Constants::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
     user->setIndexListString(QStringLiteral("1,26000,NIFTY,NIFTY 50,1#1,26009,BANKNIFTY,NIFTY BANK,0#"
                                             "8,1,SENSEX,S&P BSE SENSEX,1#1,26017,INDIAVIX,INDIA VIX,0#"
                                             "1,26037,FINNIFTY,NIFTY FINANCIAL SERVICES,0#8,12,BANKEX,S&P BSE BANKEX,0"));
@@ -89,14 +89,26 @@ TAVIX_SCENES(table)
     const QString overLogin = sceneFile("ui/components/scenes/ShellPopupScene.qml");
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
-            table.push_back({QStringLiteral("indexselection_select") + theme, overLogin, look, d.densityClass, d.dpi,
-                             d.size, {}, withApplication([](TavixCB &app) { openSelection(app, false); })});
-            table.push_back({QStringLiteral("indexselection_reorder") + theme, overLogin, look, d.densityClass, d.dpi,
-                             d.size, {}, withApplication([](TavixCB &app) { openSelection(app, true); })});
-            table.push_back({QStringLiteral("marketwatch_indexstrip") + theme, viewSceneFile(), look, d.densityClass,
-                             d.dpi, d.size, &storeChosenIndices, withView("ui/watchlist/MarketWatch.qml", &showStrip)});
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back({QStringLiteral("indexselection_select") + theme,
+                             overLogin,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             withApplication([](TavixCB &app) { openSelection(app, false); })});
+            table.push_back({QStringLiteral("indexselection_reorder") + theme,
+                             overLogin,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             withApplication([](TavixCB &app) { openSelection(app, true); })});
+            table.push_back({QStringLiteral("marketwatch_indexstrip") + theme, viewSceneFile(), look, d.densityClass, d.dpi,
+                             d.size, &storeChosenIndices, withView("ui/watchlist/MarketWatch.qml", &showStrip)});
         }
     }
 }

@@ -19,9 +19,9 @@ void settle()
     loop.exec();
 }
 
-const QString kPage = QStringLiteral(
-    "39=0|40=3|36=6|1=1$7=3045$31=SBIN$32=EQ|1=1$7=17971$31=SBICARD$32=EQ|1=1$7=21808$31=SBILIFE$32=EQ"
-    "|1=1$7=5174$31=SBIETFQLTY$32=EQ|1=1$7=2866$31=SBINEQWETF$32=EQ|1=1$7=11902$31=SBIGETS$32=EQ");
+const QString kPage =
+    QStringLiteral("39=0|40=3|36=6|1=1$7=3045$31=SBIN$32=EQ|1=1$7=17971$31=SBICARD$32=EQ|1=1$7=21808$31=SBILIFE$32=EQ"
+                   "|1=1$7=5174$31=SBIETFQLTY$32=EQ|1=1$7=2866$31=SBINEQWETF$32=EQ|1=1$7=11902$31=SBIGETS$32=EQ");
 
 // Delegates hang in the item tree of the list, not under the scene's objects.
 SymbolLookupResultRendererWithBuySellCB *selectedRow(QQuickItem *item)
@@ -70,12 +70,24 @@ TAVIX_SCENES(table)
     const QString scene = sceneFile("ui/instruments/scenes/SymbolLookupScene.qml");
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
-            table.push_back({QStringLiteral("symbollookup_results") + theme, scene, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) { showResults(root, false); }});
-            table.push_back({QStringLiteral("symbollookup_buysell") + theme, scene, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) { showResults(root, true); }});
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back({QStringLiteral("symbollookup_results") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showResults(root, false); }});
+            table.push_back({QStringLiteral("symbollookup_buysell") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showResults(root, true); }});
         }
     }
 }

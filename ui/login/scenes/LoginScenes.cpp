@@ -25,8 +25,9 @@ public:
     void sendDetachedHTTPRequest(const QString &, const QString &) override {}
     void sendInteractiveRequest(const QString &) override {}
     void sendBroadcastRequest(const QString &) override {}
-    void initiateSocketCH(const SocketEndpoints &, SocketCallback, SocketCallback, SocketCallback,
-                          SocketCallback) override {}
+    void initiateSocketCH(const SocketEndpoints &, SocketCallback, SocketCallback, SocketCallback, SocketCallback) override
+    {
+    }
     void setInteractiveLogin(bool, const QString &) override {}
     void setBroadCastLogin(bool, const QString &) override {}
     User *currentUser() const override { return nullptr; }
@@ -56,8 +57,8 @@ TAVIX_SCENES(table)
             const QString suffix = QLatin1Char('_') + themeName(look) + d.suffix();
             const auto add = [&](const char *sName, const QString &file, std::function<void()> setup,
                                  std::function<void(QQuickItem *)> arrange) {
-                table.push_back({QLatin1String(sName) + suffix, file, look, d.densityClass, d.dpi, d.size,
-                                 std::move(setup), std::move(arrange)});
+                table.push_back({QLatin1String(sName) + suffix, file, look, d.densityClass, d.dpi, d.size, std::move(setup),
+                                 std::move(arrange)});
             };
             add("login", viewSceneFile(), {}, withView("ui/login/Login.qml", [](TavixCB &, QQuickItem *view) {
                     if (auto *login = qobject_cast<LoginCB *>(view)) {
@@ -67,14 +68,14 @@ TAVIX_SCENES(table)
                 }));
             add("secondlevelauthg", overLogin, {}, withApplication([](TavixCB &app) {
                     app.displaySecondLevelAuthPopup(QStringLiteral("AR1042"), QStringLiteral("GRP7"),
-                                                    Constants::SecondLevelAuth_Login, Constants::C_V_VENDOR_PTN,
-                                                    false, 0, QString());
+                                                    Constants::SecondLevelAuth_Login, Constants::C_V_VENDOR_PTN, false, 0,
+                                                    QString());
                 }));
             add("varnisg", overLogin, cipherCountdown, [](QQuickItem *root) {
                 withApplication([root](TavixCB &app) {
                     app.displaySecondLevelAuthPopup(QStringLiteral("AR1042"), QStringLiteral("GRP7"),
-                                                    Constants::SecondLevelAuth_Login, Constants::C_V_VENDOR_CIPHER,
-                                                    true, 0, QStringLiteral("0|Enter the cipher of grid B4|x|x|x|3"));
+                                                    Constants::SecondLevelAuth_Login, Constants::C_V_VENDOR_CIPHER, true, 0,
+                                                    QStringLiteral("0|Enter the cipher of grid B4|x|x|x|3"));
                     // Regenerate pressed, and its answer in: the countdown runs.
                     static QuietLink quiet;
                     if (auto *form = root->findChild<VarnisGCB *>()) {

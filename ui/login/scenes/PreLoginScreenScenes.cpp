@@ -27,8 +27,14 @@ TAVIX_SCENES(table)
             const QString suffix =
                 (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
             const auto add = [&](const char *name, const char *file, std::function<void(QQuickItem *)> arrange) {
-                table.push_back({QLatin1String(name) + suffix, QLatin1String(file), look, d.densityClass, d.dpi, d.size,
-                                 {}, std::move(arrange)});
+                table.push_back({QLatin1String(name) + suffix,
+                                 QLatin1String(file),
+                                 look,
+                                 d.densityClass,
+                                 d.dpi,
+                                 d.size,
+                                 {},
+                                 std::move(arrange)});
             };
             add("changepassword", "qrc:/Tavix/ui/login/ChangePassword.qml", [](QQuickItem *root) {
                 root->setProperty("sLogin", QStringLiteral("AB1234"));

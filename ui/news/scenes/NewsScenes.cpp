@@ -29,7 +29,8 @@ const QString kStories = QStringLiteral(
     "|^|https://news.example.invalid/1"
     "|~|05-03-2014 08:47:40|^|Desk|^|Rupee steady at 61.45 against the dollar in early trade|^|"
     "|~|05-03-2014 08:30:05|^|Market Wire|^|SBI raises deposit rates by 25 basis points|^|https://news.example.invalid/3"
-    "|~|04-03-2014 17:55:21|^|Exchange|^|<b>Board meeting</b> on 12 March to consider results|^|https://news.example.invalid/4"
+    "|~|04-03-2014 17:55:21|^|Exchange|^|<b>Board meeting</b> on 12 March to consider "
+    "results|^|https://news.example.invalid/4"
     "|~|04-03-2014 16:10:00|^|Desk|^|Metal stocks extend losses for a third session|^|https://news.example.invalid/5");
 
 void showStories(QQuickItem *root)
@@ -76,11 +77,17 @@ TAVIX_SCENES(table)
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
             const QString suffix =
                 (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
-            table.push_back({QStringLiteral("newsmainas") + suffix, mainScene, look, d.densityClass, d.dpi, d.size,
-                             {}, &showStories});
-            table.push_back({QStringLiteral("newsminias") + suffix, miniScene, look, d.densityClass, d.dpi, d.size,
-                             {}, &showStories});
-            table.push_back({QStringLiteral("newspopup") + suffix, overLogin, look, d.densityClass, d.dpi, d.size, {},
+            table.push_back(
+                {QStringLiteral("newsmainas") + suffix, mainScene, look, d.densityClass, d.dpi, d.size, {}, &showStories});
+            table.push_back(
+                {QStringLiteral("newsminias") + suffix, miniScene, look, d.densityClass, d.dpi, d.size, {}, &showStories});
+            table.push_back({QStringLiteral("newspopup") + suffix,
+                             overLogin,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
                              withApplication([](TavixCB &app) {
                                  app.newsScrip = sbin();
                                  PopupCB *popup = NewsPopUpCB::display(app);
@@ -91,10 +98,22 @@ TAVIX_SCENES(table)
                                  settle();
                                  showStories(popup);
                              })});
-            table.push_back({QStringLiteral("indextickerobjg_up") + suffix, tickerScene, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) { tick(root, true); }});
-            table.push_back({QStringLiteral("indextickerobjg_down") + suffix, tickerScene, look, d.densityClass,
-                             d.dpi, d.size, {}, [](QQuickItem *root) { tick(root, false); }});
+            table.push_back({QStringLiteral("indextickerobjg_up") + suffix,
+                             tickerScene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { tick(root, true); }});
+            table.push_back({QStringLiteral("indextickerobjg_down") + suffix,
+                             tickerScene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { tick(root, false); }});
         }
     }
 }

@@ -26,8 +26,8 @@ ScripPtr instrument(int iSegment, int iInstrumentId, const QString &sDesc, const
     return scrip;
 }
 
-OrderRow bookRow(const ScripPtr &scrip, const QString &sSide, const QString &sPrice, int iStatus,
-                 const QString &sTime, const QString &sValidity, const QString &sFill, int iQty, const QString &sNo)
+OrderRow bookRow(const ScripPtr &scrip, const QString &sSide, const QString &sPrice, int iStatus, const QString &sTime,
+                 const QString &sValidity, const QString &sFill, int iQty, const QString &sNo)
 {
     OrderRowValues values;
     values.sOrderSide = sSide;
@@ -135,16 +135,28 @@ TAVIX_SCENES(table)
 {
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
-            table.push_back({QStringLiteral("orderbook_menu") + theme, viewSceneFile(), look, d.densityClass, d.dpi,
-                             d.size, {}, showBook("ui/orders/OrderBookG.qml", true)});
-            table.push_back({QStringLiteral("tradebook") + theme, viewSceneFile(), look, d.densityClass, d.dpi,
-                             d.size, {}, showBook("ui/orders/TraderBookG.qml", false)});
-            table.push_back({QStringLiteral("marketwatch_orderbook") + theme, viewSceneFile(), look, d.densityClass,
-                             d.dpi, d.size, &storeChosenIndices, showBooksPane(false)});
-            table.push_back({QStringLiteral("marketwatch_tradebook") + theme, viewSceneFile(), look, d.densityClass,
-                             d.dpi, d.size, &storeChosenIndices, showBooksPane(true)});
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back({QStringLiteral("orderbook_menu") + theme,
+                             viewSceneFile(),
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             showBook("ui/orders/OrderBookG.qml", true)});
+            table.push_back({QStringLiteral("tradebook") + theme,
+                             viewSceneFile(),
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             showBook("ui/orders/TraderBookG.qml", false)});
+            table.push_back({QStringLiteral("marketwatch_orderbook") + theme, viewSceneFile(), look, d.densityClass, d.dpi,
+                             d.size, &storeChosenIndices, showBooksPane(false)});
+            table.push_back({QStringLiteral("marketwatch_tradebook") + theme, viewSceneFile(), look, d.densityClass, d.dpi,
+                             d.size, &storeChosenIndices, showBooksPane(true)});
         }
     }
 }

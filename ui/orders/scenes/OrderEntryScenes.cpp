@@ -51,8 +51,8 @@ void arrange(QQuickItem *root, const Example &example)
     scrip->setMapMarketSegmentId(Utilities::getMappedMarketSegmentId(example.iSegment));
     scrip->setInstrumentId(example.iInstrumentId);
     scrip->setInstrumentName(QString::fromLatin1(example.sName));
-    scrip->setScripDesc(QString::fromLatin1(example.sSymbol) + QStringLiteral(" ")
-                        + Utilities::getExchangeInstrumentName(example.iSegment));
+    scrip->setScripDesc(QString::fromLatin1(example.sSymbol) + QStringLiteral(" ") +
+                        Utilities::getExchangeInstrumentName(example.iSegment));
     scrip->setDecimalLocator(QStringLiteral("100"));
     scrip->setTokenNo(3045);
     OrderPtr order = OrderManager::createOrder(example.iInstrumentId);
@@ -89,11 +89,17 @@ TAVIX_SCENES(table)
     const QString file = sceneFile("ui/orders/scenes/OrderEntryScene.qml");
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
             for (const Example &example : kExamples) {
-                table.push_back({QStringLiteral("orderentry_") + QLatin1String(example.state) + theme, file, look,
-                                 d.densityClass, d.dpi, d.size, {}, [&example](QQuickItem *root) {
+                table.push_back({QStringLiteral("orderentry_") + QLatin1String(example.state) + theme,
+                                 file,
+                                 look,
+                                 d.densityClass,
+                                 d.dpi,
+                                 d.size,
+                                 {},
+                                 [&example](QQuickItem *root) {
                                      withApplication([](TavixCB &) {})(root);
                                      arrange(root, example);
                                  }});

@@ -24,8 +24,8 @@ void settleFor(int milliseconds)
 // A session user with a system profile and three own ones; its login request finds no network.
 void sessionUser()
 {
-    auto *user = new User(QStringLiteral("AB1234"), QStringLiteral("Secret12"), QString(), QStringLiteral("M1"),
-                          QString(), Constants::VAL_MODE_LITE, Constants::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
+    auto *user = new User(QStringLiteral("AB1234"), QStringLiteral("Secret12"), QString(), QStringLiteral("M1"), QString(),
+                          Constants::VAL_MODE_LITE, Constants::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
     const struct
     {
         const char *id, *name;
@@ -33,8 +33,7 @@ void sessionUser()
         QList<const char *> scrips;
     } profiles[] = {
         {"1", "NIFTY 50", true, false, {}},
-        {"2", "MAIN", false, true,
-         {"1=1$7=3045$31=SBIN$32=EQ", "1=1$7=2885$31=RELIANCE$32=EQ", "1=1$7=1594$31=INFY$32=EQ"}},
+        {"2", "MAIN", false, true, {"1=1$7=3045$31=SBIN$32=EQ", "1=1$7=2885$31=RELIANCE$32=EQ", "1=1$7=1594$31=INFY$32=EQ"}},
         {"3", "BANKS", false, false, {"1=1$7=1333$31=HDFCBANK$32=EQ"}},
         {"4", "GOLD&SILVER-1", false, false, {}},
     };
@@ -96,12 +95,24 @@ TAVIX_SCENES(table)
     const QString scene = sceneFile("ui/profiles/scenes/ProfileListScene.qml");
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
-            table.push_back({QStringLiteral("profilelistg_open") + theme, scene, look, d.densityClass, d.dpi, d.size,
-                             {}, withApplication([](TavixCB &app) { showPanel(app, false); })});
-            table.push_back({QStringLiteral("profilelistg_add") + theme, scene, look, d.densityClass, d.dpi, d.size,
-                             {}, withApplication([](TavixCB &app) { showPanel(app, true); })});
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back({QStringLiteral("profilelistg_open") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             withApplication([](TavixCB &app) { showPanel(app, false); })});
+            table.push_back({QStringLiteral("profilelistg_add") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             withApplication([](TavixCB &app) { showPanel(app, true); })});
         }
     }
 }

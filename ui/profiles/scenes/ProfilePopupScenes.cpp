@@ -27,8 +27,8 @@ void settleFor(int milliseconds)
 // A session user with a system profile and three own ones; its login request finds no network.
 void sessionUser()
 {
-    auto *user = new User(QStringLiteral("AB1234"), QStringLiteral("Secret12"), QString(), QStringLiteral("M1"),
-                          QString(), Constants::VAL_MODE_LITE, Constants::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
+    auto *user = new User(QStringLiteral("AB1234"), QStringLiteral("Secret12"), QString(), QStringLiteral("M1"), QString(),
+                          Constants::VAL_MODE_LITE, Constants::C_S_LOGIN_HALVO_MOBILE_REFRESH, true);
     const struct
     {
         const char *id, *name;
@@ -91,7 +91,13 @@ TAVIX_SCENES(table)
             const QString suffix =
                 (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
             const auto add = [&](const char *name, std::function<void(TavixCB &)> open) {
-                table.push_back({QLatin1String(name) + suffix, overLogin, look, d.densityClass, d.dpi, d.size, {},
+                table.push_back({QLatin1String(name) + suffix,
+                                 overLogin,
+                                 look,
+                                 d.densityClass,
+                                 d.dpi,
+                                 d.size,
+                                 {},
                                  withApplication(std::move(open))});
             };
             add("profilepopup_list", [](TavixCB &app) { showProfiles(app, false); });

@@ -42,26 +42,44 @@ TAVIX_SCENES(table)
     const QString fairValue = sceneFile("ui/reports/scenes/FairValueScene.qml");
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
-            table.push_back({QStringLiteral("optioncalculator_input") + theme, options, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) {
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back({QStringLiteral("optioncalculator_input") + theme,
+                             options,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) {
                                  if (auto *pane = paneOf<OptionCalculatorGCB>(root))
                                      typeExample(*pane);
                              }});
-            table.push_back({QStringLiteral("optioncalculator_result") + theme, options, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) {
+            table.push_back({QStringLiteral("optioncalculator_result") + theme,
+                             options,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) {
                                  if (auto *pane = paneOf<OptionCalculatorGCB>(root)) {
                                      typeExample(*pane);
                                      pane->submit_clickHandler();
                                      waitForFades();
                                  }
                              }});
-            table.push_back({QStringLiteral("fairvalue") + theme, fairValue, look, d.densityClass, d.dpi, d.size, {},
+            table.push_back({QStringLiteral("fairvalue") + theme,
+                             fairValue,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
                              [](QQuickItem *root) {
                                  if (auto *pane = paneOf<FairValueGCB>(root)) {
-                                     pane->setInputs(QStringLiteral("18000"), QStringLiteral("7"),
-                                                     QStringLiteral("25"), QStringLiteral("30"));
+                                     pane->setInputs(QStringLiteral("18000"), QStringLiteral("7"), QStringLiteral("25"),
+                                                     QStringLiteral("30"));
                                      pane->calculate_clickHandler();
                                  }
                              }});

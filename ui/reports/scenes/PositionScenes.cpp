@@ -59,12 +59,12 @@ void showStockView(QQuickItem *root)
     auto *pane = itemOf<StockViewGCB>(root);
     if (!pane)
         return;
-    pane->successStockViewCallBack(QStringLiteral(
-        "COMBINED$NSE$RELIANCE LTD$RELIANCE$14$2450.50$2$$$NA$-NA-$$$$$$$$$$$$$$$$$|"
-        "DP$NSE$RELIANCE LTD$RELIANCE$12$2450.50$0$2410.00|"
-        "POOL$NSE$RELIANCE LTD$RELIANCE$2$2450.50$2$2400.00|"
-        "COMBINED$BSE$TCS LTD$TCS$5$3550.00$0$$$$$$$$$$$$$$$$$$$$$|"
-        "DP$BSE$TCS LTD$TCS$5$3550.00$0$3400.00"));
+    pane->successStockViewCallBack(
+        QStringLiteral("COMBINED$NSE$RELIANCE LTD$RELIANCE$14$2450.50$2$$$NA$-NA-$$$$$$$$$$$$$$$$$|"
+                       "DP$NSE$RELIANCE LTD$RELIANCE$12$2450.50$0$2410.00|"
+                       "POOL$NSE$RELIANCE LTD$RELIANCE$2$2450.50$2$2400.00|"
+                       "COMBINED$BSE$TCS LTD$TCS$5$3550.00$0$$$$$$$$$$$$$$$$$$$$$|"
+                       "DP$BSE$TCS LTD$TCS$5$3550.00$0$3400.00"));
     QQuickItem *list = laidOutList(root, "lstStockView");
     if (!list)
         return;
@@ -92,11 +92,17 @@ TAVIX_SCENES(table)
     };
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
             for (const Screen &screen : screens)
-                table.push_back({QString::fromUtf8(screen.name) + theme, sceneFile(screen.file), look, d.densityClass,
-                                 d.dpi, d.size, {}, screen.arrange});
+                table.push_back({QString::fromUtf8(screen.name) + theme,
+                                 sceneFile(screen.file),
+                                 look,
+                                 d.densityClass,
+                                 d.dpi,
+                                 d.size,
+                                 {},
+                                 screen.arrange});
         }
     }
 }

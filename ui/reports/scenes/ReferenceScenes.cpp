@@ -49,10 +49,37 @@ void showExchangeMaster(QQuickItem *root)
 // A reply field: the server's caption, "$", the value.
 QString contractReply()
 {
-    const QStringList values = {
-        "GOLD", "GOLD", "Rs / 10 Gms", "1", "1.00", "06-Oct-2013", "05-Apr-2014", "05-Apr-2014", "05-Apr-2014",
-        "1", "5.00", "NA", "01-Apr-2014", "05-Apr-2014", "28-Mar-2014", "03-Apr-2014", "4.00", "8.00",
-        "5.00", "2.50", "0.00", "10.00", "1 KG", "Ahmedabad", "100 Qtl", "0", "0", "0", "0", "0", "0"};
+    const QStringList values = {"GOLD",
+                                "GOLD",
+                                "Rs / 10 Gms",
+                                "1",
+                                "1.00",
+                                "06-Oct-2013",
+                                "05-Apr-2014",
+                                "05-Apr-2014",
+                                "05-Apr-2014",
+                                "1",
+                                "5.00",
+                                "NA",
+                                "01-Apr-2014",
+                                "05-Apr-2014",
+                                "28-Mar-2014",
+                                "03-Apr-2014",
+                                "4.00",
+                                "8.00",
+                                "5.00",
+                                "2.50",
+                                "0.00",
+                                "10.00",
+                                "1 KG",
+                                "Ahmedabad",
+                                "100 Qtl",
+                                "0",
+                                "0",
+                                "0",
+                                "0",
+                                "0",
+                                "0"};
     QStringList fields;
     for (int i = 0; i < values.size(); ++i)
         fields.append(QStringLiteral("F%1$").arg(i) + values[i]);
@@ -65,8 +92,7 @@ void showContractInfo(QQuickItem *root)
     if (!pane)
         return;
     auto gold = Scrip::createScripFromDetails(C::C_V_MCX_DERIVATIVES, 222, QStringLiteral("GOLD"), QString(),
-                                              QStringLiteral("05APR2014"), QString(), QString(),
-                                              QStringLiteral("FUTCOM"));
+                                              QStringLiteral("05APR2014"), QString(), QString(), QStringLiteral("FUTCOM"));
     CustomEvent chosen(CustomEvent::SCRIP_ADD);
     chosen.oData = QVariantMap{{QStringLiteral("Activity"), C::ScripLookup_Activity_SecurityNContractInfo},
                                {QStringLiteral("Scrip"), QVariant::fromValue<QObject *>(gold.get())}};
@@ -91,11 +117,17 @@ TAVIX_SCENES(table)
     };
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
             for (const Screen &screen : screens)
-                table.push_back({QString::fromUtf8(screen.name) + theme, sceneFile(screen.file), look, d.densityClass,
-                                 d.dpi, d.size, {}, screen.arrange});
+                table.push_back({QString::fromUtf8(screen.name) + theme,
+                                 sceneFile(screen.file),
+                                 look,
+                                 d.densityClass,
+                                 d.dpi,
+                                 d.size,
+                                 {},
+                                 screen.arrange});
         }
     }
 }

@@ -10,9 +10,14 @@ TAVIX_SCENES(table)
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
             const QString name = QStringLiteral("registersetting_") +
-                                 (look == ThemeLook::Vorn ? QStringLiteral("vorn") : QStringLiteral("default")) +
-                                 d.suffix();
-            table.push_back({name, viewSceneFile(), look, d.densityClass, d.dpi, d.size, {},
+                                 (look == ThemeLook::Vorn ? QStringLiteral("vorn") : QStringLiteral("default")) + d.suffix();
+            table.push_back({name,
+                             viewSceneFile(),
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
                              withView("ui/setting/RegisterSetting.qml", [](TavixCB &app, QQuickItem *view) {
                                  // The scene has no network monitor: no "Checking for network" over the form.
                                  app.closeIndicator();

@@ -60,12 +60,24 @@ TAVIX_SCENES(table)
     const QString scene = sceneFile("ui/watchlist/scenes/BestFiveScene.qml");
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
-            table.push_back({QStringLiteral("bestfive_derivative") + theme, scene, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) { showDepth(root, true); }});
-            table.push_back({QStringLiteral("bestfive_cash") + theme, scene, look, d.densityClass, d.dpi, d.size,
-                             {}, [](QQuickItem *root) { showDepth(root, false); }});
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back({QStringLiteral("bestfive_derivative") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showDepth(root, true); }});
+            table.push_back({QStringLiteral("bestfive_cash") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showDepth(root, false); }});
         }
     }
 }

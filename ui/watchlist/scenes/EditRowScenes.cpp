@@ -36,8 +36,8 @@ void showWatchList(QQuickItem *root, bool bReorder)
         return;
     auto *rows = new WatchListRows(root);
     Profile::ScripList scrips;
-    for (const char *instrument : {"1=1$7=3045$31=SBIN$32=EQ", "1=1$7=2885$31=RELIANCE$32=EQ",
-                                   "1=1$7=1594$31=INFY$32=EQ", "1=1$7=11536$31=TCS$32=EQ"}) {
+    for (const char *instrument : {"1=1$7=3045$31=SBIN$32=EQ", "1=1$7=2885$31=RELIANCE$32=EQ", "1=1$7=1594$31=INFY$32=EQ",
+                                   "1=1$7=11536$31=TCS$32=EQ"}) {
         auto scrip = Scrip::createScrip(QString::fromLatin1(instrument), QStringLiteral("$"));
         scrip->getScripDesc();
         scrips.append(scrip);
@@ -117,16 +117,40 @@ TAVIX_SCENES(table)
     const QString scene = sceneFile("ui/watchlist/scenes/EditRowsScene.qml");
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
-            table.push_back({QStringLiteral("mweditrenderer_delete") + theme, scene, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) { showWatchList(root, false); }});
-            table.push_back({QStringLiteral("mweditrenderer_reorder") + theme, scene, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) { showWatchList(root, true); }});
-            table.push_back({QStringLiteral("prlistrenderer_delete") + theme, scene, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) { showProfiles(root, true); }});
-            table.push_back({QStringLiteral("prlistrenderer_default") + theme, scene, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) { showProfiles(root, false); }});
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back({QStringLiteral("mweditrenderer_delete") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showWatchList(root, false); }});
+            table.push_back({QStringLiteral("mweditrenderer_reorder") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showWatchList(root, true); }});
+            table.push_back({QStringLiteral("prlistrenderer_delete") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showProfiles(root, true); }});
+            table.push_back({QStringLiteral("prlistrenderer_default") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showProfiles(root, false); }});
         }
     }
 }

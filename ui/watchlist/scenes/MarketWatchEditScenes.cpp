@@ -58,9 +58,10 @@ TAVIX_SCENES(table)
 {
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
-            table.push_back({QStringLiteral("marketwatch_edit_delete") + theme, viewSceneFile(), look, d.densityClass,
-                             d.dpi, d.size, &storeChosenIndices, withView("ui/watchlist/MarketWatch.qml", &deleteMode)});
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back({QStringLiteral("marketwatch_edit_delete") + theme, viewSceneFile(), look, d.densityClass, d.dpi,
+                             d.size, &storeChosenIndices, withView("ui/watchlist/MarketWatch.qml", &deleteMode)});
             table.push_back({QStringLiteral("marketwatch_edit_reorder") + theme, viewSceneFile(), look, d.densityClass,
                              d.dpi, d.size, &storeChosenIndices, withView("ui/watchlist/MarketWatch.qml", &reorderMode)});
         }

@@ -30,14 +30,14 @@ struct Quote
 };
 
 const Quote kQuotes[] = {
-    {"1=1$7=3045$31=SBIN$32=EQ", 1, "812.35", "6.20", "806.00", "815.90", "803.10", "806.15", "810.42", "8423561",
-     "812.30", "812.35"},
+    {"1=1$7=3045$31=SBIN$32=EQ", 1, "812.35", "6.20", "806.00", "815.90", "803.10", "806.15", "810.42", "8423561", "812.30",
+     "812.35"},
     {"1=1$7=2885$31=RELIANCE$32=EQ", -1, "2911.80", "-14.65", "2925.00", "2931.45", "2902.20", "2926.45", "2914.07",
      "3215408", "2911.75", "2911.80"},
-    {"1=1$7=1594$31=INFY$32=EQ", 0, "1502.00", "0.00", "1499.90", "1508.75", "1495.05", "1502.00", "1501.33",
-     "2764120", "1501.95", "1502.00"},
-    {"1=1$7=11536$31=TCS$32=EQ", 1, "3987.10", "21.35", "3970.00", "3991.00", "3961.25", "3965.75", "3979.86",
-     "1120453", "3987.05", "3987.10"},
+    {"1=1$7=1594$31=INFY$32=EQ", 0, "1502.00", "0.00", "1499.90", "1508.75", "1495.05", "1502.00", "1501.33", "2764120",
+     "1501.95", "1502.00"},
+    {"1=1$7=11536$31=TCS$32=EQ", 1, "3987.10", "21.35", "3970.00", "3991.00", "3961.25", "3965.75", "3979.86", "1120453",
+     "3987.05", "3987.10"},
     {"1=1$7=1333$31=HDFCBANK$32=EQ", -1, "1641.25", "-3.40", "1645.00", "1650.10", "1638.00", "1644.65", "1643.52",
      "5409871", "1641.20", "1641.25"},
 };
@@ -160,16 +160,40 @@ TAVIX_SCENES(table)
     const QString scene = sceneFile("ui/watchlist/scenes/MarketWatchRowsScene.qml");
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default"))
-                                  + d.suffix();
-            table.push_back({QStringLiteral("marketwatch_quotes") + theme, scene, look, d.densityClass, d.dpi, d.size,
-                             {}, [](QQuickItem *root) { showRows(root, {}); }});
-            table.push_back({QStringLiteral("marketwatch_itemmenu") + theme, scene, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) { showRows(root, &openItemMenu); }});
-            table.push_back({QStringLiteral("marketwatch_itemmenu_news") + theme, scene, look, d.densityClass, d.dpi,
-                             d.size, {}, [](QQuickItem *root) { showRows(root, &openItemMenuWithNews); }});
-            table.push_back({QStringLiteral("marketwatch_depth") + theme, scene, look, d.densityClass, d.dpi, d.size,
-                             {}, [](QQuickItem *root) { showRows(root, &openDepth); }});
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back({QStringLiteral("marketwatch_quotes") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showRows(root, {}); }});
+            table.push_back({QStringLiteral("marketwatch_itemmenu") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showRows(root, &openItemMenu); }});
+            table.push_back({QStringLiteral("marketwatch_itemmenu_news") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showRows(root, &openItemMenuWithNews); }});
+            table.push_back({QStringLiteral("marketwatch_depth") + theme,
+                             scene,
+                             look,
+                             d.densityClass,
+                             d.dpi,
+                             d.size,
+                             {},
+                             [](QQuickItem *root) { showRows(root, &openDepth); }});
         }
     }
 }

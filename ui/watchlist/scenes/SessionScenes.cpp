@@ -45,12 +45,17 @@ TAVIX_SCENES(table)
 {
     for (const SceneDensity &d : SceneRegistry::densities()) {
         for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme = (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
-            table.push_back({QStringLiteral("marketwatch_mainmenu") + theme, viewSceneFile(), look, d.densityClass,
-                             d.dpi, d.size, [] { storeChosenIndices(); fullMenuSettings(); },
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            table.push_back({QStringLiteral("marketwatch_mainmenu") + theme, viewSceneFile(), look, d.densityClass, d.dpi,
+                             d.size,
+                             [] {
+                                 storeChosenIndices();
+                                 fullMenuSettings();
+                             },
                              calling({"menuButton_clickHandler"})});
-            table.push_back({QStringLiteral("marketwatch_reportsmenu") + theme, viewSceneFile(), look, d.densityClass,
-                             d.dpi, d.size, &storeChosenIndices, calling({"btnReports_clickHandler"})});
+            table.push_back({QStringLiteral("marketwatch_reportsmenu") + theme, viewSceneFile(), look, d.densityClass, d.dpi,
+                             d.size, &storeChosenIndices, calling({"btnReports_clickHandler"})});
         }
         table.push_back({QStringLiteral("marketwatch_optioncalculator_default") + d.suffix(), viewSceneFile(),
                          ThemeLook::Default, d.densityClass, d.dpi, d.size, &storeChosenIndices,

@@ -16,6 +16,7 @@ Rectangle {
 
     function column(i) { return row.aData && row.aData.length > i ? row.aData[i] : "" }
 
+    // A figure and its caption, right-aligned so that the columns read as a table.
     component Figure: ColumnLayout {
         property alias caption: lblCaption.text
         property alias value: lblValue.text
@@ -23,8 +24,8 @@ Rectangle {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         spacing: 0
-        Text { id: lblCaption; font.pixelSize: Theme.dp(11); color: Theme.textMuted; Layout.fillWidth: true; elide: Text.ElideRight }
-        Text { id: lblValue; font.pixelSize: Theme.dp(14); color: Theme.textPrimary; Layout.fillWidth: true; elide: Text.ElideLeft }
+        Text { id: lblCaption; font.pixelSize: Theme.dp(11); color: Theme.textMuted; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight }
+        Text { id: lblValue; font.pixelSize: Theme.dp(14); color: Theme.textPrimary; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; elide: Text.ElideLeft }
     }
 
     implicitHeight: layout.implicitHeight + 2 * Theme.spacingMedium

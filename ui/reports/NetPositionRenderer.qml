@@ -27,6 +27,7 @@ NetPositionRendererCB {
     ]
     onStateChanged: root.viewStateChanged()
 
+    // A figure and its caption, right-aligned so that the columns read as a table.
     component Figure: ColumnLayout {
         property alias caption: lblCaption.text
         property alias value: lblValue.text
@@ -34,8 +35,8 @@ NetPositionRendererCB {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         spacing: 0
-        Text { id: lblCaption; font.pixelSize: Theme.dp(11); color: Theme.textMuted; Layout.fillWidth: true; elide: Text.ElideRight }
-        Text { id: lblValue; font.pixelSize: Theme.dp(14); color: Theme.textPrimary; Layout.fillWidth: true; elide: Text.ElideLeft }
+        Text { id: lblCaption; font.pixelSize: Theme.dp(11); color: Theme.textMuted; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight }
+        Text { id: lblValue; font.pixelSize: Theme.dp(14); color: Theme.textPrimary; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; elide: Text.ElideLeft }
     }
     component ActionButton: KitButton {
         kind: "primary"

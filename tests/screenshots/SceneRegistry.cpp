@@ -116,6 +116,31 @@ QString sceneFile(const char *pathFromSourceTop)
     return QStringLiteral(TAVIX_SOURCE_DIR "/") + QString::fromUtf8(pathFromSourceTop);
 }
 
+void addInEveryLook(std::vector<Scene> &table, std::initializer_list<ScreenScene> screens)
+{
+    for (const SceneDensity &d : SceneRegistry::densities()) {
+        for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
+            const QString theme =
+                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
+            for (const ScreenScene &screen : screens) {
+                Scene scene{QString::fromUtf8(screen.name) + theme,
+                            sceneFile(screen.file),
+                            look,
+                            d.densityClass,
+                            d.dpi,
+                            d.size,
+                            {},
+                            {}};
+                if (screen.setup)
+                    scene.setup = screen.setup;
+                if (screen.arrange)
+                    scene.arrange = screen.arrange;
+                table.push_back(std::move(scene));
+            }
+        }
+    }
+}
+
 void invokeOn(QQuickItem *root, const char *childName, const char *method)
 {
     QObject *target = root->objectName() == QLatin1String(childName) ? root : root->findChild<QObject *>(childName);

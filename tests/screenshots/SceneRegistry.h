@@ -56,6 +56,15 @@ bool stageScene(const Scene &scene, QQuickView &view);
 
 // A file of the source tree by its path from the top (e.g. "ui/components/scenes/X.qml").
 QString sceneFile(const char *pathFromSourceTop);
+// A screen pictured at every density in both looks, as "<name>_<look>_<density>".
+struct ScreenScene
+{
+    const char *name;
+    const char *file; // by its path from the top of the source tree
+    void (*arrange)(QQuickItem *root) = nullptr;
+    void (*setup)() = nullptr;
+};
+void addInEveryLook(std::vector<Scene> &table, std::initializer_list<ScreenScene> screens);
 // Calls `method` on the item named `childName` (or the root of that name); reports a miss.
 void invokeOn(QQuickItem *root, const char *childName, const char *method);
 // An arrange step that opens popups through a fresh application object living as long as the

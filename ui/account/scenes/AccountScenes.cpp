@@ -48,30 +48,9 @@ void showHoldings(QQuickItem *root)
 
 TAVIX_SCENES(table)
 {
-    struct Screen
-    {
-        const char *name;
-        const char *file;
-        void (*arrange)(QQuickItem *);
-    };
-    const Screen screens[] = {
-        {"fundsview", "ui/account/scenes/FundsViewScene.qml", &showFunds},
-        {"purchasepower", "ui/account/scenes/PurchasePowerScene.qml", &showPurchasePower},
-        {"holdings", "ui/account/scenes/HoldingsScene.qml", &showHoldings},
-    };
-    for (const SceneDensity &d : SceneRegistry::densities()) {
-        for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme =
-                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
-            for (const Screen &screen : screens)
-                table.push_back({QString::fromUtf8(screen.name) + theme,
-                                 sceneFile(screen.file),
-                                 look,
-                                 d.densityClass,
-                                 d.dpi,
-                                 d.size,
-                                 {},
-                                 screen.arrange});
-        }
-    }
+    addInEveryLook(table, {
+                              {"fundsview", "ui/account/scenes/FundsViewScene.qml", &showFunds},
+                              {"purchasepower", "ui/account/scenes/PurchasePowerScene.qml", &showPurchasePower},
+                              {"holdings", "ui/account/scenes/HoldingsScene.qml", &showHoldings},
+                          });
 }

@@ -114,39 +114,16 @@ void backOfficeSettings()
 
 TAVIX_SCENES(table)
 {
-    struct Screen
-    {
-        const char *name;
-        const char *file;
-        void (*setup)();
-        void (*arrange)(QQuickItem *);
-    };
-    const Screen screens[] = {
-        {"about", "ui/account/scenes/AboutGScene.qml", nullptr, nullptr},
-        {"marketstatus", "ui/reports/scenes/MarketStatusGScene.qml", nullptr, &showMarketStatus},
-        {"ordermessages", "ui/reports/scenes/MessagesOrderMsgGScene.qml", nullptr, &showOrderMessages},
-        {"exchangemessages", "ui/reports/scenes/MessagesExchangeMsgGScene.qml", nullptr, &showExchangeMessages},
-        {"brokermessages", "ui/reports/scenes/MessagesBrokerMsgGScene.qml", nullptr, &showBrokerMessages},
-        {"links", "ui/account/scenes/LinksUIScene.qml", nullptr, &showLinks},
-        {"fundsmanagement", "ui/account/scenes/PGUIScene.qml", &backOfficeSettings, nullptr},
-        {"dpgateway", "ui/account/scenes/DPGUIScene.qml", &backOfficeSettings, nullptr},
-        {"myaccounts", "ui/account/scenes/MyAccountsScene.qml", &backOfficeSettings, nullptr},
-        {"membership", "ui/account/scenes/MembershipDetailsGScene.qml", nullptr, &showMembership},
-    };
-    for (const SceneDensity &d : SceneRegistry::densities()) {
-        for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme =
-                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
-            for (const Screen &screen : screens) {
-                std::function<void()> setup;
-                if (screen.setup)
-                    setup = screen.setup;
-                std::function<void(QQuickItem *)> arrange;
-                if (screen.arrange)
-                    arrange = screen.arrange;
-                table.push_back({QString::fromUtf8(screen.name) + theme, sceneFile(screen.file), look, d.densityClass, d.dpi,
-                                 d.size, setup, arrange});
-            }
-        }
-    }
+    addInEveryLook(table, {
+                              {"about", "ui/account/scenes/AboutGScene.qml"},
+                              {"marketstatus", "ui/reports/scenes/MarketStatusGScene.qml", &showMarketStatus},
+                              {"ordermessages", "ui/reports/scenes/MessagesOrderMsgGScene.qml", &showOrderMessages},
+                              {"exchangemessages", "ui/reports/scenes/MessagesExchangeMsgGScene.qml", &showExchangeMessages},
+                              {"brokermessages", "ui/reports/scenes/MessagesBrokerMsgGScene.qml", &showBrokerMessages},
+                              {"links", "ui/account/scenes/LinksUIScene.qml", &showLinks},
+                              {"fundsmanagement", "ui/account/scenes/PGUIScene.qml", nullptr, &backOfficeSettings},
+                              {"dpgateway", "ui/account/scenes/DPGUIScene.qml", nullptr, &backOfficeSettings},
+                              {"myaccounts", "ui/account/scenes/MyAccountsScene.qml", nullptr, &backOfficeSettings},
+                              {"membership", "ui/account/scenes/MembershipDetailsGScene.qml", &showMembership},
+                          });
 }

@@ -80,29 +80,8 @@ void showStockView(QQuickItem *root)
 
 TAVIX_SCENES(table)
 {
-    struct Screen
-    {
-        const char *name;
-        const char *file;
-        void (*arrange)(QQuickItem *);
-    };
-    const Screen screens[] = {
-        {"netposition", "ui/reports/scenes/NetPositionScene.qml", &showNetPosition},
-        {"stockview", "ui/reports/scenes/StockViewScene.qml", &showStockView},
-    };
-    for (const SceneDensity &d : SceneRegistry::densities()) {
-        for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme =
-                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
-            for (const Screen &screen : screens)
-                table.push_back({QString::fromUtf8(screen.name) + theme,
-                                 sceneFile(screen.file),
-                                 look,
-                                 d.densityClass,
-                                 d.dpi,
-                                 d.size,
-                                 {},
-                                 screen.arrange});
-        }
-    }
+    addInEveryLook(table, {
+                              {"netposition", "ui/reports/scenes/NetPositionScene.qml", &showNetPosition},
+                              {"stockview", "ui/reports/scenes/StockViewScene.qml", &showStockView},
+                          });
 }

@@ -104,30 +104,9 @@ void showContractInfo(QQuickItem *root)
 
 TAVIX_SCENES(table)
 {
-    struct Screen
-    {
-        const char *name;
-        const char *file;
-        void (*arrange)(QQuickItem *);
-    };
-    const Screen screens[] = {
-        {"usersettings", "ui/account/scenes/UserSettingsGScene.qml", &showUserSettings},
-        {"exchangemaster", "ui/reports/scenes/ExchangeMasterGScene.qml", &showExchangeMaster},
-        {"contractinfo", "ui/instruments/scenes/SecurityNContractInfoGScene.qml", &showContractInfo},
-    };
-    for (const SceneDensity &d : SceneRegistry::densities()) {
-        for (ThemeLook look : {ThemeLook::Default, ThemeLook::Vorn}) {
-            const QString theme =
-                (look == ThemeLook::Vorn ? QStringLiteral("_vorn") : QStringLiteral("_default")) + d.suffix();
-            for (const Screen &screen : screens)
-                table.push_back({QString::fromUtf8(screen.name) + theme,
-                                 sceneFile(screen.file),
-                                 look,
-                                 d.densityClass,
-                                 d.dpi,
-                                 d.size,
-                                 {},
-                                 screen.arrange});
-        }
-    }
+    addInEveryLook(table, {
+                              {"usersettings", "ui/account/scenes/UserSettingsGScene.qml", &showUserSettings},
+                              {"exchangemaster", "ui/reports/scenes/ExchangeMasterGScene.qml", &showExchangeMaster},
+                              {"contractinfo", "ui/instruments/scenes/SecurityNContractInfoGScene.qml", &showContractInfo},
+                          });
 }

@@ -9,6 +9,7 @@
 #include "common/LocalStore.h"
 #include "bl/Registration.h"
 #include "communication/AES.h"
+#include "support/RecordingSessionLink.h"
 #include "support/RegistrationFixture.h"
 #include "support/StoreDirectory.h"
 
@@ -17,11 +18,18 @@ using C = Constants;
 
 namespace {
 
+// The session link installed, as the application installs its own, so that the links refresh
+// that a saved setting asks for is counted.
 class RegistrationTest : public ::testing::Test
 {
 protected:
+    RegistrationTest() { SessionLink::install(&link); }
+    ~RegistrationTest() override { SessionLink::uninstall(&link); }
+
+    qsizetype linkDownloads() const { return link.events.count(QStringLiteral("downloadLinks")); }
+
     standin::StoreDirectory storeDir;
-    registration_fixture::LinksSpy app;
+    standin::RecordingSessionLink link;
 
     static LocalStore settingStore() { return LocalStore(C::BROKER_SETTING_RMS); }
     static LocalStore toolsStore() { return LocalStore(C::TOOLS_SETTING_RMS); }
@@ -254,7 +262,7 @@ TEST_F(RegistrationTest, AFullReplySetsEveryGlobalAndStoresEveryKey)
     }
     EXPECT_EQ(toolsStore().text("EqtProdType"), "DELIVERY");
     EXPECT_EQ(toolsStore().text("DerProdType"), "INTRADAY");
-    EXPECT_EQ(app.iLinkDownloads, 1);
+    EXPECT_EQ(linkDownloads(), 1);
 }
 
 TEST_F(RegistrationTest, ReadingTheStoreBackGivesTheSavedValues)
@@ -317,7 +325,7 @@ TEST_F(RegistrationTest, ASevenFieldReplyIsAppliedStoredAndResetsTheFieldsThatAb
     EXPECT_EQ(C::C_S_PRODUCT_NAME.value(), "kept");
     EXPECT_EQ(settingStore().text("sWebServerURL"), "http://web");
     EXPECT_EQ(settingStore().text("aProductName"), "kept");
-    EXPECT_EQ(app.iLinkDownloads, 1);
+    EXPECT_EQ(linkDownloads(), 1);
 }
 
 // The reply is applied all or nothing: a reply that breaks off inside a group changes no global
@@ -356,7 +364,7 @@ TEST_F(RegistrationTest, AMalformedReplyChangesNothing)
         EXPECT_THROW(Registration::processRegistrationResponse(c.reply), RegistrationError);
         EXPECT_TRUE(BrokerSettings::fromGlobals() == before);
         EXPECT_EQ(settingStore().keys(), QStringList{QStringLiteral("sBrokerCode")});
-        EXPECT_EQ(app.iLinkDownloads, 0);
+        EXPECT_EQ(linkDownloads(), 0);
     }
 }
 
@@ -660,7 +668,7 @@ TEST_F(RegistrationTest, TheToolStoreIsWrittenOnlyWhenEmptyAndNotKept)
 TEST_F(RegistrationTest, AStoreThatCannotBeWrittenKeepsItsContentsAndAsksForNoLinks)
 {
     ASSERT_TRUE(Registration::processRegistrationResponse(fullReply()));
-    ASSERT_EQ(app.iLinkDownloads, 1);
+    ASSERT_EQ(linkDownloads(), 1);
     const QStringList storedKeys = settingStore().keys();
 
     // The write breaks off between two keys of the record.
@@ -674,7 +682,7 @@ TEST_F(RegistrationTest, AStoreThatCannotBeWrittenKeepsItsContentsAndAsksForNoLi
     EXPECT_EQ(C::C_S_PRODUCT_NAME.value(), "Renamed");
     EXPECT_EQ(settingStore().text("aProductName"), "Broker Trade");
     EXPECT_EQ(settingStore().keys(), storedKeys);
-    EXPECT_EQ(app.iLinkDownloads, 1);
+    EXPECT_EQ(linkDownloads(), 1);
 }
 
 TEST(RegistrationRequest, RequestTextPlainAndWithTheBrokerCodeEnciphered)

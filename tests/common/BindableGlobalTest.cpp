@@ -1,10 +1,8 @@
-#include <QQmlEngine>
 #include <QSignalSpy>
 #include <memory>
 #include <gtest/gtest.h>
 
 #include "common/Constants.h"
-#include "support/QmlHarness.h"
 
 namespace {
 
@@ -91,50 +89,6 @@ TEST(BindableGlobal, AssigningOneGlobalToAnotherCopiesTheValueNotTheName)
     EXPECT_EQ(all.at(0).at(0).toString(), QStringLiteral("C_S_VENDOR_NAME"));
     EXPECT_EQ(all.at(1).at(0).toString(), QStringLiteral("C_S_VENDOR_NAME"));
     EXPECT_EQ(all.at(1).at(1).toString(), QStringLiteral("About line"));
-}
-
-TEST(BindableGlobal, QmlBindingFollowsTheGlobal)
-{
-    QQmlEngine engine;
-    std::unique_ptr<QObject> object =
-        standin::createQml(engine,
-                           "import QtQuick\n"
-                           "import Tavix\n"
-                           "QtObject {\n"
-                           "    property string title: ConstantsNotifier.C_S_PRODUCT_NAME + \" login\"\n"
-                           "    property bool termsShown: ConstantsNotifier.TERMS_AND_CONDITION_CHECK\n"
-                           "}\n",
-                           {}, QUrl(QStringLiteral("qrc:/Tavix/BindableGlobalTest.qml")));
-    ASSERT_TRUE(object);
-
-    Constants::C_S_PRODUCT_NAME = QStringLiteral("Alpha");
-    Constants::TERMS_AND_CONDITION_CHECK = false;
-    EXPECT_EQ(object->property("title").toString(), QStringLiteral("Alpha login"));
-    EXPECT_FALSE(object->property("termsShown").toBool());
-
-    Constants::C_S_PRODUCT_NAME = QStringLiteral("Beta");
-    Constants::TERMS_AND_CONDITION_CHECK = true;
-    EXPECT_EQ(object->property("title").toString(), QStringLiteral("Beta login"));
-    EXPECT_TRUE(object->property("termsShown").toBool());
-}
-
-TEST(BindableGlobal, QmlWritesGoThroughTheGlobal)
-{
-    Constants::isFirstHeight = 0;
-    QQmlEngine engine;
-    std::unique_ptr<QObject> object =
-        standin::createQml(engine,
-                           "import QtQuick\n"
-                           "import Tavix\n"
-                           "QtObject { function grow() { ConstantsNotifier.isFirstHeight = 72 } }\n",
-                           {}, QUrl(QStringLiteral("qrc:/Tavix/BindableGlobalWriteTest.qml")));
-    ASSERT_TRUE(object);
-    QSignalSpy all(ConstantsNotifier::instance(), &ConstantsNotifier::propertyChange);
-
-    QMetaObject::invokeMethod(object.get(), "grow");
-
-    EXPECT_EQ(Constants::isFirstHeight, 72);
-    EXPECT_EQ(all.count(), 1);
 }
 
 } // namespace

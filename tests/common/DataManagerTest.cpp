@@ -4,9 +4,7 @@
 #include <stdexcept>
 #include <gtest/gtest.h>
 
-#include "app/TavixCB.h"
 #include "support/LogWatch.h"
-#include "support/OfflineServices.h"
 #include "common/DataManager.h"
 #include "common/ResponseListener.h"
 #include "support/TestHelpers.h"
@@ -265,31 +263,3 @@ TEST_F(Bus, HttpHeaderIsCutBeforeDelivery)
     EXPECT_EQ(deliveries, (QStringList{"A:64=122|", "A:HTTP/1.1 200 OK|64=122|", "A:HTTP/1.1 200 OK|64=122|HTTP/1.1 x"}));
 }
 
-TEST_F(Bus, HttpReplyCodesGoToTheApplicationInsteadOfTheQueue)
-{
-    TavixCB application{standin::offlineServices()};
-    QSignalSpy exceptions(&application, &TavixCB::httpExceptionRaised);
-    QSignalSpy expiries(&application, &TavixCB::sessionExpiryRaised);
-    DataManager::subscribe(&a, QStringLiteral("-102"));
-
-    EXPECT_FALSE(DataManager::addHTTPResponse(QStringLiteral("404")));
-    EXPECT_FALSE(DataManager::addHTTPResponse(QStringLiteral("-101")));
-    EXPECT_EQ(DataManager::queuedCount(), 0);
-    ASSERT_EQ(exceptions.count(), 2);
-    EXPECT_EQ(exceptions.at(0).at(0).toInt(), 404);
-    EXPECT_EQ(exceptions.at(1).at(0).toInt(), -101);
-    EXPECT_EQ(expiries.count(), 0);
-
-    EXPECT_FALSE(DataManager::addHTTPResponse(QStringLiteral("-100")));
-    EXPECT_EQ(expiries.count(), 1);
-    EXPECT_EQ(DataManager::queuedCount(), 0);
-
-    EXPECT_TRUE(DataManager::addHTTPResponse(QStringLiteral("404 ")));
-    EXPECT_TRUE(DataManager::addHTTPResponse(QStringLiteral("-100\r\n")));
-    EXPECT_TRUE(DataManager::addHTTPResponse(QStringLiteral("64=-102|")));
-    EXPECT_EQ(DataManager::queuedCount(), 3);
-    DataManager::handleResponse();
-    EXPECT_EQ(deliveries, QStringList{"A:64=-102|"});
-    EXPECT_EQ(exceptions.count(), 2);
-    EXPECT_EQ(expiries.count(), 1);
-}

@@ -5,9 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/TavixCB.h"
 #include "support/LogWatch.h"
-#include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
 #include "common/ResponseListener.h"
@@ -16,6 +14,7 @@
 #include "communication/Communicator.h"
 #include "communication/NetworkMonitor.h"
 #include "communication/SocketIOException.h"
+#include "support/ApplicationLinkStandIn.h"
 #include "support/BrokerStandIn.h"
 #include "support/NetworkProbeStandIn.h"
 #include "support/RequestRecords.h"
@@ -80,7 +79,7 @@ protected:
     QList<standin::RecordedRequest> webRequests() { return broker.http().requestsTo(BrokerStandIn::WebServerPath); }
 
     BrokerStandIn broker;
-    TavixCB application{standin::offlineServices()};
+    standin::ApplicationLinkStandIn link;
     std::unique_ptr<NetworkProbeStandIn> probe;
     std::unique_ptr<Communicator> comm;
     Recorder recorder;

@@ -1,102 +1,29 @@
 #include <QElapsedTimer>
-#include <QFile>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTcpServer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-
-#include "app/TavixCB.h"
-#include "support/LogWatch.h"
-#include "support/OfflineServices.h"
-#include "common/Constants.h"
-#include "common/DataManager.h"
-#include "common/ResponseListener.h"
-#include "communication/AES.h"
-#include "communication/HttpHandler.h"
-#include "support/BrokerStandIn.h"
 
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include "support/RequestRecords.h"
-#include "support/TestHelpers.h"
 
+#include "common/Constants.h"
+#include "common/DataManager.h"
+#include "communication/AES.h"
+#include "communication/HttpHandler.h"
+#include "support/LogWatch.h"
+#include "tests/communication/HttpHandlerFixture.h"
+
+using http_handler_fixture::BusListener;
+using http_handler_fixture::Outcome;
+using http_handler_fixture::ShortWebTimeout;
 using standin::BrokerStandIn;
 using standin::ScriptedReply;
 
+// What the channel does to the application (tests/app) is checked with the application object.
 namespace {
 
 const QString Trailer = standin::MobileTrailer;
-using Outcome = standin::RequestOutcome;
-using BusListener = standin::RecordingListener;
-
-// The switches that the channel reads and sets are process-wide: every test starts from the
-// defaults and leaves them so.
-void resetSwitches()
-{
-    Constants::IS_ENCRYPTION_ON = true;
-    Constants::IS_INITIAL_REQ = false;
-    Constants::IS_CHART_OR_NEWS = false;
-}
-
-class HttpHandlerTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        resetSwitches();
-        DataManager::Clear();
-        ASSERT_TRUE(broker.start());
-        handler = std::make_unique<HttpHandler>(broker.webServerUrl().toString());
-    }
-    void TearDown() override
-    {
-        handler.reset();
-        DataManager::Clear();
-        resetSwitches();
-    }
-
-    void reply(const ScriptedReply &scripted) { broker.http().setReply(BrokerStandIn::WebServerPath, scripted); }
-
-    // Sends one request and waits until one of its callbacks has run, then a little longer so
-    // that a second report of the same request would be seen.
-    Outcome request(const QString &data, const QString &method = QStringLiteral("POST"), bool compress = false)
-    {
-        auto outcome = std::make_shared<Outcome>();
-        handler->sendHTTPRequest(
-            data, [outcome](const QString &text) { outcome->results << text; }, [outcome] { ++outcome->failures; }, method,
-            compress);
-        EXPECT_TRUE(QTest::qWaitFor([outcome] { return outcome->calls() > 0; }, 5000));
-        QTest::qWait(50);
-        return *outcome;
-    }
-
-    // The Lite-mode send: waits until the server has seen it and its reply has been handled.
-    void sendInteractive(const QByteArray &bytes)
-    {
-        const qsizetype before = broker.http().requests().size();
-        handler->sendRequest(bytes);
-        ASSERT_TRUE(broker.http().waitForRequests(before + 1));
-        QTest::qWait(100);
-    }
-
-    const standin::RecordedRequest &lastRequest() { return broker.http().requests().back(); }
-
-    // An address on which nothing listens.
-    static QString refusingUrl()
-    {
-        QTcpServer probe;
-        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost));
-        const quint16 port = probe.serverPort();
-        probe.close();
-        return QStringLiteral("http://127.0.0.1:%1/AJAX/AJAXDataFetcherTavix.aspx").arg(port);
-    }
-
-    TavixCB application{standin::offlineServices()};
-    BrokerStandIn broker;
-    std::unique_ptr<HttpHandler> handler;
-};
+using HttpHandlerTest = http_handler_fixture::HttpHandlerFixture;
 
 } // namespace
 
@@ -423,126 +350,7 @@ TEST_F(HttpHandlerTest, InteractivePlainReplyDuringInitialRequestSwitchesEnciphe
     EXPECT_TRUE(Constants::IS_ENCRYPTION_ON);
 }
 
-TEST_F(HttpHandlerTest, InteractiveSessionExpiryEndsTheSessionAndIsNotQueued)
-{
-    BusListener listener;
-    DataManager::subscribe(&listener, -100);
-    QSignalSpy expiries(&application, &TavixCB::sessionExpiryRaised);
-
-    reply(ScriptedReply::plain(QStringLiteral("-100")));
-    sendInteractive("64=121|");
-
-    EXPECT_EQ(expiries.count(), 1);
-    EXPECT_EQ(DataManager::queuedCount(), 0);
-    EXPECT_TRUE(listener.messages.isEmpty());
-}
-
-TEST_F(HttpHandlerTest, InteractiveEmptyReplyIsDropped)
-{
-    BusListener listener;
-    DataManager::subscribe(&listener, 102);
-    QSignalSpy exceptions(&application, &TavixCB::httpExceptionRaised);
-    QSignalSpy expiries(&application, &TavixCB::sessionExpiryRaised);
-
-    for (const ScriptedReply &empty : {ScriptedReply::plain(QString()), ScriptedReply::enciphered(QString())}) {
-        reply(empty);
-        sendInteractive("64=101|");
-    }
-    EXPECT_TRUE(listener.messages.isEmpty());
-    EXPECT_EQ(DataManager::queuedCount(), 0);
-    EXPECT_EQ(exceptions.count(), 0);
-    EXPECT_EQ(expiries.count(), 0);
-    EXPECT_TRUE(Constants::IS_ENCRYPTION_ON);
-}
-
-struct InteractiveFailureCase
-{
-    const char *name;
-    std::optional<ScriptedReply> reply; // none: the connection is refused
-    bool serverNotFound;
-};
-
-class HttpHandlerInteractiveFailure : public HttpHandlerTest, public ::testing::WithParamInterface<InteractiveFailureCase>
-{
-};
-
-TEST_P(HttpHandlerInteractiveFailure, ReportsServerNotFound)
-{
-    const InteractiveFailureCase &c = GetParam();
-    BusListener listener;
-    DataManager::subscribe(&listener, 102);
-    QSignalSpy exceptions(&application, &TavixCB::httpExceptionRaised);
-
-    if (c.reply) {
-        reply(*c.reply);
-        sendInteractive("64=101|");
-    } else {
-        handler = std::make_unique<HttpHandler>(refusingUrl());
-        handler->sendRequest("64=101|");
-        if (c.serverNotFound) {
-            ASSERT_TRUE(exceptions.wait(5000));
-        }
-    }
-    QTest::qWait(50);
-
-    ASSERT_EQ(exceptions.count(), c.serverNotFound ? 1 : 0);
-    if (c.serverNotFound) {
-        EXPECT_EQ(exceptions.front().front().toInt(), 404);
-    }
-    EXPECT_TRUE(listener.messages.isEmpty()) << "the reply of a failed request is discarded";
-    EXPECT_EQ(DataManager::queuedCount(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Statuses, HttpHandlerInteractiveFailure,
-    ::testing::Values(InteractiveFailureCase{"Status500", ScriptedReply::withStatus(500, QStringLiteral("64=102|")), true},
-                      InteractiveFailureCase{"Status404", ScriptedReply::withStatus(404, QStringLiteral("64=102|")), true},
-                      InteractiveFailureCase{"Status400", ScriptedReply::withStatus(400, QStringLiteral("64=102|")), true},
-                      InteractiveFailureCase{"Status204IsOnlyDiscarded", ScriptedReply::withStatus(204), false},
-                      InteractiveFailureCase{"ClosedWithoutAnswer", ScriptedReply::dropped(), true},
-                      InteractiveFailureCase{"Refused", std::nullopt, true}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-TEST_F(HttpHandlerTest, InteractiveServerNotFoundReplyGoesToTheApplication)
-{
-    QSignalSpy exceptions(&application, &TavixCB::httpExceptionRaised);
-    reply(ScriptedReply::plain(QStringLiteral("-101")));
-    sendInteractive("64=101|");
-    ASSERT_EQ(exceptions.count(), 1);
-    EXPECT_EQ(exceptions.front().front().toInt(), -101);
-    EXPECT_EQ(DataManager::queuedCount(), 0);
-}
-
 // --- Requests that get no answer in time ---
-
-namespace {
-
-// A config.ini with a short web-request time-out for the handlers made while it is in force.
-class ShortWebTimeout
-{
-public:
-    explicit ShortWebTimeout(const QByteArray &value) : previous(qgetenv("TAVIX_CONFIG_DIR"))
-    {
-        QFile file(dir.filePath(QStringLiteral("config.ini")));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[General]\nWebRequestTimeoutMs=" + value + "\n");
-        file.close();
-        qputenv("TAVIX_CONFIG_DIR", dir.path().toUtf8());
-    }
-    ~ShortWebTimeout()
-    {
-        if (previous.isEmpty())
-            qunsetenv("TAVIX_CONFIG_DIR");
-        else
-            qputenv("TAVIX_CONFIG_DIR", previous);
-    }
-
-private:
-    QTemporaryDir dir;
-    QByteArray previous;
-};
-
-} // namespace
 
 TEST_F(HttpHandlerTest, TimeOutComesFromTheSettingWithItsDefaultForAnythingElse)
 {
@@ -586,21 +394,4 @@ TEST_F(HttpHandlerTest, AnswerWithinTheTimeOutIsNotCut)
     const Outcome outcome = request(QStringLiteral("64=-19|"));
     EXPECT_EQ(outcome.results, QStringList{QStringLiteral("64=102|")});
     EXPECT_EQ(outcome.failures, 0);
-}
-
-TEST_F(HttpHandlerTest, InteractiveSendWithoutAnswerReportsServerNotFoundAndQueuesNothing)
-{
-    const ShortWebTimeout config("200");
-    handler = std::make_unique<HttpHandler>(broker.webServerUrl().toString());
-    BusListener listener;
-    DataManager::subscribe(&listener, 102);
-    QSignalSpy exceptions(&application, &TavixCB::httpExceptionRaised);
-    reply(ScriptedReply::plain(QStringLiteral("64=102|")).delayed(900));
-    handler->sendRequest("64=101|");
-    ASSERT_TRUE(exceptions.wait(5000));
-    QTest::qWait(1000);
-    ASSERT_EQ(exceptions.count(), 1);
-    EXPECT_EQ(exceptions.front().front().toInt(), 404);
-    EXPECT_TRUE(listener.messages.isEmpty());
-    EXPECT_EQ(DataManager::queuedCount(), 0);
 }

@@ -3,11 +3,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/TavixCB.h"
-#include "support/OfflineServices.h"
 #include "common/Constants.h"
 #include "communication/Communicator.h"
 #include "communication/NetworkMonitor.h"
+#include "support/ApplicationLinkStandIn.h"
 #include "support/HttpStandIn.h"
 #include "support/NetworkProbeStandIn.h"
 #include "common/CustomEvent.h"
@@ -18,7 +17,7 @@ using standin::ScriptedReply;
 
 namespace {
 
-// One network event as the application object heard it, with the probes answered by then.
+// One network event as the application heard it, with the probes answered by then.
 struct HeardEvent
 {
     QString sType;
@@ -40,11 +39,9 @@ protected:
     {
         ASSERT_TRUE(server.listen());
         probe = std::make_unique<NetworkProbeStandIn>(server, NetworkProbeStandIn::shortTimings());
-        for (const QString &type : {CustomEvent::NETWORK_AVAILABLE, CustomEvent::NETWORK_NOT_AVAILABLE}) {
-            application.addEventListener(type, [this](CustomEvent &event) {
-                heard.append({event.type(), probe->probeCount(), event.bubbles(), event.cancelable()});
-            });
-        }
+        link.onNetworkEvent = [this](EventBase &event) {
+            heard.append({event.type(), probe->probeCount(), event.bubbles(), event.cancelable()});
+        };
     }
     void TearDown() override { probe.reset(); }
 
@@ -54,7 +51,7 @@ protected:
     }
 
     HttpStandIn server;
-    TavixCB application{standin::offlineServices()};
+    standin::ApplicationLinkStandIn link;
     std::unique_ptr<NetworkProbeStandIn> probe;
     QList<HeardEvent> heard;
 };

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QList>
+#include <functional>
 #include <memory>
 #include <utility>
 
 #include "common/ApplicationLink.h"
+#include "common/Constants.h"
 #include "communication/Communicator.h"
 
 namespace standin {
 
 // The application as the layers below it see it, without an application object: installed while
 // it lives, a communicator slot, the application mode, and a record of the session ends, HTTP
-// failures and network events that reach it.
+// failures and network events that reach it; a test that looks into the events listens with
+// onNetworkEvent.
 class ApplicationLinkStandIn final : public ApplicationLink
 {
 public:
@@ -22,16 +25,23 @@ public:
 
     void reportHTTPException(int iCode) override { httpExceptions.append(iCode); }
     void reportSessionExpiry() override { ++iSessionsExpired; }
-    void raiseNetworkEvent(EventBase &) override { ++iNetworkEvents; }
+    void raiseNetworkEvent(EventBase &event) override
+    {
+        ++iNetworkEvents;
+        if (onNetworkEvent)
+            onNetworkEvent(event);
+    }
     int applicationMode() const override { return iAppMode; }
     std::shared_ptr<Communicator> communicator() const override { return oComm; }
     void setCommunicator(std::shared_ptr<Communicator> oCommunicator) override { oComm = std::move(oCommunicator); }
 
-    int iAppMode = 0;
+    // The program's own mode unless a test sets another.
+    int iAppMode = Constants::TAVIX_HALVO_MOBILE;
     std::shared_ptr<Communicator> oComm;
     QList<int> httpExceptions;
     int iSessionsExpired = 0;
     int iNetworkEvents = 0;
+    std::function<void(EventBase &)> onNetworkEvent;
 };
 
 } // namespace standin

@@ -2,10 +2,8 @@
 
 #include <QStringList>
 
-#include "app/TavixCB.h"
 #include "common/BrokerSettings.h"
 #include "common/Constants.h"
-#include "support/OfflineServices.h"
 
 namespace registration_fixture {
 
@@ -90,15 +88,5 @@ inline QStringList fullReply()
       << QStringLiteral("-84=Again") << QStringLiteral("-85=Dismiss") << QStringLiteral("-88=D") << QStringLiteral("-89=M");
     return f;
 }
-
-// The application object, counting the links refreshes it is asked for. Offline, like every
-// test's application: a network probe still under way at exit leaves Qt's request behind.
-class LinksSpy : public TavixCB
-{
-public:
-    LinksSpy() : TavixCB(standin::offlineServices()) {}
-    void downloadLinks() override { ++iLinkDownloads; }
-    int iLinkDownloads = 0;
-};
 
 } // namespace registration_fixture

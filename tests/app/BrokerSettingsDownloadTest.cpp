@@ -28,6 +28,16 @@ using standin::ScriptedReply;
 namespace {
 
 const QString Trailer = standin::MobileTrailer;
+
+// The application object, counting the links refreshes it is asked for. Offline, like every
+// test's application: a network probe still under way at exit leaves Qt's request behind.
+class LinksSpy : public TavixCB
+{
+public:
+    LinksSpy() : TavixCB(standin::offlineServices()) {}
+    void downloadLinks() override { ++iLinkDownloads; }
+    int iLinkDownloads = 0;
+};
 using Outcome = standin::RequestOutcome;
 
 class BrokerSettingsDownload : public ::testing::Test
@@ -70,7 +80,7 @@ protected:
 
     standin::StoreDirectory stores;
     BrokerStandIn broker;
-    registration_fixture::LinksSpy application;
+    LinksSpy application;
     std::unique_ptr<NetworkProbeStandIn> probe;
 };
 

@@ -262,4 +262,3 @@ TEST_F(Bus, HttpHeaderIsCutBeforeDelivery)
     deliver(QStringLiteral("HTTP/1.1 64=122|"));
     EXPECT_EQ(deliveries, (QStringList{"A:64=122|", "A:HTTP/1.1 200 OK|64=122|", "A:HTTP/1.1 200 OK|64=122|HTTP/1.1 x"}));
 }
-

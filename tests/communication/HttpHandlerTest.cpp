@@ -19,7 +19,7 @@ using http_handler_fixture::ShortWebTimeout;
 using standin::BrokerStandIn;
 using standin::ScriptedReply;
 
-// What the channel does to the application (tests/app) is checked with the application object.
+// How the application object takes the channel's failures and session ends: tests/app.
 namespace {
 
 const QString Trailer = standin::MobileTrailer;

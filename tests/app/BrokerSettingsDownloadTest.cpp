@@ -38,6 +38,7 @@ public:
     void downloadLinks() override { ++iLinkDownloads; }
     int iLinkDownloads = 0;
 };
+
 using Outcome = standin::RequestOutcome;
 
 class BrokerSettingsDownload : public ::testing::Test

@@ -11,6 +11,8 @@
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/components/MainMenuLayout.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchOrderEntry.h"
+#include "ui/watchlist/MarketWatchWebRequests.h"
 
 namespace {
 

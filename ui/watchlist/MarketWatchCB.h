@@ -258,7 +258,6 @@ private:
     friend class MarketWatchOrderEntry;
     friend class MarketWatchReports;
     friend class MarketWatchMenu;
-    friend class MarketWatchDetailPane;
     friend class MarketWatchCharts;
     friend class MarketWatchScripLookup;
     friend class MarketWatchLiteRefresh;

@@ -625,16 +625,6 @@ void MarketWatchCB::poppulateMessagesDDL()
     m_parts->reports.poppulateMessagesDDL();
 }
 
-QString MarketWatchCB::shownMessageList() const
-{
-    return m_parts->reports.shownMessageList();
-}
-
-QStringList MarketWatchCB::reportScreenNames() const
-{
-    return m_parts->reports.reportScreenNames();
-}
-
 QString MarketWatchCB::detailScreenName() const
 {
     return m_parts->detailPane.screenName();

@@ -169,9 +169,7 @@ public:
     Q_INVOKABLE void ddlMessages_changeHandler(const QString &sText);
     void removeReportGroup();
     void poppulateMessagesDDL();
-    // What the panes show: the message list of the messages report, the screens by class name.
-    QString shownMessageList() const;
-    QStringList reportScreenNames() const;
+    // The class names of the screens the detail pane and the charts show.
     QString detailScreenName() const;
     QString chartScreenName() const;
 

@@ -8,6 +8,7 @@
 #include "common/NumberText.h"
 #include "common/Utilities.h"
 #include "ui/orders/OrderEntryGCB.h"
+#include "ui/orders/OrderEntryParts.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ void OrderEntryFieldRules::bseCurrencyQuantity(const Pass &pass)
 // fields follow its order type.
 void OrderEntryFieldRules::marginPlusLeg()
 {
-    if (m_screen.m_selectors.productValue() != Constants::C_S_PRODUCTTYPE_MP_VALUE ||
+    if (m_screen.m_parts->selectors.productValue() != Constants::C_S_PRODUCTTYPE_MP_VALUE ||
         !oneOf(m_screen.mpTradingAllowed(), {1, 2, 3}))
         return;
     DropdownCB *const ddlOrderType = m_screen.ddlOrderType();

@@ -10,6 +10,7 @@
 #include "common/NumberText.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
+#include "ui/orders/OrderEntryParts.h"
 
 namespace {
 
@@ -72,15 +73,14 @@ QString permission(const OrderPtr &oOrder, const QString &sAction, const OrderDe
 } // namespace
 
 OrderEntryGCB::OrderEntryGCB(QQuickItem *parent)
-    : QQuickItem(parent), m_session(OrderEntrySession::fromApplication()), m_selectors(*this), txtQty(makeControl()),
-      txtDiscQty(makeControl()), txtPrice(makeControl()), txtTriggerPrice(makeControl()), txtDay(makeControl()),
-      txtProtPer(makeControl()), txtSecondLegPrice(makeControl()), txtSecondLegTriggerPrice(makeControl()),
-      lblQty(makeControl()), lblDiscQty(makeControl()), lblDay(makeControl()), lblFill(makeControl()),
-      lblValidity(makeControl()), imgMktProtToolTip(makeControl()), hGrpValidityTime(makeControl()),
-      toggleButtonTime(makeControl()), grpSecondLegOrder(makeControl()), lblLPR(makeControl()), lblTPR(makeControl()),
-      chkPrivateOrder(makeControl()), chkCOL(makeControl()), imgCOLToolTip(makeControl()),
-      hGrpMainOrderEntryFields(makeControl()), grpOrderEntryButtons(makeControl()), m_fieldRules(*this),
-      m_optionLists(*this), m_liveQuote(*this), m_submitter(*this), m_loader(*this)
+    : QQuickItem(parent), m_session(OrderEntrySession::fromApplication()), txtQty(makeControl()), txtDiscQty(makeControl()),
+      txtPrice(makeControl()), txtTriggerPrice(makeControl()), txtDay(makeControl()), txtProtPer(makeControl()),
+      txtSecondLegPrice(makeControl()), txtSecondLegTriggerPrice(makeControl()), lblQty(makeControl()),
+      lblDiscQty(makeControl()), lblDay(makeControl()), lblFill(makeControl()), lblValidity(makeControl()),
+      imgMktProtToolTip(makeControl()), hGrpValidityTime(makeControl()), toggleButtonTime(makeControl()),
+      grpSecondLegOrder(makeControl()), lblLPR(makeControl()), lblTPR(makeControl()), chkPrivateOrder(makeControl()),
+      chkCOL(makeControl()), imgCOLToolTip(makeControl()), hGrpMainOrderEntryFields(makeControl()),
+      grpOrderEntryButtons(makeControl()), m_parts(std::make_unique<Parts>(*this))
 {
     lblQty->setText(QStringLiteral("Qty :"));
     lblDiscQty->setText(QStringLiteral("Disc Qty :"));
@@ -125,7 +125,7 @@ void OrderEntryGCB::setOrder(const OrderPtr &order)
         return;
     oOrder = order;
     emit orderChanged();
-    m_loader.orderHanded();
+    m_parts->loader.orderHanded();
 }
 
 void OrderEntryGCB::setNLTP(const QString &value)
@@ -320,4 +320,296 @@ void OrderEntryGCB::toggleButton_clickHandler()
 void OrderEntryGCB::timeSelector(const QString &sTime)
 {
     toggleButtonTime->setText(sTime.mid(0, 2) + QLatin1Char(':') + sTime.mid(2, 2) + QLatin1Char(':') + sTime.mid(4, 2));
+}
+
+// ---------------------------------------------------------------- forwards to the parts
+
+bool OrderEntryGCB::isBanned() const
+{
+    return m_parts->loader.isBanned();
+}
+
+MWRObject *OrderEntryGCB::quote() const
+{
+    return m_parts->liveQuote.quote();
+}
+
+bool OrderEntryGCB::isActive() const
+{
+    return m_parts->liveQuote.isActive();
+}
+
+DropdownCB *OrderEntryGCB::ddlBuySell() const
+{
+    return m_parts->selectors.selector(OrderEntrySelectors::BuySell);
+}
+
+DropdownCB *OrderEntryGCB::ddlOrderType() const
+{
+    return m_parts->selectors.selector(OrderEntrySelectors::OrderType);
+}
+
+DropdownCB *OrderEntryGCB::ddlProductType() const
+{
+    return m_parts->selectors.selector(OrderEntrySelectors::ProductType);
+}
+
+DropdownCB *OrderEntryGCB::ddlValidity() const
+{
+    return m_parts->selectors.selector(OrderEntrySelectors::Validity);
+}
+
+DropdownCB *OrderEntryGCB::ddlFill() const
+{
+    return m_parts->selectors.selector(OrderEntrySelectors::Fill);
+}
+
+DropdownCB *OrderEntryGCB::ddlSecondLegOrderType() const
+{
+    return m_parts->selectors.selector(OrderEntrySelectors::SecondLegOrderType);
+}
+
+void OrderEntryGCB::setDdlBuySell(DropdownCB *selector)
+{
+    m_parts->selectors.replace(OrderEntrySelectors::BuySell, selector);
+}
+
+void OrderEntryGCB::setDdlOrderType(DropdownCB *selector)
+{
+    m_parts->selectors.replace(OrderEntrySelectors::OrderType, selector);
+}
+
+void OrderEntryGCB::setDdlProductType(DropdownCB *selector)
+{
+    m_parts->selectors.replace(OrderEntrySelectors::ProductType, selector);
+}
+
+void OrderEntryGCB::setDdlValidity(DropdownCB *selector)
+{
+    m_parts->selectors.replace(OrderEntrySelectors::Validity, selector);
+}
+
+void OrderEntryGCB::setDdlFill(DropdownCB *selector)
+{
+    m_parts->selectors.replace(OrderEntrySelectors::Fill, selector);
+}
+
+void OrderEntryGCB::setDdlSecondLegOrderType(DropdownCB *selector)
+{
+    m_parts->selectors.replace(OrderEntrySelectors::SecondLegOrderType, selector);
+}
+
+OrderEntryFieldRules &OrderEntryGCB::fieldRules()
+{
+    return m_parts->fieldRules;
+}
+
+OrderEntryOptionLists &OrderEntryGCB::optionLists()
+{
+    return m_parts->optionLists;
+}
+
+OrderEntryLiveQuote &OrderEntryGCB::liveQuote()
+{
+    return m_parts->liveQuote;
+}
+
+OrderEntrySubmitter &OrderEntryGCB::submitter()
+{
+    return m_parts->submitter;
+}
+
+void OrderEntryGCB::createCompleteHandler()
+{
+    m_parts->loader.createCompleteHandler();
+}
+
+void OrderEntryGCB::sBannedScripSuccessCallback(const QString &sReply)
+{
+    m_parts->loader.sBannedScripSuccessCallback(sReply);
+}
+
+void OrderEntryGCB::sBannedScripFailCallback()
+{
+    m_parts->loader.sBannedScripFailCallback();
+}
+
+void OrderEntryGCB::sPPreOpenSuccessCallback(const QString &sReply)
+{
+    m_parts->loader.sPPreOpenSuccessCallback(sReply);
+}
+
+void OrderEntryGCB::sPPreOpenFailCallback()
+{
+    m_parts->loader.sPPreOpenFailCallback();
+}
+
+void OrderEntryGCB::loadScreen()
+{
+    m_parts->loader.loadScreen();
+}
+
+void OrderEntryGCB::setQuerySender(OrderEntryLoader::QuerySender sender)
+{
+    m_parts->loader.setQuerySender(std::move(sender));
+}
+
+void OrderEntryGCB::viewActivate()
+{
+    m_parts->liveQuote.viewActivate();
+}
+
+void OrderEntryGCB::viewDeactivate()
+{
+    m_parts->liveQuote.viewDeactivate();
+}
+
+void OrderEntryGCB::processMessage(const QString &sMessage)
+{
+    m_parts->liveQuote.processMessage(sMessage);
+}
+
+void OrderEntryGCB::txtPriceClickHandler()
+{
+    m_parts->liveQuote.priceFilled();
+}
+
+void OrderEntryGCB::setOrderFields()
+{
+    m_parts->fieldRules.setOrderFields();
+}
+
+void OrderEntryGCB::showOrderFields()
+{
+    m_parts->fieldRules.showOrderFields();
+}
+
+std::vector<SelectorItem> OrderEntryGCB::getOrderTypeOptions() const
+{
+    return m_parts->optionLists.getOrderTypeOptions();
+}
+
+std::vector<SelectorItem> OrderEntryGCB::getValidityOptions() const
+{
+    return m_parts->optionLists.getValidityOptions();
+}
+
+bool OrderEntryGCB::getProductTypes()
+{
+    return m_parts->optionLists.getProductTypes();
+}
+
+std::vector<SelectorItem> OrderEntryGCB::getFillType() const
+{
+    return m_parts->optionLists.getFillType();
+}
+
+void OrderEntryGCB::ddlBuySell_changeHandler()
+{
+    m_parts->optionLists.ddlBuySell_changeHandler();
+}
+
+void OrderEntryGCB::ddlOrderType_changeHandler()
+{
+    m_parts->optionLists.ddlOrderType_changeHandler();
+}
+
+void OrderEntryGCB::ddlSecondLegOrderType_changeHandler()
+{
+    m_parts->optionLists.ddlSecondLegOrderType_changeHandler();
+}
+
+void OrderEntryGCB::ddlProductType_changeHandler()
+{
+    m_parts->optionLists.ddlProductType_changeHandler();
+}
+
+void OrderEntryGCB::ddlValidity_changeHandler()
+{
+    m_parts->optionLists.ddlValidity_changeHandler();
+}
+
+void OrderEntryGCB::ddlFill_changeHandler()
+{
+    m_parts->optionLists.ddlFill_changeHandler();
+}
+
+void OrderEntryGCB::sendMPPriceRange(bool bSubmit)
+{
+    m_parts->optionLists.sendMPPriceRange(bSubmit);
+}
+
+void OrderEntryGCB::MPOrderSuccessCallback(const QString &sReply)
+{
+    m_parts->optionLists.MPOrderSuccessCallback(sReply);
+}
+
+void OrderEntryGCB::MPOrderFailCallback()
+{
+    m_parts->optionLists.MPOrderFailCallback();
+}
+
+void OrderEntryGCB::setProductTypeComponent(const QString &sReply)
+{
+    m_parts->optionLists.setProductTypeComponent(sReply);
+}
+
+bool OrderEntryGCB::ValidateOrder()
+{
+    return m_parts->submitter.ValidateOrder();
+}
+
+void OrderEntryGCB::btnSubmit_clickHandler()
+{
+    m_parts->submitter.btnSubmit_clickHandler();
+}
+
+void OrderEntryGCB::confirmSuccessCallback()
+{
+    m_parts->submitter.confirmSuccessCallback();
+}
+
+void OrderEntryGCB::confirmFailCallback()
+{
+    m_parts->submitter.confirmFailCallback();
+}
+
+void OrderEntryGCB::show2FAScreen()
+{
+    m_parts->submitter.show2FAScreen();
+}
+
+void OrderEntryGCB::AuthStatus()
+{
+    m_parts->submitter.AuthStatus();
+}
+
+void OrderEntryGCB::sendOrderRequest()
+{
+    m_parts->submitter.sendOrderRequest();
+}
+
+void OrderEntryGCB::MPRangeRetrieveSuccess(const QString &sReply)
+{
+    m_parts->submitter.MPRangeRetrieveSuccess(sReply);
+}
+
+void OrderEntryGCB::MPRangeRetrieveFail()
+{
+    m_parts->submitter.MPRangeRetrieveFail();
+}
+
+void OrderEntryGCB::btnClear_clickHandler()
+{
+    m_parts->submitter.btnClear_clickHandler();
+}
+
+void OrderEntryGCB::btnCancel_clickHandler()
+{
+    m_parts->submitter.btnCancel_clickHandler();
+}
+
+QString OrderEntryGCB::getProductTypeValue(const QString &sCaption)
+{
+    return OrderEntryOptionLists::getProductTypeValue(sCaption);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "bl/trading/IOrder.h"
 #include "bl/trading/MWRObject.h"
@@ -13,20 +14,18 @@
 #include "common/ResponseListener.h"
 #include "ui/components/DropdownCB.h"
 #include "ui/orders/OrderEntryControl.h"
-#include "ui/orders/OrderEntryFieldRules.h"
 #include "ui/orders/OrderEntryLoader.h"
-#include "ui/orders/OrderEntryLiveQuote.h"
-#include "ui/orders/OrderEntryOptionLists.h"
-#include "ui/orders/OrderEntrySelectors.h"
 #include "ui/orders/OrderEntrySession.h"
-#include "ui/orders/OrderEntrySubmitter.h"
 
 class OrderDetails;
+class OrderEntryFieldRules;
+class OrderEntryLiveQuote;
+class OrderEntryOptionLists;
+class OrderEntrySubmitter;
 
 // The order entry screen's logic: the order being placed, modified or squared off, its controls
-// and its time and icon buttons. Its parts do the rest: the selectors, the loading, the field
-// rules, the option lists with the Margin Plus range, the live quote and the submission. Its
-// layout is OrderEntryG.qml.
+// and its time and icon buttons; the parts in OrderEntryParts.h do the rest. Its layout is
+// OrderEntryG.qml.
 class OrderEntryGCB : public QQuickItem, public ResponseListener
 {
     Q_OBJECT
@@ -105,69 +104,66 @@ public:
     int mpTradingAllowed() const { return iMPTradingAllowed; }
     const DecimalDetails &decimalDetails() const { return oDecimalDetails; }
     int ddHeight() const { return m_ddHeight; }
-    bool isBanned() const { return m_loader.isBanned(); }
-    MWRObject *quote() const { return m_liveQuote.quote(); }
-    bool isActive() const { return m_liveQuote.isActive(); }
+    bool isBanned() const;
+    MWRObject *quote() const;
+    bool isActive() const;
 
-    DropdownCB *ddlBuySell() const { return m_selectors.selector(OrderEntrySelectors::BuySell); }
-    DropdownCB *ddlOrderType() const { return m_selectors.selector(OrderEntrySelectors::OrderType); }
-    DropdownCB *ddlProductType() const { return m_selectors.selector(OrderEntrySelectors::ProductType); }
-    DropdownCB *ddlValidity() const { return m_selectors.selector(OrderEntrySelectors::Validity); }
-    DropdownCB *ddlFill() const { return m_selectors.selector(OrderEntrySelectors::Fill); }
-    DropdownCB *ddlSecondLegOrderType() const { return m_selectors.selector(OrderEntrySelectors::SecondLegOrderType); }
-    void setDdlBuySell(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::BuySell, selector); }
-    void setDdlOrderType(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::OrderType, selector); }
-    void setDdlProductType(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::ProductType, selector); }
-    void setDdlValidity(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::Validity, selector); }
-    void setDdlFill(DropdownCB *selector) { replaceSelector(OrderEntrySelectors::Fill, selector); }
-    void setDdlSecondLegOrderType(DropdownCB *s) { replaceSelector(OrderEntrySelectors::SecondLegOrderType, s); }
+    DropdownCB *ddlBuySell() const;
+    DropdownCB *ddlOrderType() const;
+    DropdownCB *ddlProductType() const;
+    DropdownCB *ddlValidity() const;
+    DropdownCB *ddlFill() const;
+    DropdownCB *ddlSecondLegOrderType() const;
+    void setDdlBuySell(DropdownCB *selector);
+    void setDdlOrderType(DropdownCB *selector);
+    void setDdlProductType(DropdownCB *selector);
+    void setDdlValidity(DropdownCB *selector);
+    void setDdlFill(DropdownCB *selector);
+    void setDdlSecondLegOrderType(DropdownCB *selector);
 
     // The parts of the screen.
-    OrderEntryFieldRules &fieldRules() { return m_fieldRules; }
-    OrderEntryOptionLists &optionLists() { return m_optionLists; }
-    OrderEntryLiveQuote &liveQuote() { return m_liveQuote; }
-    OrderEntrySubmitter &submitter() { return m_submitter; }
+    OrderEntryFieldRules &fieldRules();
+    OrderEntryOptionLists &optionLists();
+    OrderEntryLiveQuote &liveQuote();
+    OrderEntrySubmitter &submitter();
 
     // --- Creation and loading (OrderEntryLoader).
-    Q_INVOKABLE void createCompleteHandler() { m_loader.createCompleteHandler(); }
+    Q_INVOKABLE void createCompleteHandler();
     void setDDHeight(int dpi);
-    void sBannedScripSuccessCallback(const QString &sReply) { m_loader.sBannedScripSuccessCallback(sReply); }
-    void sBannedScripFailCallback() { m_loader.sBannedScripFailCallback(); }
-    void sPPreOpenSuccessCallback(const QString &sReply) { m_loader.sPPreOpenSuccessCallback(sReply); }
-    void sPPreOpenFailCallback() { m_loader.sPPreOpenFailCallback(); }
-    Q_INVOKABLE void loadScreen() { m_loader.loadScreen(); }
-    void setQuerySender(OrderEntryLoader::QuerySender sender) { m_loader.setQuerySender(std::move(sender)); }
+    void sBannedScripSuccessCallback(const QString &sReply);
+    void sBannedScripFailCallback();
+    void sPPreOpenSuccessCallback(const QString &sReply);
+    void sPPreOpenFailCallback();
+    Q_INVOKABLE void loadScreen();
+    void setQuerySender(OrderEntryLoader::QuerySender sender);
 
     // --- The live quote (OrderEntryLiveQuote).
-    void viewActivate() { m_liveQuote.viewActivate(); }
-    void viewDeactivate() { m_liveQuote.viewDeactivate(); }
-    void processMessage(const QString &sMessage) override { m_liveQuote.processMessage(sMessage); }
-    Q_INVOKABLE void txtPriceClickHandler() { m_liveQuote.priceFilled(); }
+    void viewActivate();
+    void viewDeactivate();
+    void processMessage(const QString &sMessage) override;
+    Q_INVOKABLE void txtPriceClickHandler();
     Q_INVOKABLE void btnChangeScrip_clickHandler();
 
     // --- Field rules (OrderEntryFieldRules).
-    void setOrderFields() { m_fieldRules.setOrderFields(); }
-    Q_INVOKABLE void showOrderFields() { m_fieldRules.showOrderFields(); }
+    void setOrderFields();
+    Q_INVOKABLE void showOrderFields();
 
     // --- Option lists and the Margin Plus range (OrderEntryOptionLists).
-    std::vector<SelectorItem> getOrderTypeOptions() const { return m_optionLists.getOrderTypeOptions(); }
-    std::vector<SelectorItem> getValidityOptions() const { return m_optionLists.getValidityOptions(); }
-    bool getProductTypes() { return m_optionLists.getProductTypes(); }
-    static QString getProductTypeValue(const QString &sCaption)
-    {
-        return OrderEntryOptionLists::getProductTypeValue(sCaption);
-    }
-    std::vector<SelectorItem> getFillType() const { return m_optionLists.getFillType(); }
-    Q_INVOKABLE void ddlBuySell_changeHandler() { m_optionLists.ddlBuySell_changeHandler(); }
-    Q_INVOKABLE void ddlOrderType_changeHandler() { m_optionLists.ddlOrderType_changeHandler(); }
-    Q_INVOKABLE void ddlSecondLegOrderType_changeHandler() { m_optionLists.ddlSecondLegOrderType_changeHandler(); }
-    Q_INVOKABLE void ddlProductType_changeHandler() { m_optionLists.ddlProductType_changeHandler(); }
-    Q_INVOKABLE void ddlValidity_changeHandler() { m_optionLists.ddlValidity_changeHandler(); }
-    Q_INVOKABLE void ddlFill_changeHandler() { m_optionLists.ddlFill_changeHandler(); }
-    void sendMPPriceRange(bool bSubmit = false) { m_optionLists.sendMPPriceRange(bSubmit); }
-    void MPOrderSuccessCallback(const QString &sReply) { m_optionLists.MPOrderSuccessCallback(sReply); }
-    void MPOrderFailCallback() { m_optionLists.MPOrderFailCallback(); }
-    void setProductTypeComponent(const QString &sReply) { m_optionLists.setProductTypeComponent(sReply); }
+    std::vector<SelectorItem> getOrderTypeOptions() const;
+    std::vector<SelectorItem> getValidityOptions() const;
+    bool getProductTypes();
+    static QString getProductTypeValue(const QString &sCaption);
+    std::vector<SelectorItem> getFillType() const;
+    Q_INVOKABLE void ddlBuySell_changeHandler();
+    Q_INVOKABLE void ddlOrderType_changeHandler();
+    Q_INVOKABLE void ddlSecondLegOrderType_changeHandler();
+    Q_INVOKABLE void ddlProductType_changeHandler();
+    Q_INVOKABLE void ddlValidity_changeHandler();
+    Q_INVOKABLE void ddlFill_changeHandler();
+    void sendMPPriceRange(bool bSubmit = false);
+    void MPOrderSuccessCallback(const QString &sReply);
+    void MPOrderFailCallback();
+    void setProductTypeComponent(const QString &sReply);
 
     // --- Time button and icons.
     Q_INVOKABLE void toggleButton_clickHandler();
@@ -176,17 +172,17 @@ public:
     Q_INVOKABLE void toolTipCOL();
 
     // --- Submission (OrderEntrySubmitter).
-    bool ValidateOrder() { return m_submitter.ValidateOrder(); }
-    Q_INVOKABLE void btnSubmit_clickHandler() { m_submitter.btnSubmit_clickHandler(); }
-    void confirmSuccessCallback() { m_submitter.confirmSuccessCallback(); }
-    void confirmFailCallback() { m_submitter.confirmFailCallback(); }
-    void show2FAScreen() { m_submitter.show2FAScreen(); }
-    void AuthStatus() { m_submitter.AuthStatus(); }
-    void sendOrderRequest() { m_submitter.sendOrderRequest(); }
-    void MPRangeRetrieveSuccess(const QString &sReply) { m_submitter.MPRangeRetrieveSuccess(sReply); }
-    void MPRangeRetrieveFail() { m_submitter.MPRangeRetrieveFail(); }
-    Q_INVOKABLE void btnClear_clickHandler() { m_submitter.btnClear_clickHandler(); }
-    Q_INVOKABLE void btnCancel_clickHandler() { m_submitter.btnCancel_clickHandler(); }
+    bool ValidateOrder();
+    Q_INVOKABLE void btnSubmit_clickHandler();
+    void confirmSuccessCallback();
+    void confirmFailCallback();
+    void show2FAScreen();
+    void AuthStatus();
+    void sendOrderRequest();
+    void MPRangeRetrieveSuccess(const QString &sReply);
+    void MPRangeRetrieveFail();
+    Q_INVOKABLE void btnClear_clickHandler();
+    Q_INVOKABLE void btnCancel_clickHandler();
 
 signals:
     void nLTPChanged();
@@ -208,11 +204,6 @@ private:
     friend class OrderEntryLoader;
 
     OrderEntryControl *makeControl(int maxChars = 0, const QString &restrict = QString());
-    void replaceSelector(OrderEntrySelectors::Kind kind, DropdownCB *selector)
-    {
-        if (m_selectors.replace(kind, selector))
-            emit selectorsChanged();
-    }
     int segmentId() const;
     bool isModify() const;
     bool isSquareOff() const;
@@ -243,7 +234,6 @@ private:
     QString m_viewState = QStringLiteral("ChangeScriptOff");
     OrderEntrySession m_session;
     int m_ddHeight = 35;
-    OrderEntrySelectors m_selectors;
 
 public:
     // The controls the rules lay out and the submission reads; the layout binds to them.
@@ -256,9 +246,6 @@ public:
 
 private:
     // Made after the controls: they keep the controls they use.
-    OrderEntryFieldRules m_fieldRules;
-    OrderEntryOptionLists m_optionLists;
-    OrderEntryLiveQuote m_liveQuote;
-    OrderEntrySubmitter m_submitter;
-    OrderEntryLoader m_loader;
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
 };

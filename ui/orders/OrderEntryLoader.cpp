@@ -12,6 +12,7 @@
 #include "ui/components/AlertsCB.h"
 #include "ui/components/DPITestClass.h"
 #include "ui/orders/OrderEntryGCB.h"
+#include "ui/orders/OrderEntryParts.h"
 #include "ui/components/ReportReplyCheck.h"
 
 namespace {
@@ -55,9 +56,9 @@ void OrderEntryLoader::loadSteps()
     if (sLocator.isEmpty() || sLocator.toInt() == 0)
         scrip->setDecimalLocator(QString::number(Constants::C_V_NORMAL_DECIMALlOCATOR));
 
-    m_screen.m_liveQuote.renew();
+    m_screen.m_parts->liveQuote.renew();
     emit m_screen.quoteChanged();
-    OrderEntrySelectors &selectors = m_screen.m_selectors;
+    OrderEntrySelectors &selectors = m_screen.m_parts->selectors;
     selectors.fill(OrderEntrySelectors::BuySell, {{Constants::C_S_ORDER_BUY_TEXT, Constants::C_V_ORDER_BUY},
                                                   {Constants::C_S_ORDER_SELL_TEXT, Constants::C_V_ORDER_SELL}});
     if (!oOrder->getOrderSide().isEmpty()) {

@@ -13,6 +13,7 @@
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/orders/OrderEntryGCB.h"
+#include "ui/orders/OrderEntryParts.h"
 #include "ui/components/ReportReplyCheck.h"
 
 namespace {
@@ -179,7 +180,7 @@ bool OrderEntryOptionLists::getProductTypes()
     if (sCaptions == QLatin1String("-1"))
         return false;
     if (sCaptions.isEmpty()) {
-        m_screen.m_selectors.fill(OrderEntrySelectors::ProductType, {});
+        m_screen.m_parts->selectors.fill(OrderEntrySelectors::ProductType, {});
         m_screen.ddlProductType()->setEnabled(false);
         return true;
     }
@@ -199,7 +200,7 @@ bool OrderEntryOptionLists::getProductTypes()
     // The user's own first product becomes the session's default for this family of segments.
     if (!bDefaultFound)
         sDefault = captions.constFirst();
-    m_screen.m_selectors.fill(OrderEntrySelectors::ProductType, items);
+    m_screen.m_parts->selectors.fill(OrderEntrySelectors::ProductType, items);
     return true;
 }
 
@@ -237,7 +238,7 @@ void OrderEntryOptionLists::ddlBuySell_changeHandler()
         m_screen.setColours(false);
         m_screen.setSide(Constants::C_V_ORDER_SELL);
     }
-    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
+    if (m_screen.m_parts->selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
         sendMPPriceRange();
 }
 
@@ -255,7 +256,7 @@ void OrderEntryOptionLists::ddlSecondLegOrderType_changeHandler()
 
 void OrderEntryOptionLists::ddlProductType_changeHandler()
 {
-    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
+    if (m_screen.m_parts->selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
         sendMPPriceRange();
     else
         m_screen.showOrderFields();
@@ -268,7 +269,7 @@ void OrderEntryOptionLists::ddlValidity_changeHandler()
 
 void OrderEntryOptionLists::refillFillTypes()
 {
-    m_screen.m_selectors.fill(OrderEntrySelectors::Fill, getFillType());
+    m_screen.m_parts->selectors.fill(OrderEntrySelectors::Fill, getFillType());
 }
 
 void OrderEntryOptionLists::ddlFill_changeHandler()
@@ -371,7 +372,7 @@ void OrderEntryOptionLists::MPOrderSuccessCallback(const QString &sReply)
             if (m_screen.isModify() || m_screen.isSquareOff() || !bRegular)
                 secondLeg.push_back(item);
         }
-        m_screen.m_selectors.fill(OrderEntrySelectors::SecondLegOrderType, secondLeg);
+        m_screen.m_parts->selectors.fill(OrderEntrySelectors::SecondLegOrderType, secondLeg);
         if (m_screen.isModify() || m_screen.isSquareOff())
             m_screen.ddlSecondLegOrderType()->setSelectedItemByLabel(oOrder->getOrderType());
     }
@@ -380,7 +381,7 @@ void OrderEntryOptionLists::MPOrderSuccessCallback(const QString &sReply)
 
 void OrderEntryOptionLists::MPOrderFailCallback()
 {
-    const SelectorItemModel &products = *m_screen.m_selectors.items(OrderEntrySelectors::ProductType);
+    const SelectorItemModel &products = *m_screen.m_parts->selectors.items(OrderEntrySelectors::ProductType);
     m_screen.setRangeRequestSent(false);
     m_screen.showPopup(QStringLiteral("Margin Plus order not allowed . Please try after sometime."),
                        AlertsCB::ALERTYPE_ERROR);
@@ -396,7 +397,7 @@ void OrderEntryOptionLists::MPOrderFailCallback()
 
 void OrderEntryOptionLists::setProductTypeComponent(const QString &sReply)
 {
-    const SelectorItemModel &products = *m_screen.m_selectors.items(OrderEntrySelectors::ProductType);
+    const SelectorItemModel &products = *m_screen.m_parts->selectors.items(OrderEntrySelectors::ProductType);
     const QStringList fields = sReply.split(Constants::C_S_FIELD_DELIMITER);
     auto showRefusal = [&] {
         // A refusal without its message shows nothing.

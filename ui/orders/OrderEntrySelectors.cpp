@@ -13,11 +13,11 @@ OrderEntrySelectors::OrderEntrySelectors(OrderEntryGCB &screen) : m_screen(scree
     connectHandlers();
 }
 
-bool OrderEntrySelectors::replace(Kind kind, DropdownCB *selector)
+void OrderEntrySelectors::replace(Kind kind, DropdownCB *selector)
 {
     QPointer<DropdownCB> &slot = m_selectors[kind];
     if (!selector || slot == selector)
-        return false;
+        return;
     if (slot) {
         selector->setEnabled(slot->isEnabled());
         selector->setVisible(slot->isVisible());
@@ -29,7 +29,7 @@ bool OrderEntrySelectors::replace(Kind kind, DropdownCB *selector)
     slot = selector;
     selector->setDataProvider(m_items[kind]);
     connectHandlers();
-    return true;
+    emit m_screen.selectorsChanged();
 }
 
 void OrderEntrySelectors::fill(Kind kind, const std::vector<SelectorItem> &entries)

@@ -32,8 +32,8 @@ public:
 
     DropdownCB *selector(Kind kind) const { return m_selectors[kind]; }
     SelectorItemModel *items(Kind kind) const { return m_items[kind]; }
-    // The layout's selector takes over what the screen's own had; false when nothing changed.
-    bool replace(Kind kind, DropdownCB *selector);
+    // The layout's selector takes over what the screen's own had, and the screen says so.
+    void replace(Kind kind, DropdownCB *selector);
     // A refilled list selects its first entry, silently; an empty one selects nothing.
     void fill(Kind kind, const std::vector<SelectorItem> &entries);
 

@@ -26,6 +26,7 @@
 #include "ui/components/PopupCB.h"
 #include "ui/orders/BrokerageDetails.h"
 #include "ui/orders/OrderEntryGCB.h"
+#include "ui/orders/OrderEntryParts.h"
 #include "ui/components/ReportReplyCheck.h"
 
 namespace {
@@ -176,7 +177,7 @@ void OrderEntrySubmitter::btnSubmit_clickHandler()
         if (self)
             self->confirmFailCallback();
     };
-    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE) {
+    if (m_screen.m_parts->selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE) {
         m_screen.sendMPPriceRange(true);
     } else if (ValidateOrder() && app) {
         const int iSegment = m_screen.segmentId();
@@ -233,8 +234,8 @@ void OrderEntrySubmitter::confirmSuccessCallback()
     const QString sGTTTime = hGrpValidityTime->isVisible() ? QString(toggleButtonTime->text()).remove(u':') : QString();
 
     const DropdownCB *selector = m_screen.ddlOrderType();
-    if (m_screen.m_selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE && grpSecondLegOrder->isVisible() &&
-        m_screen.iMPTradingAllowed >= 1 && m_screen.iMPTradingAllowed <= 3) {
+    if (m_screen.m_parts->selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE &&
+        grpSecondLegOrder->isVisible() && m_screen.iMPTradingAllowed >= 1 && m_screen.iMPTradingAllowed <= 3) {
         sPrice = shownText(txtSecondLegPrice);
         sTrigger = shownText(txtSecondLegTriggerPrice);
         selector = m_screen.ddlSecondLegOrderType();
@@ -256,7 +257,7 @@ void OrderEntrySubmitter::submitOrder(int iQty, int iDiscQty, const QString &sPr
     try {
         if (!oOrder || !oOrder->getScripDetails() || !orderTypeSelector)
             throw std::runtime_error("no order to fill");
-        if (m_screen.m_selectors.items(OrderEntrySelectors::ProductType)->count() == 0) {
+        if (m_screen.m_parts->selectors.items(OrderEntrySelectors::ProductType)->count() == 0) {
             m_screen.showPopup(QStringLiteral("Product Types are not allowed for this segment"), AlertsCB::ALERTYPE_ERROR);
             return;
         }
@@ -490,9 +491,9 @@ void OrderEntrySubmitter::btnClear_clickHandler()
     const QString sPrivate = oOrder->getPrivateOrder();
     if (sPrivate == QLatin1String("5") || sPrivate == QLatin1String("7"))
         return;
-    const SelectorItemModel &orderTypes = *m_screen.m_selectors.items(OrderEntrySelectors::OrderType);
-    const SelectorItemModel &products = *m_screen.m_selectors.items(OrderEntrySelectors::ProductType);
-    const SelectorItemModel &validities = *m_screen.m_selectors.items(OrderEntrySelectors::Validity);
+    const SelectorItemModel &orderTypes = *m_screen.m_parts->selectors.items(OrderEntrySelectors::OrderType);
+    const SelectorItemModel &products = *m_screen.m_parts->selectors.items(OrderEntrySelectors::ProductType);
+    const SelectorItemModel &validities = *m_screen.m_parts->selectors.items(OrderEntrySelectors::Validity);
     // Assigned, not chosen silently: a changed selection lays the fields out through its handler.
     if (m_screen.ddlOrderType()->isVisible() && orderTypes.count() > 0)
         m_screen.ddlOrderType()->setSelectedItem(std::optional<SelectorItem>(*orderTypes.at(0)));

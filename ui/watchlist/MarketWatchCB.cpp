@@ -16,14 +16,20 @@
 #include "common/Utilities.h"
 #include "ui/components/LinksList.h"
 #include "ui/components/MainMenuLayout.h"
+#include "ui/watchlist/MarketWatchParts.h"
 #include "ui/watchlist/MarketWatchRendererCB.h"
 
-// The pager, the view states and the keys; the activation registrations
-// and the calls into the watch-list feed. The lite-mode refresh is in MarketWatchLiteRefresh, the main
-// menu in MarketWatchMenu, the detail pane in MarketWatchDetailPane, the charts in MarketWatchCharts, activation, resume and
-// reconnection in MarketWatchConnection, watch-list editing in WatchListEditor, the book pane in MarketWatchBooks, the
-// reports in MarketWatchReports, the index strip in MarketWatchIndexStrip, the symbol lookup in MarketWatchScripLookup,
-// order entry in MarketWatchOrderEntry.
+// The main screen of a session, pushed once when the login is complete; it holds the session until
+// logout. A pager of six panes, one screen wide each, hosts every other screen of the session: 0 the
+// watch list, 1 the order and trade books, 2 nothing, 3 a detail screen, 4 the reports menu, 5 a
+// report. This file does the pager, the view states, the keys, the activation registrations and the
+// calls into the watch-list feed, and forwards what the layout, the events and the popups reach to
+// the part that does it: the lite-mode refresh (MarketWatchLiteRefresh), the main menu
+// (MarketWatchMenu), the detail pane (MarketWatchDetailPane), the charts (MarketWatchCharts),
+// activation, resume, reconnection and a lost link (MarketWatchConnection), watch-list editing
+// (WatchListEditor), the book pane (MarketWatchBooks), the reports (MarketWatchReports), the index
+// strip (MarketWatchIndexStrip), the symbol lookup (MarketWatchScripLookup) and the order entry of
+// the detail pane (MarketWatchOrderEntry).
 
 namespace {
 
@@ -33,9 +39,7 @@ const QString kClass = QStringLiteral("MarketWatchCB");
 
 } // namespace
 
-MarketWatchCB::MarketWatchCB(QQuickItem *parent)
-    : BaseViewCB(parent), m_refresh(*this), m_menu(*this), m_detailPane(*this), m_charts(*this), m_lookup(*this),
-      m_books(*this), m_reports(*this), m_indexStrip(*this), m_editor(*this), m_orderEntry(*this), m_connection(*this)
+MarketWatchCB::MarketWatchCB(QQuickItem *parent) : BaseViewCB(parent), m_parts(std::make_unique<Parts>(*this))
 {
     setMenuBarVisible(true);
     setFlag(ItemIsFocusScope);
@@ -59,18 +63,18 @@ MarketWatchCB::MarketWatchCB(QQuickItem *parent)
             (this->*handler)(QVariant());
     });
     connect(this, &BaseViewCB::activated, this, [this] { onActivateComplete(true); });
-    connect(&oFeed, &MarketWatchFeed::activationRequested, this, &MarketWatchCB::runActivationStep);
-    connect(&oFeed, &MarketWatchFeed::rowViewsClosing, this, &MarketWatchCB::closeRowViews);
-    connect(&oFeed, &MarketWatchFeed::messageHandled, this, [this] { m_connection.messageReceived(); });
-    connect(&oFeed, &MarketWatchFeed::profileUpdatedWhileEditing, this,
-            [this](const QString &sProfileId) { m_editor.takeInProfileUpdate(sProfileId); });
-    connect(&oFeed, &MarketWatchFeed::btnRefreshVisibleChanged, this, &MarketWatchCB::refreshChanged);
-    connect(&oFeed, &MarketWatchFeed::bBusyRefreshMarketWatchChanged, this, &MarketWatchCB::refreshChanged);
-    connect(&m_books, &MarketWatchBooks::bookChanged, this, &MarketWatchCB::bookChanged);
-    connect(&m_reports, &MarketWatchReports::headingChanged, this, &MarketWatchCB::headingsChanged);
-    connect(&m_reports, &MarketWatchReports::messagesChanged, this, &MarketWatchCB::messagesChanged);
-    connect(&m_editor, &WatchListEditor::editModeChanged, this, &MarketWatchCB::editModeChanged);
-    connect(&m_connection, &MarketWatchConnection::linkStateChanged, this, &MarketWatchCB::linkStateChanged);
+    connect(&m_parts->feed, &MarketWatchFeed::activationRequested, this, &MarketWatchCB::runActivationStep);
+    connect(&m_parts->feed, &MarketWatchFeed::rowViewsClosing, this, &MarketWatchCB::closeRowViews);
+    connect(&m_parts->feed, &MarketWatchFeed::messageHandled, this, [this] { m_parts->connection.messageReceived(); });
+    connect(&m_parts->feed, &MarketWatchFeed::profileUpdatedWhileEditing, this,
+            [this](const QString &sProfileId) { m_parts->editor.takeInProfileUpdate(sProfileId); });
+    connect(&m_parts->feed, &MarketWatchFeed::btnRefreshVisibleChanged, this, &MarketWatchCB::refreshChanged);
+    connect(&m_parts->feed, &MarketWatchFeed::bBusyRefreshMarketWatchChanged, this, &MarketWatchCB::refreshChanged);
+    connect(&m_parts->books, &MarketWatchBooks::bookChanged, this, &MarketWatchCB::bookChanged);
+    connect(&m_parts->reports, &MarketWatchReports::headingChanged, this, &MarketWatchCB::headingsChanged);
+    connect(&m_parts->reports, &MarketWatchReports::messagesChanged, this, &MarketWatchCB::messagesChanged);
+    connect(&m_parts->editor, &WatchListEditor::editModeChanged, this, &MarketWatchCB::editModeChanged);
+    connect(&m_parts->connection, &MarketWatchConnection::linkStateChanged, this, &MarketWatchCB::linkStateChanged);
     connect(this, &BaseViewCB::deactivated, this, &MarketWatchCB::onDeActivateComplete);
 }
 
@@ -112,13 +116,13 @@ double MarketWatchCB::pagerPosition() const
 
 void MarketWatchCB::setOrderBookPanel(QQuickItem *panel)
 {
-    if (m_books.setOrderBookPanel(panel))
+    if (m_parts->books.setOrderBookPanel(panel))
         emit containersChanged();
 }
 
 void MarketWatchCB::setIndexInfoStrip(QQuickItem *strip)
 {
-    if (m_indexStrip.setStrip(strip))
+    if (m_parts->indexStrip.setStrip(strip))
         emit containersChanged();
 }
 
@@ -129,7 +133,7 @@ void MarketWatchCB::setPane(int iPane)
     if (iPane == m_iPane)
         return;
     m_iPane = iPane;
-    oFeed.setPagerPane(iPane);
+    m_parts->feed.setPagerPane(iPane);
     emit paneChanged();
 }
 
@@ -182,12 +186,12 @@ bool MarketWatchCB::handleKeyUp(int iKey)
     if (!bKeysListening)
         return false;
     if (isBackKey(iKey)) {
-        if (m_menu.isConfirmerOpen())
+        if (m_parts->menu.isConfirmerOpen())
             return true;
         if (moveMenuVisible())
             toggleMenu();
         else
-            m_menu.openLogoutConfirmation();
+            m_parts->menu.openLogoutConfirmation();
         return true;
     }
     if (iKey == Qt::Key_Menu) {
@@ -243,28 +247,28 @@ void MarketWatchCB::viewActivate()
     DataManager::subscribe(this, C::C_V_HTTP_CONNECT_EXCEPTION);
     // The feed takes the quotes, depth, trade range and news, and listens for the profile
     // changes and the rows' depth events.
-    oFeed.activate();
+    m_parts->feed.activate();
     if (isProfileEditMode()) // edit rows take no quotes
-        DataManager::unsubscribe(&oFeed, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
-    oFeed.addListeners(app->stage.data());
+        DataManager::unsubscribe(&m_parts->feed, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+    m_parts->feed.addListeners(app->stage.data());
     if (QObject *stage = app->stage.data())
         EventTarget::addEventListener(stage, CustomEvent::CHARTS, this, &MarketWatchCB::btnCharts_clickHandler);
-    m_orderEntry.listenForNewOrder(true);
+    m_parts->orderEntry.listenForNewOrder(true);
     bKeysListening = true;
     app->addEventListener(CustomEvent::FOCUS_CHANGE, this, &MarketWatchCB::onFocusChange);
-    m_books.deactivatePanel();
-    m_books.reactivatePanel();
+    m_parts->books.deactivatePanel();
+    m_parts->books.reactivatePanel();
 }
 
 void MarketWatchCB::removeListeners()
 {
-    oFeed.removeListeners();
+    m_parts->feed.removeListeners();
     TavixCB *app = application();
     if (app && app->stage)
         EventTarget::removeEventListener(app->stage.data(), CustomEvent::CHARTS, this,
                                          &MarketWatchCB::btnCharts_clickHandler);
-    m_orderEntry.listenForNewOrder(false);
-    m_connection.removeNetworkHandlers();
+    m_parts->orderEntry.listenForNewOrder(false);
+    m_parts->connection.removeNetworkHandlers();
     bKeysListening = false;
 }
 
@@ -272,7 +276,7 @@ void MarketWatchCB::removeListeners()
 
 void MarketWatchCB::loadProfile()
 {
-    oFeed.loadProfile(MarketWatchSession::application().profile(oFeed.selectedProfileId()));
+    m_parts->feed.loadProfile(MarketWatchSession::application().profile(m_parts->feed.selectedProfileId()));
 }
 
 void MarketWatchCB::setProfileSelector(DropdownCB *oSelector)
@@ -280,7 +284,7 @@ void MarketWatchCB::setProfileSelector(DropdownCB *oSelector)
     if (oSelector == m_ddlProfile)
         return;
     m_ddlProfile = oSelector;
-    oFeed.setProfileSelector(oSelector);
+    m_parts->feed.setProfileSelector(oSelector);
     emit containersChanged();
 }
 
@@ -307,4 +311,536 @@ void MarketWatchCB::runActivationStep()
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("runActivationStep"), QString::fromUtf8(e.what()));
     }
+}
+
+// ---------------------------------------------------------------- forwards to the parts
+
+bool MarketWatchCB::btnRefreshVisible() const
+{
+    return m_parts->feed.isRefreshVisible();
+}
+
+bool MarketWatchCB::busyRefresh() const
+{
+    return m_parts->feed.isBusyRefresh();
+}
+
+bool MarketWatchCB::chartsVisible() const
+{
+    return m_parts->charts.isVisible();
+}
+
+bool MarketWatchCB::actionBarShown() const
+{
+    return !m_parts->charts.isVisible();
+}
+
+bool MarketWatchCB::confirmerOpen() const
+{
+    return m_parts->menu.isConfirmerOpen();
+}
+
+QString MarketWatchCB::placeHolderHeading() const
+{
+    return m_parts->detailPane.heading();
+}
+
+QString MarketWatchCB::reportsHeading() const
+{
+    return m_parts->reports.reportsHeading();
+}
+
+bool MarketWatchCB::messagesListVisible() const
+{
+    return m_parts->reports.messagesListVisible();
+}
+
+QStringList MarketWatchCB::messageTypes() const
+{
+    return m_parts->reports.messageTypes();
+}
+
+QString MarketWatchCB::messagesText() const
+{
+    return m_parts->reports.messagesText();
+}
+
+int MarketWatchCB::messagesIndex() const
+{
+    return m_parts->reports.messagesIndex();
+}
+
+bool MarketWatchCB::tradeBookShown() const
+{
+    return m_parts->books.isTradeBookShown();
+}
+
+QString MarketWatchCB::bookTitle() const
+{
+    return m_parts->books.bookTitle();
+}
+
+QString MarketWatchCB::toggleOrdsLabel() const
+{
+    return m_parts->books.toggleOrdsLabel();
+}
+
+QQuickItem *MarketWatchCB::orderBookPanel() const
+{
+    return m_parts->books.orderBookPanel();
+}
+
+QQuickItem *MarketWatchCB::indexInfoStrip() const
+{
+    return m_parts->indexStrip.strip();
+}
+
+bool MarketWatchCB::isProfileEditMode() const
+{
+    return m_parts->editor.isProfileEditMode();
+}
+
+bool MarketWatchCB::isScripDeleteMode() const
+{
+    return m_parts->editor.isScripDeleteMode();
+}
+
+bool MarketWatchCB::isScripReOrderMode() const
+{
+    return m_parts->editor.isScripReOrderMode();
+}
+
+bool MarketWatchCB::isLinkLive() const
+{
+    return m_parts->connection.isLinkLive();
+}
+
+QString MarketWatchCB::linkStatusText() const
+{
+    return m_parts->connection.linkStatusText();
+}
+
+WatchListRows *MarketWatchCB::watchList()
+{
+    return m_parts->feed.rows();
+}
+
+QAbstractItemModel *MarketWatchCB::watchListModel()
+{
+    return m_parts->feed.rows();
+}
+
+MarketWatchFeed *MarketWatchCB::feed()
+{
+    return &m_parts->feed;
+}
+
+QString MarketWatchCB::shownProfileId() const
+{
+    return m_parts->feed.selectedProfileId();
+}
+
+ChartScripGCB *MarketWatchCB::getChart() const
+{
+    return m_parts->charts.chart();
+}
+
+MarketWatchConnection &MarketWatchCB::connection()
+{
+    return m_parts->connection;
+}
+
+WatchListEditor &MarketWatchCB::editor()
+{
+    return m_parts->editor;
+}
+
+MarketWatchOrderEntry &MarketWatchCB::orderEntry()
+{
+    return m_parts->orderEntry;
+}
+
+MarketWatchReports &MarketWatchCB::reports()
+{
+    return m_parts->reports;
+}
+
+void MarketWatchCB::setScreenFactory(PaneScreens::Factory factory)
+{
+    m_parts->screens.setFactory(std::move(factory));
+}
+
+MarketWatchWebRequests &MarketWatchCB::webRequests()
+{
+    return m_parts->requests;
+}
+
+PopupCB *MarketWatchCB::symbolLookupPopup() const
+{
+    return m_parts->lookup.popup();
+}
+
+void MarketWatchCB::btnMarketWatch_clickHandler(const QVariant &)
+{
+    m_parts->menu.btnMarketWatch_clickHandler();
+}
+
+void MarketWatchCB::btnOrderBook_clickHandler(const QVariant &)
+{
+    m_parts->menu.btnOrderBook_clickHandler();
+}
+
+void MarketWatchCB::btnReports_clickHandler(const QVariant &)
+{
+    m_parts->menu.btnReports_clickHandler();
+}
+
+void MarketWatchCB::btnAbout_clickHandler(const QVariant &)
+{
+    m_parts->menu.btnAbout_clickHandler();
+}
+
+void MarketWatchCB::btnLinks_clickHandler(const QVariant &)
+{
+    m_parts->menu.btnLinks_clickHandler();
+}
+
+void MarketWatchCB::btnPG_clickHandler(const QVariant &)
+{
+    m_parts->menu.btnPG_clickHandler();
+}
+
+void MarketWatchCB::btnMyAccounts_clickHandler(const QVariant &)
+{
+    m_parts->menu.btnMyAccounts_clickHandler();
+}
+
+void MarketWatchCB::btnDP_clickHandler(const QVariant &)
+{
+    m_parts->menu.btnDP_clickHandler();
+}
+
+void MarketWatchCB::btnMembershipDetails_clickHandler(const QVariant &)
+{
+    m_parts->menu.btnMembershipDetails_clickHandler();
+}
+
+void MarketWatchCB::btnUserSettings_clickHandler(const QVariant &)
+{
+    m_parts->menu.btnUserSettings_clickHandler();
+}
+
+void MarketWatchCB::btnHelp_clickHandler(const QVariant &)
+{
+    m_parts->menu.btnHelp_clickHandler();
+}
+
+void MarketWatchCB::btnLogout_clickHandler(const QVariant &)
+{
+    m_parts->menu.btnLogout_clickHandler();
+}
+
+void MarketWatchCB::btnMarketStatus_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnMarketStatus_clickHandler();
+}
+
+void MarketWatchCB::btnMessages_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnMessages_clickHandler();
+}
+
+void MarketWatchCB::btnNetPosition_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnNetPosition_clickHandler();
+}
+
+void MarketWatchCB::btnFundsView_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnFundsView_clickHandler();
+}
+
+void MarketWatchCB::btnStockView_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnStockView_clickHandler();
+}
+
+void MarketWatchCB::btnSecurityInfo_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnSecurityInfo_clickHandler();
+}
+
+void MarketWatchCB::btnFairValue_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnFairValue_clickHandler();
+}
+
+void MarketWatchCB::btnOptionCalculator_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnOptionCalculator_clickHandler();
+}
+
+void MarketWatchCB::btnHoldings_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnHoldings_clickHandler();
+}
+
+void MarketWatchCB::btnExchangeMaster_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnExchangeMaster_clickHandler();
+}
+
+void MarketWatchCB::btnPurchasePower_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnPurchasePower_clickHandler();
+}
+
+void MarketWatchCB::btnNews_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnNews_clickHandler();
+}
+
+void MarketWatchCB::btnTradeHistory_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnTradeHistory_clickHandler();
+}
+
+void MarketWatchCB::btnReportsBack_clickHandler(const QVariant &)
+{
+    m_parts->reports.btnReportsBack_clickHandler();
+}
+
+void MarketWatchCB::ddlMessages_changeHandler(const QString &sText)
+{
+    m_parts->reports.ddlMessages_changeHandler(sText);
+}
+
+void MarketWatchCB::removeReportGroup()
+{
+    m_parts->reports.removeReportGroup();
+}
+
+void MarketWatchCB::poppulateMessagesDDL()
+{
+    m_parts->reports.poppulateMessagesDDL();
+}
+
+QString MarketWatchCB::detailScreenName() const
+{
+    return m_parts->detailPane.screenName();
+}
+
+QString MarketWatchCB::chartScreenName() const
+{
+    return m_parts->charts.screenName();
+}
+
+void MarketWatchCB::toggleShownBook()
+{
+    m_parts->books.toggleShownBook();
+}
+
+void MarketWatchCB::btnRefresh_clickHandler(const QVariant &)
+{
+    m_parts->refresh.refresh();
+}
+
+void MarketWatchCB::refresh()
+{
+    m_parts->refresh.refresh();
+}
+
+void MarketWatchCB::btnCharts_clickHandler(EventBase &event)
+{
+    m_parts->charts.open(event);
+}
+
+void MarketWatchCB::btnChartsBack_clickHandler()
+{
+    m_parts->charts.close();
+}
+
+void MarketWatchCB::onActivateComplete(bool bByActivationEvent)
+{
+    m_parts->connection.onActivateComplete(bByActivationEvent);
+}
+
+void MarketWatchCB::onDeActivateComplete()
+{
+    m_parts->connection.onDeActivateComplete();
+}
+
+void MarketWatchCB::onActivateCallToWebSite()
+{
+    m_parts->connection.onActivateCallToWebSite();
+}
+
+void MarketWatchCB::successOnActivateWebsiteHttpCall(const QString &sReply)
+{
+    m_parts->connection.successOnActivateWebsiteHttpCall(sReply);
+}
+
+void MarketWatchCB::failBack()
+{
+    m_parts->connection.failBack();
+}
+
+void MarketWatchCB::onActivationWebsiteResponseTimerEnd()
+{
+    m_parts->connection.onActivationWebsiteResponseTimerEnd();
+}
+
+void MarketWatchCB::reconnectTimer()
+{
+    m_parts->connection.reconnectTimer();
+}
+
+void MarketWatchCB::reConnect()
+{
+    m_parts->connection.reConnect();
+}
+
+void MarketWatchCB::networkNotFoundMW(EventBase &event)
+{
+    m_parts->connection.networkNotFoundMW(event);
+}
+
+void MarketWatchCB::networkAvailableMW(EventBase &event)
+{
+    m_parts->connection.networkAvailableMW(event);
+}
+
+void MarketWatchCB::socketDisconnect()
+{
+    m_parts->connection.socketDisconnect();
+}
+
+void MarketWatchCB::confrimSuccessCallback()
+{
+    m_parts->menu.confrimSuccessCallback();
+}
+
+void MarketWatchCB::confrimFailCallback()
+{
+    m_parts->menu.confrimFailCallback();
+}
+
+void MarketWatchCB::confrimRetryCallback()
+{
+    m_parts->connection.confrimRetryCallback();
+}
+
+void MarketWatchCB::confrimCloseCallback()
+{
+    m_parts->connection.confrimCloseCallback();
+}
+
+void MarketWatchCB::processMessage(const QString &sMessage)
+{
+    m_parts->connection.processMessage(sMessage);
+}
+
+void MarketWatchCB::ddlProfile_changeHandler()
+{
+    m_parts->editor.ddlProfile_changeHandler();
+}
+
+void MarketWatchCB::btnProfileManagement()
+{
+    m_parts->editor.btnProfileManagement();
+}
+
+void MarketWatchCB::createNewProfile(CustomEvent &event)
+{
+    m_parts->editor.createNewProfile(event);
+}
+
+void MarketWatchCB::editProfile()
+{
+    m_parts->editor.editProfile();
+}
+
+void MarketWatchCB::btnAddScrip_clickHandler()
+{
+    m_parts->editor.btnAddScrip_clickHandler();
+}
+
+void MarketWatchCB::onAddScripMarketWatch(CustomEvent &event)
+{
+    m_parts->editor.onAddScripMarketWatch(event);
+}
+
+void MarketWatchCB::DeleteScripToggle()
+{
+    m_parts->editor.DeleteScripToggle();
+}
+
+void MarketWatchCB::ReorderScripToggle()
+{
+    m_parts->editor.ReorderScripToggle();
+}
+
+void MarketWatchCB::deleteScrip(CustomEvent &event)
+{
+    m_parts->editor.deleteScrip(event);
+}
+
+void MarketWatchCB::moveScrip(int iFrom, int iTo)
+{
+    m_parts->editor.moveScrip(iFrom, iTo);
+}
+
+void MarketWatchCB::UpdateChangesToProfile()
+{
+    m_parts->editor.UpdateChangesToProfile();
+}
+
+void MarketWatchCB::canceSaveProfileChanges()
+{
+    m_parts->editor.canceSaveProfileChanges();
+}
+
+void MarketWatchCB::btnMarketLookup_clickHandler()
+{
+    m_parts->editor.btnMarketLookup_clickHandler();
+}
+
+void MarketWatchCB::onAddScripMarketWLookup(CustomEvent &event)
+{
+    m_parts->editor.onAddScripMarketWLookup(event);
+}
+
+void MarketWatchCB::btnOrderEntry_clickHandler(CustomEvent &event)
+{
+    m_parts->orderEntry.btnOrderEntry_clickHandler(event);
+}
+
+void MarketWatchCB::changeScripOrderEntry(CustomEvent &event)
+{
+    m_parts->orderEntry.changeScripOrderEntry(event);
+}
+
+void MarketWatchCB::onAddScripOrderEntry(CustomEvent &event)
+{
+    m_parts->orderEntry.onAddScripOrderEntry(event);
+}
+
+void MarketWatchCB::modifyOrder(CustomEvent &event)
+{
+    m_parts->orderEntry.modifyOrder(event);
+}
+
+void MarketWatchCB::newOrderSubmitHandler(CustomEvent &event)
+{
+    m_parts->orderEntry.newOrderSubmitHandler(event);
+}
+
+bool MarketWatchCB::ifADXDFM() const
+{
+    return m_parts->orderEntry.ifADXDFM();
+}
+
+bool MarketWatchCB::ifDGCXGBOT() const
+{
+    return m_parts->orderEntry.ifDGCXGBOT();
 }

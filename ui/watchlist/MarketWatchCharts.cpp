@@ -6,6 +6,7 @@
 #include "ui/charts/ChartScripGCB.h"
 #include "ui/charts/IndexInfoChartsGCB.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchParts.h"
 
 using C = Constants;
 
@@ -22,9 +23,9 @@ QString MarketWatchCharts::screenName() const
 void MarketWatchCharts::open(EventBase &event)
 {
     TavixCB *app = m_screen.application();
-    m_screen.m_refresh.showUnlessBusy();
-    m_screen.m_detailPane.drop();
-    m_screen.m_orderEntry.stopListeningForModifyOrder();
+    m_screen.m_parts->refresh.showUnlessBusy();
+    m_screen.m_parts->detailPane.drop();
+    m_screen.m_parts->orderEntry.stopListeningForModifyOrder();
     if (grpChartScreen)
         grpChartScreen->deleteLater();
     m_bChartsVisible = true;
@@ -41,8 +42,8 @@ void MarketWatchCharts::open(EventBase &event)
             grpChartScreen = opened;
             return;
         }
-        grpChartScreen = m_screen.m_screens.create(QStringLiteral("ChartScripG"), grpCharts,
-                                                   {{QStringLiteral("oScripSelected"), event.oData}});
+        grpChartScreen = m_screen.m_parts->screens.create(QStringLiteral("ChartScripG"), grpCharts,
+                                                          {{QStringLiteral("oScripSelected"), event.oData}});
     } else if (sSource == C::C_S_CHARTS_INDEX_AREACHART) {
         // The index chart screen takes the strip's instrument, dropdown text and selection in
         // its own order and turns the display itself.
@@ -53,8 +54,8 @@ void MarketWatchCharts::open(EventBase &event)
         }
         const QVariantMap data = event.oData.toMap();
         grpChartScreen =
-            m_screen.m_screens.create(QStringLiteral("IndexInfoChartsG"), grpCharts,
-                                      {{QStringLiteral("oIndexScrip"), data.value(QStringLiteral("oIndexScrip"))}});
+            m_screen.m_parts->screens.create(QStringLiteral("IndexInfoChartsG"), grpCharts,
+                                             {{QStringLiteral("oIndexScrip"), data.value(QStringLiteral("oIndexScrip"))}});
     }
     if (grpChartScreen && app)
         app->setNewAspectRatio(TavixCB::ASPECT_RATIO_LANDSCAPE);

@@ -26,6 +26,7 @@
 #include "communication/NetworkMonitor.h"
 #include "ui/components/TimerSource.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchParts.h"
 #include "ui/watchlist/SocketLinkRecovery.h"
 
 namespace {
@@ -80,9 +81,9 @@ void MarketWatchConnection::onActivateComplete(bool bByActivationEvent)
         reConnectTimer->start(ReconnectCheckMs, false);
     }
     if (m_screen.isStreaming())
-        m_screen.m_refresh.setVisible(false);
+        m_screen.m_parts->refresh.setVisible(false);
     else
-        m_screen.m_refresh.renewTimer();
+        m_screen.m_parts->refresh.renewTimer();
     try {
         m_screen.viewActivate();
     } catch (const std::exception &e) {
@@ -188,9 +189,9 @@ void MarketWatchConnection::probeAnswered()
     } else {
         // No sockets to log in again: the index strip restarts now, as streaming restarts it
         // after its socket logins, so it does not show its old value as current.
-        m_screen.m_indexStrip.restartBroadcast();
+        m_screen.m_parts->indexStrip.restartBroadcast();
     }
-    MarketWatchBooks &books = m_screen.m_books;
+    MarketWatchBooks &books = m_screen.m_parts->books;
     books.downloadBooks();
     books.deactivatePanel();
     books.reactivatePanel();
@@ -284,7 +285,7 @@ void MarketWatchConnection::handleSocketLogin(const QString &sMessage)
     DataManager::unsubscribe(&m_screen, C::C_V_MSGCODES_LOGON_RESPONSE);
     if (!m_screen.isProfileEditMode())
         m_screen.loadProfile();
-    m_screen.m_indexStrip.restartBroadcast();
+    m_screen.m_parts->indexStrip.restartBroadcast();
     tradingLinkReloggedIn();
 }
 
@@ -414,8 +415,8 @@ void MarketWatchConnection::confrimCloseCallback()
     app->redirectToLoginPage();
     if (!self)
         return;
-    m_screen.m_menu.setConfirmerOpen(false);
-    m_screen.m_books.deactivatePanel();
+    m_screen.m_parts->menu.setConfirmerOpen(false);
+    m_screen.m_parts->books.deactivatePanel();
     app->confirmSuccessCallback();
     DataManager::unsubscribe(&m_screen, C::C_V_MSGCODES_INDEXINFO);
     DataManager::unsubscribe(&m_screen, C::C_V_HTTP_CONNECT_EXCEPTION);
@@ -436,10 +437,10 @@ void MarketWatchConnection::onDeActivateComplete()
     stopAndForget(reConnectTimer);
     MarketWatchFeed &feed = *m_screen.feed();
     if (bLoggedOn) {
-        m_screen.m_indexStrip.stopBroadcast();
+        m_screen.m_parts->indexStrip.stopBroadcast();
         feed.stopTouchline();
     }
-    m_screen.m_books.deactivatePanel();
+    m_screen.m_parts->books.deactivatePanel();
     if (bLoggedOn && app && app->Comm && m_screen.isStreaming()) {
         oUser->changeSocketToDisconnect();
         app->Comm->closeSocket();
@@ -586,7 +587,7 @@ void MarketWatchConnection::tradingLinkReloggedIn()
     if (bRecovered) {
         // What went out just before the loss: its fate is in the books, and their rows are
         // replaced by what the broker holds, so nothing is listed twice.
-        MarketWatchBooks &books = m_screen.m_books;
+        MarketWatchBooks &books = m_screen.m_parts->books;
         books.downloadBooks();
         books.deactivatePanel();
         books.reactivatePanel();

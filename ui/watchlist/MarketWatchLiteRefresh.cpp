@@ -12,6 +12,7 @@
 #include "ui/charts/ChartScripGCB.h"
 #include "ui/components/TimerSource.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchParts.h"
 
 void MarketWatchLiteRefresh::refresh()
 {
@@ -21,16 +22,16 @@ void MarketWatchLiteRefresh::refresh()
     User *oUser = m_screen.sessionUser();
     if (!app || !oUser)
         return;
-    MarketWatchFeed &feed = m_screen.oFeed;
+    MarketWatchFeed &feed = m_screen.m_parts->feed;
     setVisible(false);
     feed.setBusyRefresh(true);
     CustomEvent event(CustomEvent::REFRESH);
     app->dispatchEvent(event);
     // The touchline of the shown rows and the depth of an open panel again.
     feed.refresh();
-    if (ChartScripGCB *chart = m_screen.m_charts.chart(); chart && chart->getChart())
+    if (ChartScripGCB *chart = m_screen.m_parts->charts.chart(); chart && chart->getChart())
         chart->getChart()->Refresh();
-    m_screen.m_books.downloadBooks();
+    m_screen.m_parts->books.downloadBooks();
     const UserInfo &info = oUser->getUserInfo();
     try {
         Market::getMarketStatusServer(oUser->getQJToken(), info.getQJProfileDBConString(), info.getOFConString());
@@ -44,18 +45,18 @@ void MarketWatchLiteRefresh::refresh()
 
 void MarketWatchLiteRefresh::setVisible(bool bVisible)
 {
-    m_screen.oFeed.setRefreshVisible(bVisible);
+    m_screen.m_parts->feed.setRefreshVisible(bVisible);
 }
 
 void MarketWatchLiteRefresh::showUnlessBusy()
 {
-    if (!m_screen.isStreaming() && !m_screen.oFeed.isBusyRefresh())
+    if (!m_screen.isStreaming() && !m_screen.m_parts->feed.isBusyRefresh())
         setVisible(true);
 }
 
 void MarketWatchLiteRefresh::refreshtimerHandler()
 {
-    m_screen.oFeed.setBusyRefresh(false);
+    m_screen.m_parts->feed.setBusyRefresh(false);
     setVisible(true);
 }
 

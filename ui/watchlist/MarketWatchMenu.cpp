@@ -11,6 +11,7 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchParts.h"
 #include "ui/components/ReportReplyCheck.h"
 
 namespace {
@@ -62,32 +63,32 @@ void MarketWatchMenu::btnLogout_clickHandler()
 void MarketWatchMenu::MarketWatchDisplay()
 {
     m_screen.setState(MarketWatchCB::StateMarketWatch);
-    m_screen.m_refresh.showUnlessBusy();
-    m_screen.m_detailPane.drop();
-    m_screen.m_orderEntry.stopListeningForModifyOrder();
+    m_screen.m_parts->refresh.showUnlessBusy();
+    m_screen.m_parts->detailPane.drop();
+    m_screen.m_parts->orderEntry.stopListeningForModifyOrder();
     m_screen.setPane(MarketWatchCB::WatchListPane);
 }
 
 void MarketWatchMenu::OrderBookDisplay()
 {
     m_screen.setState(MarketWatchCB::StateOrderBook);
-    m_screen.m_books.sendOrderBookDownload();
-    m_screen.m_detailPane.drop();
-    m_screen.m_refresh.showUnlessBusy();
-    m_screen.m_orderEntry.listenForModifyOrder();
+    m_screen.m_parts->books.sendOrderBookDownload();
+    m_screen.m_parts->detailPane.drop();
+    m_screen.m_parts->refresh.showUnlessBusy();
+    m_screen.m_parts->orderEntry.listenForModifyOrder();
     m_screen.setPane(MarketWatchCB::BookPane);
 }
 
 void MarketWatchMenu::ReportsDisplay()
 {
     m_screen.setState(MarketWatchCB::StateReports);
-    m_screen.m_detailPane.drop();
-    m_screen.m_orderEntry.stopListeningForModifyOrder();
+    m_screen.m_parts->detailPane.drop();
+    m_screen.m_parts->orderEntry.stopListeningForModifyOrder();
     if (!m_screen.isStreaming())
-        m_screen.m_refresh.setVisible(false);
-    m_screen.m_reports.stopTradePushes();
-    m_screen.m_reports.removeReportGroup();
-    m_screen.m_reports.poppulateMessagesDDL();
+        m_screen.m_parts->refresh.setVisible(false);
+    m_screen.m_parts->reports.stopTradePushes();
+    m_screen.m_parts->reports.removeReportGroup();
+    m_screen.m_parts->reports.poppulateMessagesDDL();
     m_screen.setPane(MarketWatchCB::ReportsMenuPane);
     if (TavixCB *app = m_screen.application())
         app->popUpCallBack();
@@ -132,10 +133,10 @@ void MarketWatchMenu::UserSettingsDisplay()
 void MarketWatchMenu::showDetailScreen(const QString &sScreen, const QString &sHeading, const QString &sFailure)
 {
     m_screen.setState(MarketWatchCB::StateMarketWatch);
-    m_screen.m_detailPane.drop();
-    m_screen.m_orderEntry.stopListeningForModifyOrder();
-    m_screen.m_refresh.setVisible(false);
-    QQuickItem *screen = m_screen.m_screens.create(sScreen, m_screen.grpPlaceHolder);
+    m_screen.m_parts->detailPane.drop();
+    m_screen.m_parts->orderEntry.stopListeningForModifyOrder();
+    m_screen.m_parts->refresh.setVisible(false);
+    QQuickItem *screen = m_screen.m_parts->screens.create(sScreen, m_screen.grpPlaceHolder);
     if (!screen) {
         Utilities::writeDebugTrace(lcUi(), kClass, QStringLiteral("showDetailScreen"),
                                    QStringLiteral("not created: ") + sScreen);
@@ -145,8 +146,8 @@ void MarketWatchMenu::showDetailScreen(const QString &sScreen, const QString &sH
                 app->displayPopup(sFailure, AlertsCB::ALERTYPE_INFO);
         return;
     }
-    m_screen.m_detailPane.place(screen);
-    m_screen.m_detailPane.setHeading(sHeading);
+    m_screen.m_parts->detailPane.place(screen);
+    m_screen.m_parts->detailPane.setHeading(sHeading);
     m_screen.setPane(MarketWatchCB::DetailPane);
 }
 
@@ -156,14 +157,14 @@ void MarketWatchMenu::HelpFileDisplay()
 {
     const QPointer<MarketWatchCB> self(&m_screen);
     try {
-        m_screen.m_requests.helpFileUrl(
+        m_screen.m_parts->requests.helpFileUrl(
             [self](const QString &sReply) {
                 if (self)
-                    self->m_menu.successHelpURL(sReply);
+                    self->m_parts->menu.successHelpURL(sReply);
             },
             [self] {
                 if (self)
-                    self->m_menu.failHelpURL();
+                    self->m_parts->menu.failHelpURL();
             });
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("HelpFileDisplay"), QString::fromUtf8(e.what()));

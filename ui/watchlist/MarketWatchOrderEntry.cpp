@@ -15,6 +15,7 @@
 #include "ui/components/PopupCB.h"
 #include "ui/orders/OrderEntryOpener.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchParts.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void MarketWatchOrderEntry::btnOrderEntry_clickHandler(CustomEvent &event)
     // The record is taken before the lookup that shows it closes.
     auto *scrip = qobject_cast<Scrip *>(event.oData.value<QObject *>());
     const ScripPtr oHeld = scrip ? scrip->weak_from_this().lock() : nullptr;
-    m_screen.m_lookup.close();
+    m_screen.m_parts->lookup.close();
     const OrderPtr oOrder = createCheckedOrder(oHeld.get());
     if (!oOrder)
         return;
@@ -145,17 +146,17 @@ void MarketWatchOrderEntry::openOrderEntry(const OrderPtr &oOrder, const QString
     if (!opener)
         return;
     m_screen.setState(MarketWatchCB::StateMarketWatch);
-    m_screen.m_detailPane.drop();
+    m_screen.m_parts->detailPane.drop();
     stopListeningForModifyOrder();
     stopListeningOnOrderEntry();
-    m_screen.m_refresh.setVisible(false);
-    QQuickItem *screen = opener->createScreen(m_screen.m_screens, m_screen.grpPlaceHolder);
+    m_screen.m_parts->refresh.setVisible(false);
+    QQuickItem *screen = opener->createScreen(m_screen.m_parts->screens, m_screen.grpPlaceHolder);
     if (!screen) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("openOrderEntry"), QStringLiteral("no screen"));
         app->displayPopup(kLoadFailed, AlertsCB::ALERTYPE_ERROR);
         return;
     }
-    m_screen.m_detailPane.place(screen);
+    m_screen.m_parts->detailPane.place(screen);
     // Heard before the screen gets its order: a screen may end while it loads (no products).
     m_orderSubmitted =
         EventTarget::addEventListener(screen, CustomEvent::ORDER_SUBMIT, &m_screen, &MarketWatchCB::newOrderSubmitHandler);
@@ -165,11 +166,11 @@ void MarketWatchOrderEntry::openOrderEntry(const OrderPtr &oOrder, const QString
     if (sQuantity)
         opener->setQuantity(screen, *sQuantity);
     opener->setOrder(screen, oOrder);
-    if (m_screen.m_detailPane.screen() != screen)
+    if (m_screen.m_parts->detailPane.screen() != screen)
         return;
     if (sPriceHint)
         opener->setPriceHint(screen, *sPriceHint);
-    m_screen.m_detailPane.setHeading(sHeading);
+    m_screen.m_parts->detailPane.setHeading(sHeading);
     m_screen.setPane(MarketWatchCB::DetailPane);
 }
 
@@ -184,20 +185,20 @@ void MarketWatchOrderEntry::stopListeningOnOrderEntry()
 
 void MarketWatchOrderEntry::changeScripOrderEntry(CustomEvent &event)
 {
-    m_screen.m_detailPane.drop();
+    m_screen.m_parts->detailPane.drop();
     stopListeningOnOrderEntry();
     m_screen.setState(MarketWatchCB::StateMarketWatch);
-    m_screen.m_refresh.showUnlessBusy();
+    m_screen.m_parts->refresh.showUnlessBusy();
     m_screen.setPane(MarketWatchCB::WatchListPane);
     if (event.oData.toInt() != C::ScripLookup_Activity_OrderEntryChangeScrip)
         return;
-    m_screen.m_lookup.open(C::ScripLookup_Activity_OrderEntryChangeScrip, C::ScripLookup_Mode_Single_Select,
-                           event.oSource.toInt(), -1, false, &MarketWatchCB::onAddScripOrderEntry);
+    m_screen.m_parts->lookup.open(C::ScripLookup_Activity_OrderEntryChangeScrip, C::ScripLookup_Mode_Single_Select,
+                                  event.oSource.toInt(), -1, false, &MarketWatchCB::onAddScripOrderEntry);
 }
 
 void MarketWatchOrderEntry::onAddScripOrderEntry(CustomEvent &event)
 {
-    m_screen.m_lookup.stopListening();
+    m_screen.m_parts->lookup.stopListening();
     const QVariantMap oData = event.oData.toMap();
     auto *scrip = qobject_cast<Scrip *>(oData.value(QStringLiteral("Scrip")).value<QObject *>());
     const OrderPtr oOrder = createCheckedOrder(scrip);
@@ -220,7 +221,7 @@ void MarketWatchOrderEntry::modifyOrder(CustomEvent &event)
 
 void MarketWatchOrderEntry::newOrderSubmitHandler(CustomEvent &event)
 {
-    m_screen.m_detailPane.drop();
+    m_screen.m_parts->detailPane.drop();
     stopListeningOnOrderEntry();
     switch (event.oData.toInt()) {
     case C::C_V_ORDER_REQUEST_SQUAREOFF:
@@ -230,13 +231,13 @@ void MarketWatchOrderEntry::newOrderSubmitHandler(CustomEvent &event)
         break;
     case C::C_V_ORDER_REQUEST_MODIFY:
         m_screen.setState(MarketWatchCB::StateOrderBook);
-        m_screen.m_refresh.showUnlessBusy();
+        m_screen.m_parts->refresh.showUnlessBusy();
         listenForModifyOrder();
         m_screen.setPane(MarketWatchCB::BookPane);
         break;
     default:
         m_screen.setState(MarketWatchCB::StateMarketWatch);
-        m_screen.m_refresh.showUnlessBusy();
+        m_screen.m_parts->refresh.showUnlessBusy();
         m_screen.setPane(MarketWatchCB::WatchListPane);
         break;
     }

@@ -7,6 +7,7 @@
 #include "ui/components/PaneScreens.h"
 #include "ui/news/NewsMainASCB.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchParts.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void MarketWatchReports::showReport(const QString &sScreen, const QString &sHead
 {
     m_sReportsHeading = sHeading;
     emit headingChanged();
-    QQuickItem *screen = m_screen.m_screens.create(sScreen, m_screen.grpReportsGroup);
+    QQuickItem *screen = m_screen.m_parts->screens.create(sScreen, m_screen.grpReportsGroup);
     if (screen) {
         aReportScreens.append(screen);
         if (bKeep)
@@ -56,7 +57,7 @@ void MarketWatchReports::showReport(const QString &sScreen, const QString &sHead
 void MarketWatchReports::btnMarketStatus_clickHandler()
 {
     showReport(QStringLiteral("MarketStatusG"), QStringLiteral("Market Status"), false);
-    m_screen.m_refresh.showUnlessBusy();
+    m_screen.m_parts->refresh.showUnlessBusy();
 }
 
 void MarketWatchReports::btnMessages_clickHandler()
@@ -66,7 +67,7 @@ void MarketWatchReports::btnMessages_clickHandler()
     for (auto [sScreen, pTarget] : {std::pair{QStringLiteral("MessagesExchangeMsgG"), &grpExchangeMsg},
                                     std::pair{QStringLiteral("MessagesOrderMsgG"), &grpOrdMsg},
                                     std::pair{QStringLiteral("MessagesBrokerMsgG"), &grpBrokerMsg}}) {
-        *pTarget = m_screen.m_screens.create(sScreen, m_screen.grpReportsGroup);
+        *pTarget = m_screen.m_parts->screens.create(sScreen, m_screen.grpReportsGroup);
         if (*pTarget)
             aReportScreens.append(*pTarget);
     }
@@ -143,7 +144,7 @@ void MarketWatchReports::btnNews_clickHandler()
 void MarketWatchReports::btnReportsBack_clickHandler()
 {
     if (!m_screen.isStreaming())
-        m_screen.m_refresh.setVisible(false);
+        m_screen.m_parts->refresh.setVisible(false);
     stopTradePushes();
     poppulateMessagesDDL();
     m_screen.setPane(MarketWatchCB::ReportsMenuPane);

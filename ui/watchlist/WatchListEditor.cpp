@@ -25,6 +25,7 @@
 #include "ui/components/DropdownCB.h"
 #include "ui/components/PopupCB.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchParts.h"
 
 namespace {
 
@@ -238,8 +239,8 @@ void WatchListEditor::btnAddScrip_clickHandler()
     }
     // The stored list counts, not the edited rows: deletions must be saved first.
     if (feed().selectedProfileId().isEmpty() || !selected || selected->watchListScrips().size() < maxScrips()) {
-        m_screen.m_lookup.open(C::ScripLookup_Activity_AddScripInMarketWatch, C::ScripLookup_Mode_Multi_Select, 0, -1, false,
-                               &MarketWatchCB::onAddScripMarketWatch);
+        m_screen.m_parts->lookup.open(C::ScripLookup_Activity_AddScripInMarketWatch, C::ScripLookup_Mode_Multi_Select, 0, -1,
+                                      false, &MarketWatchCB::onAddScripMarketWatch);
         return;
     }
     showInformation(MsgMaxScrips + QString::number(maxScrips()));
@@ -262,7 +263,7 @@ void WatchListEditor::onAddScripMarketWatch(CustomEvent &event)
         rows().flushChanges();
         return;
     }
-    m_screen.m_lookup.close();
+    m_screen.m_parts->lookup.close();
     showInformation(MsgMaxScrips + QString::number(maxScrips()));
 }
 
@@ -540,8 +541,8 @@ void WatchListEditor::btnMarketLookup_clickHandler()
         showInformation(MsgDefaultAdd);
         return;
     }
-    m_screen.m_lookup.open(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Single_Select, 0,
-                           leadingInteger(feed().selectedProfileId()), true, &MarketWatchCB::onAddScripMarketWLookup);
+    m_screen.m_parts->lookup.open(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Single_Select, 0,
+                                  leadingInteger(feed().selectedProfileId()), true, &MarketWatchCB::onAddScripMarketWLookup);
 }
 
 void WatchListEditor::onAddScripMarketWLookup(CustomEvent &event)
@@ -560,7 +561,7 @@ void WatchListEditor::onAddScripMarketWLookup(CustomEvent &event)
         return;
     }
     if (std::max<qsizetype>(rows().count(), scrips.size()) >= maxScrips()) {
-        m_screen.m_lookup.close();
+        m_screen.m_parts->lookup.close();
         showInformation(MsgMaxScrips + QString::number(maxScrips()));
         return;
     }

@@ -10,6 +10,7 @@
 #include "support/ScreenFixture.h"
 #include "ui/orders/OrderEntryGCB.h"
 #include "ui/components/AlertsCB.h"
+#include "ui/orders/OrderEntryLiveQuote.h"
 
 namespace {
 

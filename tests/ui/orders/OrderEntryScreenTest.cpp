@@ -11,7 +11,10 @@
 #include "common/SessionUser.h"
 #include "common/Utilities.h"
 #include "support/ScreenFixture.h"
+#include "ui/orders/OrderEntryFieldRules.h"
 #include "ui/orders/OrderEntryGCB.h"
+#include "ui/orders/OrderEntryLiveQuote.h"
+#include "ui/orders/OrderEntryOptionLists.h"
 
 namespace {
 

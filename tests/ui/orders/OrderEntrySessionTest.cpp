@@ -22,6 +22,7 @@
 #include "ui/components/ViewStack.h"
 #include "ui/watchlist/MarketWatchCB.h"
 #include "ui/orders/OrderEntryGCB.h"
+#include "ui/watchlist/MarketWatchWebRequests.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "ui/orders/OrderBookGCB.h"
 #include "ui/orders/OrderEntryGCB.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchWebRequests.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "ui/login/SecondLevelAuthPopupCB.h"
 #include "ui/orders/OrderBookGCB.h"
 #include "ui/orders/OrderEntryGCB.h"
+#include "ui/orders/OrderEntrySubmitter.h"
 
 namespace {
 

@@ -16,6 +16,9 @@
 #include "ui/components/ConfirmationOrderCB.h"
 #include "ui/components/PopupManager.h"
 #include "ui/orders/OrderEntryGCB.h"
+#include "ui/orders/OrderEntryLiveQuote.h"
+#include "ui/orders/OrderEntryOptionLists.h"
+#include "ui/orders/OrderEntrySubmitter.h"
 
 namespace {
 

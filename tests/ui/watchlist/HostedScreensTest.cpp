@@ -14,6 +14,7 @@
 #include "ui/account/MembershipDetailsGCB.h"
 #include "ui/instruments/SecurityNContractInfoGCB.h"
 #include "ui/account/UserSettingsGCB.h"
+#include "ui/watchlist/MarketWatchReports.h"
 
 namespace {
 
@@ -99,13 +100,14 @@ TEST_F(HostedScreens, ReportButtonsCreateMarketStatusAndTheThreeMessageLists)
 {
     chooseFromMenu(&MarketWatchCB::btnReports_clickHandler);
     screen.btnMarketStatus_clickHandler();
-    EXPECT_EQ(screen.reportScreenNames(), QStringList{"MarketStatusG"});
+    EXPECT_EQ(screen.reports().reportScreenNames(), QStringList{"MarketStatusG"});
     ASSERT_TRUE(EventTarget::hasEventListener(&stage, CustomEventBL::MARKET_STATUS_CHANGE));
     screen.btnReportsBack_clickHandler();
     EXPECT_FALSE(EventTarget::hasEventListener(&stage, CustomEventBL::MARKET_STATUS_CHANGE));
 
     screen.btnMessages_clickHandler();
-    EXPECT_EQ(screen.reportScreenNames(), (QStringList{"MessagesExchangeMsgG", "MessagesOrderMsgG", "MessagesBrokerMsgG"}));
+    EXPECT_EQ(screen.reports().reportScreenNames(),
+              (QStringList{"MessagesExchangeMsgG", "MessagesOrderMsgG", "MessagesBrokerMsgG"}));
 }
 
 TEST_F(HostedScreens, UserSettingsShowUnderTheirHeading)
@@ -119,19 +121,19 @@ TEST_F(HostedScreens, ReportButtonsCreateExchangeMasterAndSecurityDetails)
 {
     chooseFromMenu(&MarketWatchCB::btnReports_clickHandler);
     screen.btnExchangeMaster_clickHandler();
-    EXPECT_EQ(screen.reportScreenNames(), QStringList{"ExchangeMasterG"});
+    EXPECT_EQ(screen.reports().reportScreenNames(), QStringList{"ExchangeMasterG"});
     EXPECT_EQ(screen.reportsHeading(), QStringLiteral("Exchange Master"));
     EXPECT_TRUE(reportsGroup.findChild<ExchangeMasterGCB *>());
     screen.btnReportsBack_clickHandler();
 
     screen.btnSecurityInfo_clickHandler();
-    EXPECT_EQ(screen.reportScreenNames(), QStringList{"SecurityNContractInfoG"});
+    EXPECT_EQ(screen.reports().reportScreenNames(), QStringList{"SecurityNContractInfoG"});
     EXPECT_EQ(screen.reportsHeading(), QStringLiteral("Security/Contract Details"));
     auto *info = reportsGroup.findChild<SecurityNContractInfoGCB *>();
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->marginContainer());
     screen.btnReportsBack_clickHandler();
-    EXPECT_TRUE(screen.reportScreenNames().isEmpty());
+    EXPECT_TRUE(screen.reports().reportScreenNames().isEmpty());
 }
 
 } // namespace

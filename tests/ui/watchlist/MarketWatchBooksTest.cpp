@@ -16,6 +16,7 @@
 #include "ui/orders/TradeBookGCB.h"
 #include "ui/orders/TradeHistoryGCB.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchReports.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_F(MarketWatchBooks, TradeHistoryOpensFromTheReportsMenuInTheReportPane)
     screen->btnTradeHistory_clickHandler();
     EXPECT_EQ(screen->paneIndex(), MarketWatchCB::ReportPane);
     EXPECT_EQ(screen->reportsHeading(), QStringLiteral("Trade History"));
-    EXPECT_EQ(screen->reportScreenNames(), QStringList{QStringLiteral("TradeHistoryG")});
+    EXPECT_EQ(screen->reports().reportScreenNames(), QStringList{QStringLiteral("TradeHistoryG")});
     TradeHistoryGCB *history = screen->findChild<TradeHistoryGCB *>();
     ASSERT_NE(history, nullptr);
     EXPECT_GT(history->width(), 0);

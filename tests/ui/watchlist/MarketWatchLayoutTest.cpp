@@ -15,6 +15,7 @@
 #include "ui/watchlist/MarketWatchCB.h"
 #include "ui/news/NewsMainASCB.h"
 #include "ui/reports/OptionCalculatorGCB.h"
+#include "ui/watchlist/MarketWatchReports.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(MarketWatchLayout, TheCalculatorsOpenInTheReportPaneAndSendNothing)
     FairValueGCB *fairValue = screen->findChild<FairValueGCB *>();
     ASSERT_NE(fairValue, nullptr);
     EXPECT_GT(fairValue->width(), 0);
-    EXPECT_EQ(screen->reportScreenNames(), QStringList{QStringLiteral("FairValueG")});
+    EXPECT_EQ(screen->reports().reportScreenNames(), QStringList{QStringLiteral("FairValueG")});
 
     EXPECT_TRUE(link.sent.isEmpty());
     EXPECT_EQ(DataManager::queuedCount(), 0);
@@ -67,7 +68,7 @@ TEST_F(MarketWatchLayout, AMissingReportScreenLeavesTheReportPaneEmpty)
     screen->btnExchangeMaster_clickHandler();
     EXPECT_EQ(screen->paneIndex(), MarketWatchCB::ReportPane);
     EXPECT_EQ(screen->reportsHeading(), QStringLiteral("Exchange Master"));
-    EXPECT_TRUE(screen->reportScreenNames().isEmpty());
+    EXPECT_TRUE(screen->reports().reportScreenNames().isEmpty());
 }
 
 TEST_F(MarketWatchLayout, NewsOpensTheNewsScreenInTheReportPane)
@@ -80,7 +81,7 @@ TEST_F(MarketWatchLayout, NewsOpensTheNewsScreenInTheReportPane)
     auto *news = screen->findChild<NewsMainASCB *>();
     ASSERT_NE(news, nullptr);
     EXPECT_GT(news->width(), 0);
-    EXPECT_EQ(screen->reportScreenNames(), QStringList{QStringLiteral("NewsMainAS")});
+    EXPECT_EQ(screen->reports().reportScreenNames(), QStringList{QStringLiteral("NewsMainAS")});
 
     screen->btnReportsBack_clickHandler();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

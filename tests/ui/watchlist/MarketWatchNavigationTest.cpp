@@ -11,6 +11,9 @@
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/components/MainMenuLayout.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchOrderEntry.h"
+#include "ui/watchlist/MarketWatchReports.h"
+#include "ui/watchlist/MarketWatchWebRequests.h"
 
 namespace {
 
@@ -198,10 +201,10 @@ TEST_F(MarketWatchNavigation, ReportScreensLiveUntilTheBackControlOrTheNextRepor
     screen.btnFairValue_clickHandler();
     EXPECT_EQ(screen.paneIndex(), MarketWatchCB::ReportPane);
     EXPECT_EQ(screen.reportsHeading(), QStringLiteral("Fair Value"));
-    EXPECT_EQ(screen.reportScreenNames(), QStringList{QStringLiteral("FairValueG")});
+    EXPECT_EQ(screen.reports().reportScreenNames(), QStringList{QStringLiteral("FairValueG")});
     screen.btnReportsBack_clickHandler();
     EXPECT_EQ(screen.paneIndex(), MarketWatchCB::ReportsMenuPane);
-    EXPECT_TRUE(screen.reportScreenNames().isEmpty());
+    EXPECT_TRUE(screen.reports().reportScreenNames().isEmpty());
 
     screen.btnNetPosition_clickHandler();
     ASSERT_EQ(reportsGroup.childItems().size(), 1);
@@ -209,14 +212,14 @@ TEST_F(MarketWatchNavigation, ReportScreensLiveUntilTheBackControlOrTheNextRepor
     ASSERT_NE(netPosition, nullptr);
     EXPECT_TRUE(DataManager::isSubscribed(netPosition, QStringLiteral("124")));
     chooseFromMenu(&MarketWatchCB::btnMarketWatch_clickHandler);
-    EXPECT_EQ(screen.reportScreenNames(), QStringList{QStringLiteral("NetPositionG")}) << "kept by other panes";
+    EXPECT_EQ(screen.reports().reportScreenNames(), QStringList{QStringLiteral("NetPositionG")}) << "kept by other panes";
     chooseFromMenu(&MarketWatchCB::btnReports_clickHandler);
-    EXPECT_TRUE(screen.reportScreenNames().isEmpty());
+    EXPECT_TRUE(screen.reports().reportScreenNames().isEmpty());
     EXPECT_FALSE(DataManager::isSubscribed(netPosition, QStringLiteral("124")));
 
     screen.btnOptionCalculator_clickHandler();
     EXPECT_EQ(screen.reportsHeading(), QStringLiteral("Option Calculator"));
-    EXPECT_EQ(screen.reportScreenNames(), QStringList{QStringLiteral("OptionCalculatorG")});
+    EXPECT_EQ(screen.reports().reportScreenNames(), QStringList{QStringLiteral("OptionCalculatorG")});
 }
 
 TEST_F(MarketWatchNavigation, TheMessagesReportShowsTheOrderListFirstAndTheDropDownPicksOne)
@@ -230,11 +233,11 @@ TEST_F(MarketWatchNavigation, TheMessagesReportShowsTheOrderListFirstAndTheDropD
     screen.btnMessages_clickHandler();
     EXPECT_EQ(created, available) << "added in this order";
     EXPECT_TRUE(screen.messagesListVisible());
-    EXPECT_EQ(screen.shownMessageList(), QStringLiteral("Order Messages"));
+    EXPECT_EQ(screen.reports().shownMessageList(), QStringLiteral("Order Messages"));
     screen.ddlMessages_changeHandler(QStringLiteral("Exchange Messages"));
-    EXPECT_EQ(screen.shownMessageList(), QStringLiteral("Exchange Messages"));
+    EXPECT_EQ(screen.reports().shownMessageList(), QStringLiteral("Exchange Messages"));
     screen.ddlMessages_changeHandler(QStringLiteral("Broker Messages"));
-    EXPECT_EQ(screen.shownMessageList(), QStringLiteral("Broker Messages"));
+    EXPECT_EQ(screen.reports().shownMessageList(), QStringLiteral("Broker Messages"));
     screen.btnReportsBack_clickHandler();
     EXPECT_FALSE(screen.messagesListVisible());
     EXPECT_EQ(screen.messagesText(), QStringLiteral("Order Messages"));

@@ -14,6 +14,7 @@
 #include "ui/components/PopupManager.h"
 #include "ui/orders/OrderEntryOpener.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchOrderEntry.h"
 
 namespace {
 

@@ -19,6 +19,8 @@
 #include "bl/trading/Scrip.h"
 #include "ui/watchlist/MarketWatchCB.h"
 #include "ui/components/AlertsCB.h"
+#include "ui/watchlist/MarketWatchConnection.h"
+#include "ui/watchlist/MarketWatchWebRequests.h"
 
 namespace {
 

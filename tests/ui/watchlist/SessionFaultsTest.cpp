@@ -28,6 +28,7 @@
 #include "ui/orders/OrderBookGCB.h"
 #include "ui/orders/OrderEntryGCB.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchConnection.h"
 #include "ui/watchlist/SocketLinkRecovery.h"
 
 namespace {

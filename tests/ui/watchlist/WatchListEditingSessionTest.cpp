@@ -26,6 +26,8 @@
 #include "ui/components/PopupManager.h"
 #include "ui/components/ViewStack.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchWebRequests.h"
+#include "ui/watchlist/WatchListEditor.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "common/Constants.h"
 #include "common/Utilities.h"
 #include "ui/orders/OrderEntryGCB.h"
+#include "ui/orders/OrderEntryLiveQuote.h"
+#include "ui/orders/OrderEntryOptionLists.h"
 
 namespace {
 

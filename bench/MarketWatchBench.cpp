@@ -7,7 +7,12 @@
 //
 // BM_QuoteToPixel: a broker socket streams 5,000 quotes a second over loopback to an offscreen
 // window whose ListView shows the rows; the latency of a quote of a visible row runs from the
-// socket read that brought it to the first frame swap after its row was announced.
+// socket read that brought it to the first frame swap after its row was announced. Counters:
+// p50/p99/max of that latency, and p50/p99 of its stages: read_bus (the read to its message
+// queued on the bus: the frame's decoding), bus_model (queued to applied to the row by the feed),
+// model_swap (applied to the frame swap), which splits into model_announce (applied to the row's
+// dataChanged), announce_frame (dataChanged to the start of the frame that shows it: the window's
+// synchronisation) and frame_swap (that frame's synchronisation, drawing and swap).
 //
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-release --target bench_market_watch
@@ -27,8 +32,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bl/trading/Profile.h"
@@ -358,21 +365,26 @@ void BM_QuoteToPixel(benchmark::State &state)
     QTcpSocket client;
     client.setReadBufferSize(0);
 
-    struct Waiting
+    // A quote of a visible row on its way to the screen: the times of its stages.
+    struct Quote
     {
-        Clock::time_point read;
+        Clock::time_point read, queued, applied, announced, frame, swapped;
     };
-    std::vector<Waiting> waiting;   // read, row not announced yet
-    std::vector<Waiting> announced; // announced, not yet on a swapped frame
-    std::vector<double> latencies;
-    Clock::time_point readAt;
+    // Messages queued on the bus, in order, with the visible quotes each carries.
+    std::deque<std::vector<Quote>> queued;
+    std::vector<Quote> applied;   // applied to their rows, not announced yet
+    std::vector<Quote> announced; // announced, not yet on a swapped frame
+    std::vector<Quote> shown;
+    Clock::time_point readAt, frameAt;
     CompressedFrameReader reader([&](const QString &sMessage) {
         DataManager::addResponse(sMessage);
+        const Clock::time_point now = Clock::now();
+        std::vector<Quote> &quotes = queued.emplace_back();
         for (QStringView sRecord : QStringView(sMessage).split(u'#')) {
             const qsizetype at = sRecord.indexOf(u"|7=");
             const int iRow = at < 0 ? -1 : leadingInteger(sRecord.mid(at + 3)) - FirstToken;
             if (iRow >= 0 && iRow < iVisibleRows)
-                waiting.push_back({readAt});
+                quotes.push_back({readAt, now, {}, {}, {}, {}});
         }
     });
     QObject::connect(&client, &QTcpSocket::readyRead, &client, [&] {
@@ -380,14 +392,35 @@ void BM_QuoteToPixel(benchmark::State &state)
         if (reader.feed(client.readAll()) > 0)
             DataManager::handleResponse();
     });
-    QObject::connect(&rows, &QAbstractItemModel::dataChanged, &rows, [&] {
-        announced.insert(announced.end(), waiting.begin(), waiting.end());
-        waiting.clear();
+    // The feed raises it once per touchline message, after the message changed its rows.
+    QObject::connect(&feed, &MarketWatchFeed::touchlineReceived, &feed, [&] {
+        if (queued.empty())
+            return;
+        const Clock::time_point now = Clock::now();
+        for (Quote &quote : queued.front()) {
+            quote.applied = now;
+            applied.push_back(quote);
+        }
+        queued.pop_front();
     });
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged, &rows, [&] {
+        const Clock::time_point now = Clock::now();
+        for (Quote &quote : applied) {
+            quote.announced = now;
+            announced.push_back(quote);
+        }
+        applied.clear();
+    });
+    QObject::connect(
+        window.get(), &QQuickWindow::beforeSynchronizing, window.get(), [&] { frameAt = Clock::now(); },
+        Qt::DirectConnection);
     QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] {
         const Clock::time_point now = Clock::now();
-        for (const Waiting &quote : announced)
-            latencies.push_back(std::chrono::duration<double, std::milli>(now - quote.read).count());
+        for (Quote &quote : announced) {
+            quote.frame = std::max(frameAt, quote.announced);
+            quote.swapped = now;
+            shown.push_back(quote);
+        }
         announced.clear();
     });
 
@@ -401,23 +434,46 @@ void BM_QuoteToPixel(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        latencies.clear();
+        shown.clear();
         quotes.start(5000, 2, RecordsPerMessage);
         QEventLoop loop;
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         loop.exec();
         quotes.stop();
     }
-    if (latencies.empty()) {
+    if (shown.empty()) {
         state.SkipWithError("no frame showed a quote");
         return;
     }
-    std::sort(latencies.begin(), latencies.end());
-    const auto at = [&](double q) { return latencies[std::min(latencies.size() - 1, std::size_t(q * latencies.size()))]; };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
+    using Stage = Clock::time_point Quote::*;
+    const auto stage = [&](Stage from, Stage to) {
+        std::vector<double> spans;
+        spans.reserve(shown.size());
+        for (const Quote &quote : shown)
+            spans.push_back(std::chrono::duration<double, std::milli>(quote.*to - quote.*from).count());
+        std::sort(spans.begin(), spans.end());
+        return spans;
+    };
+    const auto at = [](const std::vector<double> &sorted, double q) {
+        return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, std::size_t(q * double(sorted.size())))];
+    };
+    const auto report = [&](const std::string &name, Stage from, Stage to) {
+        const std::vector<double> spans = stage(from, to);
+        state.counters[name + "_p50"] = at(spans, 0.50);
+        state.counters[name + "_p99"] = at(spans, 0.99);
+        return spans;
+    };
+    const std::vector<double> latencies = stage(&Quote::read, &Quote::swapped);
+    state.counters["p50_ms"] = at(latencies, 0.50);
+    state.counters["p99_ms"] = at(latencies, 0.99);
     state.counters["max_ms"] = latencies.back();
-    state.counters["samples"] = double(latencies.size());
+    report("read_bus", &Quote::read, &Quote::queued);
+    report("bus_model", &Quote::queued, &Quote::applied);
+    report("model_swap", &Quote::applied, &Quote::swapped);
+    report("model_announce", &Quote::applied, &Quote::announced);
+    report("announce_frame", &Quote::announced, &Quote::frame);
+    report("frame_swap", &Quote::frame, &Quote::swapped);
+    state.counters["samples"] = double(shown.size());
     state.counters["quotes_sent"] = double(quotes.sentQuotes());
     DataManager::Clear();
 }

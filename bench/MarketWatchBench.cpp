@@ -274,7 +274,7 @@ void BM_GuiThreadPerTick(benchmark::State &state)
     feed.activate();
     feed.loadProfileList(QStringLiteral("B1"), true);
     WatchListRows &rows = *feed.rows();
-    rows.setFrameInterval(1000000); // flushed by hand, once a frame
+    rows.setAnnouncementDelay(1000000); // flushed by hand, once a frame
     QObject::connect(&rows, &QAbstractItemModel::dataChanged, &rows,
                      [&](const QModelIndex &a, const QModelIndex &b, const QList<int> &r) { readAnnounced(rows, a, b, r); });
     QObject::connect(&bare, &QAbstractItemModel::dataChanged, &bare,

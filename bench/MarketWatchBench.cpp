@@ -13,6 +13,12 @@
 // model_swap (applied to the frame swap), which splits into model_announce (applied to the row's
 // dataChanged), announce_frame (dataChanged to the start of the frame that shows it: the window's
 // synchronisation) and frame_swap (that frame's synchronisation, drawing and swap).
+// BM_QuoteToPixelBare: the same over the bare model, which announces each record as it applies
+// it: the floor of the stream, the bus and the window, for the same counters.
+//
+// For figures to compare, interleave the two and repeat:
+//   build-release/bench/bench_market_watch --benchmark_filter=QuoteToPixel --benchmark_repetitions=5
+//     --benchmark_enable_random_interleaving=true
 //
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-release --target bench_market_watch
@@ -33,6 +39,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -149,9 +156,13 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : Rows; }
     QHash<int, QByteArray> roleNames() const override
     {
+        // The feed's names, so that the same window can show either model.
+        static const char *const fieldNames[Fields] = {"sLTP", "sNetChg", "sOpen",     "sClose",   "sHigh",
+                                                       "sLow", "sBuyQty", "sBuyPrice", "sSellQty", "sSellPrice",
+                                                       "sATP", "sVolume", "sLTQ"};
         QHash<int, QByteArray> names{{FirstRole + int(Fields), "iChange"}};
         for (int f = 0; f < Fields; ++f)
-            names.insert(FirstRole + int(f), QByteArray("f") + QByteArray::number(f));
+            names.insert(FirstRole + int(f), fieldNames[f]);
         return names;
     }
     QVariant data(const QModelIndex &index, int role) const override
@@ -336,15 +347,21 @@ Window {
 }
 )";
 
-void BM_QuoteToPixel(benchmark::State &state)
+// Raises `delivered` for every touchline message, registered after the model's listener: the
+// bus reaches it once the model has applied the message.
+class DeliveredMark : public ResponseListener
 {
-    BenchSession session;
-    MarketWatchFeed feed(session);
-    DataManager::Clear();
-    feed.activate();
-    feed.loadProfileList(QStringLiteral("B1"), true);
-    WatchListRows &rows = *feed.rows();
+public:
+    explicit DeliveredMark(std::function<void()> delivered) : delivered(std::move(delivered)) {}
+    void processMessage(const QString &) override { delivered(); }
 
+private:
+    std::function<void()> delivered;
+};
+
+// The stream into `model`, whose listener is subscribed for the touchline replies.
+void quoteToPixel(benchmark::State &state, QAbstractItemModel &rows)
+{
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("feedModel"), &rows);
     QQmlComponent component(&engine);
@@ -376,6 +393,8 @@ void BM_QuoteToPixel(benchmark::State &state)
     std::vector<Quote> announced; // announced, not yet on a swapped frame
     std::vector<Quote> shown;
     Clock::time_point readAt, frameAt;
+    bool bDelivering = false;
+    bool bAnnouncedInDelivery = false;
     CompressedFrameReader reader([&](const QString &sMessage) {
         DataManager::addResponse(sMessage);
         const Clock::time_point now = Clock::now();
@@ -389,20 +408,30 @@ void BM_QuoteToPixel(benchmark::State &state)
     });
     QObject::connect(&client, &QTcpSocket::readyRead, &client, [&] {
         readAt = Clock::now();
-        if (reader.feed(client.readAll()) > 0)
+        if (reader.feed(client.readAll()) > 0) {
+            bDelivering = true;
             DataManager::handleResponse();
+            bDelivering = false;
+        }
     });
-    // The feed raises it once per touchline message, after the message changed its rows.
-    QObject::connect(&feed, &MarketWatchFeed::touchlineReceived, &feed, [&] {
+    // A model that announces while it applies a message announces that message's quotes at once.
+    DeliveredMark mark([&] {
         if (queued.empty())
             return;
         const Clock::time_point now = Clock::now();
         for (Quote &quote : queued.front()) {
             quote.applied = now;
-            applied.push_back(quote);
+            if (bAnnouncedInDelivery) {
+                quote.announced = now;
+                announced.push_back(quote);
+            } else {
+                applied.push_back(quote);
+            }
         }
         queued.pop_front();
+        bAnnouncedInDelivery = false;
     });
+    DataManager::subscribe(&mark, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
     QObject::connect(&rows, &QAbstractItemModel::dataChanged, &rows, [&] {
         const Clock::time_point now = Clock::now();
         for (Quote &quote : applied) {
@@ -410,6 +439,7 @@ void BM_QuoteToPixel(benchmark::State &state)
             announced.push_back(quote);
         }
         applied.clear();
+        bAnnouncedInDelivery = bDelivering;
     });
     QObject::connect(
         window.get(), &QQuickWindow::beforeSynchronizing, window.get(), [&] { frameAt = Clock::now(); },
@@ -475,9 +505,31 @@ void BM_QuoteToPixel(benchmark::State &state)
     report("frame_swap", &Quote::frame, &Quote::swapped);
     state.counters["samples"] = double(shown.size());
     state.counters["quotes_sent"] = double(quotes.sentQuotes());
+}
+
+void BM_QuoteToPixel(benchmark::State &state)
+{
+    BenchSession session;
+    MarketWatchFeed feed(session);
+    DataManager::Clear();
+    feed.activate();
+    feed.loadProfileList(QStringLiteral("B1"), true);
+    quoteToPixel(state, *feed.rows());
     DataManager::Clear();
 }
 BENCHMARK(BM_QuoteToPixel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The floor: the same stream and window over the bare model, which announces every record as it
+// applies it.
+void BM_QuoteToPixelBare(benchmark::State &state)
+{
+    BareModel bare;
+    DataManager::Clear();
+    DataManager::subscribe(&bare, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+    quoteToPixel(state, bare);
+    DataManager::Clear();
+}
+BENCHMARK(BM_QuoteToPixelBare)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

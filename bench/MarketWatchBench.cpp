@@ -7,7 +7,18 @@
 //
 // BM_QuoteToPixel: a broker socket streams 5,000 quotes a second over loopback to an offscreen
 // window whose ListView shows the rows; the latency of a quote of a visible row runs from the
-// socket read that brought it to the first frame swap after its row was announced.
+// socket read that brought it to the first frame swap after its row was announced. Counters:
+// p50/p99/max of that latency, and p50/p99 of its stages: read_bus (the read to its message
+// queued on the bus: the frame's decoding), bus_model (queued to applied to the row by the feed),
+// model_swap (applied to the frame swap), which splits into model_announce (applied to the row's
+// dataChanged), announce_frame (dataChanged to the start of the frame that shows it: the window's
+// synchronisation) and frame_swap (that frame's synchronisation, drawing and swap).
+// BM_QuoteToPixelBare: the same over the bare model, which announces each record as it applies
+// it: the floor of the stream, the bus and the window, for the same counters.
+//
+// For figures to compare, interleave the two and repeat:
+//   build-release/bench/bench_market_watch --benchmark_filter=QuoteToPixel --benchmark_repetitions=5
+//     --benchmark_enable_random_interleaving=true
 //
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-release --target bench_market_watch
@@ -27,8 +38,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bl/trading/Profile.h"
@@ -142,9 +156,13 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : Rows; }
     QHash<int, QByteArray> roleNames() const override
     {
+        // The feed's names, so that the same window can show either model.
+        static const char *const fieldNames[Fields] = {"sLTP", "sNetChg", "sOpen",     "sClose",   "sHigh",
+                                                       "sLow", "sBuyQty", "sBuyPrice", "sSellQty", "sSellPrice",
+                                                       "sATP", "sVolume", "sLTQ"};
         QHash<int, QByteArray> names{{FirstRole + int(Fields), "iChange"}};
         for (int f = 0; f < Fields; ++f)
-            names.insert(FirstRole + int(f), QByteArray("f") + QByteArray::number(f));
+            names.insert(FirstRole + int(f), fieldNames[f]);
         return names;
     }
     QVariant data(const QModelIndex &index, int role) const override
@@ -267,7 +285,7 @@ void BM_GuiThreadPerTick(benchmark::State &state)
     feed.activate();
     feed.loadProfileList(QStringLiteral("B1"), true);
     WatchListRows &rows = *feed.rows();
-    rows.setFrameInterval(1000000); // flushed by hand, once a frame
+    rows.setAnnouncementDelay(1000000); // flushed by hand, once a frame
     QObject::connect(&rows, &QAbstractItemModel::dataChanged, &rows,
                      [&](const QModelIndex &a, const QModelIndex &b, const QList<int> &r) { readAnnounced(rows, a, b, r); });
     QObject::connect(&bare, &QAbstractItemModel::dataChanged, &bare,
@@ -329,15 +347,21 @@ Window {
 }
 )";
 
-void BM_QuoteToPixel(benchmark::State &state)
+// Raises `delivered` for every touchline message, registered after the model's listener: the
+// bus reaches it once the model has applied the message.
+class DeliveredMark : public ResponseListener
 {
-    BenchSession session;
-    MarketWatchFeed feed(session);
-    DataManager::Clear();
-    feed.activate();
-    feed.loadProfileList(QStringLiteral("B1"), true);
-    WatchListRows &rows = *feed.rows();
+public:
+    explicit DeliveredMark(std::function<void()> delivered) : delivered(std::move(delivered)) {}
+    void processMessage(const QString &) override { delivered(); }
 
+private:
+    std::function<void()> delivered;
+};
+
+// The stream into `model`, whose listener is subscribed for the touchline replies.
+void quoteToPixel(benchmark::State &state, QAbstractItemModel &rows)
+{
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("feedModel"), &rows);
     QQmlComponent component(&engine);
@@ -358,36 +382,75 @@ void BM_QuoteToPixel(benchmark::State &state)
     QTcpSocket client;
     client.setReadBufferSize(0);
 
-    struct Waiting
+    // A quote of a visible row on its way to the screen: the times of its stages.
+    struct Quote
     {
-        Clock::time_point read;
+        Clock::time_point read, queued, applied, announced, frame, swapped;
     };
-    std::vector<Waiting> waiting;   // read, row not announced yet
-    std::vector<Waiting> announced; // announced, not yet on a swapped frame
-    std::vector<double> latencies;
-    Clock::time_point readAt;
+    // Messages queued on the bus, in order, with the visible quotes each carries.
+    std::deque<std::vector<Quote>> queued;
+    std::vector<Quote> applied;   // applied to their rows, not announced yet
+    std::vector<Quote> announced; // announced, not yet on a swapped frame
+    std::vector<Quote> shown;
+    Clock::time_point readAt, frameAt;
+    bool bDelivering = false;
+    bool bAnnouncedInDelivery = false;
     CompressedFrameReader reader([&](const QString &sMessage) {
         DataManager::addResponse(sMessage);
+        const Clock::time_point now = Clock::now();
+        std::vector<Quote> &quotes = queued.emplace_back();
         for (QStringView sRecord : QStringView(sMessage).split(u'#')) {
             const qsizetype at = sRecord.indexOf(u"|7=");
             const int iRow = at < 0 ? -1 : leadingInteger(sRecord.mid(at + 3)) - FirstToken;
             if (iRow >= 0 && iRow < iVisibleRows)
-                waiting.push_back({readAt});
+                quotes.push_back({readAt, now, {}, {}, {}, {}});
         }
     });
     QObject::connect(&client, &QTcpSocket::readyRead, &client, [&] {
         readAt = Clock::now();
-        if (reader.feed(client.readAll()) > 0)
+        if (reader.feed(client.readAll()) > 0) {
+            bDelivering = true;
             DataManager::handleResponse();
+            bDelivering = false;
+        }
     });
+    // A model that announces while it applies a message announces that message's quotes at once.
+    DeliveredMark mark([&] {
+        if (queued.empty())
+            return;
+        const Clock::time_point now = Clock::now();
+        for (Quote &quote : queued.front()) {
+            quote.applied = now;
+            if (bAnnouncedInDelivery) {
+                quote.announced = now;
+                announced.push_back(quote);
+            } else {
+                applied.push_back(quote);
+            }
+        }
+        queued.pop_front();
+        bAnnouncedInDelivery = false;
+    });
+    DataManager::subscribe(&mark, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
     QObject::connect(&rows, &QAbstractItemModel::dataChanged, &rows, [&] {
-        announced.insert(announced.end(), waiting.begin(), waiting.end());
-        waiting.clear();
+        const Clock::time_point now = Clock::now();
+        for (Quote &quote : applied) {
+            quote.announced = now;
+            announced.push_back(quote);
+        }
+        applied.clear();
+        bAnnouncedInDelivery = bDelivering;
     });
+    QObject::connect(
+        window.get(), &QQuickWindow::beforeSynchronizing, window.get(), [&] { frameAt = Clock::now(); },
+        Qt::DirectConnection);
     QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] {
         const Clock::time_point now = Clock::now();
-        for (const Waiting &quote : announced)
-            latencies.push_back(std::chrono::duration<double, std::milli>(now - quote.read).count());
+        for (Quote &quote : announced) {
+            quote.frame = std::max(frameAt, quote.announced);
+            quote.swapped = now;
+            shown.push_back(quote);
+        }
         announced.clear();
     });
 
@@ -401,27 +464,72 @@ void BM_QuoteToPixel(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        latencies.clear();
+        shown.clear();
         quotes.start(5000, 2, RecordsPerMessage);
         QEventLoop loop;
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         loop.exec();
         quotes.stop();
     }
-    if (latencies.empty()) {
+    if (shown.empty()) {
         state.SkipWithError("no frame showed a quote");
         return;
     }
-    std::sort(latencies.begin(), latencies.end());
-    const auto at = [&](double q) { return latencies[std::min(latencies.size() - 1, std::size_t(q * latencies.size()))]; };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
+    using Stage = Clock::time_point Quote::*;
+    const auto stage = [&](Stage from, Stage to) {
+        std::vector<double> spans;
+        spans.reserve(shown.size());
+        for (const Quote &quote : shown)
+            spans.push_back(std::chrono::duration<double, std::milli>(quote.*to - quote.*from).count());
+        std::sort(spans.begin(), spans.end());
+        return spans;
+    };
+    const auto at = [](const std::vector<double> &sorted, double q) {
+        return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, std::size_t(q * double(sorted.size())))];
+    };
+    const auto report = [&](const std::string &name, Stage from, Stage to) {
+        const std::vector<double> spans = stage(from, to);
+        state.counters[name + "_p50"] = at(spans, 0.50);
+        state.counters[name + "_p99"] = at(spans, 0.99);
+        return spans;
+    };
+    const std::vector<double> latencies = stage(&Quote::read, &Quote::swapped);
+    state.counters["p50_ms"] = at(latencies, 0.50);
+    state.counters["p99_ms"] = at(latencies, 0.99);
     state.counters["max_ms"] = latencies.back();
-    state.counters["samples"] = double(latencies.size());
+    report("read_bus", &Quote::read, &Quote::queued);
+    report("bus_model", &Quote::queued, &Quote::applied);
+    report("model_swap", &Quote::applied, &Quote::swapped);
+    report("model_announce", &Quote::applied, &Quote::announced);
+    report("announce_frame", &Quote::announced, &Quote::frame);
+    report("frame_swap", &Quote::frame, &Quote::swapped);
+    state.counters["samples"] = double(shown.size());
     state.counters["quotes_sent"] = double(quotes.sentQuotes());
+}
+
+void BM_QuoteToPixel(benchmark::State &state)
+{
+    BenchSession session;
+    MarketWatchFeed feed(session);
+    DataManager::Clear();
+    feed.activate();
+    feed.loadProfileList(QStringLiteral("B1"), true);
+    quoteToPixel(state, *feed.rows());
     DataManager::Clear();
 }
 BENCHMARK(BM_QuoteToPixel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The floor: the same stream and window over the bare model, which announces every record as it
+// applies it.
+void BM_QuoteToPixelBare(benchmark::State &state)
+{
+    BareModel bare;
+    DataManager::Clear();
+    DataManager::subscribe(&bare, C::C_V_MSGCODES_MARKETWATCH_RESPONSE);
+    quoteToPixel(state, bare);
+    DataManager::Clear();
+}
+BENCHMARK(BM_QuoteToPixelBare)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

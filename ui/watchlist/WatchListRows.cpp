@@ -239,10 +239,10 @@ private:
 
 WatchListRows::WatchListRows(QObject *parent) : RowListModel(parent)
 {
-    m_frameTimer.setSingleShot(true);
-    m_frameTimer.setTimerType(Qt::PreciseTimer);
-    m_frameTimer.setInterval(16);
-    connect(&m_frameTimer, &QTimer::timeout, this, &WatchListRows::flushChanges);
+    m_announceTimer.setSingleShot(true);
+    m_announceTimer.setTimerType(Qt::PreciseTimer);
+    m_announceTimer.setInterval(0);
+    connect(&m_announceTimer, &QTimer::timeout, this, &WatchListRows::flushChanges);
 }
 
 QHash<int, QByteArray> WatchListRows::roleNames() const
@@ -387,7 +387,7 @@ QString WatchListRows::load(const ProfileRecord *oProfile)
     oMWMap = std::move(map);
     m_pendingRoles.assign(rows.size(), 0);
     m_bPending = false;
-    m_frameTimer.stop();
+    m_announceTimer.stop();
     replaceAll(std::move(rows));
     return sTouchline;
 }
@@ -464,7 +464,7 @@ void WatchListRows::markChanged(int iPosition, quint32 roleBits)
     m_pendingRoles[std::size_t(iPosition)] |= roleBits;
     if (!m_bPending) {
         m_bPending = true;
-        m_frameTimer.start();
+        m_announceTimer.start();
     }
 }
 
@@ -479,7 +479,7 @@ void WatchListRows::markChanged(const MWRObject *oRow, int iRole)
 
 void WatchListRows::flushChanges()
 {
-    m_frameTimer.stop();
+    m_announceTimer.stop();
     if (!m_bPending)
         return;
     m_bPending = false;
@@ -487,7 +487,7 @@ void WatchListRows::flushChanges()
     int iFirst = -1;
     quint32 runRoles = 0;
     const auto announce = [&](int iLast) {
-        // Runs of one frame mostly carry the same roles: their list is built once.
+        // Runs of one announcement mostly carry the same roles: their list is built once.
         if (runRoles != m_announcedBits) {
             m_announcedBits = runRoles;
             m_announcedRoles.clear();

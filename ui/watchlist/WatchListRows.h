@@ -17,8 +17,9 @@ class ProfileRecord;
 
 // The quote rows of the shown watch list, in profile order, with the table that finds the rows of
 // an instrument by one lookup. Touchline records change the rows in place; the changed roles are
-// collected per row and announced once a frame as dataChanged over each run of adjacent changed
-// rows with the roles changed in it. Only a new profile resets the list.
+// collected per row and announced on the next turn of the event loop, so that every record of one
+// socket read goes out together, as dataChanged over each run of adjacent changed rows with the
+// roles changed in it. Only a new profile resets the list.
 class WatchListRows : public RowListModel<std::shared_ptr<MWRObject>>
 {
     Q_OBJECT
@@ -81,11 +82,12 @@ public:
     // Applies a touchline reply (records separated by "#") to the rows of its instruments.
     void processMarketWatchResponse(const QString &sMessage);
 
-    // Announces the collected changes now; the frame timer calls it.
+    // Announces the collected changes now; the announcement timer calls it.
     void flushChanges();
     bool hasPendingChanges() const { return m_bPending; }
-    // The longest a change waits for its announcement, in milliseconds (one frame by default).
-    void setFrameInterval(int iMilliseconds) { m_frameTimer.setInterval(iMilliseconds); }
+    // The longest a change waits for its announcement, in milliseconds. By default none beyond the
+    // current turn of the event loop: a wait here comes on top of the wait for the next frame.
+    void setAnnouncementDelay(int iMilliseconds) { m_announceTimer.setInterval(iMilliseconds); }
 
 protected:
     QVariant roleValue(const std::shared_ptr<MWRObject> &row, int role) const override;
@@ -101,7 +103,7 @@ private:
     // The changed roles of each row since the last announcement, one bit per role.
     std::vector<quint32> m_pendingRoles;
     bool m_bPending = false;
-    QTimer m_frameTimer;
+    QTimer m_announceTimer;
     // The role list of the last announcement, kept for the next run with the same roles.
     quint32 m_announcedBits = 0;
     QList<int> m_announcedRoles;

@@ -222,7 +222,7 @@ TEST_F(MarketWatchFeedTest, ProfileChangedEventDecidesWhatReloads)
     feed.removeListeners();
 }
 
-TEST_F(MarketWatchFeedTest, QuotesAreAnnouncedOncePerFrameOverRowRuns)
+TEST_F(MarketWatchFeedTest, QuotesAreAnnouncedTogetherOverRowRuns)
 {
     feed.activate();
     feed.loadProfileList(QStringLiteral("P1"), true);
@@ -231,7 +231,7 @@ TEST_F(MarketWatchFeedTest, QuotesAreAnnouncedOncePerFrameOverRowRuns)
     deliver(QStringLiteral("64=209|1=1|7=22|8=10050|11=1|12=10$14=10040|11=2|12=20$14=10060"));
     deliver(QStringLiteral("64=209|1=3|7=500112|79=900"));
     EXPECT_EQ(session.iDataReceived, 2);
-    EXPECT_TRUE(changes.isEmpty()) << "nothing before the frame";
+    EXPECT_TRUE(changes.isEmpty()) << "nothing within the turn";
     feed.rows()->flushChanges();
     // Both rows of the repeated instrument and the one between moved: one run over 0..2.
     ASSERT_EQ(changes.size(), 1);

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST_F(WatchListRowsTest, RecordsReachTheirOwnRowsWithTheirOwnBestLevels)
     EXPECT_EQ(row(1).sSellQty(), QStringLiteral("5"));
     EXPECT_EQ(row(1).sLTP(), QStringLiteral("0.00"));
 
-    // Announced once for the frame: one run over the three rows, with the roles changed in it.
+    // Announced once for the turn: one run over the three rows, with the roles changed in it.
     EXPECT_TRUE(changes.isEmpty());
     rows.flushChanges();
     ASSERT_EQ(changes.size(), 1);
@@ -146,4 +147,25 @@ TEST_F(WatchListRowsTest, RecordsReachTheirOwnRowsWithTheirOwnBestLevels)
     rows.processMarketWatchResponse(QString());
     rows.flushChanges();
     EXPECT_TRUE(changes.isEmpty()) << "nothing changed, nothing announced";
+}
+
+TEST_F(WatchListRowsTest, ChangesOfOneTurnAreAnnouncedTogetherOnTheNextTurn)
+{
+    // Held no longer than the turn of the event loop that made them: a fixed wait here would add
+    // to the wait for the frame that shows them.
+    load({instrument(1, 22), instrument(1, 23)});
+    QSignalSpy changes(&rows, &QAbstractItemModel::dataChanged);
+    rows.processMarketWatchResponse(QStringLiteral("1=1|7=22|8=200"));
+    rows.processMarketWatchResponse(QStringLiteral("1=1|7=23|8=300"));
+    EXPECT_TRUE(changes.isEmpty()) << "not within the turn";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(changes.at(0).at(1).toModelIndex().row(), 1);
+
+    rows.processMarketWatchResponse(QStringLiteral("1=1|7=23|8=301"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes.at(1).at(0).toModelIndex().row(), 1);
+    EXPECT_FALSE(rows.hasPendingChanges());
 }

@@ -70,9 +70,10 @@ QList<demo::DemoInstrument> benchInstruments()
     return instruments;
 }
 
-void printLine(const char *sFormat, long long iValue = 0)
+void printLine(const QByteArray &line)
 {
-    std::printf(sFormat, iValue);
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 
@@ -105,13 +106,13 @@ int runBroker(const QString &sConfigDir)
         if (!bStreaming && session.subscribedEntries(server).size() >= Rows) {
             bStreaming = true;
             quotes.start(QuotesPerSecond, 2, RecordsPerMessage);
-            printLine("streaming\n");
+            printLine("streaming");
         }
         if (bStreaming)
-            printLine("quotes %lld\n", quotes.sentQuotes());
+            printLine("quotes " + QByteArray::number(quotes.sentQuotes()));
     });
     poll.start(100);
-    printLine("ready\n");
+    printLine("ready");
     return QCoreApplication::exec();
 }
 
@@ -290,7 +291,8 @@ int runApplication(int iFirstSeconds, int iSecondSeconds)
     auto *screen = qobject_cast<MarketWatchCB *>(active());
     std::atomic<long long> iFrames{0};
     long long iAnnouncements = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++iFrames; }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&] { ++iFrames; }, Qt::DirectConnection);
     QObject::connect(screen->watchList(), &QAbstractItemModel::dataChanged, screen, [&] { ++iAnnouncements; });
     if (!waitFor([&] { return broker.bStreaming; }, WaitMs))
         return fail("the broker did not stream");
@@ -301,15 +303,16 @@ int runApplication(int iFirstSeconds, int iSecondSeconds)
         runFor(iSeconds);
         const Memory memory = memoryNow();
         report(sName, memory);
-        std::printf("%-26s %d s: %lld quotes sent, %lld frames, %lld row announcements, %.1f s of processor\n", "",
-                    iSeconds, broker.iQuotesSent - iQuotes0, iFrames - iFrames0, iAnnouncements - iAnnouncements0,
+        std::printf("%-26s %d s: %lld quotes sent, %lld frames, %lld row announcements, %.1f s of processor\n", "", iSeconds,
+                    broker.iQuotesSent - iQuotes0, iFrames - iFrames0, iAnnouncements - iAnnouncements0,
                     processorSeconds() - nProcessor0);
         return memory;
     };
     const Memory first = period("after the first period", iFirstSeconds);
     const Memory second = period("after the second period", iSecondSeconds);
-    std::printf("second period's growth: resident %+.2f %%, heap in use %+.2f %% (bar: < 2 %% resident)\n",
-                growth(first.iResidentKiB, second.iResidentKiB), growth(first.iHeapInUseKiB, second.iHeapInUseKiB));
+    std::printf("second period's growth: resident %+lld KiB (%+.2f %%), heap in use %+lld KiB (%+.2f %%)\n",
+                second.iResidentKiB - first.iResidentKiB, growth(first.iResidentKiB, second.iResidentKiB),
+                second.iHeapInUseKiB - first.iHeapInUseKiB, growth(first.iHeapInUseKiB, second.iHeapInUseKiB));
     ::malloc_trim(0);
     report("after malloc_trim(0)", memoryNow());
     return 0;

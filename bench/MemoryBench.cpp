@@ -10,7 +10,9 @@
 //
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-release --target bench_memory
-//   build-release/bench/bench_memory [first-seconds] [second-seconds]
+//   build-release/bench/bench_memory [first-seconds] [second-seconds] [sample-seconds]
+//
+// With sample-seconds, the memory is also reported every that many seconds within each period.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -185,18 +187,28 @@ bool waitFor(const std::function<bool()> &done, int iTimeoutMs)
     return true;
 }
 
-void runFor(int iSeconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(iSeconds * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void report(const char *sWhen, const Memory &memory)
 {
     std::printf("%-26s resident %8lld KiB (%7.1f MiB)   heap in use %8lld KiB\n", sWhen, memory.iResidentKiB,
                 double(memory.iResidentKiB) / 1024.0, memory.iHeapInUseKiB);
     std::fflush(stdout);
+}
+
+// Runs the event loop for the seconds; with a sample period, reports the memory at each one.
+void runFor(int iSeconds, int iSampleSeconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(iSeconds * 1000, &loop, &QEventLoop::quit);
+    QTimer samples;
+    int iSampled = 0;
+    QObject::connect(&samples, &QTimer::timeout, &loop, [&] {
+        iSampled += iSampleSeconds;
+        if (iSampled < iSeconds)
+            report(QByteArray("  ").append(QByteArray::number(iSampled)).append(" s").constData(), memoryNow());
+    });
+    if (iSampleSeconds > 0)
+        samples.start(iSampleSeconds * 1000);
+    loop.exec();
 }
 
 // Seconds of processor time the process has used, user and system.
@@ -219,7 +231,7 @@ int fail(const char *sWhat)
     return 1;
 }
 
-int runApplication(int iFirstSeconds, int iSecondSeconds)
+int runApplication(int iFirstSeconds, int iSecondSeconds, int iSampleSeconds)
 {
     QApplication::setOrganizationName(QStringLiteral("Tavix"));
     QApplication::setApplicationName(QStringLiteral("Tavix"));
@@ -300,7 +312,7 @@ int runApplication(int iFirstSeconds, int iSecondSeconds)
     const auto period = [&](const char *sName, int iSeconds) {
         const long long iQuotes0 = broker.iQuotesSent, iFrames0 = iFrames, iAnnouncements0 = iAnnouncements;
         const double nProcessor0 = processorSeconds();
-        runFor(iSeconds);
+        runFor(iSeconds, iSampleSeconds);
         const Memory memory = memoryNow();
         report(sName, memory);
         std::printf("%-26s %d s: %lld quotes sent, %lld frames, %lld row announcements, %.1f s of processor\n", "", iSeconds,
@@ -318,11 +330,11 @@ int runApplication(int iFirstSeconds, int iSecondSeconds)
     return 0;
 }
 
-int secondsArgument(const QStringList &arguments, int iAt)
+int secondsArgument(const QStringList &arguments, int iAt, int iDefault)
 {
     bool bOk = false;
     const int iSeconds = arguments.value(iAt).toInt(&bOk);
-    return bOk && iSeconds > 0 ? iSeconds : 60;
+    return bOk && iSeconds > 0 ? iSeconds : iDefault;
 }
 
 } // namespace
@@ -340,5 +352,6 @@ int main(int argc, char *argv[])
     // A widgets application, as main() has it.
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    return runApplication(secondsArgument(arguments, 1), secondsArgument(arguments, 2));
+    return runApplication(secondsArgument(arguments, 1, 60), secondsArgument(arguments, 2, 60),
+                          secondsArgument(arguments, 3, 0));
 }

@@ -176,7 +176,9 @@ QString displayPrice(const QString &wirePrice, int segment, const ScripPtr &scri
 
 QHash<int, QByteArray> OrderBookModel::roleNames() const
 {
-    return {{RowRole, "row"}, {TimeRole, "sTime"}, {StatusRole, "iOrderStatus"}};
+    // Made once rather than on every call.
+    static const QHash<int, QByteArray> names{{RowRole, "row"}, {TimeRole, "sTime"}, {StatusRole, "iOrderStatus"}};
+    return names;
 }
 
 QVariant OrderBookModel::roleValue(const OrderRow &row, int role) const

@@ -138,11 +138,14 @@ public:
         if (from == to || !at(from) || !at(to))
             return;
         beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+        // The rows between shift by one place: moves, which cost less than the swaps of a rotation.
         const auto first = m_rows.begin();
+        Row moving = std::move(m_rows[std::size_t(from)]);
         if (to > from)
-            std::rotate(first + from, first + from + 1, first + to + 1);
+            std::move(first + from + 1, first + to + 1, first + from);
         else
-            std::rotate(first + to, first + from, first + from + 1);
+            std::move_backward(first + to, first + from, first + from + 1);
+        m_rows[std::size_t(to)] = std::move(moving);
         endMoveRows();
     }
     // Reorders the rows (stable for rows that compare equal) as one layout change.

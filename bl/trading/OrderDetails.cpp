@@ -1,5 +1,6 @@
 #include "bl/trading/OrderDetails.h"
 
+#include <QMetaMethod>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -163,7 +164,11 @@ void OrderDetails::assign(T &field, const T &value, const char *sName, void (Ord
         return;
     T oldValue = std::exchange(field, value);
     emit(this->*changed)();
-    emit propertyChange(QString::fromLatin1(sName), QVariant::fromValue(oldValue), QVariant::fromValue(field));
+    // The name and the two values are made only when someone listens: a book update sets many
+    // fields of rows that no screen shows.
+    static const QMetaMethod generalChange = QMetaMethod::fromSignal(&OrderDetails::propertyChange);
+    if (isSignalConnected(generalChange))
+        emit propertyChange(QString::fromLatin1(sName), QVariant::fromValue(oldValue), QVariant::fromValue(field));
 }
 
 void OrderDetails::set_oIOrder(const OrderPtr &value)

@@ -9,6 +9,7 @@
 #include "common/Constants.h"
 #include "common/MissingText.h"
 #include "common/NumberText.h"
+#include "common/TaggedFields.h"
 #include "common/Utilities.h"
 
 namespace {
@@ -21,28 +22,25 @@ const QString kNoOrderAlerts = QStringLiteral("~");
 class Message
 {
 public:
-    explicit Message(const QString &text) : fields(QStringView(text).split(u'|')) {}
-    QString text(int tag) const { return Utilities::FindValue(fields, tag); }
+    explicit Message(const QString &text) : fields(text) {}
+    QString text(int tag) const { return fields.text(tag); }
     int integer(int tag) const
     {
-        return int(std::clamp<qint64>(NumberText::leadingWholeNumber(text(tag)).value_or(0), INT_MIN, INT_MAX));
+        return int(std::clamp<qint64>(NumberText::leadingWholeNumber(fields.view(tag)).value_or(0), INT_MIN, INT_MAX));
     }
-    bool has(int tag) const
-    {
-        const QString prefix = QString::number(tag) + u'=';
-        return std::any_of(fields.cbegin(), fields.cend(), [&](QStringView f) { return f.startsWith(prefix); });
-    }
+    bool has(int tag) const { return fields.has(tag); }
     // The value when it is all digits (empty counts 0); none otherwise.
     std::optional<int> digits(int tag) const
     {
-        const QString value = text(tag);
+        const QStringView value = fields.view(tag);
         if (!std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return std::nullopt;
         return value.isEmpty() ? 0 : integer(tag);
     }
+    const TaggedFields &all() const { return fields; }
 
 private:
-    QList<QStringView> fields;
+    TaggedFields fields;
 };
 
 QString exchangeOrderIdOf(const QString &value)
@@ -351,7 +349,11 @@ void OrderListManager::processTradeResponse(const QString &sMessage)
 
     const int iBookTradedBefore = tradedQuantityOf(gatewayKey);
     const qsizetype tradesBefore = oTradeList.size();
-    processTradeDownloadResponse(sMessage, true);
+    // A streamed trade is one record, added from the fields read above rather than cut again.
+    if (sMessage.contains(u'|') && !sMessage.contains(C::C_S_ROW_DELIMITER))
+        addTradeRecord(m.all(), true);
+    else
+        processTradeDownloadResponse(sMessage, true);
     const bool newTrade = oTradeList.size() > tradesBefore;
 
     OrderDetails *row = orderRow(gatewayKey);

@@ -13,6 +13,7 @@
 #include "common/MissingText.h"
 #include "common/NumberText.h"
 #include "common/ReplyCode.h"
+#include "common/TaggedFields.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 
@@ -34,13 +35,13 @@ QList<QStringView> recordsOf(QStringView text)
     return records;
 }
 
-int integerOf(const QString &value)
+int integerOf(QStringView value)
 {
     return int(std::clamp<qint64>(NumberText::leadingWholeNumber(value).value_or(0), INT_MIN, INT_MAX));
 }
 
 // The value when it is all digits (empty counts 0); none otherwise.
-std::optional<int> digitsValue(const QString &value)
+std::optional<int> digitsValue(QStringView value)
 {
     if (value.isEmpty())
         return 0;
@@ -71,20 +72,23 @@ QString remarksLabel(const QString &remarks, qsizetype position)
     return position < remarks.size() ? Utilities::getUserRemarks(QStringView(remarks).mid(position, 1)) : QString();
 }
 
+// Reads a record's fields by the rules of the book records.
 class Record
 {
 public:
-    explicit Record(QStringView text) : fields(text.split(u'|')) {}
-    QString text(int tag) const { return Utilities::FindValue(fields, tag); }
-    int integer(int tag) const { return integerOf(text(tag)); }
+    explicit Record(const TaggedFields &fields) : fields(fields) {}
+    QString text(int tag) const { return fields.text(tag); }
+    QStringView view(int tag) const { return fields.view(tag); }
+    int integer(int tag) const { return integerOf(fields.view(tag)); }
+    const TaggedFields &all() const { return fields; }
 
 private:
-    QList<QStringView> fields;
+    const TaggedFields &fields;
 };
 
-OrderRowValues orderValuesOf(QStringView recordText)
+OrderRowValues orderValuesOf(const TaggedFields &fields)
 {
-    const Record r(recordText);
+    const Record r(fields);
     OrderRowValues v;
     const int segment = r.integer(C::C_V_TAG_MKTSEGID);
     v.sOrderType = Utilities::getOrderTypeText(r.integer(C::C_V_TAG_ORDERTYPE), segment);
@@ -112,7 +116,7 @@ OrderRowValues orderValuesOf(QStringView recordText)
     v.iOrderStatus = r.integer(C::C_V_TAG_ORDSTATUS);
     v.sProductType = Utilities::getProductTypeText(r.text(C::C_V_TAG_PRODUCTTYPE), segment);
     v.sAMOId = r.text(C::C_V_TAG_AMOID);
-    v.iPreOrderStatus = digitsValue(r.text(C::C_V_TAG_PRE_ORDER)).value_or(0);
+    v.iPreOrderStatus = digitsValue(r.view(C::C_V_TAG_PRE_ORDER)).value_or(0);
     v.sInitiatedFrom = r.text(C::C_V_TAG_INITIATED_FROM);
     v.sModifiedFrom = r.text(C::C_V_TAG_MODIFIED_FROM);
     const QString remarks = r.text(C::C_V_TAG_USER_REMARKS);
@@ -125,13 +129,13 @@ OrderRowValues orderValuesOf(QStringView recordText)
     v.sFillType = fill.isEmpty() ? QString() : Utilities::getFillTypeValueFromText(fill);
     v.sPrivateOrder = r.text(C::C_V_TAG_PRIVATEORDER);
     v.sCOL = r.text(C::C_V_TAG_COL);
-    v.oScrip = Scrip::createScrip(recordText.toString(), C::C_S_FIELD_DELIMITER);
+    v.oScrip = Scrip::createScrip(fields);
     return v;
 }
 
-TradeRowValues tradeValuesOf(QStringView recordText, int &segment)
+TradeRowValues tradeValuesOf(const TaggedFields &fields, int &segment)
 {
-    const Record r(recordText);
+    const Record r(fields);
     TradeRowValues v;
     segment = r.integer(C::C_V_TAG_MKTSEGID);
     v.sGatewayOrderId = r.text(C::C_V_TAG_GATEWAYORDERNO);
@@ -146,10 +150,10 @@ TradeRowValues tradeValuesOf(QStringView recordText, int &segment)
     v.sProductType = Utilities::getProductTypeText(r.text(C::C_V_TAG_PRODUCTTYPE), segment);
     v.sParticipantId = r.text(C::C_V_TAG_PARTICIPANT_ID);
     v.sDisplayTime = r.text(C::C_V_TAG_TIME);
-    v.iPreOrderStatus = digitsValue(r.text(C::C_V_TAG_PRE_ORDER)).value_or(0);
+    v.iPreOrderStatus = digitsValue(r.view(C::C_V_TAG_PRE_ORDER)).value_or(0);
     v.sInitiatedFrom = r.text(C::C_V_TAG_INITIATED_FROM);
     v.sModifiedFrom = r.text(C::C_V_TAG_MODIFIED_FROM);
-    v.oScrip = Scrip::createScrip(recordText.toString(), C::C_S_FIELD_DELIMITER);
+    v.oScrip = Scrip::createScrip(fields);
     return v;
 }
 
@@ -172,7 +176,9 @@ QString displayPrice(const QString &wirePrice, int segment, const ScripPtr &scri
 
 QHash<int, QByteArray> OrderBookModel::roleNames() const
 {
-    return {{RowRole, "row"}, {TimeRole, "sTime"}, {StatusRole, "iOrderStatus"}};
+    // Made once rather than on every call.
+    static const QHash<int, QByteArray> names{{RowRole, "row"}, {TimeRole, "sTime"}, {StatusRole, "iOrderStatus"}};
+    return names;
 }
 
 QVariant OrderBookModel::roleValue(const OrderRow &row, int role) const
@@ -385,7 +391,7 @@ void OrderListManager::processOrderDownloadResponse(const QString &sResponse)
 
 void OrderListManager::mergeOrderRecord(QStringView record)
 {
-    const OrderRowValues values = orderValuesOf(record);
+    const OrderRowValues values = orderValuesOf(TaggedFields(record));
     iNewClientOrderNo = std::max(iNewClientOrderNo, values.iClientOrderId);
     const QString &gatewayKey = values.sGatewayOrderId;
     if (!C::isIntialOrdDN) {
@@ -415,7 +421,7 @@ void OrderListManager::processTradeDownloadResponse(const QString &sResponse, bo
     std::exception_ptr firstError;
     for (QStringView record : recordsOf(sResponse)) {
         try {
-            addTradeRecord(record, bShowAlert);
+            addTradeRecord(TaggedFields(record), bShowAlert);
         } catch (...) {
             if (!firstError)
                 firstError = std::current_exception();
@@ -425,7 +431,7 @@ void OrderListManager::processTradeDownloadResponse(const QString &sResponse, bo
         std::rethrow_exception(firstError);
 }
 
-void OrderListManager::addTradeRecord(QStringView record, bool bShowAlert)
+void OrderListManager::addTradeRecord(const TaggedFields &record, bool bShowAlert)
 {
     int segment = 0;
     const TradeRowValues values = tradeValuesOf(record, segment);
@@ -456,8 +462,9 @@ void OrderListManager::processOrderDownloadResponseWithGatewayOrderId(const QStr
     if (!oRow || !oRow->oIOrder())
         return;
     for (QStringView record : recordsOf(sResponse)) {
-        if (Record(record).text(C::C_V_TAG_GATEWAYORDERNO) == sGatewayOrderNo) {
-            oRow->oIOrder()->setScripDetails(Scrip::createScrip(record.toString(), C::C_S_FIELD_DELIMITER));
+        const TaggedFields fields(record);
+        if (fields.view(C::C_V_TAG_GATEWAYORDERNO) == sGatewayOrderNo) {
+            oRow->oIOrder()->setScripDetails(Scrip::createScrip(fields));
             return;
         }
     }

@@ -12,6 +12,7 @@
 #include "common/ResponseListener.h"
 #include "common/RowListModel.h"
 
+class TaggedFields;
 class TradingSession;
 
 using OrderRow = std::shared_ptr<OrderDetails>;
@@ -122,7 +123,7 @@ private:
     // several records sorts the list at its end.
     void placeOrderRow(const OrderDetails *row);
     void mergeOrderRecord(QStringView record);
-    void addTradeRecord(QStringView record, bool bShowAlert);
+    void addTradeRecord(const TaggedFields &record, bool bShowAlert);
     // The trade quantities of one order's distinct trades.
     int tradedQuantityOf(const QString &sGatewayOrderNo) const { return tradedByOrder.value(sGatewayOrderNo); }
     void downloadWholeBook();

@@ -6,6 +6,7 @@
 
 #include "common/Constants.h"
 #include "common/NumberText.h"
+#include "common/TaggedFields.h"
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 
@@ -67,11 +68,23 @@ std::shared_ptr<Scrip> Scrip::createScrip(const QString &sText, const QString &s
     return createScripFromString(sText, sDelimiter, -1);
 }
 
+std::shared_ptr<Scrip> Scrip::createScrip(const TaggedFields &fields)
+{
+    return fromValues([&fields](int tag) { return fields.text(tag); }, -1);
+}
+
 std::shared_ptr<Scrip> Scrip::createScripFromString(const QString &sText, const QString &sDelimiter, int iSegmentId)
 {
+    if (sDelimiter.size() == 1)
+        return fromValues([fields = TaggedFields(sText, sDelimiter.front())](int tag) { return fields.text(tag); },
+                          iSegmentId);
     const QList<QStringView> fields = QStringView(sText).split(sDelimiter);
-    auto value = [&fields](int tag) { return Utilities::FindValue(fields, tag); };
+    return fromValues([&fields](int tag) { return Utilities::FindValue(fields, tag); }, iSegmentId);
+}
 
+template <typename Value>
+std::shared_ptr<Scrip> Scrip::fromValues(const Value &value, int iSegmentId)
+{
     auto scrip = std::make_shared<Scrip>();
     scrip->iMarketSegmentId = iSegmentId != -1 ? iSegmentId : integerValue(value(C::C_V_TAG_MKTSEGID));
     scrip->iTokenNo = integerValue(value(C::C_V_TAG_SCRIPTOKEN));

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class TaggedFields;
+
 // The record of one instrument of one exchange segment. Records are shared by reference
 // (std::shared_ptr): a watch-list row, an order and the order's copies hold the same record, so a
 // setter changes it for all of them. Two records stand for the same instrument when segment id
@@ -25,6 +27,8 @@ public:
     // Parser with the segment id from tag 1; "$" for profile and lookup records, "|" for order
     // and trade records.
     static std::shared_ptr<Scrip> createScrip(const QString &sText, const QString &sDelimiter);
+    // Parser of a record already cut into its fields.
+    static std::shared_ptr<Scrip> createScrip(const TaggedFields &fields);
     // Parser; a segment id other than -1 is taken unchanged and tag 1 is not read.
     static std::shared_ptr<Scrip> createScripFromString(const QString &sText, const QString &sDelimiter,
                                                         int iSegmentId = -1);
@@ -154,6 +158,9 @@ signals:
     void sScripDescChanged();
 
 private:
+    // The parser over `value`, which answers a tag's text.
+    template <typename Value>
+    static std::shared_ptr<Scrip> fromValues(const Value &value, int iSegmentId);
     void deriveFields();
 
     int iMarketSegmentId = 0;

@@ -77,6 +77,36 @@ TEST(RowListModel, InsertionsAndRemovalsKeepTheModelContract)
     EXPECT_FALSE(model.data(model.index(0), SelectorItemModel::LabelRole).isValid());
 }
 
+TEST(RowListModel, AMovedRowEndsAtItsPlaceAndTheOthersKeepTheirOrder)
+{
+    const struct
+    {
+        int from;
+        int to;
+        QStringList labels;
+    } cases[] = {
+        {0, 3, {"BSE", "MCX", "NCDEX", "NSE"}},  {0, 1, {"BSE", "NSE", "MCX", "NCDEX"}},
+        {3, 0, {"NCDEX", "NSE", "BSE", "MCX"}},  {2, 1, {"NSE", "MCX", "BSE", "NCDEX"}},
+        {1, 1, {"NSE", "BSE", "MCX", "NCDEX"}},  {1, 4, {"NSE", "BSE", "MCX", "NCDEX"}},
+        {-1, 2, {"NSE", "BSE", "MCX", "NCDEX"}},
+    };
+    for (const auto &c : cases) {
+        SelectorItemModel model;
+        CheckedModel checked(model);
+        model.replaceAll(exchanges());
+        const QPersistentModelIndex watched = model.index(c.from >= 0 && c.from < 4 ? c.from : 0);
+        const QString watchedLabel = watched.data(SelectorItemModel::LabelRole).toString();
+        QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
+        model.moveRow(c.from, c.to);
+        QStringList labels;
+        for (int row = 0; row < model.count(); ++row)
+            labels.append(model.get(row).value("label").toString());
+        EXPECT_EQ(labels, c.labels) << c.from << " to " << c.to;
+        EXPECT_EQ(moved.size(), labels == QStringList({"NSE", "BSE", "MCX", "NCDEX"}) ? 0 : 1) << c.from;
+        EXPECT_EQ(watched.data(SelectorItemModel::LabelRole).toString(), watchedLabel) << c.from << " to " << c.to;
+    }
+}
+
 namespace {
 
 // A list model that announces a change over rows it does not have.

@@ -1,6 +1,7 @@
 #include "communication/FrameReaders.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "common/Constants.h"
@@ -52,21 +53,26 @@ QByteArrayView beforeFirstZero(QByteArrayView text)
     return zero < 0 ? text : text.first(zero);
 }
 
-// Hands on every non-empty 0x02-separated message of a frame's text.
+// Hands on every non-empty 0x02-separated message of a frame's text. The separators are found
+// with memchr itself: the library's search of a view costs more to call than to run on a message.
 qsizetype deliverPieces(QByteArrayView text, const MessageSink &sink)
 {
     qsizetype count = 0;
     text = beforeFirstZero(text);
+    if (text.isEmpty())
+        return 0;
+    const char *at = text.data();
+    const char *const end = at + text.size();
     while (true) {
-        const qsizetype separator = text.indexOf(Constants::strChar2);
-        const QByteArrayView piece = separator < 0 ? text : text.first(separator);
-        if (!piece.isEmpty()) {
-            sink(QString::fromUtf8(piece));
+        const auto *found = static_cast<const char *>(std::memchr(at, Constants::strChar2, end - at));
+        const char *const pieceEnd = found ? found : end;
+        if (pieceEnd != at) {
+            sink(QString::fromUtf8(at, pieceEnd - at));
             ++count;
         }
-        if (separator < 0)
+        if (!found)
             return count;
-        text = text.sliced(separator + 1);
+        at = found + 1;
     }
 }
 

@@ -1,10 +1,10 @@
 // The socket receive path in numbers: compressed frames of touchline messages cut by the
 // compressed reader, queued on the bus and delivered to one listener, against the bare zlib
 // inflate of the same frames (what the path cannot beat). BM_ReceivePath times the two in
-// turns, a pass of each per iteration, and prints `vs_inflate`, the median over the turns of
-// inflate time / path time (1 would be a path that costs nothing beyond inflating). Two
-// listeners: a watch-list row reading two tags, and one parsing every field of a touchline
-// record as the market-watch feed does.
+// turns, group of frames by group of frames, and prints `vs_inflate`, the median over its
+// iterations of inflate time / path time (1 would be a path that costs nothing beyond
+// inflating), both as CPU time of the thread. Two listeners: a watch-list row reading two tags,
+// and one parsing every field of a touchline record as the market-watch feed does.
 //
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-release --target bench_receive_path
@@ -40,6 +40,9 @@ namespace {
 
 constexpr int FrameCount = 2000;
 constexpr qsizetype SocketReadSize = 16 * 1024; // a typical amount waiting at one data event
+// The path and bare inflate take turns over groups of frames of about this many bytes (a
+// millisecond or two each), so that both run under the same load on the machine.
+constexpr qsizetype TurnBytes = 4 * SocketReadSize;
 
 QString touchline(std::mt19937 &random)
 {
@@ -60,10 +63,20 @@ QString touchline(std::mt19937 &random)
     return Utilities::setMessageLength(header + body);
 }
 
+// Consecutive whole frames of a stream, about TurnBytes of them: what one turn of the paired
+// benchmark hands to each side.
+struct FrameGroup
+{
+    QByteArrayView bytes;
+    std::size_t firstBody = 0;
+    std::size_t bodyCount = 0;
+};
+
 struct Stream
 {
     QByteArray bytes;
     std::vector<QByteArrayView> bodies; // the zlib stream of each frame, inside `bytes`
+    std::vector<FrameGroup> groups;     // the whole stream, in order
     qsizetype messages = 0;
     qsizetype messageBytes = 0;
 };
@@ -93,6 +106,16 @@ const Stream &streamOf(int perFrame)
         const qsizetype end =
             i + 1 < bodyStarts.size() ? bodyStarts[i + 1] - 1 - SocketFraming::LengthDigits : stream.bytes.size();
         stream.bodies.push_back(QByteArrayView(stream.bytes).sliced(bodyStarts[i], end - bodyStarts[i]));
+    }
+    for (std::size_t first = 0; first < bodyStarts.size();) {
+        const qsizetype start = bodyStarts[first] - 1 - SocketFraming::LengthDigits;
+        std::size_t next = first + 1;
+        while (next < bodyStarts.size() && bodyStarts[next] - 1 - SocketFraming::LengthDigits - start < TurnBytes)
+            ++next;
+        const qsizetype end =
+            next < bodyStarts.size() ? bodyStarts[next] - 1 - SocketFraming::LengthDigits : stream.bytes.size();
+        stream.groups.push_back({QByteArrayView(stream.bytes).sliced(start, end - start), first, next - first});
+        first = next;
     }
     return stream;
 }
@@ -237,12 +260,13 @@ public:
     BareInflater(const BareInflater &) = delete;
     BareInflater &operator=(const BareInflater &) = delete;
 
-    std::optional<qsizetype> inflateAll(const Stream &stream)
+    std::optional<qsizetype> inflateAll(const Stream &stream, const FrameGroup &group)
     {
         if (!valid)
             return std::nullopt;
         qsizetype inflated = 0;
-        for (const QByteArrayView body : stream.bodies) {
+        for (std::size_t i = group.firstBody; i < group.firstBody + group.bodyCount; ++i) {
+            const QByteArrayView body = stream.bodies[i];
             inflateReset(&z);
             z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(body.data()));
             z.avail_in = static_cast<uInt>(body.size());
@@ -261,20 +285,19 @@ private:
     QByteArray out = QByteArray(1 << 20, Qt::Uninitialized);
 };
 
-// The stream fed to the reader as a socket would feed it: one chunk per data event and one bus
+// Bytes fed to the reader as a socket would feed them: one chunk per data event and one bus
 // delivery after each chunk that queued something.
-void feedAll(CompressedFrameReader &reader, const Stream &stream)
+void feedAll(CompressedFrameReader &reader, QByteArrayView bytes)
 {
-    for (qsizetype at = 0; at < stream.bytes.size(); at += SocketReadSize) {
-        const QByteArrayView chunk =
-            QByteArrayView(stream.bytes).sliced(at, std::min(SocketReadSize, stream.bytes.size() - at));
-        if (reader.feed(chunk) > 0)
+    for (qsizetype at = 0; at < bytes.size(); at += SocketReadSize) {
+        if (reader.feed(bytes.sliced(at, std::min(SocketReadSize, bytes.size() - at))) > 0)
             DataManager::handleResponse();
     }
 }
 
-// Reader, bus and listener against bare inflate, a pass of each per iteration, the one to go
-// first alternating, so that both see the same machine; the figures are medians over the turns.
+// Reader, bus and listener against bare inflate, taking turns group by group of frames over the
+// whole stream in each iteration, the one to go first alternating. An iteration's ratio is the sum
+// of its inflate turns over the sum of its path turns; the figures are medians over iterations.
 template <typename Listener>
 void BM_ReceivePath(benchmark::State &state)
 {
@@ -282,27 +305,31 @@ void BM_ReceivePath(benchmark::State &state)
     DataManager::Clear();
     Listener listener;
     DataManager::subscribe(&listener, Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
-    CompressedFrameReader reader([](const QString &message) { DataManager::addResponse(message); });
+    // As the socket handler queues them.
+    CompressedFrameReader reader([](QString message) { DataManager::addResponse(std::move(message)); });
     BareInflater bare;
     std::vector<double> pathTimes, inflateTimes, ratios;
     qsizetype inflated = 0;
+    bool bPathFirst = false;
     for (auto _ : state) {
-        const bool bPathFirst = pathTimes.size() % 2 == 1;
         double path = 0;
         double inflate = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const double start = threadSeconds();
-            if ((turn == 0) == bPathFirst) {
-                feedAll(reader, stream);
-                path = threadSeconds() - start;
-            } else {
-                const std::optional<qsizetype> bytes = bare.inflateAll(stream);
-                inflate = threadSeconds() - start;
-                if (!bytes) {
-                    state.SkipWithError("inflate failed");
-                    return;
+        for (const FrameGroup &group : stream.groups) {
+            bPathFirst = !bPathFirst;
+            for (int turn = 0; turn < 2; ++turn) {
+                const double start = threadSeconds();
+                if ((turn == 0) == bPathFirst) {
+                    feedAll(reader, group.bytes);
+                    path += threadSeconds() - start;
+                } else {
+                    const std::optional<qsizetype> bytes = bare.inflateAll(stream, group);
+                    inflate += threadSeconds() - start;
+                    if (!bytes) {
+                        state.SkipWithError("inflate failed");
+                        return;
+                    }
+                    inflated += *bytes;
                 }
-                inflated += *bytes;
             }
         }
         pathTimes.push_back(path);

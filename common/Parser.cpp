@@ -26,38 +26,30 @@ QStringView findViewIn(const Fields &fields, QAnyStringView tag)
 }
 
 // A short tag's characters on the stack, so that every field is compared without converting it.
-struct Utf16Tag
+// The tag as UTF-16 when the plain search can read it: a UTF-16 tag as it is, a Latin-1 or ASCII
+// UTF-8 one of at most 16 characters copied into `units`; none when it holds "=" or "|" (a name
+// never holds "=", so such a tag matches no field; the general search says so).
+std::optional<QStringView> plainTag(QAnyStringView tag, char16_t (&units)[16])
 {
-    char16_t characters[16];
-    qsizetype size = 0;
-    QStringView view() const { return QStringView(characters, size); }
-};
-
-// The tag's characters, when the plain search can read it: at most 16, each taken as it is (a
-// UTF-8 tag only when it is ASCII) and none of them "=" or "|" (a name never holds "=", so such
-// a tag matches no field; the general search says so).
-std::optional<Utf16Tag> plainTag(QAnyStringView tag)
-{
-    Utf16Tag converted;
-    const bool bPlain = tag.visit([&](auto text) {
-        constexpr bool bUtf8 = std::is_same_v<decltype(text), QUtf8StringView>;
-        if (text.size() > qsizetype(std::size(converted.characters)))
-            return false;
-        for (const auto character : text) {
-            char16_t unit = 0;
-            if constexpr (std::is_same_v<decltype(text), QStringView>)
-                unit = character.unicode();
-            else
-                unit = static_cast<unsigned char>(character);
-            if (unit == u'=' || unit == u'|' || (bUtf8 && unit >= 0x80))
-                return false;
-            converted.characters[converted.size++] = unit;
+    return tag.visit([&units](auto text) -> std::optional<QStringView> {
+        if constexpr (std::is_same_v<decltype(text), QStringView>) {
+            if (text.contains(u'=') || text.contains(u'|'))
+                return std::nullopt;
+            return text;
+        } else {
+            constexpr bool bUtf8 = std::is_same_v<decltype(text), QUtf8StringView>;
+            if (text.size() > qsizetype(std::size(units)))
+                return std::nullopt;
+            qsizetype size = 0;
+            for (const auto character : text) {
+                const auto unit = static_cast<char16_t>(static_cast<unsigned char>(character));
+                if (unit == u'=' || unit == u'|' || (bUtf8 && unit >= 0x80))
+                    return std::nullopt;
+                units[size++] = unit;
+            }
+            return QStringView(units, size);
         }
-        return true;
     });
-    if (!bPlain)
-        return std::nullopt;
-    return converted;
 }
 
 } // namespace
@@ -66,8 +58,9 @@ QStringView Parser::FindValueView(QStringView message, QAnyStringView tag)
 {
     if (message.isNull())
         return QStringView();
-    const std::optional<Utf16Tag> plain = plainTag(tag);
-    const QStringView value = plain ? FieldScan::valueOf(message, plain->view())
+    char16_t units[16];
+    const std::optional<QStringView> plain = plainTag(tag, units);
+    const QStringView value = plain ? FieldScan::valueOf(message, *plain)
                                     : FieldScan::firstField(message, [tag](QStringView name, QStringView) {
                                           return QAnyStringView::compare(name, tag) == 0;
                                       });

@@ -78,7 +78,7 @@ qsizetype deliverPieces(QByteArrayView text, const MessageSink &sink)
     QChar *const end = begin + decoded.size();
     qsizetype count = 0;
     for (QChar *at = begin;;) {
-        auto *const pieceEnd = const_cast<QChar *>(FieldScan::findUnit(at, end, Constants::strChar2));
+        auto *const pieceEnd = const_cast<QChar *>(FieldScan::findRareUnit(at, end, Constants::strChar2));
         if (pieceEnd != at) {
             *pieceEnd = QChar(u'\0'); // at the end, the text's own terminator
             const QChar *const pieceStart = *at == QChar::ByteOrderMark ? at + 1 : at;

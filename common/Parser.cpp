@@ -60,10 +60,10 @@ QStringView Parser::FindValueView(QStringView message, QAnyStringView tag)
         return QStringView();
     char16_t units[16];
     const std::optional<QStringView> plain = plainTag(tag, units);
-    const QStringView value = plain ? FieldScan::valueOf(message, *plain)
-                                    : FieldScan::firstField(message, [tag](QStringView name, QStringView) {
-                                          return QAnyStringView::compare(name, tag) == 0;
-                                      });
+    const QStringView value =
+        plain ? FieldScan::valueOf(message, *plain) : FieldScan::firstField(message, [tag](QStringView name, QStringView) {
+            return QAnyStringView::compare(name, tag) == 0;
+        });
     return QStringView(value.begin(), FieldScan::findUnit(value.begin(), value.end(), u'='));
 }
 

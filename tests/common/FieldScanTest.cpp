@@ -46,11 +46,11 @@ TEST(FieldScan, NamedValueAgreesWithThePlainReading)
 {
     // Names and values chosen to resemble each other: a name inside a longer one, a name in a
     // value, a field without "=", an empty name and value.
-    const QStringList names = {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("17"), QStringLiteral("78"),
+    const QStringList names = {QStringLiteral("7"),  QStringLiteral("8"),   QStringLiteral("17"),   QStringLiteral("78"),
                                QStringLiteral("64"), QStringLiteral("640"), QStringLiteral("1234"), QString()};
-    const QStringList fieldTexts = {QStringLiteral("7=1"),  QStringLiteral("17=7"), QStringLiteral("78=|"),
-                                    QStringLiteral("8=7="), QStringLiteral("x7=2"), QStringLiteral("7"),
-                                    QStringLiteral("=5"),   QStringLiteral("640="), QStringLiteral("1234=9"),
+    const QStringList fieldTexts = {QStringLiteral("7=1"),  QStringLiteral("17=7"),         QStringLiteral("78=|"),
+                                    QStringLiteral("8=7="), QStringLiteral("x7=2"),         QStringLiteral("7"),
+                                    QStringLiteral("=5"),   QStringLiteral("640="),         QStringLiteral("1234=9"),
                                     QStringLiteral("64=8"), QStringLiteral("aaaa=bbbbbbbb")};
     std::mt19937 random(11u);
     for (int round = 0; round < 3000; ++round) {

@@ -195,19 +195,37 @@ QString MessageText::replaceNamevalueDelimiter(const QString &text)
     return result;
 }
 
-QString MessageText::removeHTTPHeader(const QString &text)
+namespace {
+
+// Where the text is cut: at its first "HTTP/1.1", or at its end when there is none or the first
+// opens the text. Every received message
+// passes here: a search for the one letter runs far faster than a search for the whole word, and
+// the word is only compared where the letter stands.
+qsizetype httpHeaderCut(QStringView text)
 {
-    // Every received message passes here: a search for the one letter runs far faster than a
-    // search for the whole word, and the word is only compared where the letter stands.
     static constexpr QStringView header = u"HTTP/1.1";
-    const QChar *const begin = text.constData();
+    const QChar *const begin = text.data();
     const QChar *const end = begin + text.size();
     for (const QChar *at = FieldScan::findRareUnit(begin, end, header.front().unicode()); at != end;
          at = FieldScan::findRareUnit(at + 1, end, header.front().unicode())) {
         if (QStringView(at, end).startsWith(header))
-            return at > begin ? text.first(at - begin) : text;
+            return at > begin ? at - begin : text.size();
     }
-    return text;
+    return text.size();
+}
+
+} // namespace
+
+QString MessageText::removeHTTPHeader(const QString &text)
+{
+    const qsizetype cut = httpHeaderCut(text);
+    return cut < text.size() ? text.first(cut) : text;
+}
+
+QString MessageText::removeHTTPHeader(QString &&text)
+{
+    text.truncate(httpHeaderCut(text));
+    return std::move(text);
 }
 
 void MessageText::writeTrace(const QLoggingCategory &category, const QString &className, const QString &methodName,

@@ -1,6 +1,10 @@
 // The socket receive path in numbers: compressed frames of touchline messages cut by the
-// compressed reader, queued on the bus and delivered to one listener that reads two tags,
-// against the bare zlib inflate of the same frames (what the path cannot beat).
+// compressed reader, queued on the bus and delivered to one listener, against the bare zlib
+// inflate of the same frames (what the path cannot beat). BM_ReceivePath times the two in
+// turns, group of frames by group of frames, and prints `vs_inflate`, the median over its
+// iterations of inflate time / path time (1 would be a path that costs nothing beyond
+// inflating), both as CPU time of the thread. Two listeners: a watch-list row reading two tags,
+// and one parsing every field of a touchline record as the market-watch feed does.
 //
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-release --target bench_receive_path
@@ -10,17 +14,22 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringTokenizer>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
 #include <vector>
 
+#include <time.h>
 #include <zlib.h>
 
 #include "common/Constants.h"
 #include "common/DataManager.h"
+#include "common/NumberText.h"
 #include "common/ResponseListener.h"
 #include "common/Utilities.h"
 #include "communication/FrameBuilder.h"
@@ -31,6 +40,9 @@ namespace {
 
 constexpr int FrameCount = 2000;
 constexpr qsizetype SocketReadSize = 16 * 1024; // a typical amount waiting at one data event
+// The path and bare inflate take turns over groups of frames of about this many bytes (a
+// millisecond or two each), so that both run under the same load on the machine.
+constexpr qsizetype TurnBytes = 4 * SocketReadSize;
 
 QString touchline(std::mt19937 &random)
 {
@@ -51,10 +63,20 @@ QString touchline(std::mt19937 &random)
     return Utilities::setMessageLength(header + body);
 }
 
+// Consecutive whole frames of a stream, about TurnBytes of them: what one turn of the paired
+// benchmark hands to each side.
+struct FrameGroup
+{
+    QByteArrayView bytes;
+    std::size_t firstBody = 0;
+    std::size_t bodyCount = 0;
+};
+
 struct Stream
 {
     QByteArray bytes;
     std::vector<QByteArrayView> bodies; // the zlib stream of each frame, inside `bytes`
+    std::vector<FrameGroup> groups;     // the whole stream, in order
     qsizetype messages = 0;
     qsizetype messageBytes = 0;
 };
@@ -84,6 +106,16 @@ const Stream &streamOf(int perFrame)
         const qsizetype end =
             i + 1 < bodyStarts.size() ? bodyStarts[i + 1] - 1 - SocketFraming::LengthDigits : stream.bytes.size();
         stream.bodies.push_back(QByteArrayView(stream.bytes).sliced(bodyStarts[i], end - bodyStarts[i]));
+    }
+    for (std::size_t first = 0; first < bodyStarts.size();) {
+        const qsizetype start = bodyStarts[first] - 1 - SocketFraming::LengthDigits;
+        std::size_t next = first + 1;
+        while (next < bodyStarts.size() && bodyStarts[next] - 1 - SocketFraming::LengthDigits - start < TurnBytes)
+            ++next;
+        const qsizetype end =
+            next < bodyStarts.size() ? bodyStarts[next] - 1 - SocketFraming::LengthDigits : stream.bytes.size();
+        stream.groups.push_back({QByteArrayView(stream.bytes).sliced(start, end - start), first, next - first});
+        first = next;
     }
     return stream;
 }
@@ -118,6 +150,81 @@ public:
     qsizetype received = 0;
 };
 
+// The feed's readers of a number, the message code and a field's value.
+int leadingInteger(QStringView sText)
+{
+    const std::optional<qint64> value = NumberText::leadingWholeNumber(sText);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(*value);
+}
+
+QStringView messageCode(QStringView sMessage)
+{
+    for (QStringView sField : sMessage.tokenize(u'|')) {
+        const qsizetype iEquals = sField.indexOf(u'=');
+        if (iEquals >= 0 && sField.left(iEquals) == u"64")
+            return sField.mid(iEquals + 1).trimmed();
+    }
+    return QStringView();
+}
+
+QStringView fieldValue(QStringView sField, qsizetype iEquals)
+{
+    QStringView sValue = sField.mid(iEquals + 1);
+    const qsizetype iSecond = sValue.indexOf(u'=');
+    if (iSecond >= 0)
+        sValue = sValue.left(iSecond);
+    return sValue.trimmed();
+}
+
+// A touchline record read as the market-watch feed reads it for its rows: the code of the
+// message (the feed reads it as a number to pick its handler), then each "#"-separated record with a "|" in it, field by
+// field, every field's tag as a number and its value (before a second "=", trimmed), and the record's segment and token. The
+// rows' own update of their figures is left to the quote-to-pixel benchmark.
+class FeedParsingListener : public ResponseListener
+{
+public:
+    void processMessage(const QString &sMessage) override
+    {
+        if (messageCode(sMessage) != Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE)
+            return;
+        for (QStringView sRecord : QStringView(sMessage).tokenize(u'#')) {
+            if (!sRecord.contains(u'|'))
+                continue;
+            QVarLengthArray<Field, 48> fields;
+            std::optional<int> iSegment, iToken;
+            for (QStringView sField : sRecord.tokenize(u'|')) {
+                const qsizetype iEquals = sField.indexOf(u'=');
+                if (iEquals < 0)
+                    continue;
+                const QStringView sTag = sField.left(iEquals);
+                if (!iSegment && sTag == u"1")
+                    iSegment = leadingInteger(sField.mid(iEquals + 1));
+                if (!iToken && sTag == u"7")
+                    iToken = leadingInteger(sField.mid(iEquals + 1));
+                bool bTag = false;
+                const int iTag = sTag.trimmed().toInt(&bTag);
+                if (bTag)
+                    fields.append({iTag, fieldValue(sField, iEquals)});
+            }
+            qsizetype read = iSegment.value_or(0) + iToken.value_or(0);
+            for (const Field &field : fields)
+                read += field.iTag + field.sValue.size();
+            benchmark::DoNotOptimize(read);
+        }
+        ++received;
+    }
+    qsizetype received = 0;
+
+private:
+    struct Field
+    {
+        int iTag;
+        QStringView sValue;
+    };
+};
+
 void setCounters(benchmark::State &state, const Stream &stream)
 {
     state.SetItemsProcessed(state.iterations() * stream.messages);
@@ -128,8 +235,69 @@ void setCounters(benchmark::State &state, const Stream &stream)
     state.counters["ratio"] = static_cast<double>(stream.messageBytes) / stream.bytes.size();
 }
 
-// Reader, bus and listener, fed as a socket would feed them: one chunk per data event and one
+// The CPU time of this thread: a turn that another process preempts is not charged for the wait,
+// so the pairs compare under load as they do on a quiet machine.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> values)
+{
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// zlib inflating every frame body into one reused buffer, nothing else; the inflated byte count.
+class BareInflater
+{
+public:
+    BareInflater() { valid = inflateInit(&z) == Z_OK; }
+    ~BareInflater() { inflateEnd(&z); }
+    BareInflater(const BareInflater &) = delete;
+    BareInflater &operator=(const BareInflater &) = delete;
+
+    std::optional<qsizetype> inflateAll(const Stream &stream, const FrameGroup &group)
+    {
+        if (!valid)
+            return std::nullopt;
+        qsizetype inflated = 0;
+        for (std::size_t i = group.firstBody; i < group.firstBody + group.bodyCount; ++i) {
+            const QByteArrayView body = stream.bodies[i];
+            inflateReset(&z);
+            z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(body.data()));
+            z.avail_in = static_cast<uInt>(body.size());
+            z.next_out = reinterpret_cast<Bytef *>(out.data());
+            z.avail_out = static_cast<uInt>(out.size());
+            if (::inflate(&z, Z_FINISH) != Z_STREAM_END)
+                return std::nullopt;
+            inflated += out.size() - z.avail_out;
+        }
+        return inflated;
+    }
+
+private:
+    z_stream z{};
+    bool valid = false;
+    QByteArray out = QByteArray(1 << 20, Qt::Uninitialized);
+};
+
+// Bytes fed to the reader as a socket would feed them: one chunk per data event and one bus
 // delivery after each chunk that queued something.
+void feedAll(CompressedFrameReader &reader, QByteArrayView bytes)
+{
+    for (qsizetype at = 0; at < bytes.size(); at += SocketReadSize) {
+        if (reader.feed(bytes.sliced(at, std::min(SocketReadSize, bytes.size() - at))) > 0)
+            DataManager::handleResponse();
+    }
+}
+
+// Reader, bus and listener against bare inflate, taking turns group by group of frames over the
+// whole stream in each iteration, the one to go first alternating. An iteration's ratio is the sum
+// of its inflate turns over the sum of its path turns; the figures are medians over iterations.
 template <typename Listener>
 void BM_ReceivePath(benchmark::State &state)
 {
@@ -137,18 +305,46 @@ void BM_ReceivePath(benchmark::State &state)
     DataManager::Clear();
     Listener listener;
     DataManager::subscribe(&listener, Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
-    CompressedFrameReader reader([](const QString &message) { DataManager::addResponse(message); });
+    // As the socket handler queues them.
+    CompressedFrameReader reader([](QString message) { DataManager::addResponse(std::move(message)); });
+    BareInflater bare;
+    std::vector<double> pathTimes, inflateTimes, ratios;
+    qsizetype inflated = 0;
+    bool bPathFirst = false;
     for (auto _ : state) {
-        for (qsizetype at = 0; at < stream.bytes.size(); at += SocketReadSize) {
-            const QByteArrayView chunk =
-                QByteArrayView(stream.bytes).sliced(at, std::min(SocketReadSize, stream.bytes.size() - at));
-            if (reader.feed(chunk) > 0)
-                DataManager::handleResponse();
+        double path = 0;
+        double inflate = 0;
+        for (const FrameGroup &group : stream.groups) {
+            bPathFirst = !bPathFirst;
+            for (int turn = 0; turn < 2; ++turn) {
+                const double start = threadSeconds();
+                if ((turn == 0) == bPathFirst) {
+                    feedAll(reader, group.bytes);
+                    path += threadSeconds() - start;
+                } else {
+                    const std::optional<qsizetype> bytes = bare.inflateAll(stream, group);
+                    inflate += threadSeconds() - start;
+                    if (!bytes) {
+                        state.SkipWithError("inflate failed");
+                        return;
+                    }
+                    inflated += *bytes;
+                }
+            }
         }
+        pathTimes.push_back(path);
+        inflateTimes.push_back(inflate);
+        ratios.push_back(inflate / path);
     }
+    benchmark::DoNotOptimize(inflated);
     if (listener.received != state.iterations() * stream.messages)
         state.SkipWithError("messages were lost");
-    setCounters(state, stream);
+    const double pathSeconds = median(pathTimes);
+    state.counters["path_ms"] = pathSeconds * 1e3;
+    state.counters["inflate_ms"] = median(inflateTimes) * 1e3;
+    state.counters["vs_inflate"] = median(ratios);
+    state.counters["path_msgs/s"] = static_cast<double>(stream.messages) / pathSeconds;
+    state.counters["msg_bytes"] = static_cast<double>(stream.messageBytes) / stream.messages;
     DataManager::Clear();
 }
 
@@ -259,12 +455,21 @@ BENCHMARK(BM_ReceivePath<TouchlineListener>)
     ->Arg(1)
     ->Arg(8)
     ->Arg(32)
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceivePath<FeedParsingListener>)
+    ->ArgName("msgs_per_frame")
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(32)
+    ->MinTime(2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReceivePath<ListReadingListener>)
     ->ArgName("msgs_per_frame")
     ->Arg(1)
     ->Arg(8)
     ->Arg(32)
+    ->MinTime(2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReaderOnly)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateOnly)->ArgName("msgs_per_frame")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);

@@ -125,9 +125,9 @@ bool DataManager::isSubscribed(const ResponseListener *oListener, const QString 
     });
 }
 
-void DataManager::addResponse(const QString &sMessage)
+void DataManager::addResponse(QString sMessage)
 {
-    bus().vResponse.enqueue(sMessage);
+    bus().vResponse.append(std::move(sMessage)); // enqueue would copy it
 }
 
 bool DataManager::addHTTPResponse(const QString &sResponse)

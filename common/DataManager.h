@@ -30,7 +30,7 @@ public:
     static bool isSubscribed(const ResponseListener *oListener, const QString &sEvent);
 
     // Queues a received message.
-    static void addResponse(const QString &sMessage);
+    static void addResponse(QString sMessage);
     // A reply of the interactive HTTP channel. The whole replies "404" and "-101" go to the
     // application's handleHTTPException and "-100" to its sessionExpired; they are not queued
     // and the answer is false. Any other text is queued and the answer is true.

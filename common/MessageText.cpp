@@ -172,11 +172,11 @@ QStringView MessageText::FindValueView(QStringView message, int tag)
         digits[std::size(digits) - 1 - used++] = u'-';
     const QStringView tagText(digits + std::size(digits) - used, used);
 
-    const QStringView value =
-        FieldScan::firstField(message, [tagText](QStringView name, QStringView) { return name == tagText; });
+    const QStringView value = FieldScan::valueOf(message, tagText);
     if (value.isNull())
         return value;
-    return value.contains(u'=') ? value : trimProtocolSpace(value);
+    const bool bSecondEquals = FieldScan::findUnit(value.begin(), value.end(), u'=') != value.end();
+    return bSecondEquals ? value : trimProtocolSpace(value);
 }
 
 QString MessageText::replaceWithAlphaBetaChar(const QString &text)
@@ -195,17 +195,37 @@ QString MessageText::replaceNamevalueDelimiter(const QString &text)
     return result;
 }
 
+namespace {
+
+// Where the text is cut: at its first "HTTP/1.1", or at its end when there is none or the first
+// opens the text. Every received message
+// passes here: a search for the one letter runs far faster than a search for the whole word, and
+// the word is only compared where the letter stands.
+qsizetype httpHeaderCut(QStringView text)
+{
+    static constexpr QStringView header = u"HTTP/1.1";
+    const QChar *const begin = text.data();
+    const QChar *const end = begin + text.size();
+    for (const QChar *at = FieldScan::findRareUnit(begin, end, header.front().unicode()); at != end;
+         at = FieldScan::findRareUnit(at + 1, end, header.front().unicode())) {
+        if (QStringView(at, end).startsWith(header))
+            return at > begin ? at - begin : text.size();
+    }
+    return text.size();
+}
+
+} // namespace
+
 QString MessageText::removeHTTPHeader(const QString &text)
 {
-    // Every received message passes here: a search for the one letter runs far faster than a
-    // search for the whole word, and the word is only compared where the letter stands.
-    static constexpr QStringView header = u"HTTP/1.1";
-    const QStringView whole(text);
-    for (qsizetype at = whole.indexOf(header.front()); at >= 0; at = whole.indexOf(header.front(), at + 1)) {
-        if (whole.sliced(at).startsWith(header))
-            return at > 0 ? text.first(at) : text;
-    }
-    return text;
+    const qsizetype cut = httpHeaderCut(text);
+    return cut < text.size() ? text.first(cut) : text;
+}
+
+QString MessageText::removeHTTPHeader(QString &&text)
+{
+    text.truncate(httpHeaderCut(text));
+    return std::move(text);
 }
 
 void MessageText::writeTrace(const QLoggingCategory &category, const QString &className, const QString &methodName,

@@ -56,6 +56,8 @@ struct MessageText
     // The part before the first "HTTP/1.1" unless that occurrence opens the text; otherwise
     // the whole text.
     static QString removeHTTPHeader(const QString &text);
+    // The same for a text that is not needed any more: kept without a copy when nothing is cut.
+    static QString removeHTTPHeader(QString &&text);
 
     // The trace hook of every exception handler: a caught failure, written as a warning of the
     // folder's category (common/TraceCategories.h) as "class.method: message".

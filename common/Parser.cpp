@@ -3,6 +3,10 @@
 #include "common/Constants.h"
 #include "common/FieldScan.h"
 
+#include <iterator>
+#include <optional>
+#include <type_traits>
+
 namespace {
 
 template <typename Fields>
@@ -21,16 +25,46 @@ QStringView findViewIn(const Fields &fields, QAnyStringView tag)
     return QStringView();
 }
 
+// A short tag's characters on the stack, so that every field is compared without converting it.
+// The tag as UTF-16 when the plain search can read it: a UTF-16 tag as it is, a Latin-1 or ASCII
+// UTF-8 one of at most 16 characters copied into `units`; none when it holds "=" or "|" (a name
+// never holds "=", so such a tag matches no field; the general search says so).
+std::optional<QStringView> plainTag(QAnyStringView tag, char16_t (&units)[16])
+{
+    return tag.visit([&units](auto text) -> std::optional<QStringView> {
+        if constexpr (std::is_same_v<decltype(text), QStringView>) {
+            if (text.contains(u'=') || text.contains(u'|'))
+                return std::nullopt;
+            return text;
+        } else {
+            constexpr bool bUtf8 = std::is_same_v<decltype(text), QUtf8StringView>;
+            if (text.size() > qsizetype(std::size(units)))
+                return std::nullopt;
+            qsizetype size = 0;
+            for (const auto character : text) {
+                const auto unit = static_cast<char16_t>(static_cast<unsigned char>(character));
+                if (unit == u'=' || unit == u'|' || (bUtf8 && unit >= 0x80))
+                    return std::nullopt;
+                units[size++] = unit;
+            }
+            return QStringView(units, size);
+        }
+    });
+}
+
 } // namespace
 
 QStringView Parser::FindValueView(QStringView message, QAnyStringView tag)
 {
     if (message.isNull())
         return QStringView();
-    const QStringView value = FieldScan::firstField(
-        message, [tag](QStringView name, QStringView) { return QAnyStringView::compare(name, tag) == 0; });
-    const qsizetype second = value.indexOf(u'=');
-    return second < 0 ? value : value.first(second);
+    char16_t units[16];
+    const std::optional<QStringView> plain = plainTag(tag, units);
+    const QStringView value =
+        plain ? FieldScan::valueOf(message, *plain) : FieldScan::firstField(message, [tag](QStringView name, QStringView) {
+            return QAnyStringView::compare(name, tag) == 0;
+        });
+    return QStringView(value.begin(), FieldScan::findUnit(value.begin(), value.end(), u'='));
 }
 
 QString Parser::FindValue(QStringView message, QAnyStringView tag)

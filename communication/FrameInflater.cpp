@@ -58,15 +58,18 @@ std::optional<QByteArrayView> FrameInflater::inflateInPlace(QByteArrayView data)
         out.resize(start + room);
         z.next_out = reinterpret_cast<Bytef *>(out.data() + start);
         z.avail_out = static_cast<uInt>(room);
-        const int result = ::inflate(&z, Z_NO_FLUSH);
+        // The whole stream is here: with Z_FINISH zlib does not keep a copy of what it wrote
+        // as its window, unless the room runs out first, when it goes on as without.
+        const int result = ::inflate(&z, Z_FINISH);
         out.resize(start + room - z.avail_out);
         if (out.size() > maxInflatedSize)
             return std::nullopt;
         if (result == Z_STREAM_END)
             return QByteArrayView(out);
-        if (result != Z_OK)
+        // Z_BUF_ERROR only says the room ran out (go on with more) or the input did (a cut stream).
+        if (result != Z_OK && result != Z_BUF_ERROR)
             return std::nullopt;
-        if (z.avail_in == 0 && z.avail_out != 0)
+        if (z.avail_out != 0)
             return std::nullopt; // the input ended inside the stream
     }
 }

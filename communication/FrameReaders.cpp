@@ -1,9 +1,13 @@
 #include "communication/FrameReaders.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "common/Constants.h"
+#include "common/FieldScan.h"
 #include "communication/FrameBuilder.h"
 #include "communication/SocketFraming.h"
 
@@ -52,21 +56,41 @@ QByteArrayView beforeFirstZero(QByteArrayView text)
     return zero < 0 ? text : text.first(zero);
 }
 
-// Hands on every non-empty 0x02-separated message of a frame's text.
+// Hands on every non-empty 0x02-separated message of a frame's text, each read as
+// QString::fromUtf8 reads its bytes. The messages of a frame share one decoded text: each is a
+// QString over its own part of it, its separator overwritten with the terminator that ends every
+// QString, so a frame costs one decoding and one allocation instead of one per message (the last
+// message let go frees the text). The text is decoded whole by a stateless decoder, which ends a
+// sequence that a separator cuts as the end of the bytes would; only the byte order mark that
+// fromUtf8 drops at the start of a message is dropped here message by message.
 qsizetype deliverPieces(QByteArrayView text, const MessageSink &sink)
 {
-    qsizetype count = 0;
     text = beforeFirstZero(text);
-    while (true) {
-        const qsizetype separator = text.indexOf(Constants::strChar2);
-        const QByteArrayView piece = separator < 0 ? text : text.first(separator);
-        if (!piece.isEmpty()) {
-            sink(QString::fromUtf8(piece));
+    if (text.isEmpty())
+        return 0;
+    if (!std::memchr(text.data(), Constants::strChar2, text.size())) {
+        sink(QString::fromUtf8(text)); // a frame of one message has nothing to share
+        return 1;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString decoded = decoder.decode(text);
+    QChar *const begin = decoded.data(); // not shared yet, so not copied
+    QChar *const end = begin + decoded.size();
+    qsizetype count = 0;
+    for (QChar *at = begin;;) {
+        auto *const pieceEnd = const_cast<QChar *>(FieldScan::findRareUnit(at, end, Constants::strChar2));
+        if (pieceEnd != at) {
+            *pieceEnd = QChar(u'\0'); // at the end, the text's own terminator
+            const QChar *const pieceStart = *at == QChar::ByteOrderMark ? at + 1 : at;
+            QStringPrivate shared = decoded.data_ptr(); // one reference more to the decoded text
+            shared.setBegin(const_cast<char16_t *>(reinterpret_cast<const char16_t *>(pieceStart)));
+            shared.size = pieceEnd - pieceStart;
+            sink(QString(std::move(shared)));
             ++count;
         }
-        if (separator < 0)
+        if (pieceEnd == end)
             return count;
-        text = text.sliced(separator + 1);
+        at = pieceEnd + 1;
     }
 }
 

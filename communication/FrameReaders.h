@@ -9,9 +9,9 @@
 
 #include "communication/FrameInflater.h"
 
-// Receives each message that a reader cuts from the byte stream, in stream order. It must not
-// feed the same reader again from inside the call.
-using MessageSink = std::function<void(const QString &sMessage)>;
+// Receives each message that a reader cuts from the byte stream, in stream order, as its own text
+// to keep or move on. It must not feed the same reader again from inside the call.
+using MessageSink = std::function<void(QString sMessage)>;
 
 // The three readers of a socket channel turn received chunks back into single messages. Each
 // keeps what it cannot use yet (its leftover) until the next chunk, so a message is handed on

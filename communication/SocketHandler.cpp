@@ -13,9 +13,9 @@
 
 namespace {
 
-void queueOnBus(const QString &sMessage)
+void queueOnBus(QString sMessage)
 {
-    DataManager::addResponse(sMessage);
+    DataManager::addResponse(std::move(sMessage));
 }
 
 bool isSecurityError(QAbstractSocket::SocketError error)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 
+#include "common/Constants.h"
 #include "common/Utilities.h"
 #include "communication/FrameBuilder.h"
 #include "communication/FrameReaders.h"
@@ -407,4 +408,44 @@ TEST(PlainFrameReader, PieceOutgrowingTheCapIsDroppedAndReadingResumesAtTheNextS
               1);
     EXPECT_EQ(collected.messages, (QStringList{"64=1|65=#|", "64=3|65=#|"}));
     EXPECT_EQ(reader.leftover(), "64=4|") << "a piece within the cap still waits";
+}
+
+// The messages of one frame are cut from one decoded text; each must still read exactly as its
+// own bytes read alone, and be a text of its own: ended by a terminator, and unchanged when
+// another message of the frame is changed or the reader is gone.
+TEST(CompressedFrameReader, EachMessageReadsAsItsBytesAloneAndStandsOnItsOwn)
+{
+    const QByteArray texts[] = {
+        "64=1|\x02"
+        "64=2|",
+        // A sequence cut by the separator, stray continuation and lead bytes at the pieces' ends.
+        "x\xE2\x82\x02\xAC y\x02\x80\x02\xC3\x02\xF0\x9F\x98\x02\xFF",
+        // Byte order marks at the start of messages, two of them, one alone, one inside.
+        "\xEF\xBB\xBF\xEF\xBB\xBF"
+        "64=1|\x02\xEF\xBB\xBF"
+        "64=2|\x02\xEF\xBB\xBF\x02"
+        "7=\xEF\xBB\xBF|\x02\xEF\xBB\xBF\xEF\xBB\xBF",
+        // Empty pieces and characters of two, three and four bytes.
+        "\x02\x02"
+        "18=Z\xC3\xBCrich \xE2\x82\xAC\xF0\x9F\x98\x80|\x02\x02",
+    };
+    for (const QByteArray &text : texts) {
+        QStringList expected;
+        for (const QByteArray &piece : text.split(Constants::strChar2)) {
+            if (!piece.isEmpty())
+                expected.append(QString::fromUtf8(piece));
+        }
+        QStringList messages;
+        {
+            CompressedFrameReader reader([&](QString message) { messages.append(std::move(message)); });
+            ASSERT_EQ(reader.feed(Constants::strChar5 + *SocketFraming::doCompression(text, true)), expected.size());
+        }
+        ASSERT_EQ(messages, expected) << text.toHex(' ').constData();
+        for (const QString &message : messages)
+            EXPECT_EQ(message.utf16()[message.size()], 0) << text.toHex(' ').constData();
+        messages.first().append(QStringLiteral("changed"));
+        messages.first().prepend(u'>');
+        EXPECT_EQ(messages.first(), u'>' + expected.first() + QStringLiteral("changed"));
+        EXPECT_EQ(messages.mid(1), expected.mid(1)) << text.toHex(' ').constData();
+    }
 }

@@ -4,7 +4,6 @@
 #include <QQuickWindow>
 #include <QScreen>
 
-#include "ui/components/BundledPictureProvider.h"
 #include "ui/components/DPITestClass.h"
 #include "ui/components/Edition.h"
 #include "ui/components/HeaderLogo.h"
@@ -67,13 +66,6 @@ void BaseViewCB::setHostedInPopup(bool hosted)
     applyHeader();
 }
 
-void BaseViewCB::classBegin()
-{
-    QQuickItem::classBegin();
-    // Before the view's children exist: the action bar's logo asks the provider as it completes.
-    BundledPictureProvider::installOn(qmlEngine(this));
-}
-
 void BaseViewCB::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -100,11 +92,6 @@ void BaseViewCB::onCreationComplete()
     m_menuHolderOffset = 0;
     emit menuBuilt();
     emit menuHolderOffsetChanged();
-}
-
-QString BaseViewCB::headerLogoSource() const
-{
-    return BundledPictureProvider::addressOf(m_headerLogo);
 }
 
 void BaseViewCB::applyHeader()

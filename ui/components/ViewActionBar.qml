@@ -74,7 +74,8 @@ ToolBar {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Math.round(bar.barHeight * 0.1) }
         height: bar.barHeight
         width: height
-        icon.source: Skins.icon("BtnMenu")
+        // Decoded only where the toggle shows: the entry screens have no menu and need not wait for it.
+        icon.source: menuToggle.visible ? Skins.icon("BtnMenu") : ""
         icon.color: "transparent"
         icon.width: Math.round(bar.barHeight * 0.6)
         icon.height: Math.round(bar.barHeight * 0.6)

@@ -1,10 +1,10 @@
 #include "common/QuoteRecord.h"
 
-std::optional<int> QuoteRecord::generalTagOf(QStringView name)
+bool QuoteRecord::generalReadTag(QStringView name, int &tag)
 {
     bool bTag = false;
-    const int tag = name.trimmed().toInt(&bTag);
-    if (!bTag)
-        return std::nullopt;
-    return tag;
+    const int read = name.trimmed().toInt(&bTag);
+    if (bTag)
+        tag = read;
+    return bTag;
 }

@@ -4,7 +4,6 @@
 #include <QVarLengthArray>
 
 #include <bit>
-#include <optional>
 
 #include "common/FieldScan.h"
 
@@ -72,34 +71,50 @@ public:
 
     // The text after the "=" of the first field named "1", up to the next "|" (further "=" and
     // blanks kept); a null view when there is none. The same for "7".
-    QStringView segmentText() const { return bSegment ? sSegment : QStringView(); }
-    QStringView tokenText() const { return bToken ? sToken : QStringView(); }
-    const QVarLengthArray<Field, 24> &fields() const { return aFields; }
+    QStringView segmentText() const
+    {
+        return bSegment ? sSegment : QStringView();
+    }
+    QStringView tokenText() const
+    {
+        return bToken ? sToken : QStringView();
+    }
+    const QVarLengthArray<Field, 24> &fields() const
+    {
+        return aFields;
+    }
 
-    // The tag a field's name stands for: what the name trimmed reads as with QStringView::toInt.
-    static std::optional<int> tagOf(QStringView name)
+    // The tag a field's name stands for, into `tag`: what the name trimmed reads as with
+    // QStringView::toInt; false when it reads as no number. (A flag and a place rather than an
+    // optional: that one, written in two parts and read in one, stalled the loop at every field.)
+    static bool readTag(QStringView name, int &tag)
     {
         // Nearly every name is a few plain digits, read here without the general conversion.
-        if (!name.isEmpty() && name.size() <= 9) {
-            int tag = 0;
-            for (const QChar c : name) {
-                if (c < u'0' || c > u'9')
-                    return generalTagOf(name);
-                tag = tag * 10 + (c.unicode() - u'0');
-            }
-            return tag;
+        if (name.isEmpty() || name.size() > 9)
+            return generalReadTag(name, tag);
+        int digits = 0;
+        for (const QChar c : name) {
+            if (c < u'0' || c > u'9')
+                return generalReadTag(name, tag);
+            digits = digits * 10 + (c.unicode() - u'0');
         }
-        return generalTagOf(name);
+        tag = digits;
+        return true;
     }
 
     // A field's value: up to a second "=", trimmed.
     static QStringView trimmedValue(QStringView value)
     {
-        return QStringView(value.begin(), FieldScan::findUnit(value.begin(), value.end(), u'=')).trimmed();
+        const QStringView cut(value.begin(), FieldScan::findUnit(value.begin(), value.end(), u'='));
+        // Printable ASCII at both ends, as nearly every value has, is no space to trim.
+        const auto printable = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7f; };
+        if (!cut.isEmpty() && printable(cut.front()) && printable(cut.back()))
+            return cut;
+        return cut.trimmed();
     }
 
 private:
-    static std::optional<int> generalTagOf(QStringView name);
+    static bool generalReadTag(QStringView name, int &tag);
 
     template <typename Wanted>
     void readField(QStringView name, QStringView value, Wanted &wanted)
@@ -114,8 +129,9 @@ private:
                 sToken = value;
             }
         }
-        if (const std::optional<int> tag = tagOf(name); tag && wanted(*tag))
-            aFields.append({*tag, trimmedValue(value)});
+        int tag = 0;
+        if (readTag(name, tag) && wanted(tag))
+            aFields.append({tag, trimmedValue(value)});
     }
 
     QStringView sSegment;

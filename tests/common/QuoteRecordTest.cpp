@@ -100,8 +100,8 @@ TEST(QuoteRecord, ReadsAsTheFieldByFieldReading)
 // look-alike pieces put each "|" and "=" at every place of a step and at the record's end.
 TEST(QuoteRecord, AgreesWithTheFieldByFieldReadingAtEveryPlace)
 {
-    const QStringList pieces = {QStringLiteral("|"),  QStringLiteral("="),  QStringLiteral("1"),  QStringLiteral("7"),
-                                QStringLiteral("8"),  QStringLiteral(" "),  QStringLiteral("12"), QStringLiteral("x"),
+    const QStringList pieces = {QStringLiteral("|"),  QStringLiteral("="),  QStringLiteral("1"),   QStringLiteral("7"),
+                                QStringLiteral("8"),  QStringLiteral(" "),  QStringLiteral("12"),  QStringLiteral("x"),
                                 QStringLiteral("1="), QStringLiteral("7="), QStringLiteral("|8="), QStringLiteral("393")};
     std::mt19937 random(5u);
     for (int round = 0; round < 4000; ++round) {

@@ -4,7 +4,8 @@
 // turns, group of frames by group of frames, and prints `vs_inflate`, the median over its
 // iterations of inflate time / path time (1 would be a path that costs nothing beyond
 // inflating), both as CPU time of the thread. Two listeners: a watch-list row reading two tags,
-// and one parsing every field of a touchline record as the market-watch feed does.
+// and one reading the message code and every touchline record through the watch list's own
+// reader, as the market-watch feed does.
 //
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-release --target bench_receive_path
@@ -15,7 +16,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringTokenizer>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <limits>
@@ -29,12 +29,15 @@
 
 #include "common/Constants.h"
 #include "common/DataManager.h"
+#include "common/FieldScan.h"
 #include "common/NumberText.h"
 #include "common/ResponseListener.h"
+#include "common/QuoteRecord.h"
 #include "common/Utilities.h"
 #include "communication/FrameBuilder.h"
 #include "communication/FrameReaders.h"
 #include "communication/SocketFraming.h"
+#include "ui/watchlist/WatchListRows.h"
 
 namespace {
 
@@ -150,7 +153,7 @@ public:
     qsizetype received = 0;
 };
 
-// The feed's readers of a number, the message code and a field's value.
+// The feed's readers of a number and the message code.
 int leadingInteger(QStringView sText)
 {
     const std::optional<qint64> value = NumberText::leadingWholeNumber(sText);
@@ -161,56 +164,28 @@ int leadingInteger(QStringView sText)
 
 QStringView messageCode(QStringView sMessage)
 {
-    for (QStringView sField : sMessage.tokenize(u'|')) {
-        const qsizetype iEquals = sField.indexOf(u'=');
-        if (iEquals >= 0 && sField.left(iEquals) == u"64")
-            return sField.mid(iEquals + 1).trimmed();
-    }
-    return QStringView();
-}
-
-QStringView fieldValue(QStringView sField, qsizetype iEquals)
-{
-    QStringView sValue = sField.mid(iEquals + 1);
-    const qsizetype iSecond = sValue.indexOf(u'=');
-    if (iSecond >= 0)
-        sValue = sValue.left(iSecond);
-    return sValue.trimmed();
+    return FieldScan::valueOf(sMessage, u"64").trimmed();
 }
 
 // A touchline record read as the market-watch feed reads it for its rows: the code of the
-// message (the feed reads it as a number to pick its handler), then each "#"-separated record with a "|" in it, field by
-// field, every field's tag as a number and its value (before a second "=", trimmed), and the record's segment and token. The
-// rows' own update of their figures is left to the quote-to-pixel benchmark.
+// message (the feed reads it as a number to pick its handler), then each "#"-separated record
+// with a "|" in it through the rows' own reader (the record's segment and token, and the tags
+// the rows show, their values trimmed). The rows' own update of their figures is left to the
+// quote-to-pixel benchmark.
 class FeedParsingListener : public ResponseListener
 {
 public:
     void processMessage(const QString &sMessage) override
     {
-        if (messageCode(sMessage) != Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE)
+        if (leadingInteger(messageCode(sMessage)) != touchlineCode)
             return;
         for (QStringView sRecord : QStringView(sMessage).tokenize(u'#')) {
             if (!sRecord.contains(u'|'))
                 continue;
-            QVarLengthArray<Field, 48> fields;
-            std::optional<int> iSegment, iToken;
-            for (QStringView sField : sRecord.tokenize(u'|')) {
-                const qsizetype iEquals = sField.indexOf(u'=');
-                if (iEquals < 0)
-                    continue;
-                const QStringView sTag = sField.left(iEquals);
-                if (!iSegment && sTag == u"1")
-                    iSegment = leadingInteger(sField.mid(iEquals + 1));
-                if (!iToken && sTag == u"7")
-                    iToken = leadingInteger(sField.mid(iEquals + 1));
-                bool bTag = false;
-                const int iTag = sTag.trimmed().toInt(&bTag);
-                if (bTag)
-                    fields.append({iTag, fieldValue(sField, iEquals)});
-            }
-            qsizetype read = iSegment.value_or(0) + iToken.value_or(0);
-            for (const Field &field : fields)
-                read += field.iTag + field.sValue.size();
+            const QuoteRecord record = WatchListRows::touchlineRecord(sRecord);
+            qsizetype read = leadingInteger(record.segmentText()) + leadingInteger(record.tokenText());
+            for (const QuoteRecord::Field &field : record.fields())
+                read += field.tag + field.value.size();
             benchmark::DoNotOptimize(read);
         }
         ++received;
@@ -218,11 +193,7 @@ public:
     qsizetype received = 0;
 
 private:
-    struct Field
-    {
-        int iTag;
-        QStringView sValue;
-    };
+    const int touchlineCode = Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE.toInt();
 };
 
 void setCounters(benchmark::State &state, const Stream &stream)

@@ -19,6 +19,7 @@
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "common/DataManager.h"
+#include "common/FieldScan.h"
 #include "common/MissingText.h"
 #include "common/PriceConversions.h"
 #include "common/TraceCategories.h"
@@ -454,16 +455,11 @@ void MarketWatchFeed::updateProfileList(CustomEvent &event)
 
 namespace {
 
-// The value of the message's first tag-64 field, read in place: a quote message is not split
-// into fields twice.
+// The value of the message's first tag-64 field, trimmed, read in place: a quote message is not
+// split into fields twice.
 QStringView messageCode(QStringView sMessage)
 {
-    for (QStringView sField : sMessage.tokenize(u'|')) {
-        const qsizetype iEquals = sField.indexOf(u'=');
-        if (iEquals >= 0 && sField.left(iEquals) == u"64")
-            return sField.mid(iEquals + 1).trimmed();
-    }
-    return QStringView();
+    return FieldScan::valueOf(sMessage, u"64").trimmed();
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "ui/watchlist/WatchListRows.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -57,16 +55,6 @@ std::shared_ptr<MWRObject> freshRow(const std::shared_ptr<Scrip> &oScrip, int iI
     return row;
 }
 
-// The value of a field: the trimmed text after its first "=" up to a second one.
-QStringView fieldValue(QStringView sField, qsizetype iEquals)
-{
-    QStringView sValue = sField.mid(iEquals + 1);
-    const qsizetype iSecond = sValue.indexOf(u'=');
-    if (iSecond >= 0)
-        sValue = sValue.left(iSecond);
-    return sValue.trimmed();
-}
-
 // One depth level's tagged item ("12=<qty>$14=<price>$...").
 struct Level
 {
@@ -116,6 +104,30 @@ public:
     }
 
     quint32 changedRoles() const { return changed; }
+
+    // The tags apply() writes into the row; a record's other fields are not read.
+    static bool reads(int iTag)
+    {
+        switch (iTag) {
+        case C::C_V_TAG_LTP:
+        case C::C_V_TAG_NETCHANGEINRS:
+        case C::C_V_TAG_OPENPRICE:
+        case C::C_V_TAG_HIGHPRICE:
+        case C::C_V_TAG_LOWPRICE:
+        case C::C_V_TAG_CLOSEPRICE:
+        case C::C_V_TAG_BUYQTY:
+        case C::C_V_TAG_BUYPRICE:
+        case C::C_V_TAG_SELLQTY:
+        case C::C_V_TAG_SELLPRICE:
+        case C::C_V_TAG_ATP:
+        case C::C_V_TAG_VOLUME:
+        case C::C_V_TAG_LTQ:
+        case C::C_V_TAG_BUYORSELL:
+            return true;
+        default:
+            return false;
+        }
+    }
 
     void apply(int iTag, QStringView sValue)
     {
@@ -515,45 +527,29 @@ void WatchListRows::flushChanges()
         announce(iRows - 1);
 }
 
+QuoteRecord WatchListRows::touchlineRecord(QStringView sRecord)
+{
+    return QuoteRecord(sRecord, &RecordApplier::reads);
+}
+
 void WatchListRows::processMarketWatchResponse(const QString &sMessage)
 {
-    struct Field
-    {
-        int iTag;
-        QStringView sValue;
-    };
     for (QStringView sRecord : QStringView(sMessage).tokenize(u'#')) {
         if (!sRecord.contains(u'|'))
             continue;
-        // One pass over the fields: their tags and values, and the first segment and token.
-        QVarLengthArray<Field, 48> fields;
-        std::optional<int> iSegment, iToken;
-        for (QStringView sField : sRecord.tokenize(u'|')) {
-            const qsizetype iEquals = sField.indexOf(u'=');
-            if (iEquals < 0)
-                continue;
-            const QStringView sTag = sField.left(iEquals);
-            if (!iSegment && sTag == u"1")
-                iSegment = leadingInteger(sField.mid(iEquals + 1));
-            if (!iToken && sTag == u"7")
-                iToken = leadingInteger(sField.mid(iEquals + 1));
-            bool bTag = false;
-            const int iTag = sTag.trimmed().toInt(&bTag);
-            if (bTag)
-                fields.append({iTag, fieldValue(sField, iEquals)});
-        }
-        const auto found = oMWMap.constFind(rowKey(iSegment.value_or(0), iToken.value_or(0)));
+        const QuoteRecord record = touchlineRecord(sRecord);
+        const int iRecordSegment = leadingInteger(record.segmentText());
+        const auto found = oMWMap.constFind(rowKey(iRecordSegment, leadingInteger(record.tokenText())));
         if (found == oMWMap.cend())
             continue;
-        const int iRecordSegment = iSegment.value_or(0);
         for (int position : *found) {
             const std::shared_ptr<MWRObject> &row = *at(position);
             const Scrip &scrip = *row->oScrip();
             RecordApplier applier(*row, sRecord,
                                   PriceConversions::getExchangeDecimalDetails(iRecordSegment, scrip.getInstrumentId(),
                                                                               scrip.getDecimalLocator()));
-            for (const Field &field : fields)
-                applier.apply(field.iTag, field.sValue);
+            for (const QuoteRecord::Field &field : record.fields())
+                applier.apply(field.tag, field.value);
             markChanged(position, applier.changedRoles());
         }
     }

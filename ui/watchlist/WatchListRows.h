@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bl/trading/MWRObject.h"
+#include "common/QuoteRecord.h"
 #include "common/RowListModel.h"
 
 class Profile;
@@ -81,6 +82,8 @@ public:
 
     // Applies a touchline reply (records separated by "#") to the rows of its instruments.
     void processMarketWatchResponse(const QString &sMessage);
+    // One record of a touchline reply as the rows read it: its row key and the fields they show.
+    static QuoteRecord touchlineRecord(QStringView sRecord);
 
     // Announces the collected changes now; the announcement timer calls it.
     void flushChanges();

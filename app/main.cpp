@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlFileSelector>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -29,6 +30,10 @@ int main(int argc, char *argv[])
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Tavix/Main.qml")));
+    // The engine sets up its file selector with its first file. The selector looks for "+selector"
+    // variants of every file loaded after, a dozen resource look-ups each; the application has
+    // none, so the views load without it.
+    delete engine.findChild<QQmlFileSelector *>(QString(), Qt::FindDirectChildrenOnly);
     // The benchmark's report first: the frame has been swapped before the held work runs.
     QQuickWindow *window = loadedWindow(engine);
     quitAfterFirstFrameWhenAsked(window);

@@ -46,13 +46,18 @@ LoginCB {
         view: root
         width: parent.width
         z: 2
-        ActionBarButton {
-            objectName: "btnClose"
+        // The button and the message below are made only when shown: hidden, their texts would
+        // still load their fonts before the first frame.
+        Loader {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            visible: root.closeButtonVisible
-            text: qsTr("Close")
-            font.pixelSize: Theme.dp(14)
-            onClicked: root.btnClose_clickHandler()
+            active: root.closeButtonVisible
+            visible: active
+            sourceComponent: ActionBarButton {
+                objectName: "btnClose"
+                text: qsTr("Close")
+                font.pixelSize: Theme.dp(14)
+                onClicked: root.btnClose_clickHandler()
+            }
         }
     }
 
@@ -209,14 +214,17 @@ LoginCB {
                         font.underline: true
                         LinkTapHandler { onTapped: root.btnForgotPwd_clickHandler() }
                     }
-                    Text {
-                        objectName: "lblInitMsg"
+                    Loader {
                         Layout.fillWidth: true
-                        visible: root.initMessage !== ""
-                        text: root.initMessage
-                        horizontalAlignment: Text.AlignHCenter
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.dp(12)
+                        active: root.initMessage !== ""
+                        visible: active
+                        sourceComponent: Text {
+                            objectName: "lblInitMsg"
+                            text: root.initMessage
+                            horizontalAlignment: Text.AlignHCenter
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.dp(12)
+                        }
                     }
                 }
             }

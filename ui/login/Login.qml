@@ -46,18 +46,13 @@ LoginCB {
         view: root
         width: parent.width
         z: 2
-        // The button and the message below are made only when shown: hidden, their texts would
-        // still load their fonts before the first frame.
-        Loader {
+        ActionBarButton {
+            objectName: "btnClose"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            active: root.closeButtonVisible
-            visible: active
-            sourceComponent: ActionBarButton {
-                objectName: "btnClose"
-                text: qsTr("Close")
-                font.pixelSize: Theme.dp(14)
-                onClicked: root.btnClose_clickHandler()
-            }
+            visible: root.closeButtonVisible
+            text: qsTr("Close")
+            font.pixelSize: Theme.dp(14)
+            onClicked: root.btnClose_clickHandler()
         }
     }
 
@@ -214,17 +209,14 @@ LoginCB {
                         font.underline: true
                         LinkTapHandler { onTapped: root.btnForgotPwd_clickHandler() }
                     }
-                    Loader {
+                    Text {
+                        objectName: "lblInitMsg"
                         Layout.fillWidth: true
-                        active: root.initMessage !== ""
-                        visible: active
-                        sourceComponent: Text {
-                            objectName: "lblInitMsg"
-                            text: root.initMessage
-                            horizontalAlignment: Text.AlignHCenter
-                            color: Theme.textMuted
-                            font.pixelSize: Theme.dp(12)
-                        }
+                        visible: root.initMessage !== ""
+                        text: root.initMessage
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.dp(12)
                     }
                 }
             }

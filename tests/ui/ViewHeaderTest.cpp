@@ -88,7 +88,7 @@ protected:
     {
         return find(view, [&](QQuickItem *item) {
             return item->inherits("QQuickImage") && !view->headerLogo().isEmpty() &&
-                   item->property("source").toUrl().toString().startsWith(view->headerLogo());
+                   item->property("source").toUrl().toString() == view->headerLogoSource();
         });
     }
     static QRectF sceneRect(const QQuickItem *item)

@@ -35,6 +35,8 @@ class BaseViewCB : public QQuickItem
     Q_PROPERTY(QString editionCode READ editionCode WRITE setEditionCode NOTIFY headerChanged)
     Q_PROPERTY(bool hostedInPopup READ hostedInPopup WRITE setHostedInPopup NOTIFY headerChanged)
     Q_PROPERTY(QString headerLogo READ headerLogo NOTIFY headerChanged)
+    // The address the action bar's Image loads the logo from.
+    Q_PROPERTY(QString headerLogoSource READ headerLogoSource NOTIFY headerChanged)
     Q_PROPERTY(bool headerLogoStretch READ headerLogoStretch NOTIFY headerChanged)
     Q_PROPERTY(QColor actionBarColor READ actionBarColor NOTIFY headerChanged)
 
@@ -65,6 +67,7 @@ public:
     bool hostedInPopup() const { return m_hostedInPopup; }
     void setHostedInPopup(bool hosted);
     QString headerLogo() const { return m_headerLogo; }
+    QString headerLogoSource() const;
     bool headerLogoStretch() const { return m_headerLogoStretch; }
     QColor actionBarColor() const { return m_actionBarColor; }
 
@@ -104,6 +107,7 @@ signals:
     void deactivated();
 
 protected:
+    void classBegin() override;
     void componentComplete() override;
 
 private:

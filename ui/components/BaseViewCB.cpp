@@ -71,8 +71,7 @@ void BaseViewCB::classBegin()
 {
     QQuickItem::classBegin();
     // Before the action bar's Image asks for the logo that the constructor chose.
-    if (!m_headerLogo.isEmpty())
-        HeaderLogo::providePicturesTo(qmlEngine(this));
+    m_logoFromProvider = HeaderLogo::providePicturesTo(qmlEngine(this));
 }
 
 void BaseViewCB::componentComplete()
@@ -105,7 +104,7 @@ void BaseViewCB::onCreationComplete()
 
 QString BaseViewCB::headerLogoSource() const
 {
-    return HeaderLogo::imageSource(m_headerLogo);
+    return m_logoFromProvider ? HeaderLogo::imageSource(m_headerLogo) : m_headerLogo;
 }
 
 void BaseViewCB::applyHeader()
@@ -113,8 +112,8 @@ void BaseViewCB::applyHeader()
     const HeaderLogo::Row *row = HeaderLogo::rowFor(m_editionCode);
     m_headerLogo = row ? HeaderLogo::pictureFor(*row, DPITestClass::screenDPI()) : QString();
     m_headerLogoStretch = row && row->bStretch;
-    if (!m_headerLogo.isEmpty())
-        HeaderLogo::providePicturesTo(qmlEngine(this));
+    if (!m_logoFromProvider)
+        m_logoFromProvider = HeaderLogo::providePicturesTo(qmlEngine(this));
     // The sheet's action-bar tint, unless the edition sets its own on views of the view stack.
     const QString sheetColour = StyleRules::value(u"ActionBar", u"", u"chromeColor", StyleEnvironment::current()).toString();
     const bool ownColour = row && !row->sChromeColour.isEmpty() && !m_hostedInPopup;

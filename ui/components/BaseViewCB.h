@@ -35,7 +35,8 @@ class BaseViewCB : public QQuickItem
     Q_PROPERTY(QString editionCode READ editionCode WRITE setEditionCode NOTIFY headerChanged)
     Q_PROPERTY(bool hostedInPopup READ hostedInPopup WRITE setHostedInPopup NOTIFY headerChanged)
     Q_PROPERTY(QString headerLogo READ headerLogo NOTIFY headerChanged)
-    // The address the action bar's Image loads the logo from.
+    // The address the action bar's Image loads the logo from: through the engine's header-logo
+    // provider, or the picture's own address for a view made in C++.
     Q_PROPERTY(QString headerLogoSource READ headerLogoSource NOTIFY headerChanged)
     Q_PROPERTY(bool headerLogoStretch READ headerLogoStretch NOTIFY headerChanged)
     Q_PROPERTY(QColor actionBarColor READ actionBarColor NOTIFY headerChanged)
@@ -125,6 +126,7 @@ private:
     QString m_editionCode;
     bool m_hostedInPopup = false;
     QString m_headerLogo;
+    bool m_logoFromProvider = false; // the view's engine has the header-logo provider
     bool m_headerLogoStretch = false;
     QColor m_actionBarColor;
 };

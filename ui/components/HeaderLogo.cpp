@@ -78,8 +78,11 @@ QString HeaderLogo::imageSource(const QString &picture)
     return QStringLiteral("image://") + kProviderId + QLatin1Char('/') + picture.mid(resourceScheme.size());
 }
 
-void HeaderLogo::providePicturesTo(QQmlEngine *engine)
+bool HeaderLogo::providePicturesTo(QQmlEngine *engine)
 {
-    if (engine && !engine->imageProvider(kProviderId))
+    if (!engine)
+        return false;
+    if (!engine->imageProvider(kProviderId))
         engine->addImageProvider(kProviderId, new HeaderLogoPictures);
+    return true;
 }

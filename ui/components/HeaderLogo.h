@@ -39,6 +39,7 @@ public:
     // with its own decoder: a plain file address makes the image reader load and ask every image
     // plugin first, before the first view can show.
     static QString imageSource(const QString &picture);
-    // Gives the engine the provider of those addresses, once.
-    static void providePicturesTo(QQmlEngine *engine);
+    // Gives the engine the provider of those addresses, once; false without an engine (an object
+    // made in C++), whose Image then takes the plain address.
+    static bool providePicturesTo(QQmlEngine *engine);
 };

@@ -39,3 +39,21 @@ TEST(QmlComponents, LayoutsLoadOnTheirLogicClasses)
     EXPECT_TRUE(qobject_cast<DropdownCB *>(root->findChild<QObject *>(QStringLiteral("dropdown"))));
     EXPECT_TRUE(root->findChild<QObject *>(QStringLiteral("picker")));
 }
+
+TEST(QmlComponents, TickBoxShowsItsMarkOnlyWhileTicked)
+{
+    QQmlEngine engine;
+    auto box = standin::createQml(engine, "import Tavix\nTickBox { text: \"Remember my ID\" }");
+    ASSERT_TRUE(box);
+    const auto marks = [&] {
+        int count = 0;
+        for (QQuickItem *item : box->findChildren<QQuickItem *>())
+            count += item->isVisible() && item->property("text").toString() == QStringLiteral("✓");
+        return count;
+    };
+    EXPECT_EQ(marks(), 0);
+    box->setProperty("checked", true);
+    EXPECT_EQ(marks(), 1);
+    box->setProperty("checked", false);
+    EXPECT_EQ(marks(), 0);
+}

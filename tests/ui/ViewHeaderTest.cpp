@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -5,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -88,7 +90,7 @@ protected:
     {
         return find(view, [&](QQuickItem *item) {
             return item->inherits("QQuickImage") && !view->headerLogo().isEmpty() &&
-                   item->property("source").toUrl().toString().startsWith(view->headerLogo());
+                   item->property("source").toUrl().toString() == view->headerLogoSource();
         });
     }
     static QRectF sceneRect(const QQuickItem *item)
@@ -123,6 +125,24 @@ TEST_P(ViewHeader, TheTitleHasTheRoomBetweenTheLogoAndTheActionButtons)
         EXPECT_FALSE(title->property("truncated").toBool())
             << v.title << " shows " << title->width() << " of " << title->implicitWidth() << " px";
         EXPECT_GE(sceneRect(title).left(), sceneRect(picture).right()) << v.title;
+        views.clear();
+    }
+}
+
+TEST_P(ViewHeader, TheLogoShowsTheEditionsPictureAtItsOwnSize)
+{
+    // A view of a plain engine: the view gives the engine what its logo needs, both for the
+    // logo chosen when it is made and for the one of an edition set afterwards.
+    for (const QString &source :
+         {QStringLiteral("import Tavix\nBaseView {}"), QStringLiteral("qrc:/Tavix/ui/setting/RegisterSetting.qml")}) {
+        BaseViewCB *view = show(source);
+        ASSERT_TRUE(view) << source.toStdString();
+        QQuickItem *picture = logo(view);
+        ASSERT_TRUE(picture) << source.toStdString();
+        const QImage file(view->headerLogo().mid(int(std::strlen("qrc"))));
+        ASSERT_FALSE(file.isNull()) << view->headerLogo().toStdString();
+        EXPECT_EQ(picture->property("status").toInt(), 1) << "Image.Ready";
+        EXPECT_EQ(picture->property("sourceSize").toSize(), file.size());
         views.clear();
     }
 }

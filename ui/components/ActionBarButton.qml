@@ -1,9 +1,11 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Tavix
 
 // A text button on a view's action bar (Back, Close): 40 dp high and at least 48 dp wide, so it
 // keeps a finger's size at every density; its caller places it on the bar.
+// Its text and face are its own, so it builds on the plain button: the style's would bring two
+// more files to load for parts that are replaced anyway.
 ToolButton {
     id: control
     property color textColor: Theme.actionBarText

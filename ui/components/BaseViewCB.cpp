@@ -1,6 +1,7 @@
 #include "ui/components/BaseViewCB.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -66,6 +67,13 @@ void BaseViewCB::setHostedInPopup(bool hosted)
     applyHeader();
 }
 
+void BaseViewCB::classBegin()
+{
+    QQuickItem::classBegin();
+    // Before the action bar's Image asks for the logo that the constructor chose.
+    m_logoFromProvider = HeaderLogo::providePicturesTo(qmlEngine(this));
+}
+
 void BaseViewCB::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -94,11 +102,18 @@ void BaseViewCB::onCreationComplete()
     emit menuHolderOffsetChanged();
 }
 
+QString BaseViewCB::headerLogoSource() const
+{
+    return m_logoFromProvider ? HeaderLogo::imageSource(m_headerLogo) : m_headerLogo;
+}
+
 void BaseViewCB::applyHeader()
 {
     const HeaderLogo::Row *row = HeaderLogo::rowFor(m_editionCode);
     m_headerLogo = row ? HeaderLogo::pictureFor(*row, DPITestClass::screenDPI()) : QString();
     m_headerLogoStretch = row && row->bStretch;
+    if (!m_logoFromProvider)
+        m_logoFromProvider = HeaderLogo::providePicturesTo(qmlEngine(this));
     // The sheet's action-bar tint, unless the edition sets its own on views of the view stack.
     const QString sheetColour = StyleRules::value(u"ActionBar", u"", u"chromeColor", StyleEnvironment::current()).toString();
     const bool ownColour = row && !row->sChromeColour.isEmpty() && !m_hostedInPopup;

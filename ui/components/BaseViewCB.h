@@ -35,6 +35,9 @@ class BaseViewCB : public QQuickItem
     Q_PROPERTY(QString editionCode READ editionCode WRITE setEditionCode NOTIFY headerChanged)
     Q_PROPERTY(bool hostedInPopup READ hostedInPopup WRITE setHostedInPopup NOTIFY headerChanged)
     Q_PROPERTY(QString headerLogo READ headerLogo NOTIFY headerChanged)
+    // The address the action bar's Image loads the logo from: through the engine's header-logo
+    // provider, or the picture's own address for a view made in C++.
+    Q_PROPERTY(QString headerLogoSource READ headerLogoSource NOTIFY headerChanged)
     Q_PROPERTY(bool headerLogoStretch READ headerLogoStretch NOTIFY headerChanged)
     Q_PROPERTY(QColor actionBarColor READ actionBarColor NOTIFY headerChanged)
 
@@ -65,6 +68,7 @@ public:
     bool hostedInPopup() const { return m_hostedInPopup; }
     void setHostedInPopup(bool hosted);
     QString headerLogo() const { return m_headerLogo; }
+    QString headerLogoSource() const;
     bool headerLogoStretch() const { return m_headerLogoStretch; }
     QColor actionBarColor() const { return m_actionBarColor; }
 
@@ -104,6 +108,7 @@ signals:
     void deactivated();
 
 protected:
+    void classBegin() override;
     void componentComplete() override;
 
 private:
@@ -121,6 +126,7 @@ private:
     QString m_editionCode;
     bool m_hostedInPopup = false;
     QString m_headerLogo;
+    bool m_logoFromProvider = false; // the view's engine has the header-logo provider
     bool m_headerLogoStretch = false;
     QColor m_actionBarColor;
 };

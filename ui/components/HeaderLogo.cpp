@@ -1,10 +1,34 @@
 #include "ui/components/HeaderLogo.h"
 
+#include <QImageReader>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+
 #include <array>
 
 #include "common/Constants.h"
 
 namespace {
+
+const QString kProviderId = QStringLiteral("headerlogo");
+
+// The pictures at their own size, decoded as PNG: no plugin is asked whether it reads them.
+class HeaderLogoPictures : public QQuickImageProvider
+{
+public:
+    HeaderLogoPictures() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString &id, QSize *size, const QSize &) override
+    {
+        QImageReader reader(QStringLiteral(":/") + id, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (size)
+            *size = image.size();
+        return image;
+    }
+};
+
 const std::array<HeaderLogo::Row, 3> &rows()
 {
     static const std::array<HeaderLogo::Row, 3> table{{
@@ -44,4 +68,21 @@ QString HeaderLogo::variantFor(Rule rule, double dpi)
 QString HeaderLogo::pictureFor(const Row &row, double dpi)
 {
     return row.sPicture + variantFor(row.rule, dpi) + QStringLiteral(".png");
+}
+
+QString HeaderLogo::imageSource(const QString &picture)
+{
+    static const QString resourceScheme = QStringLiteral("qrc:/");
+    if (!picture.startsWith(resourceScheme))
+        return picture;
+    return QStringLiteral("image://") + kProviderId + QLatin1Char('/') + picture.mid(resourceScheme.size());
+}
+
+bool HeaderLogo::providePicturesTo(QQmlEngine *engine)
+{
+    if (!engine)
+        return false;
+    if (!engine->imageProvider(kProviderId))
+        engine->addImageProvider(kProviderId, new HeaderLogoPictures);
+    return true;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+class QQmlEngine;
+
 // The edition header table: which logo the action bar shows for an edition and density, and the
 // action-bar colour that some editions set.
 class HeaderLogo
@@ -31,4 +33,13 @@ public:
     // "", "_228" or "_256".
     static QString variantFor(Rule rule, double dpi);
     static QString pictureFor(const Row &row, double dpi);
+
+    // The address an Image shows a picture of the table from ("qrc:/…" in, "image://headerlogo/…"
+    // out; empty stays empty). Through the engine's header-logo provider, which reads the PNG
+    // with its own decoder: a plain file address makes the image reader load and ask every image
+    // plugin first, before the first view can show.
+    static QString imageSource(const QString &picture);
+    // Gives the engine the provider of those addresses, once; false without an engine (an object
+    // made in C++), whose Image then takes the plain address.
+    static bool providePicturesTo(QQmlEngine *engine);
 };

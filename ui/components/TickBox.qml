@@ -21,13 +21,16 @@ CheckBox {
         color: Theme.surface
         border.color: control.checked ? Theme.primaryButton : Theme.cardBorder
         border.width: Math.max(1, Theme.dp(1.5))
-        Text {
+        // Made only while the box is ticked: a hidden mark would still load its font at start-up.
+        Loader {
             anchors.centerIn: parent
-            visible: control.checked
-            text: "✓"
-            color: Theme.blueInk
-            font.pixelSize: Theme.dp(15)
-            font.bold: true
+            active: control.checked
+            sourceComponent: Text {
+                text: "✓"
+                color: Theme.blueInk
+                font.pixelSize: Theme.dp(15)
+                font.bold: true
+            }
         }
     }
     contentItem: Text {

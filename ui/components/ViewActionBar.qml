@@ -45,7 +45,7 @@ ToolBar {
         anchors { left: parent.left; leftMargin: Math.round(bar.barHeight * 0.2); verticalCenter: parent.verticalCenter }
         height: Math.round(bar.barHeight * 0.72)
         width: bar.view.headerLogoStretch ? Math.round(height * 256 / 76) : undefined
-        source: bar.view.headerLogo
+        source: bar.view.headerLogoSource
         fillMode: bar.view.headerLogoStretch ? Image.Stretch : Image.PreserveAspectFit
         smooth: true
         visible: bar.view.headerLogo !== ""

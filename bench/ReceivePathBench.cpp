@@ -277,7 +277,8 @@ void BM_ReceivePath(benchmark::State &state)
     Listener listener;
     DataManager::subscribe(&listener, Constants::C_V_MSGCODES_MARKETWATCH_RESPONSE);
     // As the socket handler queues them.
-    CompressedFrameReader reader([](QString message) { DataManager::addResponse(std::move(message)); });
+    CompressedFrameReader reader(
+        [](QString message, bool bMayHoldHttpHeader) { DataManager::addResponse(std::move(message), bMayHoldHttpHeader); });
     BareInflater bare;
     std::vector<double> pathTimes, inflateTimes, ratios;
     qsizetype inflated = 0;

@@ -23,9 +23,15 @@ struct Registration
     quint64 place = 0;
 };
 
+struct QueuedMessage
+{
+    QString sMessage;
+    bool bMayHoldHttpHeader = true;
+};
+
 struct Bus
 {
-    QQueue<QString> vResponse;
+    QQueue<QueuedMessage> vResponse;
     std::vector<Registration> vEventRegister; // ascending place = order of subscription
     quint64 nextPlace = 1;
     quint64 clearCount = 0; // a delivery started before the last Clear is over
@@ -127,7 +133,12 @@ bool DataManager::isSubscribed(const ResponseListener *oListener, const QString 
 
 void DataManager::addResponse(QString sMessage)
 {
-    bus().vResponse.append(std::move(sMessage)); // enqueue would copy it
+    addResponse(std::move(sMessage), true);
+}
+
+void DataManager::addResponse(QString sMessage, bool bMayHoldHttpHeader)
+{
+    bus().vResponse.append(QueuedMessage{std::move(sMessage), bMayHoldHttpHeader}); // enqueue would copy it
 }
 
 bool DataManager::addHTTPResponse(const QString &sResponse)
@@ -157,7 +168,9 @@ void DataManager::handleResponse()
     static constexpr auto codeTag = Constants::fieldKey(Constants::C_V_TAG_MSGCODE);
     const QLatin1StringView codeTagText(codeTag.chars, codeTag.size - 1); // without its "="
     while (!bus().vResponse.isEmpty()) {
-        const QString message = Utilities::removeHTTPHeader(bus().vResponse.dequeue());
+        QueuedMessage queued = bus().vResponse.dequeue();
+        const QString message =
+            queued.bMayHoldHttpHeader ? Utilities::removeHTTPHeader(std::move(queued.sMessage)) : std::move(queued.sMessage);
         if (message.isEmpty())
             continue;
         const QStringView sEvent = Parser::FindValueView(message, codeTagText);

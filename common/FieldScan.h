@@ -91,6 +91,32 @@ inline const QChar *findRareUnit(const QChar *at, const QChar *const end, char16
     return findUnit(at, end, unit);
 }
 
+// The first `unit` or `other` in [at, end), or end: findRareUnit for two units at once, for a
+// text where both are rare, so that one pass over it looks for both.
+inline const QChar *findRareUnits(const QChar *at, const QChar *const end, char16_t unit, char16_t other)
+{
+#if defined(__SSE2__)
+    const __m128i repeatedUnits = _mm_set1_epi16(static_cast<short>(unit));
+    const __m128i repeatedOthers = _mm_set1_epi16(static_cast<short>(other));
+    const auto hits = [&](const QChar *from) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        return _mm_or_si128(_mm_cmpeq_epi16(units, repeatedUnits), _mm_cmpeq_epi16(units, repeatedOthers));
+    };
+    for (; end - at >= 32; at += 32) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(hits(at), hits(at + 8)), _mm_or_si128(hits(at + 16), hits(at + 24)));
+        if (_mm_movemask_epi8(any) != 0)
+            break;
+    }
+    for (; end - at >= 8; at += 8) {
+        if (const int marks = _mm_movemask_epi8(hits(at)))
+            return at + std::countr_zero(static_cast<unsigned>(marks)) / 2;
+    }
+#endif
+    while (at < end && *at != unit && *at != other)
+        ++at;
+    return at;
+}
+
 // The value of the first field named `name`, up to the next "|"; a null view when there is none.
 // As firstField with a comparison of the names, for a name without "=" and "|": a field's name
 // is the text before its first "=", so the field named so is the first that begins with the

@@ -204,6 +204,7 @@ namespace {
 qsizetype httpHeaderCut(QStringView text)
 {
     static constexpr QStringView header = u"HTTP/1.1";
+    static_assert(header.front() == MessageText::HttpHeaderLead);
     const QChar *const begin = text.data();
     const QChar *const end = begin + text.size();
     for (const QChar *at = FieldScan::findRareUnit(begin, end, header.front().unicode()); at != end;

@@ -58,6 +58,9 @@ struct MessageText
     static QString removeHTTPHeader(const QString &text);
     // The same for a text that is not needed any more: kept without a copy when nothing is cut.
     static QString removeHTTPHeader(QString &&text);
+    // The letter that every header removeHTTPHeader cuts begins with: a text without it has
+    // nothing to cut, which lets a reader that passes over a text anyway say so.
+    static constexpr char16_t HttpHeaderLead = u'H';
 
     // The trace hook of every exception handler: a caught failure, written as a warning of the
     // folder's category (common/TraceCategories.h) as "class.method: message".

@@ -1,17 +1,32 @@
 #include "communication/FrameReaders.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/Constants.h"
 #include "common/FieldScan.h"
+#include "common/Utilities.h"
 #include "communication/FrameBuilder.h"
 #include "communication/SocketFraming.h"
 
 namespace {
+
+constexpr qsizetype frameHeaderSize = 1 + SocketFraming::LengthDigits;
+
+// For a receiver that does not ask what the reader learnt of a message.
+CheckedMessageSink textOnly(MessageSink sink)
+{
+    return [sink = std::move(sink)](QString sMessage, bool) { sink(std::move(sMessage)); };
+}
 
 bool beginsWithHttp(QByteArrayView chunk)
 {
@@ -56,42 +71,135 @@ QByteArrayView beforeFirstZero(QByteArrayView text)
     return zero < 0 ? text : text.first(zero);
 }
 
-// Hands on every non-empty 0x02-separated message of a frame's text, each read as
-// QString::fromUtf8 reads its bytes. The messages of a frame share one decoded text: each is a
-// QString over its own part of it, its separator overwritten with the terminator that ends every
-// QString, so a frame costs one decoding and one allocation instead of one per message (the last
-// message let go frees the text). The text is decoded whole by a stateless decoder, which ends a
-// sequence that a separator cuts as the end of the bytes would; only the byte order mark that
-// fromUtf8 drops at the start of a message is dropped here message by message.
-qsizetype deliverPieces(QByteArrayView text, const MessageSink &sink)
+// Whether an HTTP header may be in a message's bytes: its lead letter is ASCII, so it stands in
+// the bytes exactly when it stands in their decoded text.
+bool mayHoldHttpHeader(QByteArrayView bytes)
 {
-    text = beforeFirstZero(text);
-    if (text.isEmpty())
-        return 0;
-    if (!std::memchr(text.data(), Constants::strChar2, text.size())) {
-        sink(QString::fromUtf8(text)); // a frame of one message has nothing to share
-        return 1;
+    return std::memchr(bytes.data(), Utilities::HttpHeaderLead, bytes.size()) != nullptr;
+}
+
+// Where a message of a frame's text ends (at its separator or the text's end) and whether an HTTP
+// header may be in it.
+struct PieceEnd
+{
+    qsizetype end;
+    bool bMayHoldHeader;
+};
+using PieceEnds = QVarLengthArray<PieceEnd, 64>;
+
+// Widens a text of ASCII bytes into `out`, a character per byte, noting where each message ends
+// and whether the header's lead letter stands in it: one pass, sixteen bytes at a time, for what
+// decoding and then searching the decoded text would do in two. False, part way, at the first
+// byte that is not ASCII.
+bool widenAscii(QByteArrayView text, char16_t *out, PieceEnds &ends)
+{
+    const auto *const bytes = reinterpret_cast<const unsigned char *>(text.data());
+    const qsizetype size = text.size();
+    constexpr unsigned char separator = Constants::strChar2;
+    constexpr auto lead = static_cast<unsigned char>(Utilities::HttpHeaderLead);
+    bool bMayHoldHeader = false;
+    const auto note = [&](qsizetype at) {
+        if (bytes[at] == separator) {
+            ends.append(PieceEnd{at, bMayHoldHeader});
+            bMayHoldHeader = false;
+        } else {
+            bMayHoldHeader = true;
+        }
+    };
+    qsizetype at = 0;
+#if defined(__SSE2__)
+    const __m128i separators = _mm_set1_epi8(static_cast<char>(separator));
+    const __m128i leads = _mm_set1_epi8(static_cast<char>(lead));
+    const __m128i zero = _mm_setzero_si128();
+    for (; size - at >= 16; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at));
+        if (_mm_movemask_epi8(block) != 0)
+            return false; // a byte with its high bit set
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_unpacklo_epi8(block, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at + 8), _mm_unpackhi_epi8(block, zero));
+        const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(block, separators), _mm_cmpeq_epi8(block, leads));
+        for (auto marks = static_cast<unsigned>(_mm_movemask_epi8(found)); marks != 0; marks &= marks - 1)
+            note(at + std::countr_zero(marks));
     }
+#endif
+    for (; at < size; ++at) {
+        if (bytes[at] >= 0x80)
+            return false;
+        out[at] = bytes[at];
+        if (bytes[at] == separator || bytes[at] == lead)
+            note(at);
+    }
+    ends.append(PieceEnd{size, bMayHoldHeader});
+    return true;
+}
+
+// A QString over [pieceStart, pieceEnd) of `decoded`, sharing its storage: one reference more to
+// it, no copy. The character at pieceEnd is overwritten with the terminator.
+QString sharedPiece(const QString &decoded, QChar *pieceStart, QChar *pieceEnd)
+{
+    *pieceEnd = QChar(u'\0');
+    QStringPrivate shared = decoded.data_ptr();
+    shared.setBegin(reinterpret_cast<char16_t *>(pieceStart));
+    shared.size = pieceEnd - pieceStart;
+    return QString(std::move(shared));
+}
+
+// deliverPieces for a text with other than ASCII bytes in it. The text is decoded whole by a
+// stateless decoder, which ends a sequence that a separator cuts as the end of the bytes would;
+// only the byte order mark that fromUtf8 drops at the start of a message is dropped here message
+// by message. The pass that looks for a message's end also looks for the HTTP header's lead.
+qsizetype deliverDecodedPieces(QByteArrayView text, const CheckedMessageSink &sink)
+{
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString decoded = decoder.decode(text);
     QChar *const begin = decoded.data(); // not shared yet, so not copied
     QChar *const end = begin + decoded.size();
     qsizetype count = 0;
     for (QChar *at = begin;;) {
-        auto *const pieceEnd = const_cast<QChar *>(FieldScan::findRareUnit(at, end, Constants::strChar2));
+        auto *pieceEnd =
+            const_cast<QChar *>(FieldScan::findRareUnits(at, end, Constants::strChar2, Utilities::HttpHeaderLead));
+        const bool bMayHoldHeader = pieceEnd != end && *pieceEnd == Utilities::HttpHeaderLead;
+        if (bMayHoldHeader)
+            pieceEnd = const_cast<QChar *>(FieldScan::findRareUnit(pieceEnd + 1, end, Constants::strChar2));
         if (pieceEnd != at) {
-            *pieceEnd = QChar(u'\0'); // at the end, the text's own terminator
-            const QChar *const pieceStart = *at == QChar::ByteOrderMark ? at + 1 : at;
-            QStringPrivate shared = decoded.data_ptr(); // one reference more to the decoded text
-            shared.setBegin(const_cast<char16_t *>(reinterpret_cast<const char16_t *>(pieceStart)));
-            shared.size = pieceEnd - pieceStart;
-            sink(QString(std::move(shared)));
+            sink(sharedPiece(decoded, *at == QChar::ByteOrderMark ? at + 1 : at, pieceEnd), bMayHoldHeader);
             ++count;
         }
         if (pieceEnd == end)
             return count;
         at = pieceEnd + 1;
     }
+}
+
+// Hands on every non-empty 0x02-separated message of a frame's text, each read as
+// QString::fromUtf8 reads its bytes, and whether it may hold an HTTP header. The messages of a
+// frame share one decoded text: each is a QString over its own part of it, its separator
+// overwritten with the terminator that ends every QString, so a frame costs one decoding and one
+// allocation instead of one per message (the last message let go frees the text).
+qsizetype deliverPieces(QByteArrayView text, const CheckedMessageSink &sink)
+{
+    text = beforeFirstZero(text);
+    if (text.isEmpty())
+        return 0;
+    if (!std::memchr(text.data(), Constants::strChar2, text.size())) {
+        sink(QString::fromUtf8(text), mayHoldHttpHeader(text)); // a frame of one message has nothing to share
+        return 1;
+    }
+    QString decoded(text.size(), Qt::Uninitialized);
+    QChar *const begin = decoded.data(); // not shared yet, so not copied
+    PieceEnds ends;
+    if (!widenAscii(text, reinterpret_cast<char16_t *>(begin), ends))
+        return deliverDecodedPieces(text, sink);
+    qsizetype count = 0;
+    qsizetype start = 0;
+    for (const PieceEnd &piece : ends) {
+        if (piece.end != start) {
+            sink(sharedPiece(decoded, begin + start, begin + piece.end), piece.bMayHoldHeader);
+            ++count;
+        }
+        start = piece.end + 1;
+    }
+    return count;
 }
 
 // True when the bytes stop inside a UTF-8 sequence, so the rest of a character is still to come.
@@ -130,6 +238,11 @@ qsizetype leadingNumber(QByteArrayView value)
 } // namespace
 
 PlainFrameReader::PlainFrameReader(MessageSink sink, qsizetype maxLeftoverSize)
+    : PlainFrameReader(textOnly(std::move(sink)), maxLeftoverSize)
+{
+}
+
+PlainFrameReader::PlainFrameReader(CheckedMessageSink sink, qsizetype maxLeftoverSize)
     : sink(std::move(sink)), maxLeftoverSize(maxLeftoverSize)
 {
 }
@@ -163,7 +276,7 @@ qsizetype PlainFrameReader::feed(QByteArrayView chunk)
     const bool bSamePiece = searchFrom > 0 && text.data() == bytes.data();
     LengthScan scan = bSamePiece ? waitingScan : LengthScan{};
     if (!text.isEmpty() && isWholeMessage(text, scan)) {
-        sink(QString::fromUtf8(text));
+        sink(QString::fromUtf8(text), mayHoldHttpHeader(text));
         ++count;
         text = {};
     } else if (text.size() > maxLeftoverSize) {
@@ -217,15 +330,59 @@ bool PlainFrameReader::isWholeMessage(QByteArrayView piece, LengthScan &scan) co
     return false;
 }
 
-LengthFrameReader::LengthFrameReader(MessageSink sink) : sink(std::move(sink)) {}
+LengthFrameReader::LengthFrameReader(CheckedMessageSink sink) : sink(std::move(sink)) {}
 
+// A frame that waits is completed from the front of the chunk alone and the rest of the chunk is
+// read where it is, rather than the whole chunk copied behind the leftover: a socket's chunks
+// seldom end where a frame does, so that copy came with almost every chunk. When the waiting
+// frame turns out false, the bytes are joined and read as one, as they always were.
 qsizetype LengthFrameReader::feed(QByteArrayView chunk)
 {
-    const QByteArrayView bytes = withLeftover(baOldData, chunk);
+    if (beginsWithHttp(chunk))
+        baOldData.clear();
+    if (baOldData.isEmpty())
+        return readFrames(chunk, 0);
+    const std::optional<qsizetype> missing = bytesCompletingWaitingFrame(chunk);
+    if (!missing || *missing > chunk.size()) {
+        baOldData.append(chunk);
+        return readFrames(baOldData, 0);
+    }
+    baOldData.append(chunk.first(*missing));
+    const std::optional<QByteArrayView> text = unpack(QByteArrayView(baOldData).sliced(frameHeaderSize));
+    if (!text) {
+        baOldData.append(chunk.sliced(*missing));
+        return readFrames(baOldData, 1); // a false start: the search goes on after its marker
+    }
+    const qsizetype count = deliverPieces(*text, sink);
+    baOldData.resize(0);
+    return count + readFrames(chunk.sliced(*missing), 0);
+}
+
+std::optional<qsizetype> LengthFrameReader::bytesCompletingWaitingFrame(QByteArrayView chunk) const
+{
+    const qsizetype waiting = baOldData.size();
+    if (waiting == 0 || baOldData.front() != marker())
+        return std::nullopt;
+    char field[SocketFraming::LengthDigits];
+    for (qsizetype i = 0; i < SocketFraming::LengthDigits; ++i) {
+        const qsizetype at = 1 + i;
+        if (at < waiting)
+            field[i] = baOldData[at];
+        else if (at - waiting < chunk.size())
+            field[i] = chunk[at - waiting];
+        else
+            return std::nullopt;
+    }
+    const std::optional<qsizetype> length = SocketFraming::ReadLength(QByteArrayView(field, sizeof field));
+    if (!length || frameHeaderSize + *length <= waiting)
+        return std::nullopt;
+    return frameHeaderSize + *length - waiting;
+}
+
+qsizetype LengthFrameReader::readFrames(QByteArrayView bytes, qsizetype position)
+{
     const char frameMarker = marker();
-    constexpr qsizetype headerSize = 1 + SocketFraming::LengthDigits;
     qsizetype count = 0;
-    qsizetype position = 0;
     while (bytes.size() - position > SocketFraming::LengthDigits) {
         const qsizetype at = bytes.indexOf(frameMarker, position);
         if (at < 0) {
@@ -233,22 +390,22 @@ qsizetype LengthFrameReader::feed(QByteArrayView chunk)
             break;
         }
         position = at;
-        if (bytes.size() - at <= headerSize)
+        if (bytes.size() - at <= frameHeaderSize)
             break; // the marker, the digits and at least one body byte are not all here yet
         const std::optional<qsizetype> length = SocketFraming::ReadLength(bytes.sliced(at + 1, SocketFraming::LengthDigits));
         if (!length) {
             position = at + 1;
             continue;
         }
-        if (bytes.size() - (at + headerSize) < *length)
+        if (bytes.size() - (at + frameHeaderSize) < *length)
             break;
-        const std::optional<QByteArrayView> text = unpack(bytes.sliced(at + headerSize, *length));
+        const std::optional<QByteArrayView> text = unpack(bytes.sliced(at + frameHeaderSize, *length));
         if (!text) {
             position = at + 1;
             continue;
         }
         count += deliverPieces(*text, sink);
-        position = at + headerSize + *length;
+        position = at + frameHeaderSize + *length;
     }
     // Keep the incomplete frame from its marker on; bytes before it would be skipped anyway.
     const qsizetype kept = bytes.indexOf(frameMarker, position);
@@ -257,6 +414,11 @@ qsizetype LengthFrameReader::feed(QByteArrayView chunk)
 }
 
 CompressedFrameReader::CompressedFrameReader(MessageSink sink, qsizetype maxInflatedSize)
+    : CompressedFrameReader(textOnly(std::move(sink)), maxInflatedSize)
+{
+}
+
+CompressedFrameReader::CompressedFrameReader(CheckedMessageSink sink, qsizetype maxInflatedSize)
     : LengthFrameReader(std::move(sink)), inflater(maxInflatedSize)
 {
 }
@@ -272,6 +434,11 @@ std::optional<QByteArrayView> CompressedFrameReader::unpack(QByteArrayView body)
 }
 
 EncryptedFrameReader::EncryptedFrameReader(MessageSink sink, qsizetype maxInflatedSize)
+    : EncryptedFrameReader(textOnly(std::move(sink)), maxInflatedSize)
+{
+}
+
+EncryptedFrameReader::EncryptedFrameReader(CheckedMessageSink sink, qsizetype maxInflatedSize)
     : LengthFrameReader(std::move(sink)), inflater(maxInflatedSize)
 {
 }

@@ -12,6 +12,10 @@
 // Receives each message that a reader cuts from the byte stream, in stream order, as its own text
 // to keep or move on. It must not feed the same reader again from inside the call.
 using MessageSink = std::function<void(QString sMessage)>;
+// The same with what the reader learnt on its pass over the message: whether it may hold an HTTP
+// header (Utilities::HttpHeaderLead stands in it), so that the bus need not pass over it again
+// to look for one.
+using CheckedMessageSink = std::function<void(QString sMessage, bool bMayHoldHttpHeader)>;
 
 // The three readers of a socket channel turn received chunks back into single messages. Each
 // keeps what it cannot use yet (its leftover) until the next chunk, so a message is handed on
@@ -31,6 +35,7 @@ class PlainFrameReader
 {
 public:
     explicit PlainFrameReader(MessageSink sink, qsizetype maxLeftoverSize = FrameInflater::DefaultMaxInflatedSize);
+    explicit PlainFrameReader(CheckedMessageSink sink, qsizetype maxLeftoverSize = FrameInflater::DefaultMaxInflatedSize);
 
     // Cuts the chunk; gives the number of messages handed to the sink.
     qsizetype feed(QByteArrayView chunk);
@@ -49,7 +54,7 @@ private:
     };
     bool isWholeMessage(QByteArrayView piece, LengthScan &scan) const;
 
-    MessageSink sink;
+    CheckedMessageSink sink;
     QByteArray sOldData;
     LengthScan waitingScan; // of the leftover; read only while one is waiting
 
@@ -75,7 +80,7 @@ public:
     void clear() { baOldData.clear(); }
 
 protected:
-    explicit LengthFrameReader(MessageSink sink);
+    explicit LengthFrameReader(CheckedMessageSink sink);
 
     virtual char marker() const = 0;
     // The frame's text, or nothing when the body does not unpack. The view may point into the
@@ -83,7 +88,13 @@ protected:
     virtual std::optional<QByteArrayView> unpack(QByteArrayView body) = 0;
 
 private:
-    MessageSink sink;
+    // The bytes of `chunk` that complete the frame the leftover begins; nothing when that frame's
+    // length field is not all here or is false.
+    std::optional<qsizetype> bytesCompletingWaitingFrame(QByteArrayView chunk) const;
+    // Cuts the frames of `bytes` from `position` on and keeps the incomplete last one.
+    qsizetype readFrames(QByteArrayView bytes, qsizetype position);
+
+    CheckedMessageSink sink;
     QByteArray baOldData;
 };
 
@@ -92,6 +103,8 @@ class CompressedFrameReader final : public LengthFrameReader
 {
 public:
     explicit CompressedFrameReader(MessageSink sink, qsizetype maxInflatedSize = FrameInflater::DefaultMaxInflatedSize);
+    explicit CompressedFrameReader(CheckedMessageSink sink,
+                                   qsizetype maxInflatedSize = FrameInflater::DefaultMaxInflatedSize);
 
 protected:
     char marker() const override;
@@ -108,6 +121,8 @@ class EncryptedFrameReader final : public LengthFrameReader
 {
 public:
     explicit EncryptedFrameReader(MessageSink sink, qsizetype maxInflatedSize = FrameInflater::DefaultMaxInflatedSize);
+    explicit EncryptedFrameReader(CheckedMessageSink sink,
+                                  qsizetype maxInflatedSize = FrameInflater::DefaultMaxInflatedSize);
 
     // `key`: the session key when logged in, the pre-login key otherwise.
     void setState(bool bCompression, bool bLoggedIn, QByteArray key);

@@ -13,9 +13,9 @@
 
 namespace {
 
-void queueOnBus(QString sMessage)
+void queueOnBus(QString sMessage, bool bMayHoldHttpHeader)
 {
-    DataManager::addResponse(std::move(sMessage));
+    DataManager::addResponse(std::move(sMessage), bMayHoldHttpHeader);
 }
 
 bool isSecurityError(QAbstractSocket::SocketError error)

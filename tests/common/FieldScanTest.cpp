@@ -38,6 +38,16 @@ TEST(FieldScan, UnitSearchesFindTheFirstUnitAtEveryPlace)
             const QChar *const end = begin + length;
             EXPECT_EQ(FieldScan::findUnit(begin, end, u'|') - begin, place) << length << " " << place;
             EXPECT_EQ(FieldScan::findRareUnit(begin, end, u'|') - begin, place) << length << " " << place;
+            EXPECT_EQ(FieldScan::findRareUnits(begin, end, u'|', u'H') - begin, place) << length << " " << place;
+            EXPECT_EQ(FieldScan::findRareUnits(begin, end, u'H', u'|') - begin, place) << length << " " << place;
+            // The other unit, standing before the first of the one, is the first found.
+            for (qsizetype other = 0; other < place; other += 7) {
+                QString both = text;
+                both[other] = u'H';
+                const QChar *const from = both.constData();
+                EXPECT_EQ(FieldScan::findRareUnits(from, from + length, u'|', u'H') - from, other)
+                    << length << " " << place << " " << other;
+            }
         }
     }
 }

@@ -428,8 +428,20 @@ TEST(CompressedFrameReader, EachMessageReadsAsItsBytesAloneAndStandsOnItsOwn)
         // Empty pieces and characters of two, three and four bytes.
         "\x02\x02"
         "18=Z\xC3\xBCrich \xE2\x82\xAC\xF0\x9F\x98\x80|\x02\x02",
+        // ASCII blocks, and then one byte that is not: what was read before it must not be lost.
+        "63=QV3.0|64=209|7=1234|8=1201.50|\x02"
+        "63=QV3.0|64=209|7=5678|18=Z\xC3\xBCrich|\x02"
+        "63=QV3.0|64=209|7=9|",
+        "63=QV3.0|64=209|7=1234|8=1201.50|9=100|2=50|\xFF",
     };
-    for (const QByteArray &text : texts) {
+    // All ASCII, with separators at every place of a block of the widening and runs of them.
+    QByteArray ascii;
+    for (int length = 0; length <= 40; ++length)
+        ascii += QByteArray(length, char('a' + length % 26)) + (length % 5 == 0 ? "\x02\x02" : "\x02");
+    const QByteArray asciiTexts[] = {ascii, ascii.sliced(7), "\x02" + ascii.chopped(1)};
+    QList<QByteArray> allTexts(std::begin(texts), std::end(texts));
+    allTexts.append(QList<QByteArray>(std::begin(asciiTexts), std::end(asciiTexts)));
+    for (const QByteArray &text : allTexts) {
         QStringList expected;
         for (const QByteArray &piece : text.split(Constants::strChar2)) {
             if (!piece.isEmpty())
@@ -448,4 +460,52 @@ TEST(CompressedFrameReader, EachMessageReadsAsItsBytesAloneAndStandsOnItsOwn)
         EXPECT_EQ(messages.first(), u'>' + expected.first() + QStringLiteral("changed"));
         EXPECT_EQ(messages.mid(1), expected.mid(1)) << text.toHex(' ').constData();
     }
+}
+
+// A reader tells the bus which messages may hold an HTTP header: any with an "H" in it, whatever
+// its place in the frame and whether the frame is ASCII; one without has nothing for the bus to cut.
+TEST(FrameReaders, EachMessageSaysWhetherItMayHoldAnHttpHeader)
+{
+    const QString longField = QStringLiteral("7=") + QString(40, u'9') + u'|';
+    const QStringList messages{
+        QStringLiteral("63=QV3.0|64=127|7=1|8=120.50|"),
+        QStringLiteral("63=QV3.0|64=127|7=2|HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n"),
+        QStringLiteral("HTTP/1.1 63=QV3.0|64=127|"),
+        QStringLiteral("63=QV3.0|64=209|18=HDFC|"),
+        QStringLiteral("63=QV3.0|64=209|") + longField + longField + u'H',
+        QStringLiteral("H"),
+        QStringLiteral("63=QV3.0|64=209|") + longField,
+        QStringLiteral("63=QV3.0|64=209|18=Zürich|HTTP/1.1 x"),
+        QStringLiteral("63=QV3.0|64=209|18=café €|"),
+    };
+    struct Received
+    {
+        QString message;
+        bool bMayHoldHttpHeader;
+    };
+    const auto check = [](const QList<Received> &received, const QStringList &expected, const char *how) {
+        ASSERT_EQ(received.size(), expected.size()) << how;
+        for (qsizetype i = 0; i < received.size(); ++i) {
+            EXPECT_EQ(received[i].message, expected[i]) << how;
+            EXPECT_EQ(received[i].bMayHoldHttpHeader, expected[i].contains(u'H'))
+                << how << ": " << expected[i].toStdString();
+        }
+    };
+    // Every window of consecutive messages as one compressed frame: the ASCII frames and the
+    // others, a message at every place in a frame.
+    for (qsizetype first = 0; first < messages.size(); ++first) {
+        for (qsizetype count = 1; first + count <= messages.size(); ++count) {
+            const QStringList frame = messages.mid(first, count);
+            QList<Received> received;
+            CompressedFrameReader reader([&](QString message, bool bMayHold) {
+                received.append({std::move(message), bMayHold});
+            });
+            reader.feed(frameOf(frame, FrameFormat{true, false, false}));
+            check(received, frame, "compressed");
+        }
+    }
+    QList<Received> received;
+    PlainFrameReader reader([&](QString message, bool bMayHold) { received.append({std::move(message), bMayHold}); });
+    reader.feed(messages.join(u'\x02').toUtf8() + '\x02');
+    check(received, messages, "plain");
 }

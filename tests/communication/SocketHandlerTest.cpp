@@ -141,6 +141,37 @@ TEST_F(SocketChannel, RoundTripUnderEverySwitchState)
     }
 }
 
+// The readers tell the bus which messages it need not search for an HTTP header: those that hold
+// one still reach the listeners without it, the others whole, in frames of one and of several.
+TEST_F(SocketChannel, ReceivedMessagesReachTheBusWithoutTheirHttpHeaders)
+{
+    const QStringList sent{
+        QStringLiteral("63=QV3.0|64=209|7=1|HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n"),
+        QStringLiteral("63=QV3.0|64=209|18=HDFC|"), QStringLiteral("63=QV3.0|64=122|7=2|8=1201.50|9=100|HTTP/1.1 x"),
+        QStringLiteral("63=QV3.0|64=209|18=Zürich|HTTP/1.1 x"), QStringLiteral("HTTP/1.1 63=QV3.0|64=122|")};
+    const QStringList delivered{QStringLiteral("63=QV3.0|64=209|7=1|"), QStringLiteral("63=QV3.0|64=209|18=HDFC|"),
+                                QStringLiteral("63=QV3.0|64=122|7=2|8=1201.50|9=100|"),
+                                QStringLiteral("63=QV3.0|64=209|18=Zürich|"), QStringLiteral("HTTP/1.1 63=QV3.0|64=122|")};
+    const FrameFormat formats[] = {{false, false, false}, {true, false, false}};
+    for (const FrameFormat &format : formats) {
+        SCOPED_TRACE(format.bCompression ? "compressed" : "plain");
+        Constants::bCompression = format.bCompression;
+        Constants::bEncryption = false;
+        server().setFormat(format);
+        recorder.messages.clear();
+        connectCalls = 0;
+        connectChannel();
+        QByteArray frames = server().frameOf(sent.first(1)) + server().frameOf(sent.sliced(1));
+        if (!format.bCompression)
+            frames = server().frameOf(sent) + "\x02";
+        server().sendSplit(frames, {frames.size() / 3});
+        ASSERT_TRUE(QTest::qWaitFor([this, &delivered] { return recorder.messages.size() >= delivered.size(); }, 5000));
+        EXPECT_EQ(recorder.messages, delivered);
+        channel.reset();
+        ASSERT_TRUE(server().waitForDisconnect());
+    }
+}
+
 TEST_F(SocketChannel, GarbageFromTheServerIsSkipped)
 {
     connectChannel();

@@ -7,13 +7,14 @@
 class ChartScripGCB;
 class EventBase;
 class MarketWatchCB;
+struct MarketWatchParts;
 
 // The market-watch screen's Charts state: an instrument's or an index's chart over the whole
 // screen, in landscape, until its back button.
 class MarketWatchCharts
 {
 public:
-    explicit MarketWatchCharts(MarketWatchCB &screen) : m_screen(screen) {}
+    MarketWatchCharts(MarketWatchCB &screen, MarketWatchParts &parts) : m_screen(screen), m_parts(parts) {}
 
     bool isVisible() const { return m_bChartsVisible; }
     // The instrument chart; none for an index chart or outside the state.
@@ -26,6 +27,7 @@ public:
 
 private:
     MarketWatchCB &m_screen;
+    MarketWatchParts &m_parts;
     bool m_bChartsVisible = false;
     QPointer<QQuickItem> grpChartScreen;
 };

@@ -6,7 +6,6 @@
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
-#include "common/MissingText.h"
 #include "common/NumberText.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
@@ -229,8 +228,8 @@ void OrderEntryGCB::setViewState(const QString &sState)
 
 void OrderEntryGCB::toolTipMktProt()
 {
-    OrderEntryContext::showPopup(QStringLiteral("Protection limit should be less <= ") +
-                                     NumberText::shortest(m_parts->context.marketProtection() / 100.0) + QStringLiteral("%"),
+    const QString sLimit = NumberText::shortest(m_parts->context.marketProtection() / 100.0);
+    OrderEntryContext::showPopup(QStringLiteral("Protection limit should be less <= ") + sLimit + QStringLiteral("%"),
                                  AlertsCB::ALERTYPE_INFO);
 }
 

@@ -6,9 +6,8 @@
 #include "common/Constants.h"
 
 MarketWatchParts::MarketWatchParts(MarketWatchCB &screen)
-    : refresh(screen, *this), menu(screen, *this), detailPane(screen), charts(screen, *this), lookup(screen),
-      books(screen), reports(screen, *this), indexStrip(screen), editor(screen, *this), orderEntry(screen, *this),
-      connection(screen, *this)
+    : refresh(screen, *this), menu(screen, *this), detailPane(screen), charts(screen, *this), lookup(screen), books(screen),
+      reports(screen, *this), indexStrip(screen), editor(screen, *this), orderEntry(screen, *this), connection(screen, *this)
 {
 }
 

@@ -19,6 +19,7 @@ public:
     bool isVisible() const { return m_bChartsVisible; }
     // The instrument chart; none for an index chart or outside the state.
     ChartScripGCB *chart() const;
+    // The class name of the chart screen shown; empty outside the state.
     QString screenName() const;
 
     // The CHARTS event of a row (an instrument) or of the index strip (an index).

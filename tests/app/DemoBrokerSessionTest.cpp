@@ -136,7 +136,7 @@ protected:
         return qobject_cast<Screen *>(app->viewStack()->activeView());
     }
     User *currentUser() const { return ApplicationSessionLink::instance().currentUser(); }
-    MWRObject &row(MarketWatchCB &screen, int i) { return **screen.watchList()->at(i); }
+    MWRObject &row(MarketWatchCB &screen, int i) { return **screen.feed()->rows()->at(i); }
     void answerYes()
     {
         ConfirmationAlertsCB *question = app->lastConfirmation();
@@ -192,7 +192,7 @@ TEST_F(DemoBrokerSession, LoginStreamedQuotesABuyFilledIntoTheTradeBookAndLogout
     MarketWatchCB &screen = *activeScreen<MarketWatchCB>();
 
     // The demo watch list streams: its first row's price moves tick after tick.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.watchList()->count() == 6; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.feed()->rows()->count() == 6; }, kWaitMs));
     EXPECT_EQ(row(screen, 0).oScrip()->getSymbol(), QStringLiteral("RELIANCE"));
     const auto quoted = [&] { return !row(screen, 0).sLTP().isEmpty() && row(screen, 0).sLTP() != QStringLiteral("0.00"); };
     ASSERT_TRUE(QTest::qWaitFor(quoted, kWaitMs));

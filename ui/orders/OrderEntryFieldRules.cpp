@@ -29,12 +29,13 @@ bool isZeroText(const QString &text)
 
 } // namespace
 
-OrderEntryFieldRules::OrderEntryFieldRules(OrderEntryGCB &screen)
-    : m_screen(screen), txtQty(screen.txtQty), txtDiscQty(screen.txtDiscQty), txtPrice(screen.txtPrice),
-      txtTriggerPrice(screen.txtTriggerPrice), txtDay(screen.txtDay), txtProtPer(screen.txtProtPer),
-      txtSecondLegPrice(screen.txtSecondLegPrice), txtSecondLegTriggerPrice(screen.txtSecondLegTriggerPrice),
-      lblQty(screen.lblQty), lblDiscQty(screen.lblDiscQty), lblDay(screen.lblDay), lblFill(screen.lblFill),
-      lblValidity(screen.lblValidity), imgMktProtToolTip(screen.imgMktProtToolTip), imgCOLToolTip(screen.imgCOLToolTip),
+OrderEntryFieldRules::OrderEntryFieldRules(OrderEntryGCB &screen, OrderEntryParts &parts)
+    : m_screen(screen), m_parts(parts), m_context(parts.context), txtQty(screen.txtQty), txtDiscQty(screen.txtDiscQty),
+      txtPrice(screen.txtPrice), txtTriggerPrice(screen.txtTriggerPrice), txtDay(screen.txtDay),
+      txtProtPer(screen.txtProtPer), txtSecondLegPrice(screen.txtSecondLegPrice),
+      txtSecondLegTriggerPrice(screen.txtSecondLegTriggerPrice), lblQty(screen.lblQty), lblDiscQty(screen.lblDiscQty),
+      lblDay(screen.lblDay), lblFill(screen.lblFill), lblValidity(screen.lblValidity),
+      imgMktProtToolTip(screen.imgMktProtToolTip), imgCOLToolTip(screen.imgCOLToolTip),
       hGrpValidityTime(screen.hGrpValidityTime), toggleButtonTime(screen.toggleButtonTime),
       grpSecondLegOrder(screen.grpSecondLegOrder), chkPrivateOrder(screen.chkPrivateOrder), chkCOL(screen.chkCOL)
 {
@@ -60,39 +61,39 @@ void OrderEntryFieldRules::setOrderFields()
     DropdownCB *const ddlProductType = m_screen.ddlProductType();
     DropdownCB *const ddlValidity = m_screen.ddlValidity();
     DropdownCB *const ddlFill = m_screen.ddlFill();
-    const int iSegment = m_screen.segmentId();
+    const int iSegment = m_context.segmentId();
     ddlBuySell->setSelectedItemByLabel(oOrder->getOrderSide());
     ddlBuySell->setEnabled(false);
     ddlOrderType->setSelectedItemByLabel(oOrder->getOrderType());
     ddlProductType->setSelectedItemByLabel(oOrder->getProductType());
     ddlProductType->setEnabled(false);
     ddlValidity->setSelectedItemByLabel(oOrder->getValidity());
-    if (!m_screen.isSquareOff())
+    if (!m_context.isSquareOff())
         txtQty->setText(QString::number(oOrder->getQuantity()));
     txtDiscQty->setText(QString::number(oOrder->getDisclosedQty()));
 
     const bool bStopLoss = isStopLoss(OrderEntrySelectors::code(ddlOrderType));
-    if (m_screen.isModify() && oOrder->getProductType() == Constants::C_S_PRODUCTTYPE_MP_TEXT) {
+    if (m_context.isModify() && oOrder->getProductType() == Constants::C_S_PRODUCTTYPE_MP_TEXT) {
         if (!oOrder->getPrice().isEmpty())
-            txtSecondLegPrice->setText(m_screen.displayPrice(oOrder->getPrice()));
+            txtSecondLegPrice->setText(m_context.displayPrice(oOrder->getPrice()));
         if (bStopLoss)
-            txtSecondLegTriggerPrice->setText(m_screen.displayPrice(oOrder->getTriggerPrice()));
+            txtSecondLegTriggerPrice->setText(m_context.displayPrice(oOrder->getTriggerPrice()));
         m_screen.sendMPPriceRange();
-    } else if (m_screen.isModify()) {
+    } else if (m_context.isModify()) {
         if (!oOrder->getPrice().isEmpty())
-            txtPrice->setText(m_screen.displayPrice(oOrder->getPrice()));
+            txtPrice->setText(m_context.displayPrice(oOrder->getPrice()));
         if (bStopLoss)
-            txtTriggerPrice->setText(m_screen.displayPrice(oOrder->getTriggerPrice()));
+            txtTriggerPrice->setText(m_context.displayPrice(oOrder->getTriggerPrice()));
     }
 
     if (iSegment != Constants::C_V_BSE_CASH && OrderEntrySelectors::code(ddlValidity) == Constants::C_V_ORDER_GTD)
         txtDay->setText(oOrder->getDays());
 
-    const int iProtection = m_screen.marketProtection();
+    const int iProtection = m_context.marketProtection();
     if (iProtection > 0 &&
         oneOf(iSegment, {Constants::C_V_MCX_DERIVATIVES, Constants::C_V_MSX_CASH, Constants::C_V_MSX_FAO}))
         txtProtPer->setText(NumberText::shortest(iProtection / 100.0));
-    if (m_screen.isModify() && !isZeroText(oOrder->getProtPercentage()))
+    if (m_context.isModify() && !isZeroText(oOrder->getProtPercentage()))
         txtProtPer->setText(
             NumberText::shortest(NumberText::leadingNumber(oOrder->getProtPercentage()).value_or(0) / 100.0));
 
@@ -113,16 +114,16 @@ void OrderEntryFieldRules::setOrderFields()
             ddlFill->setSelectedItemByData(QString::number(Utilities::GetValidityValue(sValidity)));
         }
         if (sFill == QLatin1String("2")) {
-            if (!m_screen.isModify())
+            if (!m_context.isModify())
                 ddlValidity->setSelectedItemByIndex(0);
             ddlValidity->setEnabled(true);
             ddlValidity->setVisible(true);
-            m_screen.optionLists().refillFillTypes();
+            m_parts.optionLists.refillFillTypes();
             ddlFill->setSelectedItemByLabel(Constants::C_S_VALUE_ATBEST);
         }
     }
 
-    if (m_screen.isModify()) {
+    if (m_context.isModify()) {
         const QString sPrivate = oOrder->getPrivateOrder();
         chkPrivateOrder->setChecked(sPrivate == QLatin1String("5") || sPrivate == QLatin1String("7"));
         const QString sCol = oOrder->getCOL();
@@ -222,7 +223,7 @@ void OrderEntryFieldRules::mcxSxCashQuantity(const Pass &pass)
 {
     if (pass.iSegment != Constants::C_V_MSX_CASH)
         return;
-    if (m_screen.normalPreOpen() || m_screen.specialPreOpen()) {
+    if (m_context.normalPreOpen() || m_context.specialPreOpen()) {
         txtDiscQty->hide();
         lblQty->setText(QStringLiteral("Lot :"));
     } else {
@@ -285,8 +286,8 @@ void OrderEntryFieldRules::bseCurrencyQuantity(const Pass &pass)
 // fields follow its order type.
 void OrderEntryFieldRules::marginPlusLeg()
 {
-    if (m_screen.m_parts->selectors.productValue() != Constants::C_S_PRODUCTTYPE_MP_VALUE ||
-        !oneOf(m_screen.mpTradingAllowed(), {1, 2, 3}))
+    if (m_parts.selectors.productValue() != Constants::C_S_PRODUCTTYPE_MP_VALUE ||
+        !oneOf(m_context.iMPTradingAllowed, {1, 2, 3}))
         return;
     DropdownCB *const ddlOrderType = m_screen.ddlOrderType();
     grpSecondLegOrder->show();
@@ -294,8 +295,8 @@ void OrderEntryFieldRules::marginPlusLeg()
     ddlOrderType->setEnabled(false);
     txtSecondLegPrice->setEnabled(true);
     txtSecondLegTriggerPrice->setEnabled(true);
-    if (!m_screen.isModify()) {
-        txtSecondLegPrice->setText(m_screen.optionLists().secondLegPrice());
+    if (!m_context.isModify()) {
+        txtSecondLegPrice->setText(m_parts.optionLists.secondLegPrice());
     } else {
         txtQty->setEnabled(false);
         txtDiscQty->setEnabled(false);
@@ -320,15 +321,15 @@ void OrderEntryFieldRules::priceFields()
                                 Constants::C_V_ORDER_CALLAUCTION, Constants::C_V_ORDER_CALLAUCTION2,
                                 Constants::C_V_ORDER_AUCBI, Constants::C_V_ORDER_AUCSO, Constants::C_V_ORDER_AUCTBI})) {
         txtPrice->show();
-        if (m_screen.isModify() && !oOrder->getPrice().isEmpty())
-            txtPrice->setText(m_screen.displayPrice(oOrder->getPrice()));
+        if (m_context.isModify() && !oOrder->getPrice().isEmpty())
+            txtPrice->setText(m_context.displayPrice(oOrder->getPrice()));
     }
     if (isStopLoss(orderTypeCode())) {
         txtTriggerPrice->show();
-        if (m_screen.isModify() && !oOrder->getTriggerPrice().isEmpty() && !txtTriggerPrice->text().isEmpty())
-            txtTriggerPrice->setText(m_screen.displayPrice(oOrder->getTriggerPrice()));
+        if (m_context.isModify() && !oOrder->getTriggerPrice().isEmpty() && !txtTriggerPrice->text().isEmpty())
+            txtTriggerPrice->setText(m_context.displayPrice(oOrder->getTriggerPrice()));
     }
-    if (m_screen.isSquareOff())
+    if (m_context.isSquareOff())
         txtPrice->setText(QStringLiteral("0"));
 }
 
@@ -341,12 +342,12 @@ void OrderEntryFieldRules::goodTillFields(const Pass &pass)
         m_screen.ddlValidity()->isEnabled()) {
         txtDay->show();
         txtDay->setEnabled(true);
-        if (m_screen.isModify())
+        if (m_context.isModify())
             txtDay->setText(oOrder->getValidity() == Constants::C_S_VALUE_GTD ? oOrder->getDays() : QString());
     }
     if (pass.iValidity == Constants::C_V_ORDER_GTT) {
         hGrpValidityTime->show();
-        toggleButtonTime->setText(m_screen.isModify() && oOrder->getValidity() == Constants::C_S_VALUE_GTT
+        toggleButtonTime->setText(m_context.isModify() && oOrder->getValidity() == Constants::C_S_VALUE_GTT
                                       ? Utilities::FormatTime(oOrder->getGTTtime())
                                       : Constants::DGCX_EX_END_TIME);
     } else if (hGrpValidityTime->isVisible()) {
@@ -397,7 +398,7 @@ void OrderEntryFieldRules::gulfCashFields(const Pass &pass)
 
 void OrderEntryFieldRules::marketProtectionField(const Pass &pass)
 {
-    const int iProtection = m_screen.marketProtection();
+    const int iProtection = m_context.marketProtection();
     const QString sOrderType = OrderEntrySelectors::label(m_screen.ddlOrderType());
     if (iProtection > 0 &&
         (sOrderType == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT ||
@@ -452,8 +453,8 @@ void OrderEntryFieldRules::colBox(const Pass &pass)
             chkCOL->show();
             chkCOL->setEnabled(true);
             imgCOLToolTip->show();
-            if (m_screen.isModify() ||
-                (pass.iSegment == Constants::C_V_NSE_DERIVATIVES && !m_screen.session().bNSEFAOCOLAllowed))
+            if (m_context.isModify() ||
+                (pass.iSegment == Constants::C_V_NSE_DERIVATIVES && !m_context.session.bNSEFAOCOLAllowed))
                 chkCOL->setEnabled(false);
         }
     } else {

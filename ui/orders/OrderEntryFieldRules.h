@@ -6,6 +6,8 @@
 
 class OrderEntryControl;
 class OrderEntryGCB;
+struct OrderEntryContext;
+struct OrderEntryParts;
 
 // The order entry screen's field rules: the controls filled from an existing order
 // (setOrderFields), and the fields laid out for the current choices (showOrderFields), which
@@ -16,7 +18,7 @@ class OrderEntryGCB;
 class OrderEntryFieldRules
 {
 public:
-    explicit OrderEntryFieldRules(OrderEntryGCB &screen);
+    OrderEntryFieldRules(OrderEntryGCB &screen, OrderEntryParts &parts);
 
     void setOrderFields();
     void showOrderFields();
@@ -68,6 +70,8 @@ private:
     void ncdexCommodityDisclosedQuantity(const Pass &pass);
 
     OrderEntryGCB &m_screen;
+    OrderEntryParts &m_parts;
+    OrderEntryContext &m_context;
     // The screen's controls that the rules lay out.
     OrderEntryControl *const txtQty, *const txtDiscQty, *const txtPrice, *const txtTriggerPrice, *const txtDay;
     OrderEntryControl *const txtProtPer, *const txtSecondLegPrice, *const txtSecondLegTriggerPrice;

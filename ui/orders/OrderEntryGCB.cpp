@@ -6,7 +6,6 @@
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
-#include "common/MissingText.h"
 #include "common/NumberText.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
@@ -73,14 +72,14 @@ QString permission(const OrderPtr &oOrder, const QString &sAction, const OrderDe
 } // namespace
 
 OrderEntryGCB::OrderEntryGCB(QQuickItem *parent)
-    : QQuickItem(parent), m_session(OrderEntrySession::fromApplication()), txtQty(makeControl()), txtDiscQty(makeControl()),
-      txtPrice(makeControl()), txtTriggerPrice(makeControl()), txtDay(makeControl()), txtProtPer(makeControl()),
-      txtSecondLegPrice(makeControl()), txtSecondLegTriggerPrice(makeControl()), lblQty(makeControl()),
-      lblDiscQty(makeControl()), lblDay(makeControl()), lblFill(makeControl()), lblValidity(makeControl()),
-      imgMktProtToolTip(makeControl()), hGrpValidityTime(makeControl()), toggleButtonTime(makeControl()),
-      grpSecondLegOrder(makeControl()), lblLPR(makeControl()), lblTPR(makeControl()), chkPrivateOrder(makeControl()),
-      chkCOL(makeControl()), imgCOLToolTip(makeControl()), hGrpMainOrderEntryFields(makeControl()),
-      grpOrderEntryButtons(makeControl()), m_parts(std::make_unique<Parts>(*this))
+    : QQuickItem(parent), txtQty(makeControl()), txtDiscQty(makeControl()), txtPrice(makeControl()),
+      txtTriggerPrice(makeControl()), txtDay(makeControl()), txtProtPer(makeControl()), txtSecondLegPrice(makeControl()),
+      txtSecondLegTriggerPrice(makeControl()), lblQty(makeControl()), lblDiscQty(makeControl()), lblDay(makeControl()),
+      lblFill(makeControl()), lblValidity(makeControl()), imgMktProtToolTip(makeControl()), hGrpValidityTime(makeControl()),
+      toggleButtonTime(makeControl()), grpSecondLegOrder(makeControl()), lblLPR(makeControl()), lblTPR(makeControl()),
+      chkPrivateOrder(makeControl()), chkCOL(makeControl()), imgCOLToolTip(makeControl()),
+      hGrpMainOrderEntryFields(makeControl()), grpOrderEntryButtons(makeControl()),
+      m_parts(std::make_unique<OrderEntryParts>(*this))
 {
     lblQty->setText(QStringLiteral("Qty :"));
     lblDiscQty->setText(QStringLiteral("Disc Qty :"));
@@ -119,11 +118,16 @@ QString OrderEntryGCB::validateCancelOrderAllowed(const OrderDetails &oRow)
                       QStringLiteral("Cancellation failed. Admin Square Off Not Allowed"));
 }
 
+const OrderPtr &OrderEntryGCB::Order() const
+{
+    return m_parts->context.oOrder;
+}
+
 void OrderEntryGCB::setOrder(const OrderPtr &order)
 {
-    if (oOrder == order)
+    if (m_parts->context.oOrder == order)
         return;
-    oOrder = order;
+    m_parts->context.oOrder = order;
     emit orderChanged();
     m_parts->loader.orderHanded();
 }
@@ -136,7 +140,7 @@ void OrderEntryGCB::setNLTP(const QString &value)
     if (!value.isEmpty() && price && *price > 0) {
         LTP = value;
         // A modification's hint is the book's own price, a wire integer: shown as a price.
-        txtPrice->setText(isModify() ? wirePriceShown(value) : value);
+        txtPrice->setText(m_parts->context.isModify() ? m_parts->context.wirePriceShown(value) : value);
         emit nLTPChanged();
     } else {
         txtPrice->setText(QString());
@@ -164,64 +168,26 @@ void OrderEntryGCB::setSide(int side)
     emit sideChanged();
 }
 
+void OrderEntryGCB::setCloseCallback(std::function<void()> callback)
+{
+    m_parts->context.oCallback = std::move(callback);
+}
+
+void OrderEntryGCB::setSession(OrderEntrySession session)
+{
+    m_parts->context.session = std::move(session);
+}
+
+int OrderEntryGCB::mpTradingAllowed() const
+{
+    return m_parts->context.iMPTradingAllowed;
+}
+
 QString OrderEntryGCB::scripName() const
 {
+    const OrderPtr &oOrder = m_parts->context.oOrder;
     const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
     return scrip ? scrip->getScripDescText() : QString();
-}
-
-int OrderEntryGCB::segmentId() const
-{
-    return segmentOf(oOrder);
-}
-
-bool OrderEntryGCB::isModify() const
-{
-    return oOrder && oOrder->getOrderRequestType() == Constants::C_V_ORDER_REQUEST_MODIFY;
-}
-
-bool OrderEntryGCB::isSquareOff() const
-{
-    return oOrder && oOrder->getOrderRequestType() == Constants::C_V_ORDER_REQUEST_SQUAREOFF;
-}
-
-bool OrderEntryGCB::normalPreOpen() const
-{
-    const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
-    return scrip && m_session.normalPreOpenStatus &&
-           m_session.normalPreOpenStatus(scrip->getMarketSegmentId()) == Constants::C_S_OPEN_TEXT && scrip->getPOS() == 1;
-}
-
-bool OrderEntryGCB::specialPreOpen() const
-{
-    const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
-    return scrip && m_session.specialPreOpenStatus &&
-           m_session.specialPreOpenStatus(scrip->getMarketSegmentId()) == Constants::C_S_OPEN_TEXT && scrip->getSPOS() == 1;
-}
-
-int OrderEntryGCB::marketProtection() const
-{
-    const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
-    return scrip && m_session.marketProtection ? m_session.marketProtection(scrip->getMapMarketSegmentId()) : 0;
-}
-
-QString OrderEntryGCB::wirePriceShown(const QString &sWire) const
-{
-    // The hint may come before the loading has read the instrument's price scaling.
-    const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
-    if (!scrip)
-        return displayPrice(sWire);
-    const QString sLocator = scrip->getDecimalLocator().trimmed();
-    const DecimalDetails details = Utilities::getExchangeDecimalDetails(
-        scrip->getMarketSegmentId(), scrip->getInstrumentId(),
-        sLocator.isEmpty() || sLocator.toInt() == 0 ? QString::number(Constants::C_V_NORMAL_DECIMALlOCATOR) : sLocator);
-    return Utilities::ConvertToDecimal(MissingText::orEmpty(sWire), details.DecimalDigits, details.RoundOffDecimalDigits);
-}
-
-QString OrderEntryGCB::displayPrice(const QString &sWire) const
-{
-    return Utilities::ConvertToDecimal(MissingText::orEmpty(sWire), oDecimalDetails.DecimalDigits,
-                                       oDecimalDetails.RoundOffDecimalDigits);
 }
 
 void OrderEntryGCB::setColours(bool bBuy)
@@ -241,25 +207,13 @@ void OrderEntryGCB::setRangeRequestSent(bool bSent)
     emit rangeRequestChanged();
 }
 
-void OrderEntryGCB::showPopup(const QString &sMessage, int iType)
-{
-    if (TavixCB *app = TavixCB::getInstance())
-        app->displayPopup(sMessage, iType);
-}
-
-void OrderEntryGCB::closeScreen()
-{
-    if (oCallback)
-        oCallback();
-}
-
 void OrderEntryGCB::finishOrder()
 {
     viewDeactivate();
     CustomEvent finished(CustomEvent::ORDER_SUBMIT);
-    if (isSquareOff())
+    if (m_parts->context.isSquareOff())
         finished.oData = Constants::C_V_ORDER_REQUEST_SQUAREOFF;
-    else if (isModify())
+    else if (m_parts->context.isModify())
         finished.oData = Constants::C_V_ORDER_REQUEST_MODIFY;
     EventTarget::dispatchEvent(this, finished);
 }
@@ -274,14 +228,14 @@ void OrderEntryGCB::setViewState(const QString &sState)
 
 void OrderEntryGCB::toolTipMktProt()
 {
-    showPopup(QStringLiteral("Protection limit should be less <= ") + NumberText::shortest(marketProtection() / 100.0) +
-                  QStringLiteral("%"),
-              AlertsCB::ALERTYPE_INFO);
+    const QString sLimit = NumberText::shortest(m_parts->context.marketProtection() / 100.0);
+    OrderEntryContext::showPopup(QStringLiteral("Protection limit should be less <= ") + sLimit + QStringLiteral("%"),
+                                 AlertsCB::ALERTYPE_INFO);
 }
 
 void OrderEntryGCB::toolTipCOL()
 {
-    showPopup(m_session.sCOLToolTip, AlertsCB::ALERTYPE_INFO);
+    OrderEntryContext::showPopup(m_parts->context.session.sCOLToolTip, AlertsCB::ALERTYPE_INFO);
 }
 
 void OrderEntryGCB::setDDHeight(int dpi)
@@ -332,11 +286,6 @@ bool OrderEntryGCB::isBanned() const
 MWRObject *OrderEntryGCB::quote() const
 {
     return m_parts->liveQuote.quote();
-}
-
-bool OrderEntryGCB::isActive() const
-{
-    return m_parts->liveQuote.isActive();
 }
 
 DropdownCB *OrderEntryGCB::ddlBuySell() const
@@ -399,11 +348,6 @@ void OrderEntryGCB::setDdlSecondLegOrderType(DropdownCB *selector)
     m_parts->selectors.replace(OrderEntrySelectors::SecondLegOrderType, selector);
 }
 
-OrderEntryFieldRules &OrderEntryGCB::fieldRules()
-{
-    return m_parts->fieldRules;
-}
-
 OrderEntryOptionLists &OrderEntryGCB::optionLists()
 {
     return m_parts->optionLists;
@@ -427,21 +371,6 @@ void OrderEntryGCB::createCompleteHandler()
 void OrderEntryGCB::sBannedScripSuccessCallback(const QString &sReply)
 {
     m_parts->loader.sBannedScripSuccessCallback(sReply);
-}
-
-void OrderEntryGCB::sBannedScripFailCallback()
-{
-    m_parts->loader.sBannedScripFailCallback();
-}
-
-void OrderEntryGCB::sPPreOpenSuccessCallback(const QString &sReply)
-{
-    m_parts->loader.sPPreOpenSuccessCallback(sReply);
-}
-
-void OrderEntryGCB::sPPreOpenFailCallback()
-{
-    m_parts->loader.sPPreOpenFailCallback();
 }
 
 void OrderEntryGCB::loadScreen()

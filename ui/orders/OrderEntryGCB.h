@@ -10,17 +10,16 @@
 
 #include "bl/trading/IOrder.h"
 #include "bl/trading/MWRObject.h"
-#include "common/DecimalDetails.h"
 #include "common/ResponseListener.h"
 #include "ui/components/DropdownCB.h"
 #include "ui/orders/OrderEntryControl.h"
 #include "ui/orders/OrderEntryLoader.h"
-#include "ui/orders/OrderEntrySession.h"
 
 class OrderDetails;
-class OrderEntryFieldRules;
 class OrderEntryLiveQuote;
 class OrderEntryOptionLists;
+struct OrderEntryParts;
+struct OrderEntrySession;
 class OrderEntrySubmitter;
 
 // The order entry screen's logic: the order being placed, modified or squared off, its controls
@@ -84,7 +83,7 @@ public:
     static QString validateCancelOrderAllowed(const OrderDetails &oRow);
 
     // --- Properties set by the host.
-    const OrderPtr &Order() const { return oOrder; }
+    const OrderPtr &Order() const;
     void setOrder(const OrderPtr &order);
     QString nLTP() const { return LTP; }
     void setNLTP(const QString &value);
@@ -92,21 +91,18 @@ public:
     void setNQTY(const QString &value);
     int Side() const { return iSide; }
     void setSide(int side);
-    void setCloseCallback(std::function<void()> callback) { oCallback = std::move(callback); }
-    void setSession(OrderEntrySession session) { m_session = std::move(session); }
-    const OrderEntrySession &session() const { return m_session; }
+    void setCloseCallback(std::function<void()> callback);
+    void setSession(OrderEntrySession session);
 
     bool buyColour() const { return bBuyColour; }
     bool sellColour() const { return bSellColour; }
     bool isRangeRequestSent() const { return flagMarginPlusRangeRequestSent; }
     QString scripName() const;
     QString viewState() const { return m_viewState; }
-    int mpTradingAllowed() const { return iMPTradingAllowed; }
-    const DecimalDetails &decimalDetails() const { return oDecimalDetails; }
+    int mpTradingAllowed() const;
     int ddHeight() const { return m_ddHeight; }
     bool isBanned() const;
     MWRObject *quote() const;
-    bool isActive() const;
 
     DropdownCB *ddlBuySell() const;
     DropdownCB *ddlOrderType() const;
@@ -122,7 +118,6 @@ public:
     void setDdlSecondLegOrderType(DropdownCB *selector);
 
     // The parts of the screen.
-    OrderEntryFieldRules &fieldRules();
     OrderEntryOptionLists &optionLists();
     OrderEntryLiveQuote &liveQuote();
     OrderEntrySubmitter &submitter();
@@ -131,9 +126,6 @@ public:
     Q_INVOKABLE void createCompleteHandler();
     void setDDHeight(int dpi);
     void sBannedScripSuccessCallback(const QString &sReply);
-    void sBannedScripFailCallback();
-    void sPPreOpenSuccessCallback(const QString &sReply);
-    void sPPreOpenFailCallback();
     Q_INVOKABLE void loadScreen();
     void setQuerySender(OrderEntryLoader::QuerySender sender);
 
@@ -184,6 +176,13 @@ public:
     Q_INVOKABLE void btnClear_clickHandler();
     Q_INVOKABLE void btnCancel_clickHandler();
 
+    // --- What the parts change: the colours, the range request's flag and the view state; and the
+    // screen's end, which raises the order-finished event towards the host.
+    void setColours(bool bBuy);
+    void setRangeRequestSent(bool bSent);
+    void setViewState(const QString &sState);
+    void finishOrder();
+
 signals:
     void nLTPChanged();
     void nQTYChanged();
@@ -197,42 +196,15 @@ signals:
     void selectorsChanged();
 
 private:
-    friend class OrderEntryFieldRules;
-    friend class OrderEntryOptionLists;
-    friend class OrderEntryLiveQuote;
-    friend class OrderEntrySubmitter;
-    friend class OrderEntryLoader;
-
     OrderEntryControl *makeControl(int maxChars = 0, const QString &restrict = QString());
-    int segmentId() const;
-    bool isModify() const;
-    bool isSquareOff() const;
-    bool normalPreOpen() const;
-    bool specialPreOpen() const;
-    int marketProtection() const;
-    QString displayPrice(const QString &sWire) const;
-    // A wire price of the order's instrument as the price field shows it.
-    QString wirePriceShown(const QString &sWire) const;
-    void setColours(bool bBuy);
-    void setRangeRequestSent(bool bSent);
-    void showPopup(const QString &sMessage, int iType);
-    void closeScreen();
-    // Raises the order-finished event towards the host.
-    void finishOrder();
-    void setViewState(const QString &sState);
 
-    OrderPtr oOrder;
     int iSide = 0;
     QString LTP;
     QString setQTY;
-    std::function<void()> oCallback;
-    DecimalDetails oDecimalDetails;
     bool bBuyColour = false;
     bool bSellColour = false;
-    int iMPTradingAllowed = 0;
     bool flagMarginPlusRangeRequestSent = false;
     QString m_viewState = QStringLiteral("ChangeScriptOff");
-    OrderEntrySession m_session;
     int m_ddHeight = 35;
 
 public:
@@ -246,6 +218,5 @@ public:
 
 private:
     // Made after the controls: they keep the controls they use.
-    struct Parts;
-    std::unique_ptr<Parts> m_parts;
+    std::unique_ptr<OrderEntryParts> m_parts;
 };

@@ -11,6 +11,7 @@
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/orders/OrderEntryGCB.h"
+#include "ui/orders/OrderEntryParts.h"
 
 namespace {
 
@@ -51,7 +52,10 @@ std::optional<std::pair<QString, QString>> depthRecord(const QString &sMessage, 
 
 } // namespace
 
-OrderEntryLiveQuote::OrderEntryLiveQuote(OrderEntryGCB &screen) : m_screen(screen) {}
+OrderEntryLiveQuote::OrderEntryLiveQuote(OrderEntryGCB &screen, OrderEntryParts &parts)
+    : m_screen(screen), m_context(parts.context)
+{
+}
 
 QString OrderEntryLiveQuote::touchlineEntry() const
 {
@@ -102,7 +106,7 @@ void OrderEntryLiveQuote::viewActivate()
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("viewActivate"), QString::fromUtf8(e.what()));
         bTouchlineRequestSent = false;
-        m_screen.showPopup(QStringLiteral("Failed to send MarketWatch request"), AlertsCB::ALERTYPE_INFO);
+        OrderEntryContext::showPopup(QStringLiteral("Failed to send MarketWatch request"), AlertsCB::ALERTYPE_INFO);
     }
 }
 
@@ -153,7 +157,7 @@ void OrderEntryLiveQuote::processMessage(const QString &sMessage)
     // Negative open, high, low, close, best and average prices show as zero.
     auto display = [this](const QString &sValue, bool bKeepSign) {
         const bool bNegative = sValue.startsWith(QLatin1Char('-'));
-        return m_screen.displayPrice(bNegative && !bKeepSign ? QString() : sValue);
+        return m_context.displayPrice(bNegative && !bKeepSign ? QString() : sValue);
     };
     const bool bFillable = oOrder->getOrderRequestType() == Constants::C_V_ORDER_REQUEST_ENTRY;
     const QString sSide = m_screen.ddlBuySell()->text();

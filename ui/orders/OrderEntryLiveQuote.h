@@ -8,6 +8,8 @@
 #include "bl/trading/MWRObject.h"
 
 class OrderEntryGCB;
+struct OrderEntryContext;
+struct OrderEntryParts;
 
 // The live quote of the order entry screen's instrument: its touchline subscription while the
 // screen is active, and the quote messages (209, and in multi-server mode the depth and trade
@@ -16,7 +18,7 @@ class OrderEntryGCB;
 class OrderEntryLiveQuote
 {
 public:
-    explicit OrderEntryLiveQuote(OrderEntryGCB &screen);
+    OrderEntryLiveQuote(OrderEntryGCB &screen, OrderEntryParts &parts);
 
     MWRObject *quote() const { return oMWR.get(); }
     // A fresh quote record for a newly loaded order.
@@ -39,6 +41,7 @@ private:
     bool quoteCodesExtra() const;
 
     OrderEntryGCB &m_screen;
+    OrderEntryContext &m_context;
     std::unique_ptr<MWRObject> oMWR = std::make_unique<MWRObject>();
     TouchlineSender m_touchlineSender;
     bool bPriceFilled = false;

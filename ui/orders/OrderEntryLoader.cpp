@@ -35,6 +35,11 @@ bool isHttpStatus(const QString &sReply)
 
 } // namespace
 
+OrderEntryLoader::OrderEntryLoader(OrderEntryGCB &screen, OrderEntryParts &parts)
+    : m_screen(screen), m_parts(parts), m_context(parts.context)
+{
+}
+
 void OrderEntryLoader::orderHanded()
 {
     if (!m_bCreationPending)
@@ -56,14 +61,14 @@ void OrderEntryLoader::loadSteps()
     if (sLocator.isEmpty() || sLocator.toInt() == 0)
         scrip->setDecimalLocator(QString::number(Constants::C_V_NORMAL_DECIMALlOCATOR));
 
-    m_screen.m_parts->liveQuote.renew();
+    m_parts.liveQuote.renew();
     emit m_screen.quoteChanged();
-    OrderEntrySelectors &selectors = m_screen.m_parts->selectors;
+    OrderEntrySelectors &selectors = m_parts.selectors;
     selectors.fill(OrderEntrySelectors::BuySell, {{Constants::C_S_ORDER_BUY_TEXT, Constants::C_V_ORDER_BUY},
                                                   {Constants::C_S_ORDER_SELL_TEXT, Constants::C_V_ORDER_SELL}});
     if (!oOrder->getOrderSide().isEmpty()) {
         // A Margin Plus order is modified through its other leg.
-        if (m_screen.isModify() && oOrder->getProductType() == Constants::C_S_PRODUCTTYPE_MP_TEXT)
+        if (m_context.isModify() && oOrder->getProductType() == Constants::C_S_PRODUCTTYPE_MP_TEXT)
             oOrder->setOrderSide(oOrder->getOrderSide() == Constants::C_S_ORDER_BUY_TEXT ? Constants::C_S_ORDER_SELL_TEXT
                                                                                          : Constants::C_S_ORDER_BUY_TEXT);
         m_screen.ddlBuySell()->setSelectedItemByLabel(oOrder->getOrderSide());
@@ -72,25 +77,25 @@ void OrderEntryLoader::loadSteps()
         m_screen.setColours(true);
     else if (m_screen.ddlBuySell()->text() == Constants::C_S_ORDER_SELL_TEXT)
         m_screen.setColours(false);
-    m_screen.setViewState(m_screen.isModify() ? QStringLiteral("ChangeScriptOff") : QStringLiteral("Normal"));
+    m_screen.setViewState(m_context.isModify() ? QStringLiteral("ChangeScriptOff") : QStringLiteral("Normal"));
 
     const int iRequest = oOrder->getOrderRequestType();
-    if (iRequest != Constants::C_V_ORDER_REQUEST_ENTRY && !m_screen.isModify() && !m_screen.isSquareOff())
+    if (iRequest != Constants::C_V_ORDER_REQUEST_ENTRY && !m_context.isModify() && !m_context.isSquareOff())
         return;
     selectors.fill(OrderEntrySelectors::OrderType, m_screen.getOrderTypeOptions());
     const int iSegment = scrip->getMarketSegmentId();
-    m_screen.oDecimalDetails =
+    m_context.oDecimalDetails =
         Utilities::getExchangeDecimalDetails(iSegment, scrip->getInstrumentId(), scrip->getDecimalLocator());
 
     const QString sNoProducts = QStringLiteral("Product Types not allowed for this segment");
     if (!m_screen.getProductTypes()) {
-        m_screen.showPopup(sNoProducts, AlertsCB::ALERTYPE_ERROR);
+        OrderEntryContext::showPopup(sNoProducts, AlertsCB::ALERTYPE_ERROR);
         m_screen.finishOrder();
         return;
     }
     const bool bEquity = iSegment == Constants::C_V_NSE_CASH || iSegment == Constants::C_V_BSE_CASH ||
                          iSegment == Constants::C_V_MSX_CASH || iSegment == Constants::C_V_NSEL_DERIVATIVES;
-    if (m_screen.isModify()) {
+    if (m_context.isModify()) {
         const QString sProduct = oOrder->getProductType();
         if (sProduct == Constants::C_S_PRODUCTTYPE_AMO_MARGIN_TEXT)
             m_screen.ddlProductType()->setSelectedItemByLabel(bEquity ? Constants::C_S_PRODUCTTYPE_MARGIN_TEXT
@@ -110,7 +115,7 @@ void OrderEntryLoader::loadSteps()
     } else {
         m_screen.ddlProductType()->setSelectedItemByLabel(Constants::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE);
     }
-    if (m_screen.isSquareOff()) {
+    if (m_context.isSquareOff()) {
         m_screen.ddlOrderType()->setSelectedItemByLabel(Constants::C_S_ORDER_REGULARLOT_TEXT);
         m_screen.ddlProductType()->setSelectedItemByData(oOrder->getProductType());
     }
@@ -125,7 +130,7 @@ void OrderEntryLoader::loadSteps()
     m_screen.txtProtPer->setLimits(5, Constants::TextInputRestrictDecimal);
 
     selectors.fill(OrderEntrySelectors::Fill, m_screen.getFillType());
-    if (m_screen.isModify() || m_screen.isSquareOff()) {
+    if (m_context.isModify() || m_context.isSquareOff()) {
         m_screen.ddlBuySell()->setEnabled(false);
         m_screen.ddlProductType()->setEnabled(false);
         m_screen.ddlValidity()->setSelectedItemByLabel(oOrder->getValidity());
@@ -134,13 +139,13 @@ void OrderEntryLoader::loadSteps()
         m_screen.ddlBuySell()->setEnabled(iSegment != Constants::C_V_OFS_IPO_BONDS);
         m_screen.ddlProductType()->setEnabled(selectors.items(OrderEntrySelectors::ProductType)->count() > 0);
     }
-    if (m_screen.isModify()) {
+    if (m_context.isModify()) {
         const QString sPrivate = oOrder->getPrivateOrder();
         m_screen.chkPrivateOrder->setChecked(sPrivate == QLatin1String("5") || sPrivate == QLatin1String("7"));
         m_screen.chkCOL->setChecked(oOrder->getCOL() == QLatin1String("2") || oOrder->getCOL() == Constants::C_S_ON);
     }
     if (!m_screen.ddlProductType()->selected()) {
-        m_screen.showPopup(sNoProducts, AlertsCB::ALERTYPE_ERROR);
+        OrderEntryContext::showPopup(sNoProducts, AlertsCB::ALERTYPE_ERROR);
         return;
     }
     const bool bMarginPlusEntry =
@@ -186,7 +191,7 @@ void OrderEntryLoader::loadScreen()
         loadSteps();
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("loadScreen"), QString::fromUtf8(e.what()));
-        m_screen.showPopup(QStringLiteral("Failed to load screen"), AlertsCB::ALERTYPE_ERROR);
+        OrderEntryContext::showPopup(QStringLiteral("Failed to load screen"), AlertsCB::ALERTYPE_ERROR);
     }
 }
 
@@ -204,31 +209,31 @@ void OrderEntryLoader::createCompleteHandler()
 
     QPointer<OrderEntryGCB> self(&m_screen);
     const QString sKind = scrip->getInstrumentName().left(3);
-    if ((sKind == QLatin1String("FUT") || sKind == QLatin1String("OPT")) && m_screen.session().bBannedScripWarning)
+    if ((sKind == QLatin1String("FUT") || sKind == QLatin1String("OPT")) && m_context.session.bBannedScripWarning)
         sendQuery(
             Constants::C_V_MSGCODES_BANNED_SCRIP,
             [self](const QString &sReply) {
                 if (self)
                     self->sBannedScripSuccessCallback(sReply);
             },
-            [self] {
+            [this, self] {
                 if (self)
-                    self->sBannedScripFailCallback();
+                    sBannedScripFailCallback();
             });
 
     const bool bSpecialOpen =
-        m_screen.session().specialPreOpenStatus &&
-        m_screen.session().specialPreOpenStatus(scrip->getMarketSegmentId()) == Constants::C_S_OPEN_TEXT;
+        m_context.session.specialPreOpenStatus &&
+        m_context.session.specialPreOpenStatus(scrip->getMarketSegmentId()) == Constants::C_S_OPEN_TEXT;
     if (scrip->getMarketSegmentId() == Constants::C_V_MSX_CASH && bSpecialOpen)
         sendQuery(
             Constants::C_V_MSGCODES_SCRIP_SPPREOPEN_REQUEST,
-            [self](const QString &sReply) {
+            [this, self](const QString &sReply) {
                 if (self)
-                    self->sPPreOpenSuccessCallback(sReply);
+                    sPPreOpenSuccessCallback(sReply);
             },
-            [self] {
+            [this, self] {
                 if (self)
-                    self->sPPreOpenFailCallback();
+                    sPPreOpenFailCallback();
             });
     else
         loadScreen();
@@ -252,7 +257,7 @@ void OrderEntryLoader::sBannedScripSuccessCallback(const QString &sReply)
 
 void OrderEntryLoader::sBannedScripFailCallback()
 {
-    m_screen.showPopup(QStringLiteral("Failed to retrieve Banned Scrip Status"), AlertsCB::ALERTYPE_INFO);
+    OrderEntryContext::showPopup(QStringLiteral("Failed to retrieve Banned Scrip Status"), AlertsCB::ALERTYPE_INFO);
     bIsBanned = false;
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 
 class OrderEntryGCB;
+struct OrderEntryContext;
+struct OrderEntryParts;
 
 // The order entry screen's loading. Once the layout is complete and the host has handed the
 // order: the selector heights, the locator, the banned-instrument query and the pre-open query
@@ -18,7 +20,7 @@ public:
     using QuerySender =
         std::function<void(const QString &sMessageCode, std::function<void(const QString &)>, std::function<void()>)>;
 
-    explicit OrderEntryLoader(OrderEntryGCB &screen) : m_screen(screen) {}
+    OrderEntryLoader(OrderEntryGCB &screen, OrderEntryParts &parts);
 
     void setQuerySender(QuerySender sender) { m_querySender = std::move(sender); }
     // The host handed the order; a creation that waited for it runs on the event loop.
@@ -40,6 +42,8 @@ private:
                    std::function<void()> onFailure);
 
     OrderEntryGCB &m_screen;
+    OrderEntryParts &m_parts;
+    OrderEntryContext &m_context;
     QuerySender m_querySender;
     bool m_bCreationPending = false;
     bool bIsBanned = false;

@@ -66,7 +66,10 @@ bool isEquitySegment(int iSegment)
 
 } // namespace
 
-OrderEntryOptionLists::OrderEntryOptionLists(OrderEntryGCB &screen) : m_screen(screen) {}
+OrderEntryOptionLists::OrderEntryOptionLists(OrderEntryGCB &screen, OrderEntryParts &parts)
+    : m_screen(screen), m_parts(parts), m_context(parts.context)
+{
+}
 
 std::vector<SelectorItem> OrderEntryOptionLists::getOrderTypeOptions() const
 {
@@ -79,9 +82,9 @@ std::vector<SelectorItem> OrderEntryOptionLists::getOrderTypeOptions() const
     std::vector<SelectorItem> items;
     if (iSegment == C::C_V_NSE_CASH && scrip->getSeries() == C::C_S_SHORT_INST_CALLAUCTION_SERIES_TEXT)
         items = orderTypes({C::C_V_ORDER_CALLAUCTION});
-    else if (iSegment == C::C_V_MSX_CASH && m_screen.normalPreOpen())
+    else if (iSegment == C::C_V_MSX_CASH && m_context.normalPreOpen())
         items = orderTypes({C::C_V_ORDER_REGULARLOT, C::C_V_ORDER_REGULARLOT_MARKET});
-    else if (iSegment == C::C_V_MSX_CASH && m_screen.specialPreOpen())
+    else if (iSegment == C::C_V_MSX_CASH && m_context.specialPreOpen())
         items = orderTypes({C::C_V_ORDER_REGULARLOT});
     else if (iSegment == C::C_V_DFM_CASH)
         items = orderTypes({C::C_V_ORDER_REGULARLOT, C::C_V_ORDER_REGULARLOT_MARKET});
@@ -134,7 +137,7 @@ std::vector<SelectorItem> OrderEntryOptionLists::getValidityOptions() const
     case C::C_V_NMCE_DERIVATIVES:
         return validities({DAY, GTD, GTC});
     case C::C_V_MSX_CASH:
-        if (m_screen.normalPreOpen() || m_screen.specialPreOpen())
+        if (m_context.normalPreOpen() || m_context.specialPreOpen())
             return validities({DAY, EOS});
         return validities({DAY, EOS, IOC});
     case C::C_V_MSX_FAO:
@@ -175,19 +178,20 @@ QString OrderEntryOptionLists::getProductTypeValue(const QString &sCaption)
 
 bool OrderEntryOptionLists::getProductTypes()
 {
-    const int iSegment = m_screen.segmentId();
-    const QString sCaptions = Utilities::getAllowedProductType(m_screen.session().productLists, iSegment);
+    const int iSegment = m_context.segmentId();
+    const QString sCaptions = Utilities::getAllowedProductType(m_context.session.productLists, iSegment);
     if (sCaptions == QLatin1String("-1"))
         return false;
     if (sCaptions.isEmpty()) {
-        m_screen.m_parts->selectors.fill(OrderEntrySelectors::ProductType, {});
+        m_parts.selectors.fill(OrderEntrySelectors::ProductType, {});
         m_screen.ddlProductType()->setEnabled(false);
         return true;
     }
     const bool bEquity = isEquitySegment(iSegment);
     QString &sDefault =
         bEquity ? Constants::C_S_DEFAULT_EQUITY_PRODUCT_TYPE : Constants::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE;
-    const bool bBothPreOpens = iSegment == Constants::C_V_MSX_CASH && m_screen.normalPreOpen() && m_screen.specialPreOpen();
+    const bool bBothPreOpens =
+        iSegment == Constants::C_V_MSX_CASH && m_context.normalPreOpen() && m_context.specialPreOpen();
     const QStringList captions = sCaptions.split(Constants::C_S_RECORD_DELIMITER);
     std::vector<SelectorItem> items;
     bool bDefaultFound = false;
@@ -200,7 +204,7 @@ bool OrderEntryOptionLists::getProductTypes()
     // The user's own first product becomes the session's default for this family of segments.
     if (!bDefaultFound)
         sDefault = captions.constFirst();
-    m_screen.m_parts->selectors.fill(OrderEntrySelectors::ProductType, items);
+    m_parts.selectors.fill(OrderEntrySelectors::ProductType, items);
     return true;
 }
 
@@ -212,7 +216,7 @@ std::vector<SelectorItem> OrderEntryOptionLists::getFillType() const
     const SelectorItem atBest{C::C_S_VALUE_ATBEST, QString::number(C::C_V_ORDER_ATBEST)};
     const SelectorItem fak{C::C_S_VALUE_FAK, QString::number(C::C_V_ORDER_FAK)};
     const SelectorItem fok{C::C_S_VALUE_FOK, QString::number(C::C_V_ORDER_FOK)};
-    const int iSegment = m_screen.segmentId();
+    const int iSegment = m_context.segmentId();
     if (iSegment == C::C_V_ADX_CASH) {
         const QString sType = OrderEntrySelectors::label(m_screen.ddlOrderType());
         if (sType == C::C_S_ORDER_REGULARLOT_TEXT)
@@ -238,13 +242,13 @@ void OrderEntryOptionLists::ddlBuySell_changeHandler()
         m_screen.setColours(false);
         m_screen.setSide(Constants::C_V_ORDER_SELL);
     }
-    if (m_screen.m_parts->selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
+    if (m_parts.selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
         sendMPPriceRange();
 }
 
 void OrderEntryOptionLists::ddlOrderType_changeHandler()
 {
-    if (m_screen.segmentId() == Constants::C_V_ADX_CASH)
+    if (m_context.segmentId() == Constants::C_V_ADX_CASH)
         refillFillTypes();
     m_screen.showOrderFields();
 }
@@ -256,7 +260,7 @@ void OrderEntryOptionLists::ddlSecondLegOrderType_changeHandler()
 
 void OrderEntryOptionLists::ddlProductType_changeHandler()
 {
-    if (m_screen.m_parts->selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
+    if (m_parts.selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE)
         sendMPPriceRange();
     else
         m_screen.showOrderFields();
@@ -269,7 +273,7 @@ void OrderEntryOptionLists::ddlValidity_changeHandler()
 
 void OrderEntryOptionLists::refillFillTypes()
 {
-    m_screen.m_parts->selectors.fill(OrderEntrySelectors::Fill, getFillType());
+    m_parts.selectors.fill(OrderEntrySelectors::Fill, getFillType());
 }
 
 void OrderEntryOptionLists::ddlFill_changeHandler()
@@ -288,7 +292,7 @@ void OrderEntryOptionLists::sendMPPriceRange(bool bSubmit)
     RangeRequest request;
     request.iSide = OrderEntrySelectors::code(m_screen.ddlBuySell());
     request.iRequestType = oOrder->getOrderRequestType();
-    if (m_screen.isModify()) {
+    if (m_context.isModify()) {
         // The book's prices are wire integers already.
         request.nPrice = NumberText::leadingWholeNumber(oOrder->getPrice()).value_or(0);
         request.nTrigger = NumberText::leadingWholeNumber(oOrder->getTriggerPrice()).value_or(0);
@@ -359,21 +363,21 @@ void OrderEntryOptionLists::MPOrderSuccessCallback(const QString &sReply)
         return;
     const QStringList fields = sReply.split(Constants::C_S_FIELD_DELIMITER);
     if (fieldAt(fields, 1).toInt() == 1) {
-        m_screen.iMPTradingAllowed = -1;
+        m_context.iMPTradingAllowed = -1;
         setProductTypeComponent(sReply);
     } else {
-        m_screen.iMPTradingAllowed = fieldAt(fields, 0).toInt();
+        m_context.iMPTradingAllowed = fieldAt(fields, 0).toInt();
         m_screen.lblLPR->setText(QStringLiteral("LPR: ") + fieldAt(fields, 2) + QStringLiteral(" - ") + fieldAt(fields, 3));
         m_screen.lblTPR->setText(QStringLiteral("TPR: ") + fieldAt(fields, 4) + QStringLiteral(" - ") + fieldAt(fields, 5));
         std::vector<SelectorItem> secondLeg;
         for (const SelectorItem &item : getOrderTypeOptions()) {
             const bool bRegular = item.label == Constants::C_S_ORDER_REGULARLOT_TEXT ||
                                   item.label == Constants::C_S_ORDER_REGULARLOT_MARKET_TEXT;
-            if (m_screen.isModify() || m_screen.isSquareOff() || !bRegular)
+            if (m_context.isModify() || m_context.isSquareOff() || !bRegular)
                 secondLeg.push_back(item);
         }
-        m_screen.m_parts->selectors.fill(OrderEntrySelectors::SecondLegOrderType, secondLeg);
-        if (m_screen.isModify() || m_screen.isSquareOff())
+        m_parts.selectors.fill(OrderEntrySelectors::SecondLegOrderType, secondLeg);
+        if (m_context.isModify() || m_context.isSquareOff())
             m_screen.ddlSecondLegOrderType()->setSelectedItemByLabel(oOrder->getOrderType());
     }
     m_screen.showOrderFields();
@@ -381,12 +385,12 @@ void OrderEntryOptionLists::MPOrderSuccessCallback(const QString &sReply)
 
 void OrderEntryOptionLists::MPOrderFailCallback()
 {
-    const SelectorItemModel &products = *m_screen.m_parts->selectors.items(OrderEntrySelectors::ProductType);
+    const SelectorItemModel &products = *m_parts.selectors.items(OrderEntrySelectors::ProductType);
     m_screen.setRangeRequestSent(false);
-    m_screen.showPopup(QStringLiteral("Margin Plus order not allowed . Please try after sometime."),
-                       AlertsCB::ALERTYPE_ERROR);
+    OrderEntryContext::showPopup(QStringLiteral("Margin Plus order not allowed . Please try after sometime."),
+                                 AlertsCB::ALERTYPE_ERROR);
     if (products.count() == 1) {
-        m_screen.closeScreen();
+        m_context.closeScreen();
     } else {
         const int index = products.indexWhere(
             [](const SelectorItem &item) { return item.data.toString() != Constants::C_S_PRODUCTTYPE_MP_VALUE; });
@@ -397,16 +401,16 @@ void OrderEntryOptionLists::MPOrderFailCallback()
 
 void OrderEntryOptionLists::setProductTypeComponent(const QString &sReply)
 {
-    const SelectorItemModel &products = *m_screen.m_parts->selectors.items(OrderEntrySelectors::ProductType);
+    const SelectorItemModel &products = *m_parts.selectors.items(OrderEntrySelectors::ProductType);
     const QStringList fields = sReply.split(Constants::C_S_FIELD_DELIMITER);
     auto showRefusal = [&] {
         // A refusal without its message shows nothing.
         if (fields.size() > 1 && !fieldAt(fields, 2).isEmpty())
-            m_screen.showPopup(fieldAt(fields, 2), AlertsCB::ALERTYPE_ERROR);
+            OrderEntryContext::showPopup(fieldAt(fields, 2), AlertsCB::ALERTYPE_ERROR);
     };
     if (products.count() == 1) {
         showRefusal();
-        m_screen.closeScreen();
+        m_context.closeScreen();
     } else {
         const int index = products.indexWhere(
             [](const SelectorItem &item) { return item.data.toString() != Constants::C_S_PRODUCTTYPE_MP_VALUE; });

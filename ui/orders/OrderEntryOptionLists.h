@@ -8,6 +8,8 @@
 #include "ui/components/SelectorItemModel.h"
 
 class OrderEntryGCB;
+struct OrderEntryContext;
+struct OrderEntryParts;
 
 // The order entry screen's option lists (order types, validities, products and fills for the
 // order's instrument and session), the selectors' change handlers, and the Margin Plus range
@@ -15,7 +17,7 @@ class OrderEntryGCB;
 class OrderEntryOptionLists
 {
 public:
-    explicit OrderEntryOptionLists(OrderEntryGCB &screen);
+    OrderEntryOptionLists(OrderEntryGCB &screen, OrderEntryParts &parts);
 
     std::vector<SelectorItem> getOrderTypeOptions() const;
     std::vector<SelectorItem> getValidityOptions() const;
@@ -60,6 +62,8 @@ public:
 
 private:
     OrderEntryGCB &m_screen;
+    OrderEntryParts &m_parts;
+    OrderEntryContext &m_context;
     RangeSender m_rangeSender;
     QString strSecondLegPrice;
 };

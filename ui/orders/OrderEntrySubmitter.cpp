@@ -80,13 +80,13 @@ QString privateFlag(bool bTicked, bool bModify, const QString &sCurrent)
 
 } // namespace
 
-OrderEntrySubmitter::OrderEntrySubmitter(OrderEntryGCB &screen)
-    : m_screen(screen), txtQty(screen.txtQty), txtDiscQty(screen.txtDiscQty), txtPrice(screen.txtPrice),
-      txtTriggerPrice(screen.txtTriggerPrice), txtDay(screen.txtDay), txtProtPer(screen.txtProtPer),
-      txtSecondLegPrice(screen.txtSecondLegPrice), txtSecondLegTriggerPrice(screen.txtSecondLegTriggerPrice),
-      hGrpValidityTime(screen.hGrpValidityTime), toggleButtonTime(screen.toggleButtonTime),
-      grpSecondLegOrder(screen.grpSecondLegOrder), chkPrivateOrder(screen.chkPrivateOrder), chkCOL(screen.chkCOL),
-      lblLPR(screen.lblLPR), lblTPR(screen.lblTPR)
+OrderEntrySubmitter::OrderEntrySubmitter(OrderEntryGCB &screen, OrderEntryParts &parts)
+    : m_screen(screen), m_parts(parts), m_context(parts.context), txtQty(screen.txtQty), txtDiscQty(screen.txtDiscQty),
+      txtPrice(screen.txtPrice), txtTriggerPrice(screen.txtTriggerPrice), txtDay(screen.txtDay),
+      txtProtPer(screen.txtProtPer), txtSecondLegPrice(screen.txtSecondLegPrice),
+      txtSecondLegTriggerPrice(screen.txtSecondLegTriggerPrice), hGrpValidityTime(screen.hGrpValidityTime),
+      toggleButtonTime(screen.toggleButtonTime), grpSecondLegOrder(screen.grpSecondLegOrder),
+      chkPrivateOrder(screen.chkPrivateOrder), chkCOL(screen.chkCOL), lblLPR(screen.lblLPR), lblTPR(screen.lblTPR)
 {
 }
 
@@ -127,7 +127,7 @@ QVariantMap OrderEntrySubmitter::orderConfirmationRecord() const
 {
     const OrderPtr &oOrder = m_screen.Order();
     const ScripPtr scrip = oOrder ? oOrder->getScripDetails() : nullptr;
-    const int iSegment = m_screen.segmentId();
+    const int iSegment = m_context.segmentId();
     const int iDecimals = scrip ? locatorDecimals(scrip->getDecimalLocator()) : 2;
     const QString sType = m_screen.ddlOrderType()->text();
     const bool bMarket = isMarketOrderType(sType);
@@ -177,15 +177,15 @@ void OrderEntrySubmitter::btnSubmit_clickHandler()
         if (self)
             self->confirmFailCallback();
     };
-    if (m_screen.m_parts->selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE) {
+    if (m_parts.selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE) {
         m_screen.sendMPPriceRange(true);
     } else if (ValidateOrder() && app) {
-        const int iSegment = m_screen.segmentId();
+        const int iSegment = m_context.segmentId();
         if (isFillTypeSegment(iSegment)) {
             brokerageDetials =
                 std::make_shared<BrokerageDetails>(submissionUser() ? submissionUser()->getBrokerageDetails() : QString());
             app->displayOrderConfirmation(orderConfirmationRecord(), onYes, onNo);
-        } else if (m_screen.isBanned() && m_screen.session().bBannedScripWarning) {
+        } else if (m_screen.isBanned() && m_context.session.bBannedScripWarning) {
             app->displayConfirmation(QStringLiteral("Security is in banned list, do you want to place order?"), onYes, onNo);
         } else {
             app->displayConfirmation(QStringLiteral("Do you want to submit the order?"), onYes, onNo);
@@ -227,15 +227,15 @@ void OrderEntrySubmitter::confirmSuccessCallback()
     QString sTrigger = shownText(txtTriggerPrice);
     QString sDays = txtDay->isVisible() && txtDay->isEnabled() ? txtDay->text().trimmed() : QString();
     const QString sValidity = m_screen.ddlValidity()->text();
-    if (isFillTypeSegment(m_screen.segmentId()) &&
+    if (isFillTypeSegment(m_context.segmentId()) &&
         (sValidity == Constants::C_S_VALUE_GTW || sValidity == Constants::C_S_VALUE_GTM))
         sDays = txtDay->text().trimmed();
     const QString sProtection = txtProtPer->isVisible() ? protectionHundredths(txtProtPer->text()) : QString();
     const QString sGTTTime = hGrpValidityTime->isVisible() ? QString(toggleButtonTime->text()).remove(u':') : QString();
 
     const DropdownCB *selector = m_screen.ddlOrderType();
-    if (m_screen.m_parts->selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE &&
-        grpSecondLegOrder->isVisible() && m_screen.iMPTradingAllowed >= 1 && m_screen.iMPTradingAllowed <= 3) {
+    if (m_parts.selectors.productValue() == Constants::C_S_PRODUCTTYPE_MP_VALUE && grpSecondLegOrder->isVisible() &&
+        m_context.iMPTradingAllowed >= 1 && m_context.iMPTradingAllowed <= 3) {
         sPrice = shownText(txtSecondLegPrice);
         sTrigger = shownText(txtSecondLegTriggerPrice);
         selector = m_screen.ddlSecondLegOrderType();
@@ -257,8 +257,9 @@ void OrderEntrySubmitter::submitOrder(int iQty, int iDiscQty, const QString &sPr
     try {
         if (!oOrder || !oOrder->getScripDetails() || !orderTypeSelector)
             throw std::runtime_error("no order to fill");
-        if (m_screen.m_parts->selectors.items(OrderEntrySelectors::ProductType)->count() == 0) {
-            m_screen.showPopup(QStringLiteral("Product Types are not allowed for this segment"), AlertsCB::ALERTYPE_ERROR);
+        if (m_parts.selectors.items(OrderEntrySelectors::ProductType)->count() == 0) {
+            OrderEntryContext::showPopup(QStringLiteral("Product Types are not allowed for this segment"),
+                                         AlertsCB::ALERTYPE_ERROR);
             return;
         }
         const ScripPtr scrip = oOrder->getScripDetails();
@@ -300,7 +301,7 @@ void OrderEntrySubmitter::submitOrder(int iQty, int iDiscQty, const QString &sPr
 
         const User *user = submissionUser();
         auto userValue = [user](const QString &(User::*getter)() const) { return user ? (user->*getter)() : QString(); };
-        const bool bKeepParticipant = m_screen.isModify();
+        const bool bKeepParticipant = m_context.isModify();
         switch (iSegment) {
         case Constants::C_V_BSE_CASH:
             oOrder->setParticipantId(userValue(&User::getBSEPartType));
@@ -329,7 +330,7 @@ void OrderEntrySubmitter::submitOrder(int iQty, int iDiscQty, const QString &sPr
         }
         if (isFillTypeSegment(iSegment))
             oOrder->setPrivateOrder(
-                privateFlag(chkPrivateOrder->isChecked(), m_screen.isModify(), oOrder->getPrivateOrder()));
+                privateFlag(chkPrivateOrder->isChecked(), m_context.isModify(), oOrder->getPrivateOrder()));
         if (iSegment == Constants::C_V_NSE_DERIVATIVES || iSegment == Constants::C_V_NSX_DERIVATIVES ||
             iSegment == Constants::C_V_BSECDX_DERIVATIVES)
             oOrder->setCOL(chkCOL->isChecked() && iValidity == Constants::C_V_ORDER_VALID_TILL_DAY ? QStringLiteral("2")
@@ -341,7 +342,7 @@ void OrderEntrySubmitter::submitOrder(int iQty, int iDiscQty, const QString &sPr
             return;
         const QStringList fields = sChecked.split(Constants::C_S_FIELD_DELIMITER);
         if (fields.first() != QLatin1String("0")) {
-            m_screen.showPopup(fields.value(1), AlertsCB::ALERTYPE_ERROR);
+            OrderEntryContext::showPopup(fields.value(1), AlertsCB::ALERTYPE_ERROR);
             return;
         }
         if (user && user->is2FATransEnabled() && user->getVendorId() != Constants::C_V_VENDOR_CIPHER)
@@ -350,7 +351,7 @@ void OrderEntrySubmitter::submitOrder(int iQty, int iDiscQty, const QString &sPr
             sendOrderRequest();
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("submitOrder"), QString::fromUtf8(e.what()));
-        m_screen.showPopup(QStringLiteral("Unable to place order "), AlertsCB::ALERTYPE_ERROR);
+        OrderEntryContext::showPopup(QStringLiteral("Unable to place order "), AlertsCB::ALERTYPE_ERROR);
         if (TavixCB *app = TavixCB::getInstance())
             app->closeIndicator();
     }
@@ -378,7 +379,7 @@ void OrderEntrySubmitter::AuthStatus()
         sendOrderRequest();
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("AuthStatus"), QString::fromUtf8(e.what()));
-        m_screen.showPopup(QStringLiteral("Unable to place order "), AlertsCB::ALERTYPE_ERROR);
+        OrderEntryContext::showPopup(QStringLiteral("Unable to place order "), AlertsCB::ALERTYPE_ERROR);
         if (TavixCB *app = TavixCB::getInstance())
             app->closeIndicator();
     }
@@ -403,15 +404,15 @@ void OrderEntrySubmitter::sendOrderRequest()
     }
     const QStringList fields = sResult.split(Constants::C_S_FIELD_DELIMITER);
     if (fields.first() != QLatin1String("0")) {
-        m_screen.showPopup(fields.value(1), AlertsCB::ALERTYPE_ERROR);
+        OrderEntryContext::showPopup(fields.value(1), AlertsCB::ALERTYPE_ERROR);
         return;
     }
     int iRequest = Constants::C_V_ORDER_REQUEST_ENTRY;
     QString sNotice = QStringLiteral("New Order request sent");
-    if (m_screen.isModify()) {
+    if (m_context.isModify()) {
         iRequest = Constants::C_V_ORDER_REQUEST_MODIFY;
         sNotice = QStringLiteral("Modify Order request sent");
-    } else if (m_screen.isSquareOff()) {
+    } else if (m_context.isSquareOff()) {
         iRequest = Constants::C_V_ORDER_REQUEST_SQUAREOFF;
         sNotice = QStringLiteral("Square off Order request sent");
     }
@@ -450,11 +451,11 @@ void OrderEntrySubmitter::MPRangeRetrieveSuccess(const QString &sReply)
         return;
     const QStringList fields = sReply.split(Constants::C_S_FIELD_DELIMITER);
     if (fields.value(1).toInt() == 1) {
-        m_screen.iMPTradingAllowed = -1;
+        m_context.iMPTradingAllowed = -1;
         m_screen.setProductTypeComponent(sReply);
         return;
     }
-    m_screen.iMPTradingAllowed = fields.value(0).toInt();
+    m_context.iMPTradingAllowed = fields.value(0).toInt();
     lblLPR->setText(QStringLiteral("LPR: ") + fields.value(2) + QStringLiteral(" - ") + fields.value(3));
     lblTPR->setText(QStringLiteral("TPR: ") + fields.value(4) + QStringLiteral(" - ") + fields.value(5));
     if (!ValidateOrder() || !app)
@@ -475,8 +476,8 @@ void OrderEntrySubmitter::MPRangeRetrieveSuccess(const QString &sReply)
 void OrderEntrySubmitter::MPRangeRetrieveFail()
 {
     m_screen.setRangeRequestSent(false);
-    m_screen.showPopup(QStringLiteral("Margin Plus order not allowed . Please try after sometime."),
-                       AlertsCB::ALERTYPE_ERROR);
+    OrderEntryContext::showPopup(QStringLiteral("Margin Plus order not allowed . Please try after sometime."),
+                                 AlertsCB::ALERTYPE_ERROR);
     m_screen.setProductTypeComponent(QString());
     m_screen.showOrderFields();
 }
@@ -491,16 +492,16 @@ void OrderEntrySubmitter::btnClear_clickHandler()
     const QString sPrivate = oOrder->getPrivateOrder();
     if (sPrivate == QLatin1String("5") || sPrivate == QLatin1String("7"))
         return;
-    const SelectorItemModel &orderTypes = *m_screen.m_parts->selectors.items(OrderEntrySelectors::OrderType);
-    const SelectorItemModel &products = *m_screen.m_parts->selectors.items(OrderEntrySelectors::ProductType);
-    const SelectorItemModel &validities = *m_screen.m_parts->selectors.items(OrderEntrySelectors::Validity);
+    const SelectorItemModel &orderTypes = *m_parts.selectors.items(OrderEntrySelectors::OrderType);
+    const SelectorItemModel &products = *m_parts.selectors.items(OrderEntrySelectors::ProductType);
+    const SelectorItemModel &validities = *m_parts.selectors.items(OrderEntrySelectors::Validity);
     // Assigned, not chosen silently: a changed selection lays the fields out through its handler.
     if (m_screen.ddlOrderType()->isVisible() && orderTypes.count() > 0)
         m_screen.ddlOrderType()->setSelectedItem(std::optional<SelectorItem>(*orderTypes.at(0)));
-    if (m_screen.ddlProductType()->isVisible() && m_screen.ddlProductType()->isEnabled() && !m_screen.isModify() &&
+    if (m_screen.ddlProductType()->isVisible() && m_screen.ddlProductType()->isEnabled() && !m_context.isModify() &&
         products.count() > 0) {
         m_screen.ddlProductType()->setSelectedItemByLabel(products.at(0)->label);
-        const int iSegment = m_screen.segmentId();
+        const int iSegment = m_context.segmentId();
         const bool bEquity = iSegment == Constants::C_V_NSE_CASH || iSegment == Constants::C_V_BSE_CASH ||
                              iSegment == Constants::C_V_MSX_CASH || iSegment == Constants::C_V_NSEL_DERIVATIVES;
         const QString &sEquity = Constants::C_S_DEFAULT_EQUITY_PRODUCT_TYPE;
@@ -519,7 +520,7 @@ void OrderEntrySubmitter::btnClear_clickHandler()
             field->setText(QString());
     }
     if (txtProtPer->isVisible())
-        txtProtPer->setText(NumberText::shortest(m_screen.marketProtection() / 100.0));
+        txtProtPer->setText(NumberText::shortest(m_context.marketProtection() / 100.0));
     if (chkCOL->isVisible())
         chkCOL->setChecked(false);
     m_screen.showOrderFields();
@@ -548,10 +549,10 @@ OrderEntrySnapshot OrderEntrySubmitter::snapshot() const
         s.iPCA = scrip->getPCA();
         s.iFII = scrip->getFII();
         // A fresh reading of the session, as the chain asks.
-        if (m_screen.session().specialPreOpenStatus)
-            s.sSPMarketStatus = m_screen.session().specialPreOpenStatus(s.iMarketSegmentId);
-        if (m_screen.session().callAuctionStatus)
-            s.sPCAMarketStatus = m_screen.session().callAuctionStatus(s.iMarketSegmentId);
+        if (m_context.session.specialPreOpenStatus)
+            s.sSPMarketStatus = m_context.session.specialPreOpenStatus(s.iMarketSegmentId);
+        if (m_context.session.callAuctionStatus)
+            s.sPCAMarketStatus = m_context.session.callAuctionStatus(s.iMarketSegmentId);
     }
     if (oOrder) {
         s.iRequestType = oOrder->getOrderRequestType();
@@ -580,10 +581,10 @@ OrderEntrySnapshot OrderEntrySubmitter::snapshot() const
     s.bSecondLegVisible = grpSecondLegOrder->isVisible();
     s.bValidityTimeVisible = hGrpValidityTime->isVisible();
     s.sTimeLabel = toggleButtonTime->text();
-    s.iMPTradingAllowed = m_screen.iMPTradingAllowed;
-    s.iScreenLocator = m_screen.decimalDetails().DecimalLocatorUI;
-    s.iMarketProtection = m_screen.marketProtection();
-    s.sBSEPartType = m_screen.session().sBSEPartType;
+    s.iMPTradingAllowed = m_context.iMPTradingAllowed;
+    s.iScreenLocator = m_context.oDecimalDetails.DecimalLocatorUI;
+    s.iMarketProtection = m_context.marketProtection();
+    s.sBSEPartType = m_context.session.sBSEPartType;
     return s;
 }
 

@@ -15,6 +15,8 @@ class BrokerageDetails;
 class DropdownCB;
 class OrderEntryControl;
 class OrderEntryGCB;
+struct OrderEntryContext;
+struct OrderEntryParts;
 class PopupCB;
 class User;
 
@@ -27,7 +29,7 @@ class OrderEntrySubmitter
 public:
     static inline const QString MsgConnectionLost = QStringLiteral("Connection lost. Reconnecting, please wait.");
 
-    explicit OrderEntrySubmitter(OrderEntryGCB &screen);
+    OrderEntrySubmitter(OrderEntryGCB &screen, OrderEntryParts &parts);
     ~OrderEntrySubmitter();
 
     // What the submit checks read of the screen.
@@ -69,6 +71,8 @@ private:
     bool refusedWhileLinkDown() const;
 
     OrderEntryGCB &m_screen;
+    OrderEntryParts &m_parts;
+    OrderEntryContext &m_context;
     // The screen's controls that the submission reads and clears.
     OrderEntryControl *const txtQty, *const txtDiscQty, *const txtPrice, *const txtTriggerPrice, *const txtDay;
     OrderEntryControl *const txtProtPer, *const txtSecondLegPrice, *const txtSecondLegTriggerPrice;

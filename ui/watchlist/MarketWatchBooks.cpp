@@ -4,6 +4,7 @@
 #include "bl/trading/OrderListManager.h"
 #include "bl/user/User.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchParts.h"
 
 MarketWatchBooks::MarketWatchBooks(MarketWatchCB &screen) : m_screen(screen) {}
 
@@ -37,8 +38,8 @@ void MarketWatchBooks::sendOrderBookDownload()
     if (grpOrderBookMain && QMetaObject::invokeMethod(grpOrderBookMain, "sendOrdDNReq"))
         return;
     // A layout without the panel still shows the session's book fresh.
-    TavixCB *app = m_screen.application();
-    const User *oUser = m_screen.sessionUser();
+    TavixCB *app = MarketWatchParts::application();
+    const User *oUser = MarketWatchParts::sessionUser();
     if (!app || !app->oOrderList || !oUser)
         return;
     const UserInfo &info = oUser->getUserInfo();
@@ -48,8 +49,8 @@ void MarketWatchBooks::sendOrderBookDownload()
 
 void MarketWatchBooks::downloadBooks()
 {
-    TavixCB *app = m_screen.application();
-    User *oUser = m_screen.sessionUser();
+    TavixCB *app = MarketWatchParts::application();
+    User *oUser = MarketWatchParts::sessionUser();
     if (!app || !app->oOrderList || !oUser)
         return;
     const UserInfo &info = oUser->getUserInfo();

@@ -6,9 +6,6 @@
 #include <stdexcept>
 
 #include "app/TavixCB.h"
-#include "bl/trading/Profile.h"
-#include "app/ApplicationSessionLink.h"
-#include "bl/user/User.h"
 #include "common/Constants.h"
 #include "common/CustomEvent.h"
 #include "common/DataManager.h"
@@ -39,7 +36,7 @@ const QString kClass = QStringLiteral("MarketWatchCB");
 
 } // namespace
 
-MarketWatchCB::MarketWatchCB(QQuickItem *parent) : BaseViewCB(parent), m_parts(std::make_unique<Parts>(*this))
+MarketWatchCB::MarketWatchCB(QQuickItem *parent) : BaseViewCB(parent), m_parts(std::make_unique<MarketWatchParts>(*this))
 {
     setMenuBarVisible(true);
     setFlag(ItemIsFocusScope);
@@ -88,30 +85,8 @@ void MarketWatchCB::componentComplete()
 {
     BaseViewCB::componentComplete();
     // The connection-failed prompts count from the screen's creation.
-    if (TavixCB *app = application())
+    if (TavixCB *app = MarketWatchParts::application())
         app->iNoOfAttempts = 0;
-}
-
-TavixCB *MarketWatchCB::application() const
-{
-    return TavixCB::getInstance();
-}
-
-User *MarketWatchCB::sessionUser() const
-{
-    return ApplicationSessionLink::instance().currentUser();
-}
-
-bool MarketWatchCB::isStreaming() const
-{
-    const User *oUser = sessionUser();
-    return oUser && oUser->getLoginMode() == C::VAL_MODE_STREAMING;
-}
-
-double MarketWatchCB::pagerPosition() const
-{
-    const TavixCB *app = application();
-    return app ? double(m_iPane) * app->iScreenWidth : 0.0;
 }
 
 void MarketWatchCB::setOrderBookPanel(QQuickItem *panel)
@@ -230,18 +205,12 @@ void MarketWatchCB::onFocusChange(EventBase &)
     focusChangeHandler();
 }
 
-void MarketWatchCB::focusScripList()
-{
-    if (lstScrips)
-        lstScrips->forceActiveFocus();
-}
-
 // ---------------------------------------------------------------- activation registrations
 
 void MarketWatchCB::viewActivate()
 {
     BaseViewCB::viewActivate();
-    TavixCB *app = application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         throw std::logic_error("no application object");
     DataManager::subscribe(this, C::C_V_HTTP_CONNECT_EXCEPTION);
@@ -263,7 +232,7 @@ void MarketWatchCB::viewActivate()
 void MarketWatchCB::removeListeners()
 {
     m_parts->feed.removeListeners();
-    TavixCB *app = application();
+    TavixCB *app = MarketWatchParts::application();
     if (app && app->stage)
         EventTarget::removeEventListener(app->stage.data(), CustomEvent::CHARTS, this,
                                          &MarketWatchCB::btnCharts_clickHandler);
@@ -273,11 +242,6 @@ void MarketWatchCB::removeListeners()
 }
 
 // ---------------------------------------------------------------- the watch-list feed
-
-void MarketWatchCB::loadProfile()
-{
-    m_parts->feed.loadProfile(MarketWatchSession::application().profile(m_parts->feed.selectedProfileId()));
-}
 
 void MarketWatchCB::setProfileSelector(DropdownCB *oSelector)
 {
@@ -360,11 +324,6 @@ QStringList MarketWatchCB::messageTypes() const
     return m_parts->reports.messageTypes();
 }
 
-QString MarketWatchCB::messagesText() const
-{
-    return m_parts->reports.messagesText();
-}
-
 int MarketWatchCB::messagesIndex() const
 {
     return m_parts->reports.messagesIndex();
@@ -420,11 +379,6 @@ QString MarketWatchCB::linkStatusText() const
     return m_parts->connection.linkStatusText();
 }
 
-WatchListRows *MarketWatchCB::watchList()
-{
-    return m_parts->feed.rows();
-}
-
 QAbstractItemModel *MarketWatchCB::watchListModel()
 {
     return m_parts->feed.rows();
@@ -433,16 +387,6 @@ QAbstractItemModel *MarketWatchCB::watchListModel()
 MarketWatchFeed *MarketWatchCB::feed()
 {
     return &m_parts->feed;
-}
-
-QString MarketWatchCB::shownProfileId() const
-{
-    return m_parts->feed.selectedProfileId();
-}
-
-ChartScripGCB *MarketWatchCB::getChart() const
-{
-    return m_parts->charts.chart();
 }
 
 MarketWatchConnection &MarketWatchCB::connection()
@@ -463,6 +407,16 @@ MarketWatchOrderEntry &MarketWatchCB::orderEntry()
 MarketWatchReports &MarketWatchCB::reports()
 {
     return m_parts->reports;
+}
+
+MarketWatchDetailPane &MarketWatchCB::detailPane()
+{
+    return m_parts->detailPane;
+}
+
+MarketWatchCharts &MarketWatchCB::charts()
+{
+    return m_parts->charts;
 }
 
 void MarketWatchCB::setScreenFactory(PaneScreens::Factory factory)
@@ -625,16 +579,6 @@ void MarketWatchCB::poppulateMessagesDDL()
     m_parts->reports.poppulateMessagesDDL();
 }
 
-QString MarketWatchCB::detailScreenName() const
-{
-    return m_parts->detailPane.screenName();
-}
-
-QString MarketWatchCB::chartScreenName() const
-{
-    return m_parts->charts.screenName();
-}
-
 void MarketWatchCB::toggleShownBook()
 {
     m_parts->books.toggleShownBook();
@@ -673,26 +617,6 @@ void MarketWatchCB::onDeActivateComplete()
 void MarketWatchCB::onActivateCallToWebSite()
 {
     m_parts->connection.onActivateCallToWebSite();
-}
-
-void MarketWatchCB::successOnActivateWebsiteHttpCall(const QString &sReply)
-{
-    m_parts->connection.successOnActivateWebsiteHttpCall(sReply);
-}
-
-void MarketWatchCB::failBack()
-{
-    m_parts->connection.failBack();
-}
-
-void MarketWatchCB::onActivationWebsiteResponseTimerEnd()
-{
-    m_parts->connection.onActivationWebsiteResponseTimerEnd();
-}
-
-void MarketWatchCB::reconnectTimer()
-{
-    m_parts->connection.reconnectTimer();
 }
 
 void MarketWatchCB::reConnect()

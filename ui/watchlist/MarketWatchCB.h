@@ -14,26 +14,26 @@
 #include "ui/components/PaneScreens.h"
 #include "ui/watchlist/MarketWatchFeed.h"
 
-class ChartScripGCB;
 class CustomEvent;
+class MarketWatchCharts;
 class MarketWatchConnection;
+class MarketWatchDetailPane;
 class MarketWatchOrderEntry;
+struct MarketWatchParts;
 class MarketWatchReports;
-class MarketWatchWebRequests;
+struct MarketWatchWebRequests;
 class PopupCB;
-class TavixCB;
-class User;
 class WatchListEditor;
 
 // The main screen of a session: a pager of six panes that hosts every other screen of the
-// session until logout. It keeps the pager, the view states and the keys; the parts in
-// MarketWatchParts.h do the rest, and what the layout and the events reach forwards to them.
+// session until logout. It keeps the pager, the view states, the layout's containers and the
+// keys; the parts in MarketWatchParts.h do the rest, and what the layout and the events reach
+// forwards to them.
 class MarketWatchCB : public BaseViewCB, public ResponseListener
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int iPaneIndex READ paneIndex NOTIFY paneChanged)
-    Q_PROPERTY(double nPagerPosition READ pagerPosition NOTIFY paneChanged)
     Q_PROPERTY(QString viewState READ viewState NOTIFY viewStateChanged)
     Q_PROPERTY(bool btnRefreshVisible READ btnRefreshVisible NOTIFY refreshChanged)
     Q_PROPERTY(bool bBusyRefreshMarketWatch READ busyRefresh NOTIFY refreshChanged)
@@ -45,7 +45,6 @@ class MarketWatchCB : public BaseViewCB, public ResponseListener
     Q_PROPERTY(QString lblReportsHeadding READ reportsHeading NOTIFY headingsChanged)
     Q_PROPERTY(bool ddlMessagesVisible READ messagesListVisible NOTIFY messagesChanged)
     Q_PROPERTY(QStringList aMsgTypes READ messageTypes NOTIFY messagesChanged)
-    Q_PROPERTY(QString ddlMessagesText READ messagesText NOTIFY messagesChanged)
     Q_PROPERTY(int ddlMessagesIndex READ messagesIndex NOTIFY messagesChanged)
     Q_PROPERTY(bool bTradeBookShown READ tradeBookShown NOTIFY bookChanged)
     Q_PROPERTY(QString lblTitle READ bookTitle NOTIFY bookChanged)
@@ -88,7 +87,6 @@ public:
     ~MarketWatchCB() override;
 
     int paneIndex() const { return m_iPane; }
-    double pagerPosition() const;
     QString viewState() const { return m_sState; }
     bool btnRefreshVisible() const;
     bool busyRefresh() const;
@@ -100,7 +98,6 @@ public:
     QString reportsHeading() const;
     bool messagesListVisible() const;
     QStringList messageTypes() const;
-    QString messagesText() const;
     int messagesIndex() const;
     bool tradeBookShown() const;
     QString bookTitle() const;
@@ -114,20 +111,18 @@ public:
     bool isScripReOrderMode() const;
     bool isLinkLive() const;
     QString linkStatusText() const;
-    WatchListRows *watchList();
     QAbstractItemModel *watchListModel();
     MarketWatchFeed *feed();
     DropdownCB *profileSelector() const { return m_ddlProfile; }
     void setProfileSelector(DropdownCB *oSelector);
-    QString shownProfileId() const;
-    // The instrument chart of the Charts state; none outside it.
-    ChartScripGCB *getChart() const;
 
     // The parts of the screen.
     MarketWatchConnection &connection();
     WatchListEditor &editor();
     MarketWatchOrderEntry &orderEntry();
     MarketWatchReports &reports();
+    MarketWatchDetailPane &detailPane();
+    MarketWatchCharts &charts();
     // Where the screens of the panes come from; the module's QML files unless a test says else.
     void setScreenFactory(PaneScreens::Factory factory);
     // The resume probe's and the Help entry's web-server requests.
@@ -169,9 +164,6 @@ public:
     Q_INVOKABLE void ddlMessages_changeHandler(const QString &sText);
     void removeReportGroup();
     void poppulateMessagesDDL();
-    // The class names of the screens the detail pane and the charts show.
-    QString detailScreenName() const;
-    QString chartScreenName() const;
 
     // --- Book pane, lite-mode refresh (MarketWatchLiteRefresh), charts (MarketWatchCharts), keys.
     Q_INVOKABLE void toggleShownBook();
@@ -189,10 +181,6 @@ public:
     void onDeActivateComplete();
     void viewActivate() override;
     void onActivateCallToWebSite();
-    void successOnActivateWebsiteHttpCall(const QString &sReply);
-    void failBack();
-    void onActivationWebsiteResponseTimerEnd();
-    void reconnectTimer();
     void reConnect();
     void networkNotFoundMW(EventBase &event);
     void networkAvailableMW(EventBase &event);
@@ -228,6 +216,18 @@ public:
     bool ifADXDFM() const;
     bool ifDGCXGBOT() const;
 
+    // --- What the parts change and fill: the pager's pane, the layout's state, the empty list's
+    // text, and the layout's containers.
+    void setPane(int iPane);
+    void setState(const QString &sState);
+    void setNoProfileText(const QString &sText);
+    QQuickItem *placeHolderGroup() const { return grpPlaceHolder; }
+    QQuickItem *reportsGroup() const { return grpReportsGroup; }
+    QQuickItem *chartsGroup() const { return grpCharts; }
+    QQuickItem *scripList() const { return lstScrips; }
+    // The activation registrations' undoing, at deactivation and destruction.
+    void removeListeners();
+
 signals:
     void paneChanged();
     void viewStateChanged();
@@ -250,36 +250,12 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
-    friend class MarketWatchConnection;
-    friend class WatchListEditor;
-    friend class MarketWatchBooks;
-    friend class MarketWatchOrderEntry;
-    friend class MarketWatchReports;
-    friend class MarketWatchMenu;
-    friend class MarketWatchCharts;
-    friend class MarketWatchScripLookup;
-    friend class MarketWatchLiteRefresh;
-
-    TavixCB *application() const;
-    User *sessionUser() const;
-    bool isStreaming() const;
-    void setPane(int iPane);
-    void setState(const QString &sState);
-    void setNoProfileText(const QString &sText);
-    QQuickItem *scripList() const { return lstScrips; }
-    void focusScripList();
     void onFocusChange(EventBase &event);
-    // The activation registrations' undoing, at deactivation and destruction.
-    void removeListeners();
-
-    void loadProfile();
     void runActivationStep();
     // The feed's rowViewsClosing: item menus and panels close without their events.
     void closeRowViews();
 
-    // The parts, made in the order MarketWatchParts.h gives and reaching each other through this screen.
-    struct Parts;
-    std::unique_ptr<Parts> m_parts;
+    std::unique_ptr<MarketWatchParts> m_parts;
 
     int m_iPane = WatchListPane;
     QString m_sState = StateMarketWatch;

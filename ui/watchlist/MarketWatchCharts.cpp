@@ -22,16 +22,16 @@ QString MarketWatchCharts::screenName() const
 
 void MarketWatchCharts::open(EventBase &event)
 {
-    TavixCB *app = m_screen.application();
-    m_screen.m_parts->refresh.showUnlessBusy();
-    m_screen.m_parts->detailPane.drop();
-    m_screen.m_parts->orderEntry.stopListeningForModifyOrder();
+    TavixCB *app = MarketWatchParts::application();
+    m_parts.refresh.showUnlessBusy();
+    m_parts.detailPane.drop();
+    m_parts.orderEntry.stopListeningForModifyOrder();
     if (grpChartScreen)
         grpChartScreen->deleteLater();
     m_bChartsVisible = true;
     m_screen.setState(MarketWatchCB::StateCharts);
     emit m_screen.viewStateChanged();
-    QQuickItem *grpCharts = m_screen.grpCharts;
+    QQuickItem *grpCharts = m_screen.chartsGroup();
     const QString sSource = event.oSource.toString();
     if (sSource == C::C_S_CHARTS_SCRIP_AREACHART) {
         // The chart screen opens itself on the row (and turns the display); a screen maker set
@@ -42,8 +42,8 @@ void MarketWatchCharts::open(EventBase &event)
             grpChartScreen = opened;
             return;
         }
-        grpChartScreen = m_screen.m_parts->screens.create(QStringLiteral("ChartScripG"), grpCharts,
-                                                          {{QStringLiteral("oScripSelected"), event.oData}});
+        grpChartScreen = m_parts.screens.create(QStringLiteral("ChartScripG"), grpCharts,
+                                                {{QStringLiteral("oScripSelected"), event.oData}});
     } else if (sSource == C::C_S_CHARTS_INDEX_AREACHART) {
         // The index chart screen takes the strip's instrument, dropdown text and selection in
         // its own order and turns the display itself.
@@ -54,8 +54,8 @@ void MarketWatchCharts::open(EventBase &event)
         }
         const QVariantMap data = event.oData.toMap();
         grpChartScreen =
-            m_screen.m_parts->screens.create(QStringLiteral("IndexInfoChartsG"), grpCharts,
-                                             {{QStringLiteral("oIndexScrip"), data.value(QStringLiteral("oIndexScrip"))}});
+            m_parts.screens.create(QStringLiteral("IndexInfoChartsG"), grpCharts,
+                                   {{QStringLiteral("oIndexScrip"), data.value(QStringLiteral("oIndexScrip"))}});
     }
     if (grpChartScreen && app)
         app->setNewAspectRatio(TavixCB::ASPECT_RATIO_LANDSCAPE);
@@ -71,7 +71,7 @@ void MarketWatchCharts::close()
     m_bChartsVisible = false;
     m_screen.setState(MarketWatchCB::StateMarketWatch);
     emit m_screen.viewStateChanged();
-    if (TavixCB *app = m_screen.application())
+    if (TavixCB *app = MarketWatchParts::application())
         app->setNewAspectRatio(TavixCB::ASPECT_RATIO_PORTRAIT);
     m_screen.setPane(MarketWatchCB::WatchListPane);
 }

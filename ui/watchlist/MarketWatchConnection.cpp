@@ -50,7 +50,10 @@ void stopAndForget(QPointer<ShellTimer> &timer)
 
 } // namespace
 
-MarketWatchConnection::MarketWatchConnection(MarketWatchCB &screen) : m_screen(screen) {}
+MarketWatchConnection::MarketWatchConnection(MarketWatchCB &screen, MarketWatchParts &parts)
+    : m_screen(screen), m_parts(parts)
+{
+}
 
 MarketWatchConnection::~MarketWatchConnection() = default;
 
@@ -68,8 +71,8 @@ bool MarketWatchConnection::isProbeTimerRunning() const
 
 void MarketWatchConnection::onActivateComplete(bool bByActivationEvent)
 {
-    TavixCB *app = m_screen.application();
-    User *oUser = m_screen.sessionUser();
+    TavixCB *app = MarketWatchParts::application();
+    User *oUser = MarketWatchParts::sessionUser();
     if (!app || !oUser || !oUser->isLogonSuccess())
         return; // the session has ended; nothing to bring back
     watchTradingLink(!bLoggedIntoMarketWatch);
@@ -80,10 +83,10 @@ void MarketWatchConnection::onActivateComplete(bool bByActivationEvent)
         connect(reConnectTimer, &ShellTimer::timeout, this, &MarketWatchConnection::reconnectTimer);
         reConnectTimer->start(ReconnectCheckMs, false);
     }
-    if (m_screen.isStreaming())
-        m_screen.m_parts->refresh.setVisible(false);
+    if (MarketWatchParts::isStreaming())
+        m_parts.refresh.setVisible(false);
     else
-        m_screen.m_parts->refresh.renewTimer();
+        m_parts.refresh.renewTimer();
     try {
         m_screen.viewActivate();
     } catch (const std::exception &e) {
@@ -92,7 +95,7 @@ void MarketWatchConnection::onActivateComplete(bool bByActivationEvent)
     }
     m_screen.setNoProfileText(kNoProfiles);
 
-    MarketWatchFeed &feed = *m_screen.feed();
+    MarketWatchFeed &feed = m_parts.feed;
     if (bLoggedIntoMarketWatch) {
         app->sendKeepAliveRequest();
         feed.loadProfileList(oUser->getDefaultProfileId(), true);
@@ -103,7 +106,7 @@ void MarketWatchConnection::onActivateComplete(bool bByActivationEvent)
         });
     } else {
         onActivateCallToWebSite();
-        if (!m_screen.isProfileEditMode()) // the edits stay; saving or cancelling reloads
+        if (!m_parts.editor.isProfileEditMode()) // the edits stay; saving or cancelling reloads
             feed.loadProfileList(feed.selectedProfileId(), true);
     }
     bLoggedIntoMarketWatch = false;
@@ -119,7 +122,7 @@ void MarketWatchConnection::onActivateComplete(bool bByActivationEvent)
 
 void MarketWatchConnection::onActivateCallToWebSite()
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     bHttpFailed = true;
@@ -138,7 +141,7 @@ bool MarketWatchConnection::sendProbeRequest(const QString &sMethod)
     const QPointer<MarketWatchConnection> self(this);
     const QPointer<ShellTimer> probe(tHTTPcallTimer);
     try {
-        m_screen.webRequests().periodicities(
+        m_parts.requests.periodicities(
             [self, probe](const QString &sReply) {
                 if (self && probe && probe == self->tHTTPcallTimer)
                     self->successOnActivateWebsiteHttpCall(sReply);
@@ -156,8 +159,8 @@ bool MarketWatchConnection::sendProbeRequest(const QString &sMethod)
 
 void MarketWatchConnection::successOnActivateWebsiteHttpCall(const QString &sReply)
 {
-    TavixCB *app = m_screen.application();
-    if (!app || !m_screen.sessionUser() || bConnected)
+    TavixCB *app = MarketWatchParts::application();
+    if (!app || !MarketWatchParts::sessionUser() || bConnected)
         return; // the session has ended, or the probe has had its answer
     const std::optional<int> code = ReplyCode::of(sReply);
     if (code == C::C_V_WEBSERVER_EXCEPTION) {
@@ -178,30 +181,31 @@ void MarketWatchConnection::successOnActivateWebsiteHttpCall(const QString &sRep
 
 void MarketWatchConnection::probeAnswered()
 {
-    TavixCB *app = m_screen.application();
-    User *oUser = m_screen.sessionUser();
+    TavixCB *app = MarketWatchParts::application();
+    User *oUser = MarketWatchParts::sessionUser();
     bConnected = true;
     bHttpFailed = false;
     stopProbeTimer();
-    if (m_screen.isStreaming()) {
+    if (MarketWatchParts::isStreaming()) {
         DataManager::subscribe(&m_screen, C::C_V_MSGCODES_LOGON_RESPONSE);
         oUser->reconnectSocket();
     } else {
         // No sockets to log in again: the index strip restarts now, as streaming restarts it
         // after its socket logins, so it does not show its old value as current.
-        m_screen.m_parts->indexStrip.restartBroadcast();
+        m_parts.indexStrip.restartBroadcast();
     }
-    MarketWatchBooks &books = m_screen.m_parts->books;
+    MarketWatchBooks &books = m_parts.books;
     books.downloadBooks();
     books.deactivatePanel();
     books.reactivatePanel();
     app->iNoOfAttempts = 0;
-    m_screen.focusScripList();
+    if (QQuickItem *list = m_screen.scripList())
+        list->forceActiveFocus();
 }
 
 void MarketWatchConnection::failBack()
 {
-    if (!m_screen.sessionUser() || bConnected)
+    if (!MarketWatchParts::sessionUser() || bConnected)
         return;
     if (bHttpFailed) {
         // The first failure: one more request 2,000 ms from now.
@@ -214,7 +218,7 @@ void MarketWatchConnection::failBack()
 
 void MarketWatchConnection::onActivationWebsiteResponseTimerEnd()
 {
-    if (!m_screen.sessionUser()) {
+    if (!MarketWatchParts::sessionUser()) {
         stopProbeTimer();
         return;
     }
@@ -230,7 +234,7 @@ void MarketWatchConnection::onActivationWebsiteResponseTimerEnd()
 void MarketWatchConnection::probeGivenUp()
 {
     stopProbeTimer();
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     app->displayPopup(MsgConnectionBroken, AlertsCB::ALERTYPE_INFO);
@@ -250,7 +254,7 @@ void MarketWatchConnection::processMessage(const QString &sMessage)
     if (sCode == C::C_V_MSGCODES_LOGON_RESPONSE) {
         handleSocketLogin(sMessage);
     } else if (sCode == QString::number(C::C_V_HTTP_CONNECT_EXCEPTION)) {
-        if (TavixCB *app = m_screen.application())
+        if (TavixCB *app = MarketWatchParts::application())
             app->handleHTTPException(C::C_V_HTTP_CONNECT_EXCEPTION);
     }
     bReconnectStarted = false;
@@ -258,8 +262,8 @@ void MarketWatchConnection::processMessage(const QString &sMessage)
 
 void MarketWatchConnection::handleSocketLogin(const QString &sMessage)
 {
-    User *oUser = m_screen.sessionUser();
-    TavixCB *app = m_screen.application();
+    User *oUser = MarketWatchParts::sessionUser();
+    TavixCB *app = MarketWatchParts::application();
     if (!oUser || !app || !oUser->isLogonSuccess())
         return;
     const bool bInteractive = oUser->isIntractivePortConnect();
@@ -269,7 +273,7 @@ void MarketWatchConnection::handleSocketLogin(const QString &sMessage)
     const bool bForBroadcast = bInteractive;
     oUser->processSocketLoginResponse(sMessage, bForBroadcast);
     const QPointer<MarketWatchConnection> self(this);
-    if (!self || m_screen.sessionUser() != oUser)
+    if (!self || MarketWatchParts::sessionUser() != oUser)
         return;
     const bool bLoggedIn = bForBroadcast ? oUser->isBroadcastPortConnect() : oUser->isIntractivePortConnect();
     if (!bLoggedIn) {
@@ -283,9 +287,9 @@ void MarketWatchConnection::handleSocketLogin(const QString &sMessage)
     if (!bForBroadcast && oUser->getUserInfo().isMultiQJ())
         return;
     DataManager::unsubscribe(&m_screen, C::C_V_MSGCODES_LOGON_RESPONSE);
-    if (!m_screen.isProfileEditMode())
-        m_screen.loadProfile();
-    m_screen.m_parts->indexStrip.restartBroadcast();
+    if (!m_parts.editor.isProfileEditMode())
+        m_parts.feed.loadSelectedProfile();
+    m_parts.indexStrip.restartBroadcast();
     tradingLinkReloggedIn();
 }
 
@@ -293,10 +297,10 @@ void MarketWatchConnection::handleSocketLogin(const QString &sMessage)
 
 void MarketWatchConnection::reconnectTimer()
 {
-    TavixCB *app = m_screen.application();
-    if (!app || !m_screen.isStreaming())
+    TavixCB *app = MarketWatchParts::application();
+    if (!app || !MarketWatchParts::isStreaming())
         return;
-    MarketWatchFeed &feed = *m_screen.feed();
+    MarketWatchFeed &feed = m_parts.feed;
     if (feed.dataReceived() < 2 && iAttempts == 0) {
         iAttempts = 1;
         feed.sendTouchLineStartRequest(feed.touchlineList());
@@ -315,21 +319,21 @@ void MarketWatchConnection::reConnect()
 
 void MarketWatchConnection::listenForNetworkLost()
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (app && !app->hasEventListener(CustomEvent::NETWORK_NOT_AVAILABLE))
         app->addEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, &m_screen, &MarketWatchCB::networkNotFoundMW);
 }
 
 void MarketWatchConnection::listenForNetworkAvailable()
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (app && !app->hasEventListener(CustomEvent::NETWORK_AVAILABLE))
         app->addEventListener(CustomEvent::NETWORK_AVAILABLE, &m_screen, &MarketWatchCB::networkAvailableMW);
 }
 
 void MarketWatchConnection::removeNetworkHandlers()
 {
-    if (TavixCB *app = m_screen.application()) {
+    if (TavixCB *app = MarketWatchParts::application()) {
         app->removeEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, &m_screen, &MarketWatchCB::networkNotFoundMW);
         app->removeEventListener(CustomEvent::NETWORK_AVAILABLE, &m_screen, &MarketWatchCB::networkAvailableMW);
     }
@@ -343,7 +347,7 @@ void MarketWatchConnection::networkNotFoundMW(EventBase &event)
     listenForNetworkAvailable();
     bReconnectStarted = false;
     socketDisconnect();
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     const QPointer<MarketWatchConnection> self(this);
@@ -383,16 +387,16 @@ void MarketWatchConnection::networkAvailableMW(EventBase &event)
     listenForNetworkLost();
     if (bReconnectStarted)
         return;
-    if (TavixCB *app = m_screen.application())
+    if (TavixCB *app = MarketWatchParts::application())
         app->displayPopup(kConnectionBack, AlertsCB::ALERTYPE_INFO);
     onActivateComplete(false);
 }
 
 void MarketWatchConnection::socketDisconnect()
 {
-    TavixCB *app = m_screen.application();
-    User *oUser = m_screen.sessionUser();
-    if (!app || !oUser || !app->Comm || !m_screen.isStreaming())
+    TavixCB *app = MarketWatchParts::application();
+    User *oUser = MarketWatchParts::sessionUser();
+    if (!app || !oUser || !app->Comm || !MarketWatchParts::isStreaming())
         return;
     oUser->changeSocketToDisconnect();
     app->Comm->closeSocket();
@@ -407,7 +411,7 @@ void MarketWatchConnection::confrimRetryCallback()
 
 void MarketWatchConnection::confrimCloseCallback()
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     app->iNoOfAttempts = C::C_V_NO_OF_ATTEMPTS;
@@ -415,8 +419,8 @@ void MarketWatchConnection::confrimCloseCallback()
     app->redirectToLoginPage();
     if (!self)
         return;
-    m_screen.m_parts->menu.setConfirmerOpen(false);
-    m_screen.m_parts->books.deactivatePanel();
+    m_parts.menu.setConfirmerOpen(false);
+    m_parts.books.deactivatePanel();
     app->confirmSuccessCallback();
     DataManager::unsubscribe(&m_screen, C::C_V_MSGCODES_INDEXINFO);
     DataManager::unsubscribe(&m_screen, C::C_V_HTTP_CONNECT_EXCEPTION);
@@ -426,8 +430,8 @@ void MarketWatchConnection::confrimCloseCallback()
 
 void MarketWatchConnection::onDeActivateComplete()
 {
-    TavixCB *app = m_screen.application();
-    User *oUser = m_screen.sessionUser();
+    TavixCB *app = MarketWatchParts::application();
+    User *oUser = MarketWatchParts::sessionUser();
     const bool bLoggedOn = oUser && oUser->isLogonSuccess();
     unwatchTradingLink();
     bReconnectStarted = false;
@@ -435,13 +439,13 @@ void MarketWatchConnection::onDeActivateComplete()
         app->dataReceived = 0;
     iAttempts = 0;
     stopAndForget(reConnectTimer);
-    MarketWatchFeed &feed = *m_screen.feed();
+    MarketWatchFeed &feed = m_parts.feed;
     if (bLoggedOn) {
-        m_screen.m_parts->indexStrip.stopBroadcast();
+        m_parts.indexStrip.stopBroadcast();
         feed.stopTouchline();
     }
-    m_screen.m_parts->books.deactivatePanel();
-    if (bLoggedOn && app && app->Comm && m_screen.isStreaming()) {
+    m_parts.books.deactivatePanel();
+    if (bLoggedOn && app && app->Comm && MarketWatchParts::isStreaming()) {
         oUser->changeSocketToDisconnect();
         app->Comm->closeSocket();
         app->stopKeepAliveTimer();
@@ -476,7 +480,7 @@ int MarketWatchConnection::linkRecoveryAttempts() const
 SocketLinkRecovery &MarketWatchConnection::linkRecovery()
 {
     if (!m_linkRecovery) {
-        TavixCB *app = m_screen.application();
+        TavixCB *app = MarketWatchParts::application();
         const QPointer<MarketWatchConnection> self(this);
         SocketLinkRecovery::Steps steps;
         steps.takeDown = [self] {
@@ -493,7 +497,7 @@ SocketLinkRecovery &MarketWatchConnection::linkRecovery()
         };
         m_linkRecovery = new SocketLinkRecovery(app ? app->timerSource() : TimerSource::system(), std::move(steps), this);
         connect(m_linkRecovery, &SocketLinkRecovery::liveChanged, this, &MarketWatchConnection::linkStateChanged);
-        connect(m_screen.feed(), &MarketWatchFeed::touchlineReceived, m_linkRecovery, &SocketLinkRecovery::quoteReceived);
+        connect(&m_parts.feed, &MarketWatchFeed::touchlineReceived, m_linkRecovery, &SocketLinkRecovery::quoteReceived);
     }
     return *m_linkRecovery;
 }
@@ -509,8 +513,8 @@ void MarketWatchConnection::watchTradingLink(bool bLaterActivation)
             takeTradingLinkDown();
         m_linkRecovery->stop();
     }
-    TavixCB *app = m_screen.application();
-    if (!app || !app->Comm || !m_screen.isStreaming())
+    TavixCB *app = MarketWatchParts::application();
+    if (!app || !app->Comm || !MarketWatchParts::isStreaming())
         return;
     const QPointer<MarketWatchConnection> self(this);
     app->Comm->setLinkLostHandler([self] {
@@ -521,7 +525,7 @@ void MarketWatchConnection::watchTradingLink(bool bLaterActivation)
 
 void MarketWatchConnection::unwatchTradingLink()
 {
-    if (TavixCB *app = m_screen.application(); app && app->Comm)
+    if (TavixCB *app = MarketWatchParts::application(); app && app->Comm)
         app->Comm->setLinkLostHandler({});
     if (m_linkRecovery)
         m_linkRecovery->stop();
@@ -536,20 +540,20 @@ void MarketWatchConnection::networkTakesOverTradingLink(bool bLost)
 
 void MarketWatchConnection::tradingLinkLost()
 {
-    User *oUser = m_screen.sessionUser();
+    User *oUser = MarketWatchParts::sessionUser();
     // While the connection-failed prompt is up the network path owns the sockets.
-    if (!oUser || !oUser->isLogonSuccess() || !m_screen.isStreaming() || bNetworkLost)
+    if (!oUser || !oUser->isLogonSuccess() || !MarketWatchParts::isStreaming() || bNetworkLost)
         return;
     linkRecovery().linkLost();
 }
 
 void MarketWatchConnection::takeTradingLinkDown()
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     app->stopKeepAliveTimer();
-    if (User *oUser = m_screen.sessionUser())
+    if (User *oUser = MarketWatchParts::sessionUser())
         oUser->changeSocketToDisconnect();
     if (app->Comm)
         app->Comm->closeSocket();
@@ -558,8 +562,8 @@ void MarketWatchConnection::takeTradingLinkDown()
 
 void MarketWatchConnection::attemptTradingRelogin()
 {
-    TavixCB *app = m_screen.application();
-    User *oUser = m_screen.sessionUser();
+    TavixCB *app = MarketWatchParts::application();
+    User *oUser = MarketWatchParts::sessionUser();
     if (!app || !app->Comm || !oUser || !oUser->isLogonSuccess()) {
         linkRecovery().stop(); // the session has ended
         return;
@@ -587,20 +591,20 @@ void MarketWatchConnection::tradingLinkReloggedIn()
     if (bRecovered) {
         // What went out just before the loss: its fate is in the books, and their rows are
         // replaced by what the broker holds, so nothing is listed twice.
-        MarketWatchBooks &books = m_screen.m_parts->books;
+        MarketWatchBooks &books = m_parts.books;
         books.downloadBooks();
         books.deactivatePanel();
         books.reactivatePanel();
     }
     // Edit rows and an empty list get no quote to wait for.
-    if (m_screen.isProfileEditMode() || m_screen.feed()->rows()->count() == 0)
+    if (m_parts.editor.isProfileEditMode() || m_parts.feed.rows()->count() == 0)
         m_linkRecovery->quoteReceived();
 }
 
 void MarketWatchConnection::tradingLinkBroken()
 {
-    TavixCB *app = m_screen.application();
-    if (!app || !m_screen.sessionUser())
+    TavixCB *app = MarketWatchParts::application();
+    if (!app || !MarketWatchParts::sessionUser())
         return;
     app->displayPopup(MsgConnectionBroken, AlertsCB::ALERTYPE_INFO);
     app->sendLogoutRequest();

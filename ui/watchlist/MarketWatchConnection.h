@@ -6,6 +6,7 @@
 
 class EventBase;
 class MarketWatchCB;
+struct MarketWatchParts;
 class ShellTimer;
 class SocketLinkRecovery;
 
@@ -24,7 +25,7 @@ public:
     static inline const QString MsgReconnecting = QStringLiteral("Reconnecting\u2026");
     static inline const QString MsgConnectionBroken = QStringLiteral("Connection broken. Kindly re-login");
 
-    explicit MarketWatchConnection(MarketWatchCB &screen);
+    MarketWatchConnection(MarketWatchCB &screen, MarketWatchParts &parts);
     ~MarketWatchConnection() override;
 
     // --- Activation and deactivation.
@@ -99,6 +100,7 @@ private:
     SocketLinkRecovery &linkRecovery();
 
     MarketWatchCB &m_screen;
+    MarketWatchParts &m_parts;
     bool bLoggedIntoMarketWatch = true;
     bool bReconnectStarted = false;
     int iAttempts = 0;

@@ -14,6 +14,7 @@ public:
     explicit MarketWatchDetailPane(MarketWatchCB &screen) : m_screen(screen) {}
 
     QQuickItem *screen() const { return grpDetailScreen; }
+    // The class name of the screen it shows; empty when it shows none.
     QString screenName() const;
     void place(QQuickItem *screen) { grpDetailScreen = screen; }
     void drop();

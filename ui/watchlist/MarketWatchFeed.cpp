@@ -382,10 +382,15 @@ void MarketWatchFeed::loadProfileList(const QString &sProfileId, bool bReload)
     selector->setDataProvider(&ddlProfileList);
     if (bReload) {
         selector->setSelectedItemByData(sProfileId);
-        loadProfile(oSession.profile(selectedProfileId()));
+        loadSelectedProfile();
     } else {
         selector->setSelectedItemByLabel(selector->text());
     }
+}
+
+void MarketWatchFeed::loadSelectedProfile()
+{
+    loadProfile(oSession.profile(selectedProfileId()));
 }
 
 void MarketWatchFeed::loadProfile(const std::shared_ptr<ProfileRecord> &oProfile)

@@ -135,6 +135,8 @@ public:
     // --- Watch list and touchline.
     Q_INVOKABLE void loadProfileList(const QString &sProfileId, bool bReload = false);
     void loadProfile(const std::shared_ptr<ProfileRecord> &oProfile);
+    // The selected profile's rows anew, as after a socket re-login or a save.
+    void loadSelectedProfile();
     // Profile editing: a selector item for a profile not yet saved (its name, the empty id),
     // selected by its name without a change; the screen then has a profile with rows.
     void addUnsavedProfileItem(const QString &sName);

@@ -16,22 +16,22 @@
 
 void MarketWatchLiteRefresh::refresh()
 {
-    if (m_screen.isStreaming())
+    if (MarketWatchParts::isStreaming())
         return;
-    TavixCB *app = m_screen.application();
-    User *oUser = m_screen.sessionUser();
+    TavixCB *app = MarketWatchParts::application();
+    User *oUser = MarketWatchParts::sessionUser();
     if (!app || !oUser)
         return;
-    MarketWatchFeed &feed = m_screen.m_parts->feed;
+    MarketWatchFeed &feed = m_parts.feed;
     setVisible(false);
     feed.setBusyRefresh(true);
     CustomEvent event(CustomEvent::REFRESH);
     app->dispatchEvent(event);
     // The touchline of the shown rows and the depth of an open panel again.
     feed.refresh();
-    if (ChartScripGCB *chart = m_screen.m_parts->charts.chart(); chart && chart->getChart())
+    if (ChartScripGCB *chart = m_parts.charts.chart(); chart && chart->getChart())
         chart->getChart()->Refresh();
-    m_screen.m_parts->books.downloadBooks();
+    m_parts.books.downloadBooks();
     const UserInfo &info = oUser->getUserInfo();
     try {
         Market::getMarketStatusServer(oUser->getQJToken(), info.getQJProfileDBConString(), info.getOFConString());
@@ -45,18 +45,18 @@ void MarketWatchLiteRefresh::refresh()
 
 void MarketWatchLiteRefresh::setVisible(bool bVisible)
 {
-    m_screen.m_parts->feed.setRefreshVisible(bVisible);
+    m_parts.feed.setRefreshVisible(bVisible);
 }
 
 void MarketWatchLiteRefresh::showUnlessBusy()
 {
-    if (!m_screen.isStreaming() && !m_screen.m_parts->feed.isBusyRefresh())
+    if (!MarketWatchParts::isStreaming() && !m_parts.feed.isBusyRefresh())
         setVisible(true);
 }
 
 void MarketWatchLiteRefresh::refreshtimerHandler()
 {
-    m_screen.m_parts->feed.setBusyRefresh(false);
+    m_parts.feed.setBusyRefresh(false);
     setVisible(true);
 }
 
@@ -67,7 +67,7 @@ void MarketWatchLiteRefresh::renewTimer()
         refreshTimer->deleteLater();
     }
     refreshTimer.clear();
-    if (TavixCB *app = m_screen.application()) {
+    if (TavixCB *app = MarketWatchParts::application()) {
         refreshTimer = app->timerSource().createTimer(&m_screen);
         QObject::connect(refreshTimer, &ShellTimer::timeout, &m_screen, [this] { refreshtimerHandler(); });
     }

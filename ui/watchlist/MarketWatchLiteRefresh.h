@@ -3,6 +3,7 @@
 #include <QPointer>
 
 class MarketWatchCB;
+struct MarketWatchParts;
 class ShellTimer;
 
 // The market-watch screen's refresh button of a lite-mode session: one refresh asks the shown
@@ -11,7 +12,7 @@ class ShellTimer;
 class MarketWatchLiteRefresh
 {
 public:
-    explicit MarketWatchLiteRefresh(MarketWatchCB &screen) : m_screen(screen) {}
+    MarketWatchLiteRefresh(MarketWatchCB &screen, MarketWatchParts &parts) : m_screen(screen), m_parts(parts) {}
 
     void refresh();
     void setVisible(bool bVisible);
@@ -23,5 +24,6 @@ private:
     void refreshtimerHandler();
 
     MarketWatchCB &m_screen;
+    MarketWatchParts &m_parts;
     QPointer<ShellTimer> refreshTimer;
 };

@@ -63,34 +63,34 @@ void MarketWatchMenu::btnLogout_clickHandler()
 void MarketWatchMenu::MarketWatchDisplay()
 {
     m_screen.setState(MarketWatchCB::StateMarketWatch);
-    m_screen.m_parts->refresh.showUnlessBusy();
-    m_screen.m_parts->detailPane.drop();
-    m_screen.m_parts->orderEntry.stopListeningForModifyOrder();
+    m_parts.refresh.showUnlessBusy();
+    m_parts.detailPane.drop();
+    m_parts.orderEntry.stopListeningForModifyOrder();
     m_screen.setPane(MarketWatchCB::WatchListPane);
 }
 
 void MarketWatchMenu::OrderBookDisplay()
 {
     m_screen.setState(MarketWatchCB::StateOrderBook);
-    m_screen.m_parts->books.sendOrderBookDownload();
-    m_screen.m_parts->detailPane.drop();
-    m_screen.m_parts->refresh.showUnlessBusy();
-    m_screen.m_parts->orderEntry.listenForModifyOrder();
+    m_parts.books.sendOrderBookDownload();
+    m_parts.detailPane.drop();
+    m_parts.refresh.showUnlessBusy();
+    m_parts.orderEntry.listenForModifyOrder();
     m_screen.setPane(MarketWatchCB::BookPane);
 }
 
 void MarketWatchMenu::ReportsDisplay()
 {
     m_screen.setState(MarketWatchCB::StateReports);
-    m_screen.m_parts->detailPane.drop();
-    m_screen.m_parts->orderEntry.stopListeningForModifyOrder();
-    if (!m_screen.isStreaming())
-        m_screen.m_parts->refresh.setVisible(false);
-    m_screen.m_parts->reports.stopTradePushes();
-    m_screen.m_parts->reports.removeReportGroup();
-    m_screen.m_parts->reports.poppulateMessagesDDL();
+    m_parts.detailPane.drop();
+    m_parts.orderEntry.stopListeningForModifyOrder();
+    if (!MarketWatchParts::isStreaming())
+        m_parts.refresh.setVisible(false);
+    m_parts.reports.stopTradePushes();
+    m_parts.reports.removeReportGroup();
+    m_parts.reports.poppulateMessagesDDL();
     m_screen.setPane(MarketWatchCB::ReportsMenuPane);
-    if (TavixCB *app = m_screen.application())
+    if (TavixCB *app = MarketWatchParts::application())
         app->popUpCallBack();
 }
 
@@ -133,21 +133,21 @@ void MarketWatchMenu::UserSettingsDisplay()
 void MarketWatchMenu::showDetailScreen(const QString &sScreen, const QString &sHeading, const QString &sFailure)
 {
     m_screen.setState(MarketWatchCB::StateMarketWatch);
-    m_screen.m_parts->detailPane.drop();
-    m_screen.m_parts->orderEntry.stopListeningForModifyOrder();
-    m_screen.m_parts->refresh.setVisible(false);
-    QQuickItem *screen = m_screen.m_parts->screens.create(sScreen, m_screen.grpPlaceHolder);
+    m_parts.detailPane.drop();
+    m_parts.orderEntry.stopListeningForModifyOrder();
+    m_parts.refresh.setVisible(false);
+    QQuickItem *screen = m_parts.screens.create(sScreen, m_screen.placeHolderGroup());
     if (!screen) {
         Utilities::writeDebugTrace(lcUi(), kClass, QStringLiteral("showDetailScreen"),
                                    QStringLiteral("not created: ") + sScreen);
         // About and User Settings have no failure text of their own: nothing is shown for them.
         if (!sFailure.isEmpty())
-            if (TavixCB *app = m_screen.application())
+            if (TavixCB *app = MarketWatchParts::application())
                 app->displayPopup(sFailure, AlertsCB::ALERTYPE_INFO);
         return;
     }
-    m_screen.m_parts->detailPane.place(screen);
-    m_screen.m_parts->detailPane.setHeading(sHeading);
+    m_parts.detailPane.place(screen);
+    m_parts.detailPane.setHeading(sHeading);
     m_screen.setPane(MarketWatchCB::DetailPane);
 }
 
@@ -157,14 +157,14 @@ void MarketWatchMenu::HelpFileDisplay()
 {
     const QPointer<MarketWatchCB> self(&m_screen);
     try {
-        m_screen.m_parts->requests.helpFileUrl(
-            [self](const QString &sReply) {
+        m_parts.requests.helpFileUrl(
+            [this, self](const QString &sReply) {
                 if (self)
-                    self->m_parts->menu.successHelpURL(sReply);
+                    successHelpURL(sReply);
             },
-            [self] {
+            [this, self] {
                 if (self)
-                    self->m_parts->menu.failHelpURL();
+                    failHelpURL();
             });
     } catch (const std::exception &e) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("HelpFileDisplay"), QString::fromUtf8(e.what()));
@@ -174,7 +174,7 @@ void MarketWatchMenu::HelpFileDisplay()
 
 void MarketWatchMenu::successHelpURL(const QString &sReply)
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     if (sReply.isEmpty()) {
@@ -200,13 +200,13 @@ void MarketWatchMenu::successHelpURL(const QString &sReply)
 
 void MarketWatchMenu::failHelpURL()
 {
-    if (TavixCB *app = m_screen.application())
+    if (TavixCB *app = MarketWatchParts::application())
         app->displayPopup(kHelpFailed, AlertsCB::ALERTYPE_INFO);
 }
 
 void MarketWatchMenu::openLogoutConfirmation()
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     setConfirmerOpen(true);
@@ -232,7 +232,7 @@ void MarketWatchMenu::setConfirmerOpen(bool bOpen)
 void MarketWatchMenu::confrimSuccessCallback()
 {
     setConfirmerOpen(false);
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     app->confirmSuccessCallback();
@@ -243,6 +243,6 @@ void MarketWatchMenu::confrimSuccessCallback()
 void MarketWatchMenu::confrimFailCallback()
 {
     setConfirmerOpen(false);
-    if (TavixCB *app = m_screen.application())
+    if (TavixCB *app = MarketWatchParts::application())
         app->confirmSuccessCallback();
 }

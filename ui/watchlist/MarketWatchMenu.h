@@ -4,6 +4,7 @@
 #include <QString>
 
 class MarketWatchCB;
+struct MarketWatchParts;
 
 // The market-watch screen's main menu. An entry that changes the pane waits for the menu's
 // closing slide; each shows its pane or its screen in the detail pane. Help opens the broker's
@@ -11,7 +12,7 @@ class MarketWatchCB;
 class MarketWatchMenu
 {
 public:
-    explicit MarketWatchMenu(MarketWatchCB &screen) : m_screen(screen) {}
+    MarketWatchMenu(MarketWatchCB &screen, MarketWatchParts &parts) : m_screen(screen), m_parts(parts) {}
 
     void btnMarketWatch_clickHandler() { afterMenuClosed(&MarketWatchMenu::MarketWatchDisplay); }
     void btnOrderBook_clickHandler() { afterMenuClosed(&MarketWatchMenu::OrderBookDisplay); }
@@ -52,6 +53,7 @@ private:
     void showDetailScreen(const QString &sScreen, const QString &sHeading, const QString &sFailure);
 
     MarketWatchCB &m_screen;
+    MarketWatchParts &m_parts;
     bool bConfirmerOpen = false;
     QMetaObject::Connection m_menuClosed;
 };

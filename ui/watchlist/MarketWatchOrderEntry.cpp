@@ -37,7 +37,10 @@ bool allowsAny(const User *oUser, std::initializer_list<int> aMappedIds)
 
 } // namespace
 
-MarketWatchOrderEntry::MarketWatchOrderEntry(MarketWatchCB &screen) : m_screen(screen) {}
+MarketWatchOrderEntry::MarketWatchOrderEntry(MarketWatchCB &screen, MarketWatchParts &parts)
+    : m_screen(screen), m_parts(parts)
+{
+}
 
 QString MarketWatchOrderEntry::orderSide(int iMarketSegmentId, int iInstrumentId, const QString &sAsked)
 {
@@ -52,13 +55,13 @@ QString MarketWatchOrderEntry::orderSide(int iMarketSegmentId, int iInstrumentId
 
 bool MarketWatchOrderEntry::ifADXDFM() const
 {
-    return allowsAny(m_screen.sessionUser(), {C::C_V_MAPPED_ADX_CASH, C::C_V_MAPPED_DFM_CASH});
+    return allowsAny(MarketWatchParts::sessionUser(), {C::C_V_MAPPED_ADX_CASH, C::C_V_MAPPED_DFM_CASH});
 }
 
 bool MarketWatchOrderEntry::ifDGCXGBOT() const
 {
-    return allowsAny(m_screen.sessionUser(), {C::C_V_MAPPED_DGCX_SPOT, C::C_V_MAPPED_DGCX_DERIVATIVES,
-                                              C::C_V_MAPPED_GBOT_SPOT, C::C_V_MAPPED_GBOT_DERIVATIVES});
+    return allowsAny(MarketWatchParts::sessionUser(), {C::C_V_MAPPED_DGCX_SPOT, C::C_V_MAPPED_DGCX_DERIVATIVES,
+                                                       C::C_V_MAPPED_GBOT_SPOT, C::C_V_MAPPED_GBOT_DERIVATIVES});
 }
 
 void MarketWatchOrderEntry::listenForNewOrder(bool bListen)
@@ -66,7 +69,7 @@ void MarketWatchOrderEntry::listenForNewOrder(bool bListen)
     if (m_newOrder.isValid())
         EventTarget::removeEventListener(m_newOrder);
     m_newOrder = {};
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (bListen && app && app->stage)
         m_newOrder = EventTarget::addEventListener(app->stage.data(), CustomEvent::NEW_ORDER, &m_screen,
                                                    &MarketWatchCB::btnOrderEntry_clickHandler);
@@ -89,7 +92,7 @@ void MarketWatchOrderEntry::stopListeningForModifyOrder()
 
 OrderPtr MarketWatchOrderEntry::createCheckedOrder(QObject *oScripObject)
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     const std::shared_ptr<OrderEntryOpener> opener = app ? app->oOrderEntryOpener : nullptr;
     auto *scrip = qobject_cast<Scrip *>(oScripObject);
     // The event hands the record; the order shares it with the row it came from.
@@ -114,7 +117,7 @@ void MarketWatchOrderEntry::btnOrderEntry_clickHandler(CustomEvent &event)
     // The record is taken before the lookup that shows it closes.
     auto *scrip = qobject_cast<Scrip *>(event.oData.value<QObject *>());
     const ScripPtr oHeld = scrip ? scrip->weak_from_this().lock() : nullptr;
-    m_screen.m_parts->lookup.close();
+    m_parts.lookup.close();
     const OrderPtr oOrder = createCheckedOrder(oHeld.get());
     if (!oOrder)
         return;
@@ -141,22 +144,22 @@ void MarketWatchOrderEntry::openOrderEntry(const OrderPtr &oOrder, const QString
                                            const std::optional<QString> &sQuantity, const std::optional<QString> &sPriceHint,
                                            bool bChangeScrip)
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     const std::shared_ptr<OrderEntryOpener> opener = app ? app->oOrderEntryOpener : nullptr;
     if (!opener)
         return;
     m_screen.setState(MarketWatchCB::StateMarketWatch);
-    m_screen.m_parts->detailPane.drop();
+    m_parts.detailPane.drop();
     stopListeningForModifyOrder();
     stopListeningOnOrderEntry();
-    m_screen.m_parts->refresh.setVisible(false);
-    QQuickItem *screen = opener->createScreen(m_screen.m_parts->screens, m_screen.grpPlaceHolder);
+    m_parts.refresh.setVisible(false);
+    QQuickItem *screen = opener->createScreen(m_parts.screens, m_screen.placeHolderGroup());
     if (!screen) {
         Utilities::writeTrace(lcUi(), kClass, QStringLiteral("openOrderEntry"), QStringLiteral("no screen"));
         app->displayPopup(kLoadFailed, AlertsCB::ALERTYPE_ERROR);
         return;
     }
-    m_screen.m_parts->detailPane.place(screen);
+    m_parts.detailPane.place(screen);
     // Heard before the screen gets its order: a screen may end while it loads (no products).
     m_orderSubmitted =
         EventTarget::addEventListener(screen, CustomEvent::ORDER_SUBMIT, &m_screen, &MarketWatchCB::newOrderSubmitHandler);
@@ -166,11 +169,11 @@ void MarketWatchOrderEntry::openOrderEntry(const OrderPtr &oOrder, const QString
     if (sQuantity)
         opener->setQuantity(screen, *sQuantity);
     opener->setOrder(screen, oOrder);
-    if (m_screen.m_parts->detailPane.screen() != screen)
+    if (m_parts.detailPane.screen() != screen)
         return;
     if (sPriceHint)
         opener->setPriceHint(screen, *sPriceHint);
-    m_screen.m_parts->detailPane.setHeading(sHeading);
+    m_parts.detailPane.setHeading(sHeading);
     m_screen.setPane(MarketWatchCB::DetailPane);
 }
 
@@ -185,20 +188,20 @@ void MarketWatchOrderEntry::stopListeningOnOrderEntry()
 
 void MarketWatchOrderEntry::changeScripOrderEntry(CustomEvent &event)
 {
-    m_screen.m_parts->detailPane.drop();
+    m_parts.detailPane.drop();
     stopListeningOnOrderEntry();
     m_screen.setState(MarketWatchCB::StateMarketWatch);
-    m_screen.m_parts->refresh.showUnlessBusy();
+    m_parts.refresh.showUnlessBusy();
     m_screen.setPane(MarketWatchCB::WatchListPane);
     if (event.oData.toInt() != C::ScripLookup_Activity_OrderEntryChangeScrip)
         return;
-    m_screen.m_parts->lookup.open(C::ScripLookup_Activity_OrderEntryChangeScrip, C::ScripLookup_Mode_Single_Select,
-                                  event.oSource.toInt(), -1, false, &MarketWatchCB::onAddScripOrderEntry);
+    m_parts.lookup.open(C::ScripLookup_Activity_OrderEntryChangeScrip, C::ScripLookup_Mode_Single_Select,
+                        event.oSource.toInt(), -1, false, &MarketWatchCB::onAddScripOrderEntry);
 }
 
 void MarketWatchOrderEntry::onAddScripOrderEntry(CustomEvent &event)
 {
-    m_screen.m_parts->lookup.stopListening();
+    m_parts.lookup.stopListening();
     const QVariantMap oData = event.oData.toMap();
     auto *scrip = qobject_cast<Scrip *>(oData.value(QStringLiteral("Scrip")).value<QObject *>());
     const OrderPtr oOrder = createCheckedOrder(scrip);
@@ -221,7 +224,7 @@ void MarketWatchOrderEntry::modifyOrder(CustomEvent &event)
 
 void MarketWatchOrderEntry::newOrderSubmitHandler(CustomEvent &event)
 {
-    m_screen.m_parts->detailPane.drop();
+    m_parts.detailPane.drop();
     stopListeningOnOrderEntry();
     switch (event.oData.toInt()) {
     case C::C_V_ORDER_REQUEST_SQUAREOFF:
@@ -231,13 +234,13 @@ void MarketWatchOrderEntry::newOrderSubmitHandler(CustomEvent &event)
         break;
     case C::C_V_ORDER_REQUEST_MODIFY:
         m_screen.setState(MarketWatchCB::StateOrderBook);
-        m_screen.m_parts->refresh.showUnlessBusy();
+        m_parts.refresh.showUnlessBusy();
         listenForModifyOrder();
         m_screen.setPane(MarketWatchCB::BookPane);
         break;
     default:
         m_screen.setState(MarketWatchCB::StateMarketWatch);
-        m_screen.m_parts->refresh.showUnlessBusy();
+        m_parts.refresh.showUnlessBusy();
         m_screen.setPane(MarketWatchCB::WatchListPane);
         break;
     }

@@ -10,6 +10,7 @@
 
 class CustomEvent;
 class MarketWatchCB;
+struct MarketWatchParts;
 
 // Order entry in the market-watch screen's detail pane: a new order from a watch-list, lookup or
 // net-position row, a change of instrument asked by order entry, a modification from the order
@@ -19,7 +20,7 @@ class MarketWatchOrderEntry : public QObject
 {
     Q_OBJECT
 public:
-    explicit MarketWatchOrderEntry(MarketWatchCB &screen);
+    MarketWatchOrderEntry(MarketWatchCB &screen, MarketWatchParts &parts);
 
     // The side an order gets when `sAsked` ("BUY" or "SELL") is asked: the auction instruments
     // of MCX and NSEL derivatives have a fixed side.
@@ -53,6 +54,7 @@ private:
     void stopListeningOnOrderEntry();
 
     MarketWatchCB &m_screen;
+    MarketWatchParts &m_parts;
     EventListenerToken m_newOrder;
     EventListenerToken m_orderSubmitted;
     EventListenerToken m_changeScrip;

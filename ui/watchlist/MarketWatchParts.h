@@ -2,7 +2,6 @@
 
 #include "ui/components/PaneScreens.h"
 #include "ui/watchlist/MarketWatchBooks.h"
-#include "ui/watchlist/MarketWatchCB.h"
 #include "ui/watchlist/MarketWatchCharts.h"
 #include "ui/watchlist/MarketWatchConnection.h"
 #include "ui/watchlist/MarketWatchDetailPane.h"
@@ -16,16 +15,21 @@
 #include "ui/watchlist/MarketWatchWebRequests.h"
 #include "ui/watchlist/WatchListEditor.h"
 
-// The parts of the market watch screen, for the screen and the parts themselves. They are made
-// in this order and undone in the reverse one: a part may reach the parts above it while it is
-// made or undone.
-struct MarketWatchCB::Parts
+class MarketWatchCB;
+class TavixCB;
+class User;
+
+// The parts of the market watch screen, for the screen and the parts themselves: a part that
+// works with another one is handed this set. They are made in this order and undone in the
+// reverse one: a part may reach the parts above it while it is made or undone.
+struct MarketWatchParts
 {
-    explicit Parts(MarketWatchCB &screen)
-        : refresh(screen), menu(screen), detailPane(screen), charts(screen), lookup(screen), books(screen), reports(screen),
-          indexStrip(screen), editor(screen), orderEntry(screen), connection(screen)
-    {
-    }
+    explicit MarketWatchParts(MarketWatchCB &screen);
+
+    // The application object and the session's user, as every part reaches them.
+    static TavixCB *application();
+    static User *sessionUser();
+    static bool isStreaming();
 
     // Where the screens of the panes come from.
     PaneScreens screens;

@@ -21,7 +21,7 @@ const QString kTradePushes = QStringLiteral("124");
 
 } // namespace
 
-MarketWatchReports::MarketWatchReports(MarketWatchCB &screen) : m_screen(screen) {}
+MarketWatchReports::MarketWatchReports(MarketWatchCB &screen, MarketWatchParts &parts) : m_screen(screen), m_parts(parts) {}
 
 void MarketWatchReports::stopTradePushes()
 {
@@ -43,7 +43,7 @@ void MarketWatchReports::showReport(const QString &sScreen, const QString &sHead
 {
     m_sReportsHeading = sHeading;
     emit headingChanged();
-    QQuickItem *screen = m_screen.m_parts->screens.create(sScreen, m_screen.grpReportsGroup);
+    QQuickItem *screen = m_parts.screens.create(sScreen, m_screen.reportsGroup());
     if (screen) {
         aReportScreens.append(screen);
         if (bKeep)
@@ -57,7 +57,7 @@ void MarketWatchReports::showReport(const QString &sScreen, const QString &sHead
 void MarketWatchReports::btnMarketStatus_clickHandler()
 {
     showReport(QStringLiteral("MarketStatusG"), QStringLiteral("Market Status"), false);
-    m_screen.m_parts->refresh.showUnlessBusy();
+    m_parts.refresh.showUnlessBusy();
 }
 
 void MarketWatchReports::btnMessages_clickHandler()
@@ -67,7 +67,7 @@ void MarketWatchReports::btnMessages_clickHandler()
     for (auto [sScreen, pTarget] : {std::pair{QStringLiteral("MessagesExchangeMsgG"), &grpExchangeMsg},
                                     std::pair{QStringLiteral("MessagesOrderMsgG"), &grpOrdMsg},
                                     std::pair{QStringLiteral("MessagesBrokerMsgG"), &grpBrokerMsg}}) {
-        *pTarget = m_screen.m_parts->screens.create(sScreen, m_screen.grpReportsGroup);
+        *pTarget = m_parts.screens.create(sScreen, m_screen.reportsGroup());
         if (*pTarget)
             aReportScreens.append(*pTarget);
     }
@@ -133,7 +133,7 @@ void MarketWatchReports::btnNews_clickHandler()
 {
     m_sReportsHeading = QStringLiteral("News");
     emit headingChanged();
-    if (QQuickItem *screen = NewsMainASCB::createReportPane(m_screen.grpReportsGroup)) {
+    if (QQuickItem *screen = NewsMainASCB::createReportPane(m_screen.reportsGroup())) {
         screen->setProperty("paneScreenName", QStringLiteral("NewsMainAS"));
         aReportScreens.append(screen);
         grpReportDetails = screen;
@@ -143,8 +143,8 @@ void MarketWatchReports::btnNews_clickHandler()
 
 void MarketWatchReports::btnReportsBack_clickHandler()
 {
-    if (!m_screen.isStreaming())
-        m_screen.m_parts->refresh.setVisible(false);
+    if (!MarketWatchParts::isStreaming())
+        m_parts.refresh.setVisible(false);
     stopTradePushes();
     poppulateMessagesDDL();
     m_screen.setPane(MarketWatchCB::ReportsMenuPane);

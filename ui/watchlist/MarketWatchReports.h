@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class MarketWatchCB;
+struct MarketWatchParts;
 
 // The market-watch screen's reports: the report buttons of the reports menu (pane 4) and the
 // report pane (pane 5) with its heading, its screens and the messages drop-down that switches
@@ -16,7 +17,7 @@ class MarketWatchReports : public QObject
 {
     Q_OBJECT
 public:
-    explicit MarketWatchReports(MarketWatchCB &screen);
+    MarketWatchReports(MarketWatchCB &screen, MarketWatchParts &parts);
 
     QString reportsHeading() const { return m_sReportsHeading; }
     bool messagesListVisible() const { return m_bMessagesVisible; }
@@ -58,6 +59,7 @@ private:
     void showMessagesList(const QString &sShown);
 
     MarketWatchCB &m_screen;
+    MarketWatchParts &m_parts;
     QString m_sReportsHeading;
     bool m_bMessagesVisible = false;
     QStringList aMsgTypes;

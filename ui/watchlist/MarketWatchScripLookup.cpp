@@ -4,11 +4,12 @@
 #include "common/CustomEvent.h"
 #include "ui/components/PopupCB.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchParts.h"
 
 void MarketWatchScripLookup::open(int iActivity, int iMode, int iSide, int iProfileId, bool bOrderEntryVisible,
                                   void (MarketWatchCB::*handler)(CustomEvent &))
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     close();

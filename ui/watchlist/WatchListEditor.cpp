@@ -70,16 +70,16 @@ int maxScrips()
 
 } // namespace
 
-WatchListEditor::WatchListEditor(MarketWatchCB &screen) : m_screen(screen) {}
+WatchListEditor::WatchListEditor(MarketWatchCB &screen, MarketWatchParts &parts) : m_screen(screen), m_parts(parts) {}
 
 MarketWatchFeed &WatchListEditor::feed() const
 {
-    return *m_screen.feed();
+    return m_parts.feed;
 }
 
 WatchListRows &WatchListEditor::rows() const
 {
-    return *m_screen.watchList();
+    return *m_parts.feed.rows();
 }
 
 // ---------------------------------------------------------------- helpers
@@ -98,7 +98,7 @@ QString WatchListEditor::selectedProfileLabel() const
 
 void WatchListEditor::showInformation(const QString &sMessage)
 {
-    if (TavixCB *app = m_screen.application())
+    if (TavixCB *app = MarketWatchParts::application())
         app->displayPopup(sMessage, AlertsCB::ALERTYPE_INFO);
 }
 
@@ -133,11 +133,11 @@ void WatchListEditor::ddlProfile_changeHandler()
         if (bProfileEditMode)
             leaveEditMode(); // the selector is off in edit mode; a change from elsewhere drops the edits
         newProfile.reset();
-        TavixCB *app = m_screen.application();
+        TavixCB *app = MarketWatchParts::application();
         if (m_screen.scripList() && app)
             app->displayIndicator(MsgPleaseWait);
         feed().profileSelector()->setText(selectedProfileLabel());
-        m_screen.loadProfile();
+        m_parts.feed.loadSelectedProfile();
     } catch (const std::exception &error) {
         trace("ddlProfile_changeHandler", QString::fromUtf8(error.what()));
     }
@@ -147,7 +147,7 @@ void WatchListEditor::ddlProfile_changeHandler()
 
 void WatchListEditor::btnProfileManagement()
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     app->displayProfilePopup();
@@ -239,8 +239,8 @@ void WatchListEditor::btnAddScrip_clickHandler()
     }
     // The stored list counts, not the edited rows: deletions must be saved first.
     if (feed().selectedProfileId().isEmpty() || !selected || selected->watchListScrips().size() < maxScrips()) {
-        m_screen.m_parts->lookup.open(C::ScripLookup_Activity_AddScripInMarketWatch, C::ScripLookup_Mode_Multi_Select, 0, -1,
-                                      false, &MarketWatchCB::onAddScripMarketWatch);
+        m_parts.lookup.open(C::ScripLookup_Activity_AddScripInMarketWatch, C::ScripLookup_Mode_Multi_Select, 0, -1, false,
+                            &MarketWatchCB::onAddScripMarketWatch);
         return;
     }
     showInformation(MsgMaxScrips + QString::number(maxScrips()));
@@ -263,7 +263,7 @@ void WatchListEditor::onAddScripMarketWatch(CustomEvent &event)
         rows().flushChanges();
         return;
     }
-    m_screen.m_parts->lookup.close();
+    m_parts.lookup.close();
     showInformation(MsgMaxScrips + QString::number(maxScrips()));
 }
 
@@ -317,7 +317,7 @@ void WatchListEditor::moveScrip(int iFrom, int iTo)
 
 void WatchListEditor::UpdateChangesToProfile()
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     if (rows().count() == 0) {
@@ -358,7 +358,7 @@ void WatchListEditor::UpdateChangesToProfile()
 
 void WatchListEditor::saveEditedProfile(const QString &sNewName)
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     app->displayIndicator(MsgPleaseWait);
@@ -441,7 +441,7 @@ void WatchListEditor::settlePendingAdd(const ProfileSave &save)
 
 void WatchListEditor::successCallbackUpdateProfile(const ProfileSave &save, const QString &sReply)
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     const Profile::SaveReply reply = Profile::readSaveReply(sReply);
@@ -476,7 +476,7 @@ void WatchListEditor::successCallbackUpdateProfile(const ProfileSave &save, cons
 
 void WatchListEditor::failCallbackUpdateProfile(const ProfileSave &save)
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     settlePendingAdd(save);
@@ -496,12 +496,12 @@ void WatchListEditor::failCallbackUpdateProfile(const ProfileSave &save)
 
 void WatchListEditor::canceSaveProfileChanges()
 {
-    TavixCB *app = m_screen.application();
+    TavixCB *app = MarketWatchParts::application();
     if (!app)
         return;
     const QPointer<WatchListEditor> self(this);
     app->displayConfirmation(MsgCancelChanges, [self] {
-        TavixCB *shown = self ? self->m_screen.application() : nullptr;
+        TavixCB *shown = self ? MarketWatchParts::application() : nullptr;
         if (!shown)
             return;
         shown->displayIndicator(MsgPleaseWait);
@@ -524,7 +524,7 @@ void WatchListEditor::canceSaveProfileChanges()
             return;
         }
         self->feed().profileSelector()->setText(self->selectedProfileLabel());
-        self->m_screen.loadProfile();
+        self->feed().loadSelectedProfile();
     });
 }
 
@@ -541,8 +541,8 @@ void WatchListEditor::btnMarketLookup_clickHandler()
         showInformation(MsgDefaultAdd);
         return;
     }
-    m_screen.m_parts->lookup.open(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Single_Select, 0,
-                                  leadingInteger(feed().selectedProfileId()), true, &MarketWatchCB::onAddScripMarketWLookup);
+    m_parts.lookup.open(C::ScripLookup_Activity_UpdateProfile, C::ScripLookup_Mode_Single_Select, 0,
+                        leadingInteger(feed().selectedProfileId()), true, &MarketWatchCB::onAddScripMarketWLookup);
 }
 
 void WatchListEditor::onAddScripMarketWLookup(CustomEvent &event)
@@ -561,7 +561,7 @@ void WatchListEditor::onAddScripMarketWLookup(CustomEvent &event)
         return;
     }
     if (std::max<qsizetype>(rows().count(), scrips.size()) >= maxScrips()) {
-        m_screen.m_parts->lookup.close();
+        m_parts.lookup.close();
         showInformation(MsgMaxScrips + QString::number(maxScrips()));
         return;
     }

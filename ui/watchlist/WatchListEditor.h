@@ -14,6 +14,7 @@
 
 class CustomEvent;
 class MarketWatchCB;
+struct MarketWatchParts;
 class MarketWatchFeed;
 class Profile;
 class Scrip;
@@ -46,7 +47,7 @@ public:
     static inline const QString MsgSaveChanges = QStringLiteral("Save Changes ?");
     static inline const QString MsgCancelChanges = QStringLiteral("Cancel without saving ?");
 
-    explicit WatchListEditor(MarketWatchCB &screen);
+    WatchListEditor(MarketWatchCB &screen, MarketWatchParts &parts);
 
     // Whether a profile is being edited; the feed then takes no touchline messages.
     bool isProfileEditMode() const { return bProfileEditMode; }
@@ -113,6 +114,7 @@ private:
     void rememberEditBase();
 
     MarketWatchCB &m_screen;
+    MarketWatchParts &m_parts;
     bool bProfileEditMode = false;
     bool bScripDeleteMode = false;
     bool bScripReOrderMode = false;

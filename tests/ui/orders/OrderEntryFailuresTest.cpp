@@ -11,6 +11,7 @@
 #include "ui/orders/OrderEntryGCB.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/orders/OrderEntryLiveQuote.h"
+#include "ui/orders/OrderEntrySession.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(OrderEntryFailures, AnErrorWhileLoadingShowsTheLoadFailureAndTheScreenSta
     EXPECT_EQ(shownMessage(), QStringLiteral("Failed to load screen"));
     EXPECT_EQ(app.lastAlert()->messageType(), AlertsCB::ALERTYPE_ERROR);
     EXPECT_EQ(screen->ddlBuySell()->text(), QStringLiteral("BUY")) << "the steps before the error stand";
-    EXPECT_FALSE(screen->isActive());
+    EXPECT_FALSE(screen->liveQuote().isActive());
     EXPECT_TRUE(touchlines.isEmpty());
 }
 
@@ -122,7 +123,7 @@ TEST_F(OrderEntryFailures, AQueryThatCannotBeSentCountsAsFailed)
     }
     EXPECT_EQ(queries, QStringList{C::C_V_MSGCODES_SCRIP_SPPREOPEN_REQUEST});
     EXPECT_TRUE(loaded());
-    EXPECT_TRUE(screen->isActive());
+    EXPECT_TRUE(screen->liveQuote().isActive());
     EXPECT_EQ(shownMessage(), QStringLiteral("(none)"));
 }
 

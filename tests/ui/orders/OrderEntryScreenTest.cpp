@@ -15,6 +15,7 @@
 #include "ui/orders/OrderEntryGCB.h"
 #include "ui/orders/OrderEntryLiveQuote.h"
 #include "ui/orders/OrderEntryOptionLists.h"
+#include "ui/orders/OrderEntrySession.h"
 
 namespace {
 
@@ -826,7 +827,7 @@ TEST_F(OrderEntryScreen, ServerFailureAndSessionExpiryAnswersOfThePreOpenAndRang
         EXPECT_EQ(scrip->getSPOS(), 1);
         EXPECT_EQ(scrip->getPOS(), 1);
         EXPECT_GT(oe.ddlOrderType()->dataProvider()->count(), 0) << "the loading went on";
-        EXPECT_TRUE(oe.isActive());
+        EXPECT_TRUE(oe.liveQuote().isActive());
         if (c.message != QStringLiteral("(none)"))
             pressOk();
     }
@@ -870,7 +871,7 @@ TEST_F(OrderEntryScreen, ChangeOfInstrumentCarriesTheSideTheUserPicked)
     pick(oe.ddlBuySell(), "SELL");
     oe.btnChangeScrip_clickHandler();
     EXPECT_EQ(sides, (QVariantList{0, 2}));
-    EXPECT_FALSE(oe.isActive());
+    EXPECT_FALSE(oe.liveQuote().isActive());
 }
 
 TEST_F(OrderEntryScreen, SelectorHeightsFollowTheDensity)

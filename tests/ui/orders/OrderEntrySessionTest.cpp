@@ -21,7 +21,9 @@
 #include "ui/components/PopupManager.h"
 #include "ui/components/ViewStack.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchDetailPane.h"
 #include "ui/orders/OrderEntryGCB.h"
+#include "ui/orders/OrderEntryLiveQuote.h"
 #include "ui/watchlist/MarketWatchWebRequests.h"
 
 namespace {
@@ -76,13 +78,13 @@ protected:
         screen->webRequests().periodicities = [](auto, auto) {};
         screen->onCreationComplete();
         app.viewStack()->setActiveView(screen.get());
-        if (!QTest::qWaitFor([&] { return screen->watchList()->count() == 2; }, 5000))
+        if (!QTest::qWaitFor([&] { return screen->feed()->rows()->count() == 2; }, 5000))
             return ::testing::AssertionFailure() << "the default profile's rows did not load";
         app.closeAllOpenPopup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return ::testing::AssertionSuccess();
     }
-    MWRObject &row(int i) { return **screen->watchList()->at(i); }
+    MWRObject &row(int i) { return **screen->feed()->rows()->at(i); }
     // What the event loop does after a handler: queued calls run (the order entry screen loads
     // once its host has handed it everything), dropped screens go.
     static void settle()
@@ -134,14 +136,14 @@ TEST_P(OrderEntrySession, ARowBuyOpensOrderEntryThatTheQuoteFills)
 
     OrderEntryGCB *entry = orderEntry();
     ASSERT_TRUE(entry) << "the module's order entry screen is in the detail pane";
-    EXPECT_EQ(screen->detailScreenName(), QStringLiteral("OrderEntryG"));
+    EXPECT_EQ(screen->detailPane().screenName(), QStringLiteral("OrderEntryG"));
     EXPECT_EQ(screen->placeHolderHeading(), QStringLiteral("Order Entry"));
     EXPECT_EQ(screen->paneIndex(), MarketWatchCB::DetailPane);
     ASSERT_TRUE(entry->Order());
     EXPECT_EQ(entry->Order()->getOrderSide(), QStringLiteral("BUY"));
     EXPECT_EQ(entry->Order()->getScripDetails(), row(0).oScrip());
     EXPECT_EQ(entry->viewState(), QStringLiteral("Normal")) << "a new order shows the change-instrument icon";
-    EXPECT_TRUE(entry->isActive());
+    EXPECT_TRUE(entry->liveQuote().isActive());
     EXPECT_FALSE(entry->txtPrice->text().isEmpty()) << "the row's best ask is the hint";
 
     // The first quote with a best ask fills the price.
@@ -273,7 +275,7 @@ TEST_P(OrderEntrySession, ThePreOpenQueryOfMcxSxCashSetsTheFlagsBeforeLoading)
         broker.droppedWebCodes.clear();
         EXPECT_EQ(scrip->getSPOS(), c.iSPOS);
         EXPECT_EQ(scrip->getPOS(), c.iPOS);
-        EXPECT_TRUE(entry->isActive());
+        EXPECT_TRUE(entry->liveQuote().isActive());
         EXPECT_EQ(shownMessage(), QStringLiteral("(none)"));
     }
 }

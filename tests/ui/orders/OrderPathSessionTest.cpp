@@ -88,7 +88,7 @@ protected:
         orders = std::make_unique<OrderBookGCB>();
         orders->setParentItem(screen.get());
         orders->componentComplete();
-        if (!QTest::qWaitFor([&] { return screen->watchList()->count() == 1; }, 5000))
+        if (!QTest::qWaitFor([&] { return screen->feed()->rows()->count() == 1; }, 5000))
             return ::testing::AssertionFailure() << "the default profile's row did not load";
         closePopups();
         return ::testing::AssertionSuccess();

@@ -18,6 +18,7 @@
 #include "ui/orders/OrderEntryGCB.h"
 #include "ui/orders/OrderEntryLiveQuote.h"
 #include "ui/orders/OrderEntryOptionLists.h"
+#include "ui/orders/OrderEntrySession.h"
 #include "ui/orders/OrderEntrySubmitter.h"
 
 namespace {
@@ -382,7 +383,7 @@ TEST_F(OrderSubmission, SubmitAsksThenYesHandsOverAndClosesWithTheRequestsNotice
         ASSERT_EQ(handed.size(), 1);
         EXPECT_EQ(openAlerts(), QStringList{c.sNotice});
         EXPECT_EQ(finished, QStringList{c.sData});
-        EXPECT_FALSE(entry.isActive());
+        EXPECT_FALSE(entry.liveQuote().isActive());
         app.closeAllOpenPopup();
         releaseClosedPopups();
     }
@@ -406,7 +407,7 @@ TEST_F(OrderSubmission, RefusalsKeepTheScreenOpenWithTheirMessage)
     entry.confirmSuccessCallback();
     EXPECT_EQ(shownMessage(), "Re-establishing server connection. Kindly try after sometime.");
     EXPECT_TRUE(finished.isEmpty());
-    EXPECT_TRUE(entry.isActive());
+    EXPECT_TRUE(entry.liveQuote().isActive());
     pressOk();
 
     // The order's own rules refuse a quantity of zero before anything is handed over.

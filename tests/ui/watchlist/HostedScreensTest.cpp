@@ -10,6 +10,7 @@
 #include "ui/account/AboutGCB.h"
 #include "ui/reports/MarketStatusGCB.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchDetailPane.h"
 #include "ui/reports/ExchangeMasterGCB.h"
 #include "ui/account/MembershipDetailsGCB.h"
 #include "ui/instruments/SecurityNContractInfoGCB.h"
@@ -77,7 +78,7 @@ TEST_F(HostedScreens, DetailEntriesCreateTheirScreens)
     };
     for (const Case &row : cases) {
         chooseFromMenu(row.entry);
-        EXPECT_EQ(screen.detailScreenName(), QString::fromLatin1(row.name));
+        EXPECT_EQ(screen.detailPane().screenName(), QString::fromLatin1(row.name));
         EXPECT_EQ(shownMessage(), QStringLiteral("(none)")) << row.name;
     }
 }
@@ -87,7 +88,7 @@ TEST_F(HostedScreens, MembershipShowsAfterLoginUnderItsHeading)
     loggedIn();
     app.user = std::shared_ptr<User>(link.oUser.release());
     chooseFromMenu(&MarketWatchCB::btnMembershipDetails_clickHandler);
-    EXPECT_EQ(screen.detailScreenName(), QStringLiteral("MembershipDetailsG"));
+    EXPECT_EQ(screen.detailPane().screenName(), QStringLiteral("MembershipDetailsG"));
     EXPECT_EQ(screen.placeHolderHeading(), QStringLiteral("Membership Details"));
     auto *membership = placeHolder.findChild<MembershipDetailsGCB *>();
     ASSERT_TRUE(membership);

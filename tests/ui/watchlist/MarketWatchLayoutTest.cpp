@@ -13,6 +13,7 @@
 #include "ui/charts/ChartScripGCB.h"
 #include "ui/reports/FairValueGCB.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchCharts.h"
 #include "ui/news/NewsMainASCB.h"
 #include "ui/reports/OptionCalculatorGCB.h"
 #include "ui/watchlist/MarketWatchReports.h"
@@ -98,13 +99,13 @@ TEST_F(MarketWatchLayout, ARowsChartEventOpensTheInstrumentChartInTheChartsPane)
     chart.oData = QVariant::fromValue<QObject *>(&row);
     screen->btnCharts_clickHandler(chart);
     EXPECT_EQ(screen->viewState(), MarketWatchCB::StateCharts);
-    ChartScripGCB *opened = screen->getChart();
+    ChartScripGCB *opened = screen->charts().chart();
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->getScrip(), &row);
-    EXPECT_EQ(screen->chartScreenName(), QStringLiteral("ChartScripG"));
+    EXPECT_EQ(screen->charts().screenName(), QStringLiteral("ChartScripG"));
 
     screen->btnChartsBack_clickHandler();
-    EXPECT_EQ(screen->getChart(), nullptr);
+    EXPECT_EQ(screen->charts().chart(), nullptr);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "ui/components/ConfirmationAlertsCB.h"
 #include "ui/components/MainMenuLayout.h"
 #include "ui/watchlist/MarketWatchCB.h"
+#include "ui/watchlist/MarketWatchCharts.h"
+#include "ui/watchlist/MarketWatchDetailPane.h"
 #include "ui/watchlist/MarketWatchOrderEntry.h"
 #include "ui/watchlist/MarketWatchReports.h"
 #include "ui/watchlist/MarketWatchWebRequests.h"
@@ -177,18 +179,18 @@ TEST_F(MarketWatchNavigation, ADetailEntryReplacesTheDetailScreenAndResetsTheSta
     EXPECT_EQ(screen.viewState(), MarketWatchCB::StateMarketWatch);
     EXPECT_EQ(screen.paneIndex(), MarketWatchCB::DetailPane);
     EXPECT_EQ(screen.placeHolderHeading(), QStringLiteral("Membership Details"));
-    EXPECT_EQ(screen.detailScreenName(), QStringLiteral("MembershipDetailsG"));
+    EXPECT_EQ(screen.detailPane().screenName(), QStringLiteral("MembershipDetailsG"));
     EXPECT_FALSE(screen.orderEntry().isListeningForModifyOrder());
     EXPECT_FALSE(screen.btnRefreshVisible());
     EXPECT_TRUE(createdWith.value(QStringLiteral("MembershipDetailsG")).isEmpty()) << "the host gives it no data";
 
     chooseFromMenu(&MarketWatchCB::btnUserSettings_clickHandler);
-    EXPECT_EQ(screen.detailScreenName(), QStringLiteral("UserSettingsG"));
+    EXPECT_EQ(screen.detailPane().screenName(), QStringLiteral("UserSettingsG"));
     EXPECT_EQ(placeHolder.childItems().size(), 1) << "the pane holds one screen";
 
     chooseFromMenu(&MarketWatchCB::btnMarketWatch_clickHandler);
     EXPECT_EQ(screen.paneIndex(), MarketWatchCB::WatchListPane);
-    EXPECT_TRUE(screen.detailScreenName().isEmpty());
+    EXPECT_TRUE(screen.detailPane().screenName().isEmpty());
 }
 
 TEST_F(MarketWatchNavigation, ReportScreensLiveUntilTheBackControlOrTheNextReportsEntry)
@@ -240,7 +242,7 @@ TEST_F(MarketWatchNavigation, TheMessagesReportShowsTheOrderListFirstAndTheDropD
     EXPECT_EQ(screen.reports().shownMessageList(), QStringLiteral("Broker Messages"));
     screen.btnReportsBack_clickHandler();
     EXPECT_FALSE(screen.messagesListVisible());
-    EXPECT_EQ(screen.messagesText(), QStringLiteral("Order Messages"));
+    EXPECT_EQ(screen.reports().messagesText(), QStringLiteral("Order Messages"));
 }
 
 TEST_F(MarketWatchNavigation, ChartsHideTheActionBarAndTheBackControlReturnsToTheWatchList)
@@ -253,7 +255,7 @@ TEST_F(MarketWatchNavigation, ChartsHideTheActionBarAndTheBackControlReturnsToTh
     EventTarget::dispatchEvent(&stage, chart);
     EXPECT_EQ(screen.viewState(), MarketWatchCB::StateCharts);
     EXPECT_TRUE(screen.chartsVisible());
-    EXPECT_EQ(screen.chartScreenName(), QStringLiteral("ChartScripG"));
+    EXPECT_EQ(screen.charts().screenName(), QStringLiteral("ChartScripG"));
     EXPECT_EQ(createdWith.value(QStringLiteral("ChartScripG")).value(QStringLiteral("oScripSelected")),
               QVariant(QStringLiteral("row")));
     EXPECT_TRUE(services.calls.contains(QStringLiteral("aspect landscape")));
@@ -262,7 +264,7 @@ TEST_F(MarketWatchNavigation, ChartsHideTheActionBarAndTheBackControlReturnsToTh
     EXPECT_EQ(screen.viewState(), MarketWatchCB::StateMarketWatch);
     EXPECT_TRUE(screen.actionBarShown());
     EXPECT_EQ(screen.paneIndex(), MarketWatchCB::WatchListPane);
-    EXPECT_TRUE(screen.chartScreenName().isEmpty());
+    EXPECT_TRUE(screen.charts().screenName().isEmpty());
 
     CustomEvent other(CustomEvent::CHARTS);
     other.oSource = QStringLiteral("ELSEWHERE");

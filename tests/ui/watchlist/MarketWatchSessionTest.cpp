@@ -154,7 +154,7 @@ TEST_F(MarketWatchSession, FirstActivationStartsKeepAliveAndShowsTheLoginMessage
     MarketWatchCB &shown = openScreen();
     EXPECT_EQ(shownMessage(), QString()) << "an empty login message still shows its popup";
     EXPECT_EQ(shown.noProfileText(), QStringLiteral("No Profiles Found"));
-    EXPECT_EQ(shown.shownProfileId(), QStringLiteral("P1")) << "the default profile";
+    EXPECT_EQ(shown.feed()->selectedProfileId(), QStringLiteral("P1")) << "the default profile";
     EXPECT_TRUE(shown.connection().isReconnectCheckArmed());
     EXPECT_FALSE(shown.btnRefreshVisible()) << "no refresh in streaming mode";
     EXPECT_TRUE(probes.empty()) << "the first activation sends no probe";
@@ -483,7 +483,7 @@ TEST_F(MarketWatchSession, BackgroundClosesTheSocketsAndTheReturnLogsThemInAgain
     EXPECT_EQ(socketRequests(broker.interactive(), QStringLiteral("255")), 2);
     EXPECT_EQ(socketRequests(broker.broadcast(), QStringLiteral("101")), 2);
     EXPECT_TRUE(app.isKeepAliveRunning());
-    EXPECT_EQ(shown.shownProfileId(), QStringLiteral("P1"));
+    EXPECT_EQ(shown.feed()->selectedProfileId(), QStringLiteral("P1"));
     EXPECT_TRUE(feedCalls.contains(QStringLiteral("restartBroadcast")));
     EXPECT_FALSE(DataManager::isSubscribed(&shown, QStringLiteral("102")));
     EXPECT_EQ(app.openPopupCount(), 0);
@@ -602,8 +602,8 @@ protected:
         broker.iStreamPeriod = 40;
     }
     bool streaming() const { return GetParam(); }
-    MWRObject &row(int i) { return **screen->watchList()->at(i); }
-    bool quoted() { return screen->watchList()->count() > 0 && row(0).sLTP() != QStringLiteral("0.00"); }
+    MWRObject &row(int i) { return **screen->feed()->rows()->at(i); }
+    bool quoted() { return screen->feed()->rows()->count() > 0 && row(0).sLTP() != QStringLiteral("0.00"); }
     QStringList touchlinesSince(qsizetype iFrom) const
     {
         QStringList lists;
@@ -640,8 +640,8 @@ protected:
 TEST_P(MarketWatchRows, ALoginShowsTheDefaultProfileAndAProfileChangeSwapsTheStreams)
 {
     loginAndOpen();
-    EXPECT_EQ(screen->shownProfileId(), QStringLiteral("P2"));
-    ASSERT_EQ(screen->watchList()->count(), 2);
+    EXPECT_EQ(screen->feed()->selectedProfileId(), QStringLiteral("P2"));
+    ASSERT_EQ(screen->feed()->rows()->count(), 2);
     EXPECT_EQ(screen->feed()->profileItems()->count(), 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !touchlinesSince(0).isEmpty(); }, 5000));
     EXPECT_EQ(touchlinesSince(0).first(), QStringLiteral("start 1=1$7=22|1=3$7=500112"));
@@ -653,8 +653,8 @@ TEST_P(MarketWatchRows, ALoginShowsTheDefaultProfileAndAProfileChangeSwapsTheStr
     const qsizetype iBefore = broker.touchlineSubscriptions.size();
     screen->feed()->profileSelector()->setSelectedItemByData(QStringLiteral("P1"));
     screen->ddlProfile_changeHandler();
-    EXPECT_EQ(screen->shownProfileId(), QStringLiteral("P1"));
-    ASSERT_EQ(screen->watchList()->count(), 1);
+    EXPECT_EQ(screen->feed()->selectedProfileId(), QStringLiteral("P1"));
+    ASSERT_EQ(screen->feed()->rows()->count(), 1);
     EXPECT_EQ(row(0).oScrip()->getTokenNo(), 35001);
     // Lite mode has no stream to stop: only the new list is asked for.
     const QStringList expected =
@@ -679,7 +679,7 @@ TEST_P(MarketWatchRows, BackgroundAndForegroundRunTheWholeReturn)
     const qsizetype iProbes = broker.webRequests(QStringLiteral("-19")).size();
 
     app.viewStack()->moveToBackground();
-    EXPECT_EQ(screen->watchList()->count(), 2) << "the rows stay while in the background";
+    EXPECT_EQ(screen->feed()->rows()->count(), 2) << "the rows stay while in the background";
     if (streaming()) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !touchlinesSince(iBefore).isEmpty(); }, 3000));
         EXPECT_EQ(touchlinesSince(iBefore).first(), QStringLiteral("stop 1=1$7=22|1=3$7=500112"));
@@ -710,7 +710,7 @@ TEST_P(MarketWatchRows, BackgroundAndForegroundRunTheWholeReturn)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return touchlinesSince(iAfterStop).contains(QStringLiteral("start 1=1$7=22|1=3$7=500112")); }, 5000));
     }
-    EXPECT_EQ(screen->shownProfileId(), QStringLiteral("P2"));
+    EXPECT_EQ(screen->feed()->selectedProfileId(), QStringLiteral("P2"));
     app.dataReceived = 0;
     EXPECT_TRUE(rowsMove());
     EXPECT_EQ(app.openPopupCount(), 0);

@@ -153,8 +153,8 @@ protected:
         return user && user->isLogonSuccess() && user->isIntractivePortConnect() && user->isBroadcastPortConnect();
     }
     OrderListManager &book() const { return *app.oOrderList; }
-    MWRObject &row() const { return **screen->watchList()->at(0); }
-    bool quoted() const { return screen->watchList()->count() == 1 && row().sLTP() != QStringLiteral("0.00"); }
+    MWRObject &row() const { return **screen->feed()->rows()->at(0); }
+    bool quoted() const { return screen->feed()->rows()->count() == 1 && row().sLTP() != QStringLiteral("0.00"); }
     // The shown price changes within the wait.
     ::testing::AssertionResult rowsMove()
     {
@@ -522,7 +522,7 @@ TEST_F(LostLink, RefusedSocketLoginsAfterALossEndTheSessionAndNoStillRowGoesUnma
         if (!currentUser() || !screen->isLinkLive() || row().sLTP() != sLastPrice) {
             iLastMoveOrMark = iNow;
             bMarkSeen = bMarkSeen || (currentUser() && !screen->isLinkLive());
-            if (currentUser() && screen->watchList()->count() == 1)
+            if (currentUser() && screen->feed()->rows()->count() == 1)
                 sLastPrice = row().sLTP();
             return;
         }

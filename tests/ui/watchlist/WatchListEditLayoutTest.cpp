@@ -36,7 +36,7 @@ protected:
                                                         QString(), QString(), QString(), QStringLiteral("EQUITIES")));
         Profile profile;
         profile.setScripList(scrips);
-        screen->watchList()->load(&profile);
+        screen->feed()->rows()->load(&profile);
         screen->feed()->addUnsavedProfileItem(QStringLiteral("BANKS"));
     }
     ~WatchListEditLayout() override
@@ -56,7 +56,7 @@ protected:
     QStringList rowTokens()
     {
         QStringList tokens;
-        for (const auto &row : screen->watchList()->rows())
+        for (const auto &row : screen->feed()->rows()->rows())
             tokens << QString::number(row->oScrip()->getTokenNo());
         return tokens;
     }

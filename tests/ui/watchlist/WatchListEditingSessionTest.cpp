@@ -100,7 +100,7 @@ protected:
         app.closeAllOpenPopup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    WatchListRows &rows() { return *screen->watchList(); }
+    WatchListRows &rows() { return *screen->feed()->rows(); }
     QStringList rowTokens()
     {
         QStringList tokens;
@@ -196,7 +196,7 @@ TEST_F(WatchListEditing, ANewProfileStartsEmptyAndItsSaveBringsItsServerId)
     late.oData = QVariant::fromValue<QObject *>(&created);
     EventTarget::dispatchEvent(&stage, late);
     EXPECT_FALSE(screen->isProfileEditMode());
-    EXPECT_EQ(screen->shownProfileId(), QStringLiteral("101"));
+    EXPECT_EQ(screen->feed()->selectedProfileId(), QStringLiteral("101"));
 
     screen->btnProfileManagement();
     CustomEvent made(CustomEvent::NEW_PROFILE);
@@ -206,7 +206,7 @@ TEST_F(WatchListEditing, ANewProfileStartsEmptyAndItsSaveBringsItsServerId)
     EXPECT_TRUE(screen->isProfileEditMode());
     EXPECT_TRUE(screen->isScripDeleteMode());
     EXPECT_EQ(selector().text(), QStringLiteral("TECH"));
-    EXPECT_EQ(screen->shownProfileId(), QString());
+    EXPECT_EQ(screen->feed()->selectedProfileId(), QString());
     EXPECT_EQ(rows().count(), 0) << "a new profile starts empty";
 
     screen->UpdateChangesToProfile();
@@ -231,7 +231,7 @@ TEST_F(WatchListEditing, ANewProfileStartsEmptyAndItsSaveBringsItsServerId)
     EXPECT_TRUE(saves().first().contains(QStringLiteral("|83=-1|84=TECH|36=2|1=1$7=3045|1=1$7=2885")))
         << saves().first().toStdString();
     EXPECT_EQ(created.getProfileId(), QString()) << "the popup's record is not touched";
-    EXPECT_EQ(screen->shownProfileId(), QStringLiteral("S1"));
+    EXPECT_EQ(screen->feed()->selectedProfileId(), QStringLiteral("S1"));
     EXPECT_EQ(selector().text(), QStringLiteral("TECH"));
     EXPECT_TRUE(profileNames().contains(QStringLiteral("S1:TECH"))) << profileNames().join(u',').toStdString();
     EXPECT_EQ(profileNames().filter(QStringLiteral("-1:")), QStringList());
@@ -434,7 +434,7 @@ TEST_F(WatchListEditing, TheSystemDefinedProfileIsSavedOnlyUnderANewName)
     ASSERT_EQ(saves().size(), 1);
     EXPECT_TRUE(saves().first().contains(QStringLiteral("|83=-1|84=MINE|36=2|1=1$7=22|1=1$7=800")))
         << saves().first().toStdString();
-    EXPECT_EQ(screen->shownProfileId(), QStringLiteral("S1"));
+    EXPECT_EQ(screen->feed()->selectedProfileId(), QStringLiteral("S1"));
     EXPECT_TRUE(profileNames().contains(QStringLiteral("S1:MINE")));
     const auto system = stored(QStringLiteral("105"));
     EXPECT_TRUE(system->getIsSystemDefinedProfile());
@@ -552,7 +552,7 @@ TEST_F(WatchListEditing, CancelOfANewProfileGoesBackToTheFirstProfile)
     closeAllPopups();
     EXPECT_FALSE(screen->isProfileEditMode());
     EXPECT_EQ(screen->editor().unsavedProfile(), nullptr);
-    EXPECT_EQ(screen->shownProfileId(), QStringLiteral("101"));
+    EXPECT_EQ(screen->feed()->selectedProfileId(), QStringLiteral("101"));
     EXPECT_EQ(selector().dataProvider()->count(), 5) << "the unsaved item is gone";
     EXPECT_EQ(rowTokens(), QStringList({"22", "26"}));
 }

@@ -13,6 +13,7 @@
 #include "ui/orders/OrderEntryGCB.h"
 #include "ui/orders/OrderEntryLiveQuote.h"
 #include "ui/orders/OrderEntryOptionLists.h"
+#include "ui/orders/OrderEntrySession.h"
 
 namespace {
 

@@ -35,7 +35,7 @@ MarketWatchCB *editedScreen(QQuickItem *view)
     }
     Profile profile;
     profile.setScripList(scrips);
-    screen->watchList()->load(&profile);
+    screen->feed()->rows()->load(&profile);
     screen->feed()->addUnsavedProfileItem(QStringLiteral("BANKING STOCKS"));
     screen->editProfile();
     return screen;

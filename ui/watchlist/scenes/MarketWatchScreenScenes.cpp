@@ -48,7 +48,7 @@ void showQuotes(TavixCB &, QQuickItem *view)
     }
     Profile profile;
     profile.setScripList(scrips);
-    WatchListRows &rows = *screen->watchList();
+    WatchListRows &rows = *screen->feed()->rows();
     rows.load(&profile);
     for (int i = 0; i < rows.count(); ++i) {
         const Quote &q = kQuotes[i];

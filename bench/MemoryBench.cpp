@@ -286,7 +286,7 @@ int runApplication(int iFirstSeconds, int iSecondSeconds, int iSampleSeconds)
     if (!waitFor(
             [&] {
                 auto *screen = qobject_cast<MarketWatchCB *>(active());
-                return screen && screen->watchList()->count() == Rows;
+                return screen && screen->feed()->rows()->count() == Rows;
             },
             WaitMs))
         return fail("the market watch did not show the rows");
@@ -305,7 +305,7 @@ int runApplication(int iFirstSeconds, int iSecondSeconds, int iSampleSeconds)
     long long iAnnouncements = 0;
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window, [&] { ++iFrames; }, Qt::DirectConnection);
-    QObject::connect(screen->watchList(), &QAbstractItemModel::dataChanged, screen, [&] { ++iAnnouncements; });
+    QObject::connect(screen->feed()->rows(), &QAbstractItemModel::dataChanged, screen, [&] { ++iAnnouncements; });
     if (!waitFor([&] { return broker.bStreaming; }, WaitMs))
         return fail("the broker did not stream");
 

@@ -18,19 +18,17 @@
 #include <QStringTokenizer>
 
 #include <algorithm>
-#include <limits>
 #include <map>
-#include <optional>
 #include <random>
 #include <vector>
 
 #include <time.h>
 #include <zlib.h>
 
+#include "bl/user/RequestText.h"
 #include "common/Constants.h"
 #include "common/DataManager.h"
 #include "common/FieldScan.h"
-#include "common/NumberText.h"
 #include "common/ResponseListener.h"
 #include "common/QuoteRecord.h"
 #include "common/Utilities.h"
@@ -153,15 +151,7 @@ public:
     qsizetype received = 0;
 };
 
-// The feed's readers of a number and the message code.
-int leadingInteger(QStringView sText)
-{
-    const std::optional<qint64> value = NumberText::leadingWholeNumber(sText);
-    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
-        return 0;
-    return static_cast<int>(*value);
-}
-
+// The feed's reader of the message code.
 QStringView messageCode(QStringView sMessage)
 {
     return FieldScan::valueOf(sMessage, u"64").trimmed();

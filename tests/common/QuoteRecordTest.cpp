@@ -58,6 +58,20 @@ Read onePass(QStringView record, bool (*wanted)(int))
     return read;
 }
 
+// The one-pass reading of a record against the field-by-field one: the segment, the token and
+// every field alike, or what differs.
+::testing::AssertionResult readsAsFieldByField(QStringView record, bool (*wanted)(int))
+{
+    const Read expected = fieldByField(record, wanted);
+    const Read actual = onePass(record, wanted);
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << qPrintable(record.toString()) << ": segment "
+                                         << (actual.segment == expected.segment ? "same" : "differs") << ", token "
+                                         << (actual.token == expected.token ? "same" : "differs") << ", fields "
+                                         << (actual.fields == expected.fields ? "same" : "differ");
+}
+
 } // namespace
 
 // The same fields, tags, values and row key as the field-by-field reading, over records that
@@ -87,11 +101,7 @@ TEST(QuoteRecord, ReadsAsTheFieldByFieldReading)
     };
     for (const QString &record : records) {
         for (const auto wanted : filters) {
-            const Read expected = fieldByField(record, wanted);
-            const Read actual = onePass(record, wanted);
-            EXPECT_EQ(actual.segment, expected.segment) << qPrintable(record);
-            EXPECT_EQ(actual.token, expected.token) << qPrintable(record);
-            EXPECT_EQ(actual.fields, expected.fields) << qPrintable(record);
+            EXPECT_TRUE(readsAsFieldByField(record, wanted));
         }
     }
 }
@@ -110,11 +120,7 @@ TEST(QuoteRecord, AgreesWithTheFieldByFieldReadingAtEveryPlace)
         while (record.size() < length)
             record += pieces[static_cast<qsizetype>(random() % pieces.size())];
         for (const auto wanted : {+[](int) { return true; }, +[](int tag) { return tag == 8; }}) {
-            const Read expected = fieldByField(record, wanted);
-            const Read actual = onePass(record, wanted);
-            ASSERT_EQ(actual.segment, expected.segment) << qPrintable(record);
-            ASSERT_EQ(actual.token, expected.token) << qPrintable(record);
-            ASSERT_EQ(actual.fields, expected.fields) << qPrintable(record);
+            ASSERT_TRUE(readsAsFieldByField(record, wanted));
         }
     }
 }

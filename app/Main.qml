@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Tavix
 
 // The application's window: the view stack, where only the top view lives, and above it the

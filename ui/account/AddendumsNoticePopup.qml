@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Tavix
 
 // The notices popup: a heading and the notice pager.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Tavix
 
 // The modal host of the PTN change form; a grey backdrop.

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Tavix
 
 // The message popup whose text scrolls when it is longer than the screen allows.

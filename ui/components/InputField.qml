@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Tavix
 
 // The kit's single-line text input: its font, paddings and height in dp, at least 40 dp high,

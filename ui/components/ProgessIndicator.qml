@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Tavix
 
 // The busy popup over a running request: a spinner and the text; no button.

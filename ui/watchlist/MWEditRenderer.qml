@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Tavix
 
 // The watch-list row while the profile is edited: the instrument, with the delete image in

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Tavix
 
 // The two lists of the index selection: the choice list and the order list.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Tavix
 
 // The rows of the lists being edited: the watch list in edit mode, or the profile list.

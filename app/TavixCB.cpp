@@ -263,11 +263,17 @@ void TavixCB::displayAppStartScreen()
     const LocalStore setting(Constants::BROKER_SETTING_RMS);
     m_viewStack->setDefaultPushTransition(kViewCrossFadeMs);
     m_viewStack->setDefaultPopTransition(kViewCrossFadeMs);
-    const StartupSettings::Case startCase = StartupSettings::firstViewCase(m_services->edition(), setting);
+    const QString sFirstView = firstViewName();
     runStep("displayAppStartScreen", [&] { StartupSettings::apply(m_services->edition(), setting); });
     // The first view comes whatever the settings held.
-    m_viewStack->pushView(StartupSettings::firstView(startCase));
+    m_viewStack->pushView(sFirstView);
     DataManager::subscribe(this, Constants::C_V_MSGCODES_LOGOFFRESPONSE);
+}
+
+QString TavixCB::firstViewName() const
+{
+    return StartupSettings::firstView(
+        StartupSettings::firstViewCase(m_services->edition(), LocalStore(Constants::BROKER_SETTING_RMS)));
 }
 
 // ---------------------------------------------------------------- session end

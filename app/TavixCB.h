@@ -103,6 +103,8 @@ public:
     // The start screen: links, transitions, broker settings and the first view; then the
     // subscription to the log-off reply. Runs once, when the window has been created.
     void displayAppStartScreen();
+    // The view the start screen opens, as the stored settings decide it.
+    QString firstViewName() const;
 
     // --- Log-off reply 109.
     void processMessage(const QString &sMessage) override;

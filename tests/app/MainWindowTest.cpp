@@ -1,10 +1,14 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "app/StartupPreload.h"
+#include "skins/Theme.h"
+#include "ui/components/QmlForms.h"
 #include "ui/components/PopupManager.h"
 #include "ui/components/ViewStack.h"
 #include "ui/login/LoginCB.h"
@@ -46,4 +50,38 @@ TEST_F(ShellTest, WindowShowsTheFirstViewAndTheQmlPopups)
     app.closeAllOpenPopup();
     EXPECT_EQ(app.openPopupCount(), 0);
     window->close();
+}
+
+// The program's start: the first view's and the window's files compile on the loader thread while
+// the text faces are made here; the window then loads and shows the first view as before.
+TEST_F(ShellTest, TheWindowShowsTheFirstViewWhenItsFilesWereCompiledAheadOfIt)
+{
+    services.pEdition = EditionTable::currentEdition();
+    TavixMobile app(services);
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    const QUrl windowFile(QStringLiteral("qrc:/Tavix/Main.qml"));
+    const StartupPreload preload(engine, {QmlForms::locate(app.firstViewName()), windowFile});
+    StartupPreload::makeTextFaces(StartupPreload::kitTextFaces(Theme()));
+    engine.load(windowFile);
+    ASSERT_EQ(engine.rootObjects().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<LoginCB *>(app.viewStack()->activeView()) != nullptr; }));
+    qobject_cast<QQuickWindow *>(engine.rootObjects().first())->close();
+}
+
+TEST(StartupPreloadFaces, TheKitFacesAreEachSizeOfTheKitRegularAndBoldOnce)
+{
+    for (const int iDensity : {120, 160, 320}) {
+        SCOPED_TRACE(iDensity);
+        const Theme theme(iDensity);
+        const QList<QFont> faces = StartupPreload::kitTextFaces(theme);
+        QSet<std::pair<int, bool>> seen;
+        for (const QFont &face : faces)
+            seen.insert({face.pixelSize(), face.bold()});
+        EXPECT_EQ(qsizetype(seen.size()), faces.size()) << "no face twice";
+        for (int iSize = 11; iSize <= 17; ++iSize) {
+            EXPECT_TRUE(seen.contains({theme.dp(iSize), false})) << iSize;
+            EXPECT_TRUE(seen.contains({theme.dp(iSize), true})) << iSize;
+        }
+    }
 }

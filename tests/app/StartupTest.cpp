@@ -157,6 +157,7 @@ TEST_F(Startup, EachFirstViewCasePushesItsViewWithItsSettings)
         }
         services.pEdition = &c.row;
         TavixMobile app(services);
+        EXPECT_EQ(app.firstViewName(), QString::fromUtf8(c.view)) << "the file compiled ahead of the window";
         app.notifyCreationComplete(&applicationArea);
         EXPECT_EQ(app.viewStack()->viewNames(), QStringList({c.view}));
         EXPECT_EQ(Constants::C_S_BROKER_URL, QString::fromUtf8(c.brokerUrl));

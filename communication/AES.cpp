@@ -1,8 +1,7 @@
 #include "communication/AES.h"
 
 #include "common/ConfigSettings.h"
-
-#include <openssl/evp.h>
+#include "communication/LibCrypto.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +15,7 @@ const char *const BuiltInVector = "ty8rb3mwq6xzcp2h";
 
 struct CipherContextFree
 {
-    void operator()(EVP_CIPHER_CTX *context) const { EVP_CIPHER_CTX_free(context); }
+    void operator()(EVP_CIPHER_CTX *context) const { LibCrypto::get()->cipherContextFree(context); }
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
 
@@ -35,23 +34,26 @@ std::optional<QByteArray> runCipher(Direction direction, QByteArrayView data, QB
     if ((padding == AES::Padding::None || direction == Direction::Decrypt) && data.size() % AES::BlockLength != 0)
         return std::nullopt;
 
-    CipherContext context(EVP_CIPHER_CTX_new());
+    const LibCrypto *crypto = LibCrypto::get();
+    if (!crypto)
+        return std::nullopt;
+    CipherContext context(crypto->cipherContextNew());
     if (!context)
         return std::nullopt;
     const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.data());
     const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.data());
-    if (EVP_CipherInit_ex(context.get(), EVP_aes_192_cbc(), nullptr, keyBytes, ivBytes, static_cast<int>(direction)) != 1)
+    if (crypto->cipherInit(context.get(), crypto->aes192Cbc(), nullptr, keyBytes, ivBytes, static_cast<int>(direction)) != 1)
         return std::nullopt;
-    EVP_CIPHER_CTX_set_padding(context.get(), padding == AES::Padding::Pkcs7 ? 1 : 0);
+    crypto->setPadding(context.get(), padding == AES::Padding::Pkcs7 ? 1 : 0);
 
     QByteArray out(data.size() + AES::BlockLength, Qt::Uninitialized);
     auto *outBytes = reinterpret_cast<unsigned char *>(out.data());
     int written = 0;
-    if (EVP_CipherUpdate(context.get(), outBytes, &written, reinterpret_cast<const unsigned char *>(data.data()),
-                         static_cast<int>(data.size())) != 1)
+    if (crypto->cipherUpdate(context.get(), outBytes, &written, reinterpret_cast<const unsigned char *>(data.data()),
+                             static_cast<int>(data.size())) != 1)
         return std::nullopt;
     int finalWritten = 0;
-    if (EVP_CipherFinal_ex(context.get(), outBytes + written, &finalWritten) != 1)
+    if (crypto->cipherFinal(context.get(), outBytes + written, &finalWritten) != 1)
         return std::nullopt;
     out.truncate(written + finalWritten);
     return out;

@@ -17,8 +17,10 @@ class BaseViewCB : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool menuBarVisible READ menuBarVisible WRITE setMenuBarVisible NOTIFY menuBarVisibleChanged)
-    Q_PROPERTY(bool moveMenuVisible READ moveMenuVisible NOTIFY moveMenuVisibleChanged)
+    // FINAL where the action bar binds to them: the QML compiler compiles a binding to a member
+    // only when no subclass can shadow it.
+    Q_PROPERTY(bool menuBarVisible READ menuBarVisible WRITE setMenuBarVisible NOTIFY menuBarVisibleChanged FINAL)
+    Q_PROPERTY(bool moveMenuVisible READ moveMenuVisible NOTIFY moveMenuVisibleChanged FINAL)
     Q_PROPERTY(double nHeight READ nHeight NOTIFY metricsChanged)
     Q_PROPERTY(double nWidth READ nWidth NOTIFY metricsChanged)
     Q_PROPERTY(double nHeadingHeight READ nHeadingHeight NOTIFY metricsChanged)
@@ -33,13 +35,13 @@ class BaseViewCB : public QQuickItem
     // The vertical offset of the menu's holder, moved by `opener` and `closer`.
     Q_PROPERTY(double menuHolderOffset READ menuHolderOffset NOTIFY menuHolderOffsetChanged)
     Q_PROPERTY(QString editionCode READ editionCode WRITE setEditionCode NOTIFY headerChanged)
-    Q_PROPERTY(bool hostedInPopup READ hostedInPopup WRITE setHostedInPopup NOTIFY headerChanged)
-    Q_PROPERTY(QString headerLogo READ headerLogo NOTIFY headerChanged)
+    Q_PROPERTY(bool hostedInPopup READ hostedInPopup WRITE setHostedInPopup NOTIFY headerChanged FINAL)
+    Q_PROPERTY(QString headerLogo READ headerLogo NOTIFY headerChanged FINAL)
     // The address the action bar's Image loads the logo from: through the engine's header-logo
     // provider, or the picture's own address for a view made in C++.
-    Q_PROPERTY(QString headerLogoSource READ headerLogoSource NOTIFY headerChanged)
-    Q_PROPERTY(bool headerLogoStretch READ headerLogoStretch NOTIFY headerChanged)
-    Q_PROPERTY(QColor actionBarColor READ actionBarColor NOTIFY headerChanged)
+    Q_PROPERTY(QString headerLogoSource READ headerLogoSource NOTIFY headerChanged FINAL)
+    Q_PROPERTY(bool headerLogoStretch READ headerLogoStretch NOTIFY headerChanged FINAL)
+    Q_PROPERTY(QColor actionBarColor READ actionBarColor NOTIFY headerChanged FINAL)
 
 public:
     explicit BaseViewCB(QQuickItem *parent = nullptr);

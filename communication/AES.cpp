@@ -15,7 +15,7 @@ const char *const BuiltInVector = "ty8rb3mwq6xzcp2h";
 
 struct CipherContextFree
 {
-    void operator()(EVP_CIPHER_CTX *context) const { LibCrypto::get()->cipherContextFree(context); }
+    void operator()(EVP_CIPHER_CTX *context) const { LibCrypto::get().cipherContextFree(context); }
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
 
@@ -34,26 +34,24 @@ std::optional<QByteArray> runCipher(Direction direction, QByteArrayView data, QB
     if ((padding == AES::Padding::None || direction == Direction::Decrypt) && data.size() % AES::BlockLength != 0)
         return std::nullopt;
 
-    const LibCrypto *crypto = LibCrypto::get();
-    if (!crypto)
-        return std::nullopt;
-    CipherContext context(crypto->cipherContextNew());
+    const LibCrypto &crypto = LibCrypto::get();
+    CipherContext context(crypto.cipherContextNew());
     if (!context)
         return std::nullopt;
     const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.data());
     const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.data());
-    if (crypto->cipherInit(context.get(), crypto->aes192Cbc(), nullptr, keyBytes, ivBytes, static_cast<int>(direction)) != 1)
+    if (crypto.cipherInit(context.get(), crypto.aes192Cbc(), nullptr, keyBytes, ivBytes, static_cast<int>(direction)) != 1)
         return std::nullopt;
-    crypto->setPadding(context.get(), padding == AES::Padding::Pkcs7 ? 1 : 0);
+    crypto.setPadding(context.get(), padding == AES::Padding::Pkcs7 ? 1 : 0);
 
     QByteArray out(data.size() + AES::BlockLength, Qt::Uninitialized);
     auto *outBytes = reinterpret_cast<unsigned char *>(out.data());
     int written = 0;
-    if (crypto->cipherUpdate(context.get(), outBytes, &written, reinterpret_cast<const unsigned char *>(data.data()),
-                             static_cast<int>(data.size())) != 1)
+    if (crypto.cipherUpdate(context.get(), outBytes, &written, reinterpret_cast<const unsigned char *>(data.data()),
+                            static_cast<int>(data.size())) != 1)
         return std::nullopt;
     int finalWritten = 0;
-    if (crypto->cipherFinal(context.get(), outBytes + written, &finalWritten) != 1)
+    if (crypto.cipherFinal(context.get(), outBytes + written, &finalWritten) != 1)
         return std::nullopt;
     out.truncate(written + finalWritten);
     return out;

@@ -28,7 +28,8 @@ public:
     static inline const QString C_V_MSGCODES_OPEN_I = QStringLiteral("C_V_MSGCODES_OPEN_I");
 
     // The enciphered hexadecimal form of `sData`. Throws std::runtime_error when the configured
-    // key or vector has the wrong length: a misconfigured deployment must not go unnoticed.
+    // key or vector has the wrong length, or libcrypto cannot be loaded: a misconfigured
+    // deployment must not go unnoticed.
     static QString encryptString(QStringView sData);
 
     // The text that `sHexText` enciphers, or nothing when it is not an even number of hexadecimal
@@ -38,6 +39,7 @@ public:
 
     // The raw cipher, for any key and vector. Nothing when the key is not 24 bytes, the vector not
     // 16, or (without padding) the data not whole blocks; decryption also fails on bad padding.
+    // Throws std::runtime_error when libcrypto cannot be loaded.
     static std::optional<QByteArray> encryptBytes(QByteArrayView data, QByteArrayView key, QByteArrayView iv,
                                                   Padding padding = Padding::Pkcs7);
     static std::optional<QByteArray> decryptBytes(QByteArrayView data, QByteArrayView key, QByteArrayView iv,

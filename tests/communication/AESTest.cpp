@@ -1,8 +1,10 @@
+#include <QLibrary>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "communication/AES.h"
+#include "communication/LibCrypto.h"
 
 #include <stdexcept>
 
@@ -153,4 +155,21 @@ TEST_F(ConfiguredCipher, KeyIsReadOnceFromItsConfigurationFile)
     configure("C_V_MSGCODES_OPEN=tooshort\n");
     EXPECT_EQ(AES::key(), QByteArray("abcdefghijklmnopqrstuvwx"));
     EXPECT_EQ(AES::decryptString(hexText), QStringLiteral("64=101|"));
+}
+
+// libcrypto is loaded on the first cipher call: a library that cannot be loaded is reported with
+// the loader's reason, and the installed one gives every call the cipher makes.
+TEST(AESLibrary, AMissingLibraryIsReportedAndTheInstalledOneGivesEveryCall)
+{
+    QLibrary missing(QStringLiteral("tavix-no-such-crypto"));
+    LibCrypto none;
+    QString sError;
+    EXPECT_FALSE(LibCrypto::resolve(missing, none, sError));
+    EXPECT_TRUE(sError.contains(QStringLiteral("tavix-no-such-crypto"))) << sError.toStdString();
+
+    const LibCrypto &calls = LibCrypto::get();
+    for (const bool bTaken : {calls.cipherContextNew != nullptr, calls.cipherContextFree != nullptr,
+                              calls.setPadding != nullptr, calls.cipherInit != nullptr, calls.cipherUpdate != nullptr,
+                              calls.cipherFinal != nullptr, calls.aes192Cbc != nullptr})
+        EXPECT_TRUE(bTaken);
 }

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 
 #include "skins/Theme.h"
@@ -13,6 +14,13 @@ StartupPreload::StartupPreload(QQmlEngine &engine, const QList<QUrl> &files)
 }
 
 StartupPreload::~StartupPreload() = default;
+
+void StartupPreload::loadWindow(QQmlApplicationEngine &engine, const QUrl &windowFile, const QUrl &firstView)
+{
+    const StartupPreload preload(engine, {firstView, windowFile});
+    makeTextFaces(kitTextFaces(Theme()));
+    engine.load(windowFile);
+}
 
 void StartupPreload::makeTextFaces(const QList<QFont> &faces)
 {

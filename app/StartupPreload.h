@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QQmlApplicationEngine;
 class QQmlComponent;
 class QQmlEngine;
 class Theme;
@@ -18,6 +19,11 @@ class Theme;
 class StartupPreload
 {
 public:
+    // Loads the window as the program starts: the first view's file and the window's compile on
+    // the loader thread while this thread makes the kit's text faces; the window then waits only
+    // for what is left. The compiled files stay with the engine, not with the preload.
+    static void loadWindow(QQmlApplicationEngine &engine, const QUrl &windowFile, const QUrl &firstView);
+
     // Starts compiling the files on the loader thread, in this order. A file that fails reports
     // its errors again where it is loaded for use.
     StartupPreload(QQmlEngine &engine, const QList<QUrl> &files);

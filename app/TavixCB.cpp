@@ -263,7 +263,7 @@ void TavixCB::displayAppStartScreen()
     const LocalStore setting(Constants::BROKER_SETTING_RMS);
     m_viewStack->setDefaultPushTransition(kViewCrossFadeMs);
     m_viewStack->setDefaultPopTransition(kViewCrossFadeMs);
-    const QString sFirstView = firstViewName();
+    const QString sFirstView = firstViewName(setting);
     runStep("displayAppStartScreen", [&] { StartupSettings::apply(m_services->edition(), setting); });
     // The first view comes whatever the settings held.
     m_viewStack->pushView(sFirstView);
@@ -272,8 +272,12 @@ void TavixCB::displayAppStartScreen()
 
 QString TavixCB::firstViewName() const
 {
-    return StartupSettings::firstView(
-        StartupSettings::firstViewCase(m_services->edition(), LocalStore(Constants::BROKER_SETTING_RMS)));
+    return firstViewName(LocalStore(Constants::BROKER_SETTING_RMS));
+}
+
+QString TavixCB::firstViewName(const LocalStore &setting) const
+{
+    return StartupSettings::firstView(StartupSettings::firstViewCase(m_services->edition(), setting));
 }
 
 // ---------------------------------------------------------------- session end

@@ -31,6 +31,7 @@ class ForegroundWatch;
 class ApplicationUser;
 class Communicator;
 class LoginReplySections;
+class LocalStore;
 class Market;
 class MessageManager;
 class OrderListManager;
@@ -105,6 +106,7 @@ public:
     void displayAppStartScreen();
     // The view the start screen opens, as the stored settings decide it.
     QString firstViewName() const;
+    QString firstViewName(const LocalStore &setting) const;
 
     // --- Log-off reply 109.
     void processMessage(const QString &sMessage) override;

@@ -8,7 +8,6 @@
 #include "app/StartupPreload.h"
 #include "app/TavixMobile.h"
 #include "app/ApplicationServices.h"
-#include "skins/Theme.h"
 #include "ui/components/QmlForms.h"
 
 Q_IMPORT_QML_PLUGIN(TavixPlugin)
@@ -32,12 +31,8 @@ int main(int argc, char *argv[])
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
-    const QUrl windowFile(QStringLiteral("qrc:/Tavix/Main.qml"));
-    // The first view's files compile on the engine's loader thread, then the window's, while the
-    // fonts are read here; the window then waits only for what is left.
-    const StartupPreload preload(engine, {QmlForms::locate(application.firstViewName()), windowFile});
-    StartupPreload::makeTextFaces(StartupPreload::kitTextFaces(Theme()));
-    engine.load(windowFile);
+    StartupPreload::loadWindow(engine, QUrl(QStringLiteral("qrc:/Tavix/Main.qml")),
+                               QmlForms::locate(application.firstViewName()));
     // The engine sets up its file selector with its first file. The selector looks for "+selector"
     // variants of every file loaded after, a dozen resource look-ups each; the application has
     // none, so the views load without it.

@@ -60,10 +60,7 @@ TEST_F(ShellTest, TheWindowShowsTheFirstViewWhenItsFilesWereCompiledAheadOfIt)
     TavixMobile app(services);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    const QUrl windowFile(QStringLiteral("qrc:/Tavix/Main.qml"));
-    const StartupPreload preload(engine, {QmlForms::locate(app.firstViewName()), windowFile});
-    StartupPreload::makeTextFaces(StartupPreload::kitTextFaces(Theme()));
-    engine.load(windowFile);
+    StartupPreload::loadWindow(engine, QUrl(QStringLiteral("qrc:/Tavix/Main.qml")), QmlForms::locate(app.firstViewName()));
     ASSERT_EQ(engine.rootObjects().size(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<LoginCB *>(app.viewStack()->activeView()) != nullptr; }));
     qobject_cast<QQuickWindow *>(engine.rootObjects().first())->close();

@@ -131,11 +131,6 @@ bool DataManager::isSubscribed(const ResponseListener *oListener, const QString 
     });
 }
 
-void DataManager::addResponse(QString sMessage)
-{
-    addResponse(std::move(sMessage), true);
-}
-
 void DataManager::addResponse(QString sMessage, bool bMayHoldHttpHeader)
 {
     bus().vResponse.append(QueuedMessage{std::move(sMessage), bMayHoldHttpHeader}); // enqueue would copy it

@@ -29,11 +29,10 @@ public:
     static void unsubscribeAll(const ResponseListener *oListener);
     static bool isSubscribed(const ResponseListener *oListener, const QString &sEvent);
 
-    // Queues a received message.
-    static void addResponse(QString sMessage);
-    // The same from a reader that has looked at every character of the message already: when it
-    // holds no Utilities::HttpHeaderLead it is delivered as it is, without a look for a header.
-    static void addResponse(QString sMessage, bool bMayHoldHttpHeader);
+    // Queues a received message. A reader that has looked at every character of the message
+    // already says whether it may hold Utilities::HttpHeaderLead: when not, it is delivered as it
+    // is, without a look for a header.
+    static void addResponse(QString sMessage, bool bMayHoldHttpHeader = true);
     // A reply of the interactive HTTP channel. The whole replies "404" and "-101" go to the
     // application's handleHTTPException and "-100" to its sessionExpired; they are not queued
     // and the answer is false. Any other text is queued and the answer is true.

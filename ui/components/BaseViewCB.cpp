@@ -67,13 +67,6 @@ void BaseViewCB::setHostedInPopup(bool hosted)
     applyHeader();
 }
 
-void BaseViewCB::classBegin()
-{
-    QQuickItem::classBegin();
-    // Before the action bar's Image asks for the logo that the constructor chose.
-    m_logoFromProvider = HeaderLogo::providePicturesTo(qmlEngine(this));
-}
-
 void BaseViewCB::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -104,7 +97,8 @@ void BaseViewCB::onCreationComplete()
 
 QString BaseViewCB::headerLogoSource() const
 {
-    return m_logoFromProvider ? HeaderLogo::imageSource(m_headerLogo) : m_headerLogo;
+    // The provider is installed the first time the action bar asks, before its Image loads.
+    return HeaderLogo::providePicturesTo(qmlEngine(this)) ? HeaderLogo::imageSource(m_headerLogo) : m_headerLogo;
 }
 
 void BaseViewCB::applyHeader()
@@ -112,8 +106,6 @@ void BaseViewCB::applyHeader()
     const HeaderLogo::Row *row = HeaderLogo::rowFor(m_editionCode);
     m_headerLogo = row ? HeaderLogo::pictureFor(*row, DPITestClass::screenDPI()) : QString();
     m_headerLogoStretch = row && row->bStretch;
-    if (!m_logoFromProvider)
-        m_logoFromProvider = HeaderLogo::providePicturesTo(qmlEngine(this));
     // The sheet's action-bar tint, unless the edition sets its own on views of the view stack.
     const QString sheetColour = StyleRules::value(u"ActionBar", u"", u"chromeColor", StyleEnvironment::current()).toString();
     const bool ownColour = row && !row->sChromeColour.isEmpty() && !m_hostedInPopup;

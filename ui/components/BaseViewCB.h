@@ -110,7 +110,6 @@ signals:
     void deactivated();
 
 protected:
-    void classBegin() override;
     void componentComplete() override;
 
 private:
@@ -128,7 +127,6 @@ private:
     QString m_editionCode;
     bool m_hostedInPopup = false;
     QString m_headerLogo;
-    bool m_logoFromProvider = false; // the view's engine has the header-logo provider
     bool m_headerLogoStretch = false;
     QColor m_actionBarColor;
 };

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,15 +14,14 @@ class QQmlEngine;
 class Theme;
 
 // The start-up's two long jobs, done side by side: the engine's loader thread compiles the first
-// view's and the window's files while this thread reads the font database and makes the text
-// faces that the views' texts ask for. One after the other, they were most of the time to the
-// first frame.
+// view's and the window's files while this thread makes the text faces that the views' texts ask
+// for and lays text out in them. One after the other, they were most of the time to the first frame.
 class StartupPreload
 {
 public:
     // Loads the window as the program starts: the first view's file and the window's compile on
-    // the loader thread while this thread makes the kit's text faces; the window then waits only
-    // for what is left. The compiled files stay with the engine, not with the preload.
+    // the loader thread while this thread warms the text faces; the window then loads from the
+    // compiled files. The compiled files stay with the engine, not with the preload.
     static void loadWindow(QQmlApplicationEngine &engine, const QUrl &windowFile, const QUrl &firstView);
 
     // Starts compiling the files on the loader thread, in this order. A file that fails reports
@@ -31,10 +31,18 @@ public:
     StartupPreload(const StartupPreload &) = delete;
     StartupPreload &operator=(const StartupPreload &) = delete;
 
-    // Makes each face's font engine; the first also reads the font database.
-    static void makeTextFaces(const QList<QFont> &faces);
-    // The application font at the kit's text sizes (11 to 17 dp), regular and bold.
-    static QList<QFont> kitTextFaces(const Theme &theme);
+    bool isCompiling() const;
+    // Runs the event loop until no file is compiling, doing the next job whenever the loop has
+    // nothing else to do: the loader's calls to this thread are answered between two jobs. The
+    // jobs not done by then are dropped; they only fill caches that the first view would fill.
+    void waitForCompiles(QList<std::function<void()>> jobs) const;
+
+    // The faces' engines first (the first one also reads the font database), then in each face a
+    // short text drawn, which sets up its shaping, then the printable ASCII characters drawn.
+    static QList<std::function<void()>> textWarmUps(const QList<QFont> &faces);
+    // The application font at the kit's text sizes (11 to 17 dp), regular and bold, and at the
+    // sizes of the first views' headings.
+    static QList<QFont> startupTextFaces(const Theme &theme);
 
 private:
     std::vector<std::unique_ptr<QQmlComponent>> m_compiles;

@@ -1,7 +1,10 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QFile>
+#include <QQmlComponent>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -66,12 +69,12 @@ TEST_F(ShellTest, TheWindowShowsTheFirstViewWhenItsFilesWereCompiledAheadOfIt)
     qobject_cast<QQuickWindow *>(engine.rootObjects().first())->close();
 }
 
-TEST(StartupPreloadFaces, TheKitFacesAreEachSizeOfTheKitRegularAndBoldOnce)
+TEST(StartupPreloadFaces, TheFacesAreEachKitSizeRegularAndBoldAndEachHeadingOnce)
 {
     for (const int iDensity : {120, 160, 320}) {
         SCOPED_TRACE(iDensity);
         const Theme theme(iDensity);
-        const QList<QFont> faces = StartupPreload::kitTextFaces(theme);
+        const QList<QFont> faces = StartupPreload::startupTextFaces(theme);
         QSet<std::pair<int, bool>> seen;
         for (const QFont &face : faces)
             seen.insert({face.pixelSize(), face.bold()});
@@ -80,5 +83,42 @@ TEST(StartupPreloadFaces, TheKitFacesAreEachSizeOfTheKitRegularAndBoldOnce)
             EXPECT_TRUE(seen.contains({theme.dp(iSize), false})) << iSize;
             EXPECT_TRUE(seen.contains({theme.dp(iSize), true})) << iSize;
         }
+        for (const int iHeading : {19, 22, 28})
+            EXPECT_TRUE(seen.contains({theme.dp(iHeading), true})) << iHeading;
+    }
+}
+
+// The wait for the compiles: jobs run only while a file is still compiling, the rest are dropped,
+// and a file that fails ends the wait as one that compiles does.
+TEST(StartupPreloadWait, TheJobsRunWhileTheFilesCompileAndTheRestAreDropped)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto write = [&folder](const QString &sName, const QByteArray &text) {
+        QFile file(folder.filePath(sName));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    const QUrl good =
+        write(QStringLiteral("Good.qml"), "import QtQuick\nimport QtQuick.Controls.Basic\nItem { Button {} }\n");
+    const QUrl bad = write(QStringLiteral("Bad.qml"), "import QtQuick\nItem { width: }\n");
+    for (const QUrl &file : {good, bad}) {
+        SCOPED_TRACE(file.fileName().toStdString());
+        QQmlEngine engine;
+        const StartupPreload preload(engine, {file});
+        constexpr int kJobs = 1'000'000;
+        int iRan = 0;
+        bool bRanAfterTheCompile = false;
+        QList<std::function<void()>> jobs(kJobs, [&] {
+            ++iRan;
+            bRanAfterTheCompile = bRanAfterTheCompile || !preload.isCompiling();
+        });
+        preload.waitForCompiles(jobs);
+        EXPECT_FALSE(preload.isCompiling());
+        EXPECT_FALSE(bRanAfterTheCompile);
+        EXPECT_LT(iRan, kJobs);
+        QQmlComponent component(&engine, file);
+        EXPECT_EQ(component.isError(), file == bad) << component.errorString().toStdString();
     }
 }

@@ -4,17 +4,18 @@
 
 // Segment display names of the market-status list and order entry, and the default indices that
 // the user's allowed segments switch on.
+// Its text and list members are defined in AllowedListVocabulary.cpp (see common/InitFirst.h).
 struct AllowedListVocabulary
 {
-    static inline const QString C_S_NSE_EQUITY_TEXT = QStringLiteral("NSE EQUITY");
-    static inline const QString C_S_BSE_EQUITY_TEXT = QStringLiteral("BSE EQUITY");
-    static inline const QString C_S_MCX_FUTCOM_TEXT = QStringLiteral("MCX FUTCOM");
-    static inline const QString C_S_MCX_COM_TEXT = QStringLiteral("MCX COM");
-    static inline const QString C_S_NCDEX_FUTCOM_TEXT = QStringLiteral("NCDEX FUTCOM");
-    static inline const QString C_S_NCDEX_COM_TEXT = QStringLiteral("NCDEX COM");
-    static inline const QString C_S_MCXSX_FUTCUR_TEXT = QStringLiteral("MCXSX FUTCUR");
-    static inline const QString C_S_MCXSX_CUR_TEXT = QStringLiteral("MCXSX CUR");
-    static inline const QString C_S_MISC_EQUITY_TEXT = QStringLiteral("NSE-OTS EQUITY");
+    static const QString C_S_NSE_EQUITY_TEXT;
+    static const QString C_S_BSE_EQUITY_TEXT;
+    static const QString C_S_MCX_FUTCOM_TEXT;
+    static const QString C_S_MCX_COM_TEXT;
+    static const QString C_S_NCDEX_FUTCOM_TEXT;
+    static const QString C_S_NCDEX_COM_TEXT;
+    static const QString C_S_MCXSX_FUTCUR_TEXT;
+    static const QString C_S_MCXSX_CUR_TEXT;
+    static const QString C_S_MISC_EQUITY_TEXT;
 
     // Default indices: instrument tokens and names.
     static constexpr int C_V_SP_CNX_NIFTY = 26000;
@@ -25,10 +26,10 @@ struct AllowedListVocabulary
     static constexpr int C_V_FSX40 = 399001;
     static constexpr int C_V_DFM = 26059;
     static constexpr int C_V_ADX = 26047;
-    static inline const QString C_S_SP_CNX_NIFTY = QStringLiteral("NIFTY");
-    static inline const QString C_S_SENSEX = QStringLiteral("SENSEX");
-    static inline const QString C_S_MCX_COMDEX = QStringLiteral("MCX");
-    static inline const QString C_S_MCXSX10 = QStringLiteral("SX40");
-    static inline const QString C_S_NCDEX_AGRI = QStringLiteral("DHAANYA");
-    static inline const QString C_S_FSX40 = QStringLiteral("FSX40");
+    static const QString C_S_SP_CNX_NIFTY;
+    static const QString C_S_SENSEX;
+    static const QString C_S_MCX_COMDEX;
+    static const QString C_S_MCXSX10;
+    static const QString C_S_NCDEX_AGRI;
+    static const QString C_S_FSX40;
 };

@@ -1,8 +1,91 @@
 #include "common/ConfigGlobals.h"
 
+#include "common/InitFirst.h"
+
 #include "common/ConfigSettings.h"
 #include "common/Constants.h"
 #include "common/GlobalRegistry.h"
+
+QString ConfigGlobals::C_S_BROKER_URL;
+QString ConfigGlobals::C_S_BROKER_CODE;
+QString ConfigGlobals::C_S_WEBSERVER_URL;
+Bindable<QString> ConfigGlobals::C_S_PRODUCT_NAME TAVIX_INIT_FIRST{"C_S_PRODUCT_NAME", QStringLiteral("Tavix"),
+                                                                   &ConstantsNotifier::C_S_PRODUCT_NAMEChanged};
+Bindable<QString> ConfigGlobals::C_S_PRODUCT_NAME_MOBILE_DISPLAY TAVIX_INIT_FIRST{
+    "C_S_PRODUCT_NAME_MOBILE_DISPLAY", QStringLiteral("Tavix"), &ConstantsNotifier::C_S_PRODUCT_NAME_MOBILE_DISPLAYChanged};
+Bindable<QString> ConfigGlobals::C_S_VENDOR_NAME TAVIX_INIT_FIRST{"C_S_VENDOR_NAME", QStringLiteral("Tavix Developers"),
+                                                                  &ConstantsNotifier::C_S_VENDOR_NAMEChanged};
+Bindable<QString> ConfigGlobals::C_S_ABOUT TAVIX_INIT_FIRST{
+    "C_S_ABOUT", QStringLiteral("Tavix is a trademark of Tavix Developers."), &ConstantsNotifier::C_S_ABOUTChanged};
+QString ConfigGlobals::CUST_MEM_PRODUCTNAME;
+QString ConfigGlobals::C_S_DEVICE_TYPE;
+QString ConfigGlobals::C_S_BROKER_CERTIFICATE;
+Bindable<QString> ConfigGlobals::C_S_TAVIX_APP_VERSION TAVIX_INIT_FIRST{"C_S_TAVIX_APP_VERSION", QStringLiteral("4.3.0.0"),
+                                                                        &ConstantsNotifier::C_S_TAVIX_APP_VERSIONChanged};
+QString ConfigGlobals::C_V_NEWS_UNREAD_INDICATOR_COLOUR TAVIX_INIT_FIRST = QStringLiteral("GREEN");
+QString ConfigGlobals::C_V_NEWS_READ_INDICATOR_COLOUR TAVIX_INIT_FIRST = QStringLiteral("RED");
+QString ConfigGlobals::C_V_NEWS_DEFAULT_INDICATOR_COLOUR TAVIX_INIT_FIRST = QStringLiteral("WHITE");
+QString ConfigGlobals::C_V_NEWS_HOT_INDICATOR_COLOUR TAVIX_INIT_FIRST = QStringLiteral("BLUE");
+QString ConfigGlobals::C_S_NEWS_HISTORY_URL;
+QString ConfigGlobals::C_S_TAVIX_PELMO_URL;
+QString ConfigGlobals::C_S_FUND_MGMT;
+QString ConfigGlobals::C_S_TRANSFER_FUND;
+QString ConfigGlobals::C_S_PAYOUT;
+QString ConfigGlobals::C_S_TAVIX_FORGOT_PASS_URL;
+QString ConfigGlobals::DGCX_EX_END_TIME TAVIX_INIT_FIRST = QStringLiteral("00:00:00");
+Bindable<bool> ConfigGlobals::TERMS_AND_CONDITION_CHECK TAVIX_INIT_FIRST{
+    "TERMS_AND_CONDITION_CHECK", false, &ConstantsNotifier::TERMS_AND_CONDITION_CHECKChanged};
+QString ConfigGlobals::TERMS_AND_CONDITION_URL;
+QString ConfigGlobals::configurable_strManagerVersion TAVIX_INIT_FIRST = QStringLiteral("10.0.0.2");
+QString ConfigGlobals::C_S_SSO_MENU_ALLOWED;
+QString ConfigGlobals::C_S_SSO_MENU_TITLE;
+QString ConfigGlobals::CONST_TAVIX_EVENT_SCANNER_ALLOWED;
+QString ConfigGlobals::FORGOT_PWD_REDIRECT;
+QString ConfigGlobals::C_S_PELMO_PWDPOLICY_URL;
+QString ConfigGlobals::C_S_DP_GATEWAY;
+QString ConfigGlobals::C_S_HOLDING_VIEW;
+QString ConfigGlobals::C_S_TRANSACTION_REPORT;
+Bindable<bool> ConfigGlobals::SHOWPASSWORD TAVIX_INIT_FIRST{"SHOWPASSWORD", false, &ConstantsNotifier::SHOWPASSWORDChanged};
+QString ConfigGlobals::C_S_DEFAULT_EQUITY_PRODUCT_TYPE;
+QString ConfigGlobals::C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE;
+Bindable<QString> ConfigGlobals::strManagerVersion TAVIX_INIT_FIRST{"strManagerVersion", QStringLiteral("10.0.0.2"),
+                                                                    &ConstantsNotifier::strManagerVersionChanged};
+QString ConfigGlobals::C_S_NSEL_AUCTION TAVIX_INIT_FIRST = QStringLiteral("OFF");
+QString ConfigGlobals::C_S_MCX_AUCTION TAVIX_INIT_FIRST = QStringLiteral("OFF");
+QString ConfigGlobals::C_S_NSX_CDS TAVIX_INIT_FIRST = QStringLiteral("OFF");
+Bindable<bool> ConfigGlobals::bShowChangePTN TAVIX_INIT_FIRST{"bShowChangePTN", false,
+                                                              &ConstantsNotifier::bShowChangePTNChanged};
+Bindable<QString> ConfigGlobals::C_S_ACCEPT_BUTTON_CAPTION TAVIX_INIT_FIRST{
+    "C_S_ACCEPT_BUTTON_CAPTION", QStringLiteral("Accept"), &ConstantsNotifier::C_S_ACCEPT_BUTTON_CAPTIONChanged};
+Bindable<QString> ConfigGlobals::C_S_REJECT_BUTTON_CAPTION TAVIX_INIT_FIRST{
+    "C_S_REJECT_BUTTON_CAPTION", QStringLiteral("Reject"), &ConstantsNotifier::C_S_REJECT_BUTTON_CAPTIONChanged};
+QString ConfigGlobals::DISABLE_ADMIN_MSG_POPUP TAVIX_INIT_FIRST = QStringLiteral("Off");
+Bindable<int> ConfigGlobals::isFirstHeight TAVIX_INIT_FIRST{"isFirstHeight", 0, &ConstantsNotifier::isFirstHeightChanged};
+QString ConfigGlobals::C_S_DEFAULT_PASSWORD TAVIX_INIT_FIRST = QStringLiteral("qmzrev4");
+QString ConfigGlobals::STR_ENCRYPT_KEY TAVIX_INIT_FIRST = QStringLiteral("9130829146093815");
+const bool ConfigGlobals::bJoinedGlobalRegistry = joinGlobalRegistry();
+
+const QString ConfigGlobals::C_V_HTTP_MONITOR_URL TAVIX_INIT_FIRST = QStringLiteral("https://www.example.com/");
+const QString ConfigGlobals::C_S_MANAGER_VER_9105 TAVIX_INIT_FIRST = QStringLiteral("9.1.0.5");
+const QString ConfigGlobals::C_S_MANAGER_VER_9105_PLUS TAVIX_INIT_FIRST = QStringLiteral("9.1.0.5+");
+const QString ConfigGlobals::C_S_MANAGER_VER_9105_PLUSPLUS TAVIX_INIT_FIRST = QStringLiteral("9.1.0.5++");
+const QString ConfigGlobals::C_S_MANAGER_VER_10000 TAVIX_INIT_FIRST = QStringLiteral("10.0.0.2");
+const QString ConfigGlobals::C_S_GROUP_CODE TAVIX_INIT_FIRST = QStringLiteral("GroupCode");
+const QString ConfigGlobals::C_S_TAG_PARTICIPANT_FOREIGNER TAVIX_INIT_FIRST = QStringLiteral("1");
+const QString ConfigGlobals::C_S_CHARTS_SCRIP_AREACHART TAVIX_INIT_FIRST = QStringLiteral("CHART_SCRIP_AREA");
+const QString ConfigGlobals::C_S_CHARTS_INDEX_AREACHART TAVIX_INIT_FIRST = QStringLiteral("CHART_INDEX_AREA");
+const QString ConfigGlobals::C_S_NEWS_COLOR_WHITE TAVIX_INIT_FIRST = QStringLiteral("WHITE");
+const QString ConfigGlobals::C_S_NEWS_COLOR_GREEN TAVIX_INIT_FIRST = QStringLiteral("GREEN");
+const QString ConfigGlobals::C_S_NEWS_COLOR_RED TAVIX_INIT_FIRST = QStringLiteral("RED");
+const QString ConfigGlobals::C_S_NEWS_COLOR_BLUE TAVIX_INIT_FIRST = QStringLiteral("BLUE");
+const QString ConfigGlobals::TextInputRestrictAlphNumeric TAVIX_INIT_FIRST = QStringLiteral("a-zA-Z0-9");
+const QString ConfigGlobals::TextInputRestrictNumeric TAVIX_INIT_FIRST = QStringLiteral("0-9");
+const QString ConfigGlobals::TextInputRestrictDecimal TAVIX_INIT_FIRST = QStringLiteral("0-9.");
+const QString ConfigGlobals::USER_RMS TAVIX_INIT_FIRST = QStringLiteral("user");
+const QString ConfigGlobals::BROKER_SETTING_RMS TAVIX_INIT_FIRST = QStringLiteral("setting");
+const QString ConfigGlobals::TOOLS_SETTING_RMS TAVIX_INIT_FIRST = QStringLiteral("toolssetting");
+const QString ConfigGlobals::LINKS_VALUES_RMS TAVIX_INIT_FIRST = QStringLiteral("links");
+const QString ConfigGlobals::SAVED_INDEX_LIST TAVIX_INIT_FIRST = QStringLiteral("indexlist");
 
 namespace {
 

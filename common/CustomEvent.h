@@ -6,6 +6,7 @@
 
 // The UI event by which screens, list rows and popups tell their hosts what the user did.
 // Raised with EventTarget::dispatchEvent; it bubbles to the host unless it is a network event.
+// Its text and list members are defined in CustomEvent.cpp (see common/InitFirst.h).
 class CustomEvent : public EventBase
 {
 public:
@@ -18,38 +19,38 @@ public:
     static bool cancelableByDefault(const QString &type);
 
     // Type codes. There is no "11"; "23" has two names.
-    static inline const QString PROFILE_DELETE = QStringLiteral("1");
-    static inline const QString PROFILE_BUSY_START = QStringLiteral("2");
-    static inline const QString PROFILE_BUSY_STOP = QStringLiteral("3");
-    static inline const QString SCRIP_DELETE = QStringLiteral("4");
-    static inline const QString SCRIP_ADD = QStringLiteral("5");
-    static inline const QString SCRIP_SELECT = QStringLiteral("6");
-    static inline const QString NEW_PROFILE_FAIL = QStringLiteral("7");
-    static inline const QString UPDATE_PROFILE = QStringLiteral("8");
-    static inline const QString BEST_FIVE_START = QStringLiteral("9");
-    static inline const QString BEST_FIVE_STOP = QStringLiteral("10");
-    static inline const QString NEW_ORDER = QStringLiteral("12");
-    static inline const QString MODIFY_ORDER = QStringLiteral("13");
-    static inline const QString CANCEL_ORDER = QStringLiteral("14");
-    static inline const QString ORDERBOOK_REFRESH = QStringLiteral("15");
-    static inline const QString TRADEBOOK_REFRESH = QStringLiteral("16");
-    static inline const QString MARKETWATCH_UPDATE = QStringLiteral("17");
-    static inline const QString SECONDLEVELAUTH_LOGIN = QStringLiteral("18");
-    static inline const QString SECONDLEVELAUTH_CHANGE_PWD = QStringLiteral("19");
-    static inline const QString SECONDLEVELAUTH_ORDREQ = QStringLiteral("20");
-    static inline const QString SECONDLEVELAUTH_CANCEL_ORDREQ = QStringLiteral("21");
-    static inline const QString ORDER_SUBMIT = QStringLiteral("22");
-    static inline const QString REFRESH = QStringLiteral("23");
-    static inline const QString ORDER_BOOK_REFRESH = QStringLiteral("23");
-    static inline const QString MODIFY_ORDER_NAVIGATION_HANDLER = QStringLiteral("24");
-    static inline const QString CHARTS = QStringLiteral("25");
-    static inline const QString CHANGE_SCRIP_ORDERENTRY = QStringLiteral("26");
-    static inline const QString DELETE_SCRIP_MW = QStringLiteral("27");
-    static inline const QString MW_DATAMANAGER_SUBSCRIBE = QStringLiteral("28");
-    static inline const QString MW_DATAMANAGER_UNSUBSCRIBE = QStringLiteral("29");
-    static inline const QString NEW_PROFILE = QStringLiteral("30");
-    static inline const QString SET_DEFAULT_PROFILE = QStringLiteral("31");
-    static inline const QString NETWORK_AVAILABLE = QStringLiteral("32");
-    static inline const QString NETWORK_NOT_AVAILABLE = QStringLiteral("33");
-    static inline const QString FOCUS_CHANGE = QStringLiteral("34");
+    static const QString PROFILE_DELETE;
+    static const QString PROFILE_BUSY_START;
+    static const QString PROFILE_BUSY_STOP;
+    static const QString SCRIP_DELETE;
+    static const QString SCRIP_ADD;
+    static const QString SCRIP_SELECT;
+    static const QString NEW_PROFILE_FAIL;
+    static const QString UPDATE_PROFILE;
+    static const QString BEST_FIVE_START;
+    static const QString BEST_FIVE_STOP;
+    static const QString NEW_ORDER;
+    static const QString MODIFY_ORDER;
+    static const QString CANCEL_ORDER;
+    static const QString ORDERBOOK_REFRESH;
+    static const QString TRADEBOOK_REFRESH;
+    static const QString MARKETWATCH_UPDATE;
+    static const QString SECONDLEVELAUTH_LOGIN;
+    static const QString SECONDLEVELAUTH_CHANGE_PWD;
+    static const QString SECONDLEVELAUTH_ORDREQ;
+    static const QString SECONDLEVELAUTH_CANCEL_ORDREQ;
+    static const QString ORDER_SUBMIT;
+    static const QString REFRESH;
+    static const QString ORDER_BOOK_REFRESH;
+    static const QString MODIFY_ORDER_NAVIGATION_HANDLER;
+    static const QString CHARTS;
+    static const QString CHANGE_SCRIP_ORDERENTRY;
+    static const QString DELETE_SCRIP_MW;
+    static const QString MW_DATAMANAGER_SUBSCRIBE;
+    static const QString MW_DATAMANAGER_UNSUBSCRIBE;
+    static const QString NEW_PROFILE;
+    static const QString SET_DEFAULT_PROFILE;
+    static const QString NETWORK_AVAILABLE;
+    static const QString NETWORK_NOT_AVAILABLE;
+    static const QString FOCUS_CHANGE;
 };

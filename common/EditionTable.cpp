@@ -1,5 +1,81 @@
 #include "common/EditionTable.h"
 
+#include "common/InitFirst.h"
+
+const QString EditionTable::C_S_EDITION_CODE TAVIX_INIT_FIRST = QStringLiteral(TAVIX_EDITION_CODE);
+const QString EditionTable::CLIENT_TAVIX TAVIX_INIT_FIRST = QStringLiteral("tavix");
+const QString EditionTable::CLIENT_EXCHANGE TAVIX_INIT_FIRST = QStringLiteral("exchange");
+const QString EditionTable::CLIENT_VORN TAVIX_INIT_FIRST = QStringLiteral("vorn");
+const QString EditionTable::CLIENT_TARSK TAVIX_INIT_FIRST = QStringLiteral("tarsk");
+const QString EditionTable::CLIENT_EDITION01 TAVIX_INIT_FIRST = QStringLiteral("edition01");
+const QString EditionTable::CLIENT_EDITION02 TAVIX_INIT_FIRST = QStringLiteral("edition02");
+const QString EditionTable::CLIENT_EDITION03 TAVIX_INIT_FIRST = QStringLiteral("edition03");
+const QString EditionTable::CLIENT_EDITION04 TAVIX_INIT_FIRST = QStringLiteral("edition04");
+const QString EditionTable::CLIENT_EDITION05 TAVIX_INIT_FIRST = QStringLiteral("edition05");
+const QString EditionTable::CLIENT_EDITION06 TAVIX_INIT_FIRST = QStringLiteral("edition06");
+const QString EditionTable::CLIENT_EDITION07 TAVIX_INIT_FIRST = QStringLiteral("edition07");
+const QString EditionTable::CLIENT_EDITION08 TAVIX_INIT_FIRST = QStringLiteral("edition08");
+const QString EditionTable::CLIENT_EDITION09 TAVIX_INIT_FIRST = QStringLiteral("edition09");
+const QString EditionTable::CLIENT_EDITION10 TAVIX_INIT_FIRST = QStringLiteral("edition10");
+const QString EditionTable::CLIENT_EDITION11 TAVIX_INIT_FIRST = QStringLiteral("edition11");
+const QString EditionTable::CLIENT_EDITION12 TAVIX_INIT_FIRST = QStringLiteral("edition12");
+const QString EditionTable::CLIENT_EDITION13 TAVIX_INIT_FIRST = QStringLiteral("edition13");
+const QString EditionTable::CLIENT_EDITION14 TAVIX_INIT_FIRST = QStringLiteral("edition14");
+const QString EditionTable::CLIENT_EDITION15 TAVIX_INIT_FIRST = QStringLiteral("edition15");
+const QString EditionTable::CLIENT_EDITION16 TAVIX_INIT_FIRST = QStringLiteral("edition16");
+const QString EditionTable::CLIENT_EDITION17 TAVIX_INIT_FIRST = QStringLiteral("edition17");
+const QString EditionTable::CLIENT_EDITION18 TAVIX_INIT_FIRST = QStringLiteral("edition18");
+const QString EditionTable::CLIENT_EDITION19 TAVIX_INIT_FIRST = QStringLiteral("edition19");
+const QString EditionTable::CLIENT_EDITION20 TAVIX_INIT_FIRST = QStringLiteral("edition20");
+const QString EditionTable::CLIENT_EDITION21 TAVIX_INIT_FIRST = QStringLiteral("edition21");
+const QString EditionTable::CLIENT_EDITION22 TAVIX_INIT_FIRST = QStringLiteral("edition22");
+const QString EditionTable::CLIENT_EDITION23 TAVIX_INIT_FIRST = QStringLiteral("edition23");
+const QString EditionTable::CLIENT_EDITION24 TAVIX_INIT_FIRST = QStringLiteral("edition24");
+const QString EditionTable::CLIENT_EDITION25 TAVIX_INIT_FIRST = QStringLiteral("edition25");
+const QString EditionTable::CLIENT_EDITION26 TAVIX_INIT_FIRST = QStringLiteral("edition26");
+const QString EditionTable::CLIENT_EDITION27 TAVIX_INIT_FIRST = QStringLiteral("edition27");
+const QString EditionTable::CLIENT_EDITION28 TAVIX_INIT_FIRST = QStringLiteral("edition28");
+const QString EditionTable::CLIENT_EDITION29 TAVIX_INIT_FIRST = QStringLiteral("edition29");
+const QString EditionTable::CLIENT_EDITION30 TAVIX_INIT_FIRST = QStringLiteral("edition30");
+const QString EditionTable::CLIENT_EDITION31 TAVIX_INIT_FIRST = QStringLiteral("edition31");
+const QString EditionTable::CLIENT_EDITION32 TAVIX_INIT_FIRST = QStringLiteral("edition32");
+const QString EditionTable::CLIENT_EDITION33 TAVIX_INIT_FIRST = QStringLiteral("edition33");
+const QString EditionTable::CLIENT_EDITION34 TAVIX_INIT_FIRST = QStringLiteral("edition34");
+const QString EditionTable::CLIENT_EDITION35 TAVIX_INIT_FIRST = QStringLiteral("edition35");
+const QString EditionTable::CLIENT_EDITION36 TAVIX_INIT_FIRST = QStringLiteral("edition36");
+const QString EditionTable::CLIENT_EDITION37 TAVIX_INIT_FIRST = QStringLiteral("edition37");
+const QString EditionTable::CLIENT_EDITION38 TAVIX_INIT_FIRST = QStringLiteral("edition38");
+const QString EditionTable::CLIENT_EDITION39 TAVIX_INIT_FIRST = QStringLiteral("edition39");
+const QString EditionTable::CLIENT_EDITION40 TAVIX_INIT_FIRST = QStringLiteral("edition40");
+const QString EditionTable::CLIENT_EDITION41 TAVIX_INIT_FIRST = QStringLiteral("edition41");
+const QString EditionTable::CLIENT_EDITION42 TAVIX_INIT_FIRST = QStringLiteral("edition42");
+const QString EditionTable::CLIENT_EDITION43 TAVIX_INIT_FIRST = QStringLiteral("edition43");
+const QString EditionTable::CLIENT_EDITION44 TAVIX_INIT_FIRST = QStringLiteral("edition44");
+const QString EditionTable::CLIENT_EDITION45 TAVIX_INIT_FIRST = QStringLiteral("edition45");
+const QString EditionTable::CLIENT_EDITION46 TAVIX_INIT_FIRST = QStringLiteral("edition46");
+const QString EditionTable::CLIENT_EDITION47 TAVIX_INIT_FIRST = QStringLiteral("edition47");
+const QString EditionTable::CLIENT_EDITION48 TAVIX_INIT_FIRST = QStringLiteral("edition48");
+const QString EditionTable::CLIENT_EDITION49 TAVIX_INIT_FIRST = QStringLiteral("edition49");
+const QString EditionTable::CLIENT_EDITION50 TAVIX_INIT_FIRST = QStringLiteral("edition50");
+const QString EditionTable::CLIENT_EDITION51 TAVIX_INIT_FIRST = QStringLiteral("edition51");
+const QString EditionTable::CLIENT_EDITION52 TAVIX_INIT_FIRST = QStringLiteral("edition52");
+const QString EditionTable::CLIENT_EDITION53 TAVIX_INIT_FIRST = QStringLiteral("edition53");
+const QString EditionTable::CLIENT_EDITION54 TAVIX_INIT_FIRST = QStringLiteral("edition54");
+const QString EditionTable::CLIENT_EDITION55 TAVIX_INIT_FIRST = QStringLiteral("edition55");
+const QString EditionTable::CLIENT_EDITION56 TAVIX_INIT_FIRST = QStringLiteral("edition56");
+const QString EditionTable::CLIENT_EDITION57 TAVIX_INIT_FIRST = QStringLiteral("edition57");
+const QString EditionTable::CLIENT_EDITION58 TAVIX_INIT_FIRST = QStringLiteral("edition58");
+const QString EditionTable::CLIENT_EDITION59 TAVIX_INIT_FIRST = QStringLiteral("edition59");
+const QString EditionTable::CLIENT_EDITION60 TAVIX_INIT_FIRST = QStringLiteral("edition60");
+const QString EditionTable::CLIENT_EDITION61 TAVIX_INIT_FIRST = QStringLiteral("edition61");
+const QString EditionTable::CLIENT_EDITION62 TAVIX_INIT_FIRST = QStringLiteral("edition62");
+const QString EditionTable::CLIENT_EDITION63 TAVIX_INIT_FIRST = QStringLiteral("edition63");
+const QString EditionTable::CLIENT_EDITION64 TAVIX_INIT_FIRST = QStringLiteral("edition64");
+const QString EditionTable::CLIENT_EDITION65 TAVIX_INIT_FIRST = QStringLiteral("edition65");
+const QString EditionTable::CLIENT_EDITION66 TAVIX_INIT_FIRST = QStringLiteral("edition66");
+const QString EditionTable::CLIENT_EDITION67 TAVIX_INIT_FIRST = QStringLiteral("edition67");
+const QString EditionTable::CLIENT_EDITION68 TAVIX_INIT_FIRST = QStringLiteral("edition68");
+
 namespace {
 
 // Placeholder rows: a deployment replaces hosts, codes and names with its brokers' own.

@@ -4,6 +4,7 @@
 
 // Login status codes of tag 70 in the login replies, the two codes the terminal sets itself when
 // the reply refuses the chosen connection, and the fixed login texts.
+// Its text and list members are defined in LoginResultCodes.cpp (see common/InitFirst.h).
 struct LoginResultCodes
 {
     static constexpr int C_V_LOGIN_SUCCESS = 10000;
@@ -19,8 +20,7 @@ struct LoginResultCodes
     static constexpr int C_V_LOGIN_EXCHANGES_NOT_ALLOW = 3;
     static constexpr int C_V_LOGIN_STREAMING_NOT_ALLOW = 5;
 
-    static inline const QString C_S_LOGIN_EXCHANGES_NOT_ALLOW = QStringLiteral("Exchanges not allowed for the user");
-    static inline const QString C_S_LOGIN_STREAMING_NOT_ALLOW = QStringLiteral("Streaming not allowed for the user");
-    static inline const QString C_S_STREAMING_LOGIN_FAILED =
-        QStringLiteral("Failed to login in Streaming mode. Continuing in Lite mode.");
+    static const QString C_S_LOGIN_EXCHANGES_NOT_ALLOW;
+    static const QString C_S_LOGIN_STREAMING_NOT_ALLOW;
+    static const QString C_S_STREAMING_LOGIN_FAILED;
 };

@@ -5,6 +5,7 @@
 // Market segments: the segment id of each exchange segment, its mapped id (the form in which the
 // server sends the allowed lists), the exchange and segment-picker texts, market-session names,
 // market-status words, the two switch words and the login connection type.
+// Its text and list members are defined in MarketSegments.cpp (see common/InitFirst.h).
 struct MarketSegments
 {
     // Segment ids. The gaps (17, 19, 20, 23, 24, 29, 30, 34 to 37) are no segments.
@@ -69,58 +70,58 @@ struct MarketSegments
     static constexpr int C_V_MAPPED_BSECDX_SPOT = 268435457;
 
     // Exchange texts.
-    static inline const QString C_S_NSE_EXCHANGE_TEXT = QStringLiteral("NSE");
-    static inline const QString C_S_BSE_EXCHANGE_TEXT = QStringLiteral("BSE");
-    static inline const QString C_S_MCX_EXCHANGE_TEXT = QStringLiteral("MCX");
-    static inline const QString C_S_NCDEX_EXCHANGE_TEXT = QStringLiteral("NCDEX");
-    static inline const QString C_S_NSEL_EXCHANGE_TEXT = QStringLiteral("NSEL");
-    static inline const QString C_S_MSX_EXCHANGE_TEXT = QStringLiteral("MCXSX");
-    static inline const QString C_S_NSX_EXCHANGE_TEXT = QStringLiteral("NSECDS");
-    static inline const QString C_S_BSECDX_EXCHANGE_TEXT = QStringLiteral("BSECDS");
-    static inline const QString C_S_NMCE_EXCHANGE_TEXT = QStringLiteral("NMCE");
-    static inline const QString C_S_DGCX_EXCHANGE_TEXT = QStringLiteral("DGCX");
-    static inline const QString C_S_BFX_EXCHANGE_TEXT = QStringLiteral("BFX");
+    static const QString C_S_NSE_EXCHANGE_TEXT;
+    static const QString C_S_BSE_EXCHANGE_TEXT;
+    static const QString C_S_MCX_EXCHANGE_TEXT;
+    static const QString C_S_NCDEX_EXCHANGE_TEXT;
+    static const QString C_S_NSEL_EXCHANGE_TEXT;
+    static const QString C_S_MSX_EXCHANGE_TEXT;
+    static const QString C_S_NSX_EXCHANGE_TEXT;
+    static const QString C_S_BSECDX_EXCHANGE_TEXT;
+    static const QString C_S_NMCE_EXCHANGE_TEXT;
+    static const QString C_S_DGCX_EXCHANGE_TEXT;
+    static const QString C_S_BFX_EXCHANGE_TEXT;
     // GBOT's exchange text under its two interchangeable names.
-    static inline const QString C_S_GBOT_FUTURES_DESC = QStringLiteral("BA");
-    static inline const QString C_S_GBOT_EXCHANGE_TEXT = QStringLiteral("BA");
-    static inline const QString C_S_DFM_EXCHANGE_TEXT = QStringLiteral("DFM");
-    static inline const QString C_S_ADX_EXCHANGE_TEXT = QStringLiteral("ADX");
-    static inline const QString C_S_MISC_EXCHANGE_TEXT = QStringLiteral("NSE-OTS");
+    static const QString C_S_GBOT_FUTURES_DESC;
+    static const QString C_S_GBOT_EXCHANGE_TEXT;
+    static const QString C_S_DFM_EXCHANGE_TEXT;
+    static const QString C_S_ADX_EXCHANGE_TEXT;
+    static const QString C_S_MISC_EXCHANGE_TEXT;
 
     // Segment-picker texts of the trade-history and exchange-messages screens.
-    static inline const QString C_S_NSECASH_EXCHANGE_TEXT = QStringLiteral("NSE CASH");
-    static inline const QString C_S_NSEDER_EXCHANGE_TEXT = QStringLiteral("NSE DERIVATIVES");
-    static inline const QString C_S_BSECASH_EXCHANGE_TEXT = QStringLiteral("BSE CASH");
-    static inline const QString C_S_BSEDER_EXCHANGE_TEXT = QStringLiteral("BSE DERIVATIVES");
-    static inline const QString C_S_MCXFUT_EXCHANGE_TEXT = QStringLiteral("MCX FUTURES");
-    static inline const QString C_S_NCDEXFUT_EXCHANGE_TEXT = QStringLiteral("NCDEX FUTURES");
-    static inline const QString C_S_NSELFUT_EXCHANGE_TEXT = QStringLiteral("NSEL FUTURES");
-    static inline const QString C_S_MCXSXFUT_EXCHANGE_TEXT = QStringLiteral("MCXSX FUTURES");
-    static inline const QString C_S_NSXFUT_EXCHANGE_TEXT = QStringLiteral("NSECDS FUTURES");
-    static inline const QString C_S_MSX_CASH_EXCHANGE_TEXT = QStringLiteral("MCXSX CASH");
-    static inline const QString C_S_MSX_FAO_EXCHANGE_TEXT = QStringLiteral("MCXSX DERIVATIVES");
-    static inline const QString C_S_NMCEFUT_EXCHANGE_TEXT = QStringLiteral("NMCE DERIVATIVES");
-    static inline const QString C_S_BSXFUT_EXCHANGE_TEXT = QStringLiteral("BSECDS FUTURES");
+    static const QString C_S_NSECASH_EXCHANGE_TEXT;
+    static const QString C_S_NSEDER_EXCHANGE_TEXT;
+    static const QString C_S_BSECASH_EXCHANGE_TEXT;
+    static const QString C_S_BSEDER_EXCHANGE_TEXT;
+    static const QString C_S_MCXFUT_EXCHANGE_TEXT;
+    static const QString C_S_NCDEXFUT_EXCHANGE_TEXT;
+    static const QString C_S_NSELFUT_EXCHANGE_TEXT;
+    static const QString C_S_MCXSXFUT_EXCHANGE_TEXT;
+    static const QString C_S_NSXFUT_EXCHANGE_TEXT;
+    static const QString C_S_MSX_CASH_EXCHANGE_TEXT;
+    static const QString C_S_MSX_FAO_EXCHANGE_TEXT;
+    static const QString C_S_NMCEFUT_EXCHANGE_TEXT;
+    static const QString C_S_BSXFUT_EXCHANGE_TEXT;
 
     // Market-session names.
-    static inline const QString C_S_NORMAL_MARKET = QStringLiteral("Normal");
-    static inline const QString C_S_EXTENDEDMARKET_TEXT = QStringLiteral("Extended Market");
-    static inline const QString C_S_AMO_TEXT = QStringLiteral("AMO");
-    static inline const QString C_S_SPOS_PREOPEN_MARKET = QStringLiteral("SPOS PreOpen");
-    static inline const QString C_S_PCA_TEXT = QStringLiteral("PCA");
-    static inline const QString C_S_SPOS_MATCHING_TEXT = QStringLiteral("SPOS Matching");
-    static inline const QString C_S_PCA_MATCHING_TEXT = QStringLiteral("PCA Matching");
-    static inline const QString C_S_SPOS_CONTINUOS_TEXT = QStringLiteral("SPOS Continuos");
+    static const QString C_S_NORMAL_MARKET;
+    static const QString C_S_EXTENDEDMARKET_TEXT;
+    static const QString C_S_AMO_TEXT;
+    static const QString C_S_SPOS_PREOPEN_MARKET;
+    static const QString C_S_PCA_TEXT;
+    static const QString C_S_SPOS_MATCHING_TEXT;
+    static const QString C_S_PCA_MATCHING_TEXT;
+    static const QString C_S_SPOS_CONTINUOS_TEXT;
 
     // Market-status words.
-    static inline const QString C_S_OPEN_TEXT = QStringLiteral("Open");
-    static inline const QString C_S_CLOSE_TEXT = QStringLiteral("Close");
-    static inline const QString C_S_PRE_OPEN_TEXT = QStringLiteral("Pre-Open");
+    static const QString C_S_OPEN_TEXT;
+    static const QString C_S_CLOSE_TEXT;
+    static const QString C_S_PRE_OPEN_TEXT;
 
     // The two values of every on/off setting.
-    static inline const QString C_S_ON = QStringLiteral("ON");
-    static inline const QString C_S_OFF = QStringLiteral("OFF");
+    static const QString C_S_ON;
+    static const QString C_S_OFF;
 
     // Connection type of the login, socket-login and change-password requests.
-    static inline const QString C_S_CONNECTIONTYPE = QStringLiteral("4");
+    static const QString C_S_CONNECTIONTYPE;
 };

@@ -1,5 +1,7 @@
 #include "common/MessageText.h"
 
+#include "common/InitFirst.h"
+
 #include <QStringTokenizer>
 #include <iterator>
 #include <exception>
@@ -8,6 +10,11 @@
 #include "common/Constants.h"
 #include "common/FieldScan.h"
 #include "common/TraceCategories.h"
+
+const QStringList MessageText::sMonths TAVIX_INIT_FIRST{QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
+                                                        QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"),
+                                                        QStringLiteral("JUL"), QStringLiteral("AUG"), QStringLiteral("SEP"),
+                                                        QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
 
 namespace {
 

@@ -10,6 +10,7 @@ class QLoggingCategory;
 // Writing and reading the tagged message text of the broker protocol: the request header with
 // its length field, the date and time texts, the tag readers that every reply parser uses and
 // the protection of the two syntax characters inside passwords. Stateless; a base of Utilities.
+// Its text and list members are defined in MessageText.cpp (see common/InitFirst.h).
 struct MessageText
 {
     MessageText() = delete;
@@ -22,10 +23,7 @@ struct MessageText
     static constexpr int DATETIME_yyyyMMddhhmmss = 5;
 
     // Upper-case English month names, January first.
-    static inline const QStringList sMonths{QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
-                                            QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"),
-                                            QStringLiteral("JUL"), QStringLiteral("AUG"), QStringLiteral("SEP"),
-                                            QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
+    static const QStringList sMonths;
 
     // The four header fields (63 protocol version, 64 code, 65 "#", 66 local time), each closed
     // by "|". The time comes from Clock, so tests can fix it.

@@ -8,27 +8,28 @@
 // Several names mislead (a C_V_TAG_ text, tags under a C_V_MSGCODES_ prefix, integers under C_S_);
 // they keep their names because every builder and reader uses them, and the comments say what each is.
 // Values that change at run time live with the configuration globals, not here.
+// Its text and list members are defined in ProtocolVocabulary.cpp (see common/InitFirst.h).
 struct ProtocolVocabulary
 {
     // Protocol identity. C_V_TAG_COMMPROTOCOL is not a tag: it is the version text carried by tag 63.
-    static inline const QString C_V_TAG_COMMPROTOCOL = QStringLiteral("QV3.0");
+    static const QString C_V_TAG_COMMPROTOCOL;
     static constexpr int CodeVersion = 19; // tag -139 of the version trailer, ver= of the settings download
-    static inline const QString CodeRemarks = QStringLiteral("WITHSSO"); // tag -141, last trailer field
+    static const QString CodeRemarks;      // tag -141, last trailer field
 
     // Delimiters, outermost first. Each is split on and compared exactly as written.
-    static inline const QString C_S_ROW_DELIMITER = QStringLiteral("^^");      // sections; request trailer mark
-    static inline const QString C_S_MULTIRESP_DELIMITER = QStringLiteral("#"); // several messages in one text
-    static inline const QString C_S_FIELD_DELIMITER = QStringLiteral("|");
-    static inline const QString C_S_NAMEVALUE_DELIMITER = QStringLiteral("=");
-    static inline const QString C_S_RECORD_DELIMITER = QStringLiteral("$");
-    static inline const QString C_S_EXCHANGE_DELIMITER = QStringLiteral(":");
-    static inline const QString C_S_COMMA_DELIMITER = QStringLiteral(",");
-    static inline const QString C_S_TRANSACTIONID_DELIMITER = QStringLiteral("-");
-    static inline const QString C_S_NOTICE_DATA_DELIMITER = QStringLiteral("~");
-    static inline const QString C_S_CHAR_FOR_PIPE = QStringLiteral("~"); // reserved; nothing reads it
-    static inline const QString C_S_TABLE_COL_DELIMITER = QStringLiteral("|^|");
-    static inline const QString C_S_TABLE_ROW_DELIMITER = QStringLiteral("|~|");
-    static inline const QString C_S_TABLE_DELIMITER = QStringLiteral("|#|"); // reserved; nothing reads it
+    static const QString C_S_ROW_DELIMITER;       // sections; request trailer mark
+    static const QString C_S_MULTIRESP_DELIMITER; // several messages in one text
+    static const QString C_S_FIELD_DELIMITER;
+    static const QString C_S_NAMEVALUE_DELIMITER;
+    static const QString C_S_RECORD_DELIMITER;
+    static const QString C_S_EXCHANGE_DELIMITER;
+    static const QString C_S_COMMA_DELIMITER;
+    static const QString C_S_TRANSACTIONID_DELIMITER;
+    static const QString C_S_NOTICE_DATA_DELIMITER;
+    static const QString C_S_CHAR_FOR_PIPE; // reserved; nothing reads it
+    static const QString C_S_TABLE_COL_DELIMITER;
+    static const QString C_S_TABLE_ROW_DELIMITER;
+    static const QString C_S_TABLE_DELIMITER; // reserved; nothing reads it
 
     // Characters that protect user text placed into a field: in a password every "|" becomes
     // C_C_CHAR_ALPHA and every "=" C_C_CHAR_BETA, which the server turns back.
@@ -37,17 +38,17 @@ struct ProtocolVocabulary
     static constexpr QChar C_C_CHAR_ALPHA = u'\x11';
     static constexpr QChar C_C_CHAR_BETA = u'\x12';
     // The second, unused protection: texts, despite their C_C_ prefix.
-    static inline const QString C_C_CHAR_CPIPE = QStringLiteral("/@^");
-    static inline const QString C_C_CHAR_CEQUALS = QStringLiteral("/~^");
+    static const QString C_C_CHAR_CPIPE;
+    static const QString C_C_CHAR_CEQUALS;
 
     // Common short texts.
-    static inline const QString C_S_EMPTY = QStringLiteral("");
-    static inline const QString C_S_SPACE = QStringLiteral(" ");
-    static inline const QString C_S_HYPHEN = QStringLiteral("-");
-    static inline const QString C_S_ZERO = QStringLiteral("0");
-    static inline const QString C_S_ZERO_DOT_2ZERO = QStringLiteral("0.00");
-    static inline const QString C_S_ZERO_DOT_3ZERO = QStringLiteral("0.000"); // reserved; nothing reads it
-    static inline const QString C_S_ZERO_DOT_4ZERO = QStringLiteral("0.0000");
+    static const QString C_S_EMPTY;
+    static const QString C_S_SPACE;
+    static const QString C_S_HYPHEN;
+    static const QString C_S_ZERO;
+    static const QString C_S_ZERO_DOT_2ZERO;
+    static const QString C_S_ZERO_DOT_3ZERO; // reserved; nothing reads it
+    static const QString C_S_ZERO_DOT_4ZERO;
 
     // Socket framing bytes. The marker byte of a frame depends on encipherment, compression and
     // whether the socket is logged in; strChar0 ends the text of a received payload, strChar2 also
@@ -111,8 +112,8 @@ struct ProtocolVocabulary
     static constexpr int VAL_SPOS_CONTINUOS_INDEX = 4;
     static constexpr int VAL_PAC_NORMAL_INDEX = 5;
     static constexpr int VAL_PAC_MATCHING_INDEX = 6;
-    static inline const QString C_S_PREOPEN = QStringLiteral("Pre-Open");
-    static inline const QString C_S_PREOPEN_ENDED = QStringLiteral("Pre-Open-Ended");
+    static const QString C_S_PREOPEN;
+    static const QString C_S_PREOPEN_ENDED;
 
     // Time-outs in milliseconds.
     static constexpr int BusyIndicator_Timeout = 30000;
@@ -137,99 +138,95 @@ struct ProtocolVocabulary
 
     // Message codes: the value of tag 64 as decimal text, which the message bus compares character
     // for character, so they are kept as texts. Trading-protocol codes (these carry the request header):
-    static inline const QString C_V_MSGCODES_LOGIN_REQUEST = QStringLiteral("101"); // also the broadcast-socket login
-    static inline const QString C_V_MSGCODES_LOGON_RESPONSE =
-        QStringLiteral("102"); // answers 101, 255 and the broadcast login
-    static inline const QString C_V_MSGCODES_ORDER_DOWNLOAD_REQUEST =
-        QStringLiteral("103"); // builder only; no screen sends it
-    static inline const QString C_V_MSGCODES_LOGOFFREQUEST = QStringLiteral("108");
-    static inline const QString C_V_MSGCODES_LOGOFFRESPONSE = QStringLiteral("109");
-    static inline const QString C_V_MSGCODES_MARKETSTATUS_REPONSE = QStringLiteral("110");
-    static inline const QString C_V_MSGCODES_ORDERENTRYMODIFYCANCEL_REQUEST = QStringLiteral("121");
-    static inline const QString C_V_MSGCODES_ORDER_RESPONSE = QStringLiteral("122");
-    static inline const QString C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT = QStringLiteral("123");
-    static inline const QString C_V_MSGCODES_TRADE_RESPONSE = QStringLiteral("124");
-    static inline const QString C_V_MSGCODES_LOOKUP_REQUEST = QStringLiteral("125");
-    static inline const QString C_V_MSGCODES_BESTFIVE_REQUEST = QStringLiteral("127");
-    static inline const QString C_V_MSGCODES_BESTFIVE_RESPONSE = QStringLiteral("128");
-    static inline const QString C_V_MSGCODES_SLTRIGGER_RESPONSE = QStringLiteral("150");
-    static inline const QString C_V_MSGCODES_TER_RESPONSE = QStringLiteral("155");
-    static inline const QString C_V_MSGCODES_TOPGAINERSLOSERSREQUEST = QStringLiteral("157");
-    static inline const QString C_V_MSGCODES_TOPGAINERSLOSERSRESPONSE = QStringLiteral("158"); // reserved
-    static inline const QString C_V_MSGCODES_MOSTACTIVESECURITIESREQUEST = QStringLiteral("159");
-    static inline const QString C_V_MSGCODES_MOSTACTIVESECURITIESRESPONSE = QStringLiteral("160"); // reserved
-    static inline const QString C_V_MSGCODES_PARTICIPANT_ID = QStringLiteral("164");
-    static inline const QString C_V_MSGCODES_MULTIPLE_TOUCHLINE_REQUEST = QStringLiteral("206");
-    static inline const QString C_V_MSGCODES_MARKETWATCH_RESPONSE = QStringLiteral("209");
-    static inline const QString C_V_MSGCODES_INDEXINFO = QStringLiteral("222");
-    static inline const QString C_V_MSGCODES_INDEXRESPONSE = QStringLiteral("225"); // reserved; nothing subscribes
-    static inline const QString C_V_MSGCODES_POSITION_CONVERSION_REQUEST = QStringLiteral("250");
-    static inline const QString C_V_MSGCODES_POSITION_CONVERSION_ACK = QStringLiteral("251");
-    static inline const QString C_V_MSGCODES_POSITION_CONVERSION_RESPONSE = QStringLiteral("252");
-    static inline const QString C_V_MSGCODES_SOCKET_CONNECTION_REQUEST = QStringLiteral("255");
-    static inline const QString C_V_MSGCODES_FORCE_LOGOFF_REQUEST = QStringLiteral("257"); // force login; answered by 102
-    static inline const QString C_V_MSGCODES_CHAGNEPASSWD_REQUEST = QStringLiteral("271");
-    static inline const QString C_V_MSGCODES_NEWS = QStringLiteral("301");
-    static inline const QString C_V_MSGCODES_ADMINMESSAGE = QStringLiteral("907");
-    static inline const QString C_V_MSGCODES_KEEPALIVE_REQUEST = QStringLiteral("1000");
-    static inline const QString C_V_MSGCODES_INDEXSUBSCRIPTION = QStringLiteral("1002");
+    static const QString C_V_MSGCODES_LOGIN_REQUEST;          // also the broadcast-socket login
+    static const QString C_V_MSGCODES_LOGON_RESPONSE;         // answers 101, 255 and the broadcast login
+    static const QString C_V_MSGCODES_ORDER_DOWNLOAD_REQUEST; // builder only; no screen sends it
+    static const QString C_V_MSGCODES_LOGOFFREQUEST;
+    static const QString C_V_MSGCODES_LOGOFFRESPONSE;
+    static const QString C_V_MSGCODES_MARKETSTATUS_REPONSE;
+    static const QString C_V_MSGCODES_ORDERENTRYMODIFYCANCEL_REQUEST;
+    static const QString C_V_MSGCODES_ORDER_RESPONSE;
+    static const QString C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT;
+    static const QString C_V_MSGCODES_TRADE_RESPONSE;
+    static const QString C_V_MSGCODES_LOOKUP_REQUEST;
+    static const QString C_V_MSGCODES_BESTFIVE_REQUEST;
+    static const QString C_V_MSGCODES_BESTFIVE_RESPONSE;
+    static const QString C_V_MSGCODES_SLTRIGGER_RESPONSE;
+    static const QString C_V_MSGCODES_TER_RESPONSE;
+    static const QString C_V_MSGCODES_TOPGAINERSLOSERSREQUEST;
+    static const QString C_V_MSGCODES_TOPGAINERSLOSERSRESPONSE; // reserved
+    static const QString C_V_MSGCODES_MOSTACTIVESECURITIESREQUEST;
+    static const QString C_V_MSGCODES_MOSTACTIVESECURITIESRESPONSE; // reserved
+    static const QString C_V_MSGCODES_PARTICIPANT_ID;
+    static const QString C_V_MSGCODES_MULTIPLE_TOUCHLINE_REQUEST;
+    static const QString C_V_MSGCODES_MARKETWATCH_RESPONSE;
+    static const QString C_V_MSGCODES_INDEXINFO;
+    static const QString C_V_MSGCODES_INDEXRESPONSE; // reserved; nothing subscribes
+    static const QString C_V_MSGCODES_POSITION_CONVERSION_REQUEST;
+    static const QString C_V_MSGCODES_POSITION_CONVERSION_ACK;
+    static const QString C_V_MSGCODES_POSITION_CONVERSION_RESPONSE;
+    static const QString C_V_MSGCODES_SOCKET_CONNECTION_REQUEST;
+    static const QString C_V_MSGCODES_FORCE_LOGOFF_REQUEST; // force login; answered by 102
+    static const QString C_V_MSGCODES_CHAGNEPASSWD_REQUEST;
+    static const QString C_V_MSGCODES_NEWS;
+    static const QString C_V_MSGCODES_ADMINMESSAGE;
+    static const QString C_V_MSGCODES_KEEPALIVE_REQUEST;
+    static const QString C_V_MSGCODES_INDEXSUBSCRIPTION;
 
     // Web-server request codes; their replies go to the request's callbacks, not to the bus.
-    static inline const QString C_V_MSGCODES_SECURITY_INFO = QStringLiteral("-11");
-    static inline const QString C_V_MSGCODES_CONTRACT_INFO = QStringLiteral("-12");
-    static inline const QString C_V_MSGCODES_MARKET_STATUS_REQUEST = QStringLiteral("-13");
-    static inline const QString C_V_MSGCODES_REMOVE_PROFILE = QStringLiteral("-14");
-    static inline const QString C_V_MSGCODES_UPDATE_PROFILE = QStringLiteral("-15");
-    static inline const QString C_V_MSGCODES_GET_PROFILE = QStringLiteral("-16");      // reserved
-    static inline const QString C_V_MSGCODES_GET_PROFILE_LIST = QStringLiteral("-17"); // reserved
-    static inline const QString C_V_MSGCODES_LIMITS = QStringLiteral("-18");
-    static inline const QString C_V_MSGCODES_PERIODICITY =
-        QStringLiteral("-19"); // also the connectivity probe after a return from the background
-    static inline const QString C_V_MSGCODES_FUNDS = QStringLiteral("-20");
-    static inline const QString C_V_MSGCODES_NETPOSITION = QStringLiteral("-21");
-    static inline const QString C_V_MSGCODES_STOCKVIEW = QStringLiteral("-22");
-    static inline const QString C_V_MSGCODES_ORDERBOOK = QStringLiteral("-23");
-    static inline const QString C_V_MSGCODES_TRADEBOOK = QStringLiteral("-24");
-    static inline const QString C_V_MSGCODES_ORDER_MSG = QStringLiteral("-25");
-    static inline const QString C_V_MSGCODES_TRADE_HISTORY = QStringLiteral("-26");
-    static inline const QString C_V_MSGCODES_CHARTS = QStringLiteral("-27");
-    static inline const QString C_V_MSGCODES_DELETE_CHARTS = QStringLiteral("-28");
-    static inline const QString C_V_MSGCODES_EXCHANGE_MSG = QStringLiteral("-29");
-    static inline const QString C_V_MSGCODES_BROKER_MSG = QStringLiteral("-30");
-    static inline const QString C_V_MSGCODES_SECONDLEVEL_AUTH_REQUEST =
-        QStringLiteral("-31"); // reserved; the check uses -86
-    static inline const QString C_V_MSGCODES_SECONDLEVEL_SYNC_REQUEST = QStringLiteral("-32");
-    static inline const QString C_V_MSGCODES_SECONDLEVEL_AUTH_STATUS = QStringLiteral("-33");
-    static inline const QString C_V_MSGCODES_MEMBERSHIP_DETAILS = QStringLiteral("-34");
-    static inline const QString C_V_CHANGE_PTN = QStringLiteral("-35"); // change of the second-factor password
-    static inline const QString C_V_MSGCODES_ANALYTICS = QStringLiteral("-36");
-    static inline const QString C_V_MSGCODES_EXCHANGE_TIMINGS = QStringLiteral("-37");
-    static inline const QString C_V_MSGCODES_REGENERATE_CIPHER = QStringLiteral("-38");
-    static inline const QString C_V_MSGCODES_LINKS = QStringLiteral("-39");
-    static inline const QString C_V_MSGCODES_MARKET_DEPTH = QStringLiteral("-40");
-    static inline const QString C_V_MSGCODES_GET_ALERT_SIGN_REQUEST = QStringLiteral("-42");
-    static inline const QString C_V_MSGCODES_SET_ALERTS_DATA_REQUEST = QStringLiteral("-43");
-    static inline const QString C_V_MSGCODES_GET_ALERTS_DATA_REQUEST = QStringLiteral("-44");
-    static inline const QString C_V_MSGCODES_DELETE_ALERTS_DATA_REQUEST = QStringLiteral("-45");
-    static inline const QString C_V_MSGCODES_GET_ALERTS_LOGS_DATA_REQUEST = QStringLiteral("-46");
-    static inline const QString C_V_MSGCODES_SCRIP_SPPREOPEN_REQUEST = QStringLiteral("-47");
-    static inline const QString C_V_MSGCODES_PG_INT_REQUEST = QStringLiteral("-48"); // reserved
-    static inline const QString C_V_MSGCODES_MENU_REQUEST = QStringLiteral("-49");
-    static inline const QString C_V_MSGCODES_HOLDINGS_REQUEST = QStringLiteral("-53");
-    static inline const QString C_V_MSGCODES_MPPRICE_RANGE_REQUEST = QStringLiteral("-54");
-    static inline const QString C_V_MSGCODES_BANNED_SCRIP = QStringLiteral("-55");
-    static inline const QString C_V_MSGCODES_GET_BANNED_SCRIP_USERCONFIG_STATUS = QStringLiteral("-56");
-    static inline const QString C_V_MSGCODES_SAVE_BANNED_SCRIP_USERCONFIG_STATUS = QStringLiteral("-57");
-    static inline const QString C_V_MSGCODES_GET_PURCHASE_POWER = QStringLiteral("-58");
-    static inline const QString C_V_MSGCODES_GET_EVENT_SCANNER_CONDITIONS = QStringLiteral("-59");
-    static inline const QString C_V_MSGCODES_SET_EVENT_SCANNER_CONDITIONS = QStringLiteral("-60");
-    static inline const QString C_V_MSGCODES_STOP_EVENT_SCANNER_CONDITIONS = QStringLiteral("-61");
-    static inline const QString C_V_MSGCODES_GET_EVENT_SCANNER_LOGS = QStringLiteral("-62");
-    static inline const QString C_V_MSGCODES_GET_HELP_FILE = QStringLiteral("-63");
-    static inline const QString C_V_MSGCODES_GET_NOTICE_DETAILS = QStringLiteral("-64");
-    static inline const QString C_V_MSGCODES_SET_NOTICE_STATUS = QStringLiteral("-65");
-    static inline const QString C_V_MSGCODES_SSO_SECONDLEVEL_AUTH_REQUEST = QStringLiteral("-86");
-    static inline const QString C_V_MSGCODES_SET_DEFAULT_PRODUCTTYPE = QStringLiteral("-90");
+    static const QString C_V_MSGCODES_SECURITY_INFO;
+    static const QString C_V_MSGCODES_CONTRACT_INFO;
+    static const QString C_V_MSGCODES_MARKET_STATUS_REQUEST;
+    static const QString C_V_MSGCODES_REMOVE_PROFILE;
+    static const QString C_V_MSGCODES_UPDATE_PROFILE;
+    static const QString C_V_MSGCODES_GET_PROFILE;      // reserved
+    static const QString C_V_MSGCODES_GET_PROFILE_LIST; // reserved
+    static const QString C_V_MSGCODES_LIMITS;
+    static const QString C_V_MSGCODES_PERIODICITY; // also the connectivity probe after a return from the background
+    static const QString C_V_MSGCODES_FUNDS;
+    static const QString C_V_MSGCODES_NETPOSITION;
+    static const QString C_V_MSGCODES_STOCKVIEW;
+    static const QString C_V_MSGCODES_ORDERBOOK;
+    static const QString C_V_MSGCODES_TRADEBOOK;
+    static const QString C_V_MSGCODES_ORDER_MSG;
+    static const QString C_V_MSGCODES_TRADE_HISTORY;
+    static const QString C_V_MSGCODES_CHARTS;
+    static const QString C_V_MSGCODES_DELETE_CHARTS;
+    static const QString C_V_MSGCODES_EXCHANGE_MSG;
+    static const QString C_V_MSGCODES_BROKER_MSG;
+    static const QString C_V_MSGCODES_SECONDLEVEL_AUTH_REQUEST; // reserved; the check uses -86
+    static const QString C_V_MSGCODES_SECONDLEVEL_SYNC_REQUEST;
+    static const QString C_V_MSGCODES_SECONDLEVEL_AUTH_STATUS;
+    static const QString C_V_MSGCODES_MEMBERSHIP_DETAILS;
+    static const QString C_V_CHANGE_PTN; // change of the second-factor password
+    static const QString C_V_MSGCODES_ANALYTICS;
+    static const QString C_V_MSGCODES_EXCHANGE_TIMINGS;
+    static const QString C_V_MSGCODES_REGENERATE_CIPHER;
+    static const QString C_V_MSGCODES_LINKS;
+    static const QString C_V_MSGCODES_MARKET_DEPTH;
+    static const QString C_V_MSGCODES_GET_ALERT_SIGN_REQUEST;
+    static const QString C_V_MSGCODES_SET_ALERTS_DATA_REQUEST;
+    static const QString C_V_MSGCODES_GET_ALERTS_DATA_REQUEST;
+    static const QString C_V_MSGCODES_DELETE_ALERTS_DATA_REQUEST;
+    static const QString C_V_MSGCODES_GET_ALERTS_LOGS_DATA_REQUEST;
+    static const QString C_V_MSGCODES_SCRIP_SPPREOPEN_REQUEST;
+    static const QString C_V_MSGCODES_PG_INT_REQUEST; // reserved
+    static const QString C_V_MSGCODES_MENU_REQUEST;
+    static const QString C_V_MSGCODES_HOLDINGS_REQUEST;
+    static const QString C_V_MSGCODES_MPPRICE_RANGE_REQUEST;
+    static const QString C_V_MSGCODES_BANNED_SCRIP;
+    static const QString C_V_MSGCODES_GET_BANNED_SCRIP_USERCONFIG_STATUS;
+    static const QString C_V_MSGCODES_SAVE_BANNED_SCRIP_USERCONFIG_STATUS;
+    static const QString C_V_MSGCODES_GET_PURCHASE_POWER;
+    static const QString C_V_MSGCODES_GET_EVENT_SCANNER_CONDITIONS;
+    static const QString C_V_MSGCODES_SET_EVENT_SCANNER_CONDITIONS;
+    static const QString C_V_MSGCODES_STOP_EVENT_SCANNER_CONDITIONS;
+    static const QString C_V_MSGCODES_GET_EVENT_SCANNER_LOGS;
+    static const QString C_V_MSGCODES_GET_HELP_FILE;
+    static const QString C_V_MSGCODES_GET_NOTICE_DETAILS;
+    static const QString C_V_MSGCODES_SET_NOTICE_STATUS;
+    static const QString C_V_MSGCODES_SSO_SECONDLEVEL_AUTH_REQUEST;
+    static const QString C_V_MSGCODES_SET_DEFAULT_PRODUCTTYPE;
 
     // Not message codes despite the prefix: tags of the tagged extras of the broker-settings reply,
     // read by field lookup. -84 here is a settings key, unrelated to the profile tag -84.

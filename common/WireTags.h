@@ -6,6 +6,7 @@
 // The wire tags: the decimal numbers before "=" in a field, with their numbers exactly as the
 // servers expect them. One tag means the same in every message except where a comment says
 // otherwise. A few names here are values or bits, not tags; their comments say so.
+// Its text and list members are defined in WireTags.cpp (see common/InitFirst.h).
 struct WireTags
 {
     // The opening "tag=" of a field as compile-time text, e.g. for 64 the text "64=". Builders append
@@ -262,8 +263,8 @@ struct WireTags
     static constexpr int C_V_TAG_APP_CONFIG_VALUE = -143;
     static constexpr int C_V_TAG_APP_CONFIG_PRODUCTCODE = -144;
     // Values of tags -142 and -144, not tags.
-    static inline const QString C_V_TAG_APP_CONFIG_EQ_PARAMNAME = QStringLiteral("TAVIX_DEFAULT_EQ_PRODUCTTYPE");
-    static inline const QString C_V_TAG_APP_CONFIG_DER_PARAMNAME = QStringLiteral("TAVIX_DEFAULT_DER_PRODUCTTYPE");
+    static const QString C_V_TAG_APP_CONFIG_EQ_PARAMNAME;
+    static const QString C_V_TAG_APP_CONFIG_DER_PARAMNAME;
     static constexpr int C_V_APP_CONFIG_PRODUCTCODE = 1;
 
     // Administrator messages and price alerts.

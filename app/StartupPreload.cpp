@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "skins/Theme.h"
+#include "ui/components/StyleSheet.h"
 
 StartupPreload::StartupPreload(QQmlEngine &engine, const QList<QUrl> &files)
 {
@@ -68,21 +69,24 @@ QList<std::function<void()>> StartupPreload::textWarmUps(const QList<QFont> &fac
         jobs.append([face] { (void)QFontMetricsF(face).height(); });
     // The glyphs drawn land in each face's own glyph cache, which the window's painting shares.
     auto canvas = std::make_shared<QImage>(1024, 64, QImage::Format_ARGB32_Premultiplied);
-    auto draw = [canvas](const QFont &face, const QString &text) {
+    auto draw = [canvas](const QFont &face, const QString &text, qreal dX) {
         QPainter painter(canvas.get());
         painter.setFont(face);
-        painter.drawText(QPointF(0, 40), text);
+        painter.drawText(QPointF(dX, 40), text);
     };
     for (const QFont &face : faces)
-        jobs.append([draw, face] { draw(face, QStringLiteral("Tavix")); });
-    // A few dozen glyphs a job: the loader's calls then wait a fraction of a millisecond at most.
-    QString printable;
-    for (char16_t c = u' '; c <= u'~'; ++c)
-        printable.append(QChar(c));
-    constexpr qsizetype kGlyphsPerJob = 24;
-    for (const QFont &face : faces) {
-        for (qsizetype iFrom = 0; iFrom < printable.size(); iFrom += kGlyphsPerJob)
-            jobs.append([draw, face, part = printable.mid(iFrom, kGlyphsPerJob)] { draw(face, part); });
+        jobs.append([draw, face] { draw(face, QStringLiteral("Tavix"), 0); });
+    // Glyphs are drawn at quarter-pixel steps, each step an image of its own: every face gets the
+    // commonest characters at each step before any face gets the rarer ones. A job draws a few
+    // dozen glyphs, so the loader's calls wait a fraction of a millisecond at most.
+    const QString characterSets[] = {QStringLiteral("etaoinsrhldcumfpgwybvkxjqz"),
+                                     QStringLiteral("ETAOINSRHLDCUMFPGWYBVKXJQZ"),
+                                     QStringLiteral("0123456789.,:;-_/()'\"!?@#$%&*+=<>[]{}|~^`\\")};
+    for (const QString &characters : characterSets) {
+        for (const qreal dStep : {0.0, 0.25, 0.5, 0.75}) {
+            for (const QFont &face : faces)
+                jobs.append([draw, face, characters, dStep] { draw(face, characters, dStep); });
+        }
     }
     return jobs;
 }
@@ -105,5 +109,10 @@ QList<QFont> StartupPreload::startupTextFaces(const Theme &theme)
     add(28, true);
     add(22, true);
     add(19, true);
+    // Where the style sheet's family is not installed, its first face has the database look for the
+    // families that stand in for it: the longest search the font database makes.
+    QFont sheetFace = faces.constFirst();
+    sheetFace.setFamily(StyleSheet::family());
+    faces.append(sheetFace);
     return faces;
 }

@@ -13,6 +13,7 @@
 #include "skins/Theme.h"
 #include "ui/components/QmlForms.h"
 #include "ui/components/PopupManager.h"
+#include "ui/components/StyleSheet.h"
 #include "ui/components/ViewStack.h"
 #include "ui/login/LoginCB.h"
 #include "ui/components/AlertsCB.h"
@@ -75,10 +76,12 @@ TEST(StartupPreloadFaces, TheFacesAreEachKitSizeRegularAndBoldAndEachHeadingOnce
         SCOPED_TRACE(iDensity);
         const Theme theme(iDensity);
         const QList<QFont> faces = StartupPreload::startupTextFaces(theme);
+        ASSERT_FALSE(faces.isEmpty());
+        EXPECT_EQ(faces.constLast().family(), StyleSheet::family());
         QSet<std::pair<int, bool>> seen;
-        for (const QFont &face : faces)
+        for (const QFont &face : faces.first(faces.size() - 1))
             seen.insert({face.pixelSize(), face.bold()});
-        EXPECT_EQ(qsizetype(seen.size()), faces.size()) << "no face twice";
+        EXPECT_EQ(qsizetype(seen.size()), faces.size() - 1) << "no face twice";
         for (int iSize = 11; iSize <= 17; ++iSize) {
             EXPECT_TRUE(seen.contains({theme.dp(iSize), false})) << iSize;
             EXPECT_TRUE(seen.contains({theme.dp(iSize), true})) << iSize;

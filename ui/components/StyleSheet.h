@@ -29,7 +29,9 @@ public:
     int screenDpi() const { return m_screenDpi; }
     bool isIOS() const { return m_environment.os == DeviceOSFamily::IOS; }
     int defaultFontSize() const;
-    QString fontFamily() const { return QStringLiteral("Verdana"); }
+    QString fontFamily() const { return family(); }
+    // The family that the sheet's rules name.
+    static QString family() { return QStringLiteral("Verdana"); }
 
     Q_INVOKABLE QVariantMap resolve(const QString &styleName, const QString &kind = QStringLiteral("Label")) const;
     Q_INVOKABLE QVariant value(const QString &styleName, const QString &property,

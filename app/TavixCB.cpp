@@ -32,6 +32,11 @@
 #include "ui/components/TimerSource.h"
 #include "ui/components/ViewStack.h"
 #include "common/CustomEvent.h"
+#include "common/InitFirst.h"
+
+const QString TavixCB::EXITING TAVIX_INIT_FIRST = QStringLiteral("exiting");
+const QString TavixCB::ASPECT_RATIO_PORTRAIT TAVIX_INIT_FIRST = QStringLiteral("portrait");
+const QString TavixCB::ASPECT_RATIO_LANDSCAPE TAVIX_INIT_FIRST = QStringLiteral("landscape");
 
 TavixCB *TavixCB::s_instance = nullptr;
 

@@ -88,7 +88,7 @@ public:
     bool hasEventListener(const QString &type) const;
 
     // Type of the cancelable event raised on the application object before it quits.
-    static inline const QString EXITING = QStringLiteral("exiting");
+    static const QString EXITING;
 
     // --- Platform events. The window reports them; creation complete carries the item that
     // holds the views and the popups.
@@ -98,8 +98,8 @@ public:
     void setNewAspectRatio(const QString &sRatio);
     // Height of the action bar that all views share; the view base reports it.
     void setActionBarHeight(int iHeight) { m_iActionBarHeight = iHeight; }
-    static inline const QString ASPECT_RATIO_PORTRAIT = QStringLiteral("portrait");
-    static inline const QString ASPECT_RATIO_LANDSCAPE = QStringLiteral("landscape");
+    static const QString ASPECT_RATIO_PORTRAIT;
+    static const QString ASPECT_RATIO_LANDSCAPE;
 
     // The start screen: links, transitions, broker settings and the first view; then the
     // subscription to the log-off reply. Runs once, when the window has been created.

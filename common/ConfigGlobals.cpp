@@ -63,6 +63,15 @@ QString ConfigGlobals::DISABLE_ADMIN_MSG_POPUP TAVIX_INIT_FIRST = QStringLiteral
 Bindable<int> ConfigGlobals::isFirstHeight TAVIX_INIT_FIRST{"isFirstHeight", 0, &ConstantsNotifier::isFirstHeightChanged};
 QString ConfigGlobals::C_S_DEFAULT_PASSWORD TAVIX_INIT_FIRST = QStringLiteral("qmzrev4");
 QString ConfigGlobals::STR_ENCRYPT_KEY TAVIX_INIT_FIRST = QStringLiteral("9130829146093815");
+QString ConfigGlobals::C_S_SSO1_ALLOWED;
+QString ConfigGlobals::C_S_SSO2_ALLOWED;
+QString ConfigGlobals::C_S_SSO3_ALLOWED;
+QString ConfigGlobals::C_S_SSO1_TITLE;
+QString ConfigGlobals::C_S_SSO2_TITLE;
+QString ConfigGlobals::C_S_SSO3_TITLE;
+QString ConfigGlobals::C_S_SSO1_LINK;
+QString ConfigGlobals::C_S_SSO2_LINK;
+QString ConfigGlobals::C_S_SSO3_LINK;
 const bool ConfigGlobals::bJoinedGlobalRegistry = joinGlobalRegistry();
 
 const QString ConfigGlobals::C_V_HTTP_MONITOR_URL TAVIX_INIT_FIRST = QStringLiteral("https://www.example.com/");

@@ -64,9 +64,9 @@ struct ConfigGlobals
     static QString configurable_strManagerVersion;
     static QString C_S_SSO_MENU_ALLOWED;
     static QString C_S_SSO_MENU_TITLE;
-    static inline QString C_S_SSO1_ALLOWED, C_S_SSO2_ALLOWED, C_S_SSO3_ALLOWED;
-    static inline QString C_S_SSO1_TITLE, C_S_SSO2_TITLE, C_S_SSO3_TITLE;
-    static inline QString C_S_SSO1_LINK, C_S_SSO2_LINK, C_S_SSO3_LINK;
+    static QString C_S_SSO1_ALLOWED, C_S_SSO2_ALLOWED, C_S_SSO3_ALLOWED;
+    static QString C_S_SSO1_TITLE, C_S_SSO2_TITLE, C_S_SSO3_TITLE;
+    static QString C_S_SSO1_LINK, C_S_SSO2_LINK, C_S_SSO3_LINK;
     static QString CONST_TAVIX_EVENT_SCANNER_ALLOWED;
     static QString FORGOT_PWD_REDIRECT;
     static QString C_S_PELMO_PWDPOLICY_URL;

@@ -175,35 +175,35 @@ struct ThemeSlots
 
     // Icon slots Img_<role><density>: a resource address of the image, empty while the shell
     // has not set one.
-    static inline QString Img_add32, Img_add48, Img_add72, Img_add114;
-    static inline QString Img_ArrowDown32, Img_ArrowDown48, Img_ArrowDown72, Img_ArrowDown114;
-    static inline QString Img_ArrowUp32, Img_ArrowUp48, Img_ArrowUp72, Img_ArrowUp114;
-    static inline QString Img_back32, Img_back48, Img_back72, Img_back114;
-    static inline QString Img_BtnMenu32, Img_BtnMenu48, Img_BtnMenu72, Img_BtnMenu114;
-    static inline QString Img_buy32, Img_buy48, Img_buy72, Img_buy114;
-    static inline QString Img_cancel32, Img_cancel48, Img_cancel72, Img_cancel114;
-    static inline QString Img_charts32, Img_charts48, Img_charts72, Img_charts114;
-    static inline QString Img_chngePassword32, Img_chngePassword48, Img_chngePassword72, Img_chngePassword114;
-    static inline QString Img_close32, Img_close48, Img_close72, Img_close114;
-    static inline QString Img_close1632, Img_close1648, Img_close1672, Img_close16114;
-    static inline QString Img_delete_up32, Img_delete_up48, Img_delete_up72, Img_delete_up114;
-    static inline QString Img_edit_up32, Img_edit_up48, Img_edit_up72, Img_edit_up114;
-    static inline QString Img_editProfile32, Img_editProfile48, Img_editProfile72, Img_editProfile114;
-    static inline QString Img_expand32, Img_expand48, Img_expand72, Img_expand114;
-    static inline QString Img_expandCollapse32, Img_expandCollapse48, Img_expandCollapse72, Img_expandCollapse114;
-    static inline QString Img_forgotpsw32, Img_forgotpsw48, Img_forgotpsw72, Img_forgotpsw114;
-    static inline QString Img_Historic32, Img_Historic48, Img_Historic72, Img_Historic114;
-    static inline QString Img_info32, Img_info48, Img_info72, Img_info114;
-    static inline QString Img_intraday32, Img_intraday48, Img_intraday72, Img_intraday114;
-    static inline QString Img_lookup32, Img_lookup48, Img_lookup72, Img_lookup114;
-    static inline QString Img_MenuDtls32, Img_MenuDtls48, Img_MenuDtls72, Img_MenuDtls114;
-    static inline QString Img_next32, Img_next48, Img_next72, Img_next114;
-    static inline QString Img_ok32, Img_ok48, Img_ok72, Img_ok114;
-    static inline QString Img_previous32, Img_previous48, Img_previous72, Img_previous114;
-    static inline QString Img_refresh32, Img_refresh48, Img_refresh72, Img_refresh114;
-    static inline QString Img_login_settings32, Img_login_settings48, Img_login_settings72, Img_login_settings114;
-    static inline QString Img_save32, Img_save48, Img_save72, Img_save114;
-    static inline QString Img_sell32, Img_sell48, Img_sell72, Img_sell114;
+    static QString Img_add32, Img_add48, Img_add72, Img_add114;
+    static QString Img_ArrowDown32, Img_ArrowDown48, Img_ArrowDown72, Img_ArrowDown114;
+    static QString Img_ArrowUp32, Img_ArrowUp48, Img_ArrowUp72, Img_ArrowUp114;
+    static QString Img_back32, Img_back48, Img_back72, Img_back114;
+    static QString Img_BtnMenu32, Img_BtnMenu48, Img_BtnMenu72, Img_BtnMenu114;
+    static QString Img_buy32, Img_buy48, Img_buy72, Img_buy114;
+    static QString Img_cancel32, Img_cancel48, Img_cancel72, Img_cancel114;
+    static QString Img_charts32, Img_charts48, Img_charts72, Img_charts114;
+    static QString Img_chngePassword32, Img_chngePassword48, Img_chngePassword72, Img_chngePassword114;
+    static QString Img_close32, Img_close48, Img_close72, Img_close114;
+    static QString Img_close1632, Img_close1648, Img_close1672, Img_close16114;
+    static QString Img_delete_up32, Img_delete_up48, Img_delete_up72, Img_delete_up114;
+    static QString Img_edit_up32, Img_edit_up48, Img_edit_up72, Img_edit_up114;
+    static QString Img_editProfile32, Img_editProfile48, Img_editProfile72, Img_editProfile114;
+    static QString Img_expand32, Img_expand48, Img_expand72, Img_expand114;
+    static QString Img_expandCollapse32, Img_expandCollapse48, Img_expandCollapse72, Img_expandCollapse114;
+    static QString Img_forgotpsw32, Img_forgotpsw48, Img_forgotpsw72, Img_forgotpsw114;
+    static QString Img_Historic32, Img_Historic48, Img_Historic72, Img_Historic114;
+    static QString Img_info32, Img_info48, Img_info72, Img_info114;
+    static QString Img_intraday32, Img_intraday48, Img_intraday72, Img_intraday114;
+    static QString Img_lookup32, Img_lookup48, Img_lookup72, Img_lookup114;
+    static QString Img_MenuDtls32, Img_MenuDtls48, Img_MenuDtls72, Img_MenuDtls114;
+    static QString Img_next32, Img_next48, Img_next72, Img_next114;
+    static QString Img_ok32, Img_ok48, Img_ok72, Img_ok114;
+    static QString Img_previous32, Img_previous48, Img_previous72, Img_previous114;
+    static QString Img_refresh32, Img_refresh48, Img_refresh72, Img_refresh114;
+    static QString Img_login_settings32, Img_login_settings48, Img_login_settings72, Img_login_settings114;
+    static QString Img_save32, Img_save48, Img_save72, Img_save114;
+    static QString Img_sell32, Img_sell48, Img_sell72, Img_sell114;
 
     // Density bucket (32, 48, 72 or 114) of the icon slots for a screen of this many dots per inch.
     static int iconDensityForDpi(double dDotsPerInch);

@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 #include <stdexcept>
+#include "common/InitFirst.h"
+
+const QString AES::C_V_MSGCODES_OPEN TAVIX_INIT_FIRST = QStringLiteral("C_V_MSGCODES_OPEN");
+const QString AES::C_V_MSGCODES_OPEN_I TAVIX_INIT_FIRST = QStringLiteral("C_V_MSGCODES_OPEN_I");
 
 namespace {
 

@@ -24,8 +24,8 @@ public:
     static constexpr qsizetype BlockLength = 16;
 
     // Names under which a deployment's config.ini may replace the built-in key and vector.
-    static inline const QString C_V_MSGCODES_OPEN = QStringLiteral("C_V_MSGCODES_OPEN");
-    static inline const QString C_V_MSGCODES_OPEN_I = QStringLiteral("C_V_MSGCODES_OPEN_I");
+    static const QString C_V_MSGCODES_OPEN;
+    static const QString C_V_MSGCODES_OPEN_I;
 
     // The enciphered hexadecimal form of `sData`. Throws std::runtime_error when the configured
     // key or vector has the wrong length, or libcrypto cannot be loaded: a misconfigured

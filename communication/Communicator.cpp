@@ -15,6 +15,10 @@
 #include "communication/AES.h"
 #include "communication/NetworkMonitor.h"
 #include "communication/SocketIOException.h"
+#include "common/InitFirst.h"
+
+const QString Communicator::NoNetworkMessage TAVIX_INIT_FIRST = QStringLiteral("64=-102");
+const QString Communicator::SocketFailureMessage TAVIX_INIT_FIRST = QStringLiteral("64=-103");
 
 namespace {
 

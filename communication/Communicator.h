@@ -32,8 +32,8 @@ public:
     using KeepAliveBuilder = std::function<QString()>;
 
     // The synthetic messages that tell the bus's subscribers why a request was not sent.
-    static inline const QString NoNetworkMessage = QStringLiteral("64=-102");
-    static inline const QString SocketFailureMessage = QStringLiteral("64=-103");
+    static const QString NoNetworkMessage;
+    static const QString SocketFailureMessage;
 
     explicit Communicator(QString sHTTPURL);
     ~Communicator();

@@ -19,6 +19,9 @@
 #include "common/Utilities.h"
 #include "communication/AES.h"
 #include "communication/ZlibInflater.h"
+#include "common/InitFirst.h"
+
+const QString HttpHandler::WebRequestTimeoutSetting TAVIX_INIT_FIRST = QStringLiteral("WebRequestTimeoutMs");
 
 namespace {
 

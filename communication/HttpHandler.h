@@ -32,7 +32,7 @@ public:
     using SuccessCallback = std::function<void(const QString &sResponse)>;
     using IOErrorCallback = std::function<void()>;
 
-    static inline const QString WebRequestTimeoutSetting = QStringLiteral("WebRequestTimeoutMs");
+    static const QString WebRequestTimeoutSetting;
     static constexpr int DefaultWebRequestTimeoutMs = 30000;
     // The configured time-out; the default for a missing, non-numeric or non-positive value.
     static int configuredTimeoutMs();

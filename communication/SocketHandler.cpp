@@ -10,6 +10,12 @@
 #include "common/Utilities.h"
 #include "communication/FrameBuilder.h"
 #include "communication/SocketIOException.h"
+#include "common/InitFirst.h"
+
+const QString SocketHandler::NotConnectedMessage TAVIX_INIT_FIRST =
+    QStringLiteral("Socket not connected. Error writing request to the socket");
+const QString SocketHandler::FrameTooLongMessage TAVIX_INIT_FIRST =
+    QStringLiteral("Request too long for one frame. Error writing request to the socket");
 
 namespace {
 

@@ -28,10 +28,8 @@ public:
     using ConnectCallback = std::function<void()>;
     using IOErrorCallback = std::function<void(const QString &sError)>;
 
-    static inline const QString NotConnectedMessage =
-        QStringLiteral("Socket not connected. Error writing request to the socket");
-    static inline const QString FrameTooLongMessage =
-        QStringLiteral("Request too long for one frame. Error writing request to the socket");
+    static const QString NotConnectedMessage;
+    static const QString FrameTooLongMessage;
 
     SocketHandler(QString sIPAddress, quint16 iPort, ConnectCallback connectCallback, IOErrorCallback ioErrorCallback = {},
                   QObject *parent = nullptr);

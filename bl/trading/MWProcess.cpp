@@ -10,6 +10,11 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/Communicator.h"
+#include "common/InitFirst.h"
+
+const QString MWProcess::C_S_INDEX TAVIX_INIT_FIRST = QStringLiteral("Index");
+const QString MWProcess::SENDER_MARKET_WATCH TAVIX_INIT_FIRST = QStringLiteral("MarketWatch");
+const QString MWProcess::SENDER_INDEX_TICKER TAVIX_INIT_FIRST = QStringLiteral("IndexTicker");
 
 namespace {
 

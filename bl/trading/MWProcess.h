@@ -20,10 +20,10 @@ public:
     MWProcess() = delete;
 
     // Field name of the index token in the index request.
-    static inline const QString C_S_INDEX = QStringLiteral("Index");
+    static const QString C_S_INDEX;
     // The senders of full starts.
-    static inline const QString SENDER_MARKET_WATCH = QStringLiteral("MarketWatch");
-    static inline const QString SENDER_INDEX_TICKER = QStringLiteral("IndexTicker");
+    static const QString SENDER_MARKET_WATCH;
+    static const QString SENDER_INDEX_TICKER;
 
     // Incremental: answers false and sends nothing in streaming mode when the record holds the
     // token list. Full: the list becomes the sender's record. True when sent; false when skipped

@@ -16,6 +16,10 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "communication/Communicator.h"
+#include "common/InitFirst.h"
+
+const QString Market::C_S_POST_CLOSING_TEXT TAVIX_INIT_FIRST = QStringLiteral("Post Closing");
+const QString Market::C_S_UNAVAILABLE_TEXT TAVIX_INIT_FIRST = QStringLiteral("Unavailable");
 
 namespace {
 

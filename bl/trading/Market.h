@@ -50,8 +50,8 @@ public:
     QString getP0MarketStatus(int iMarketSegmentId) const;
 
     // Status words beyond the vocabulary's "Open", "Close" and "Pre-Open".
-    static inline const QString C_S_POST_CLOSING_TEXT = QStringLiteral("Post Closing");
-    static inline const QString C_S_UNAVAILABLE_TEXT = QStringLiteral("Unavailable");
+    static const QString C_S_POST_CLOSING_TEXT;
+    static const QString C_S_UNAVAILABLE_TEXT;
 
 private:
     static void parseInto(const QString &sMessage);

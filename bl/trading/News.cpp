@@ -4,6 +4,9 @@
 
 #include "common/Constants.h"
 #include "communication/HttpHandler.h"
+#include "common/InitFirst.h"
+
+const QString News::C_S_HEADING TAVIX_INIT_FIRST = QStringLiteral("News Datetime");
 
 News::News(QString sDateTime, QString sSource, QString sHeadline, QString sLink)
     : m_sDateTime(std::move(sDateTime)), m_sSource(std::move(sSource)), m_sHeadline(std::move(sHeadline)),

@@ -30,7 +30,7 @@ public:
     using FailureCallback = std::function<void()>;
 
     static constexpr int C_V_MEMBER_ID = 3;
-    static inline const QString C_S_HEADING = QStringLiteral("News Datetime");
+    static const QString C_S_HEADING;
 
     // The history page beside the configured one: everything from its first ".aspx" on becomes
     // "Data.aspx" (".../News.aspx" is fetched as ".../NewsData.aspx"). An address without ".aspx"

@@ -1,6 +1,10 @@
 #include "ui/account/BackOfficeAddress.h"
 
 #include "bl/user/User.h"
+#include "common/InitFirst.h"
+
+const QString BackOfficeAddress::kMenuPage TAVIX_INIT_FIRST = QStringLiteral("TavixAllied.aspx?");
+const QString BackOfficeAddress::kSingleSignOnPage TAVIX_INIT_FIRST = QStringLiteral("OpenBackOffice.aspx?");
 
 QString BackOfficeAddress::join(QStringView sBase, QStringView sPage)
 {

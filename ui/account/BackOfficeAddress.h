@@ -22,6 +22,6 @@ struct BackOfficeAddress
     // "UserID=…&GroupId=…&Key=…&Link=…".
     static QString singleSignOnQuery(const QString &sLink, const User &user);
 
-    static inline const QString kMenuPage = QStringLiteral("TavixAllied.aspx?");
-    static inline const QString kSingleSignOnPage = QStringLiteral("OpenBackOffice.aspx?");
+    static const QString kMenuPage;
+    static const QString kSingleSignOnPage;
 };

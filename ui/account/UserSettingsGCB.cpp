@@ -13,6 +13,12 @@
 #include "ui/components/AlertsCB.h"
 #include "ui/components/DPITestClass.h"
 #include "ui/components/GuardedCallbacks.h"
+#include "common/InitFirst.h"
+
+const QString UserSettingsGCB::ChangePTNCaption TAVIX_INIT_FIRST = QStringLiteral("Change PTN");
+const QString UserSettingsGCB::ChangePWDCaption TAVIX_INIT_FIRST = QStringLiteral("Change PWD");
+const QString UserSettingsGCB::SaveFailedText TAVIX_INIT_FIRST =
+    QStringLiteral("Unable to Set Banned Scrip Warning Setting");
 
 using C = Constants;
 

@@ -29,9 +29,9 @@ class UserSettingsGCB : public QQuickItem
     Q_PROPERTY(QStringList aMainButtons READ mainButtons NOTIFY settingsChanged)
 
 public:
-    static inline const QString ChangePTNCaption = QStringLiteral("Change PTN");
-    static inline const QString ChangePWDCaption = QStringLiteral("Change PWD");
-    static inline const QString SaveFailedText = QStringLiteral("Unable to Set Banned Scrip Warning Setting");
+    static const QString ChangePTNCaption;
+    static const QString ChangePWDCaption;
+    static const QString SaveFailedText;
 
     explicit UserSettingsGCB(QQuickItem *parent = nullptr);
 

@@ -20,6 +20,12 @@
 #include "communication/HttpHandler.h"
 #include "ui/charts/ChartLabels.h"
 #include "ui/charts/HistoryPacking.h"
+#include "common/InitFirst.h"
+
+const QString ChartsGCB::C_S_CHART_SERVER_PATH TAVIX_INIT_FIRST = QStringLiteral("/ChartServer/Charts.aspx");
+const QString ChartsGCB::C_S_DATA_NOT_AVAILABLE TAVIX_INIT_FIRST = QStringLiteral("Data not available.");
+const QString ChartsGCB::C_S_SERVER_NOT_FOUND TAVIX_INIT_FIRST = QStringLiteral("Chart Server not found.");
+const QString ChartsGCB::SCRIP_CHANGE TAVIX_INIT_FIRST = QStringLiteral("SCRIP_CHANGE");
 
 namespace {
 

@@ -59,10 +59,10 @@ class ChartsGCB : public QQuickItem, public ResponseListener
     Q_PROPERTY(QVariantList yTicks READ yTicks NOTIFY rowsChanged)
 
 public:
-    static inline const QString C_S_CHART_SERVER_PATH = QStringLiteral("/ChartServer/Charts.aspx");
-    static inline const QString C_S_DATA_NOT_AVAILABLE = QStringLiteral("Data not available.");
-    static inline const QString C_S_SERVER_NOT_FOUND = QStringLiteral("Chart Server not found.");
-    static inline const QString SCRIP_CHANGE = QStringLiteral("SCRIP_CHANGE");
+    static const QString C_S_CHART_SERVER_PATH;
+    static const QString C_S_DATA_NOT_AVAILABLE;
+    static const QString C_S_SERVER_NOT_FOUND;
+    static const QString SCRIP_CHANGE;
 
     // The chart address and its channel come from Constants::C_S_WEBSERVER_URL as it is now.
     explicit ChartsGCB(QQuickItem *parent = nullptr);

@@ -7,6 +7,9 @@
 
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
+#include "common/InitFirst.h"
+
+const QString HistoryPacking::ResourcePath TAVIX_INIT_FIRST = QStringLiteral(":/Tavix/assets/charts/HistoryPacking.txt");
 
 namespace {
 

@@ -17,7 +17,7 @@ class HistoryPacking
 public:
     static constexpr qsizetype MarkerCount = 28;
     static constexpr qsizetype MaxPieceLength = 9;
-    static inline const QString ResourcePath = QStringLiteral(":/Tavix/assets/charts/HistoryPacking.txt");
+    static const QString ResourcePath;
 
     // The table of the text: one "<marker>=<piece>" line per marker, "#" lines and blank lines
     // ignored. Nothing, with the reason in `sFault`, unless there are exactly 28 distinct markers,

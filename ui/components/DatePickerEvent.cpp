@@ -1,4 +1,8 @@
 #include "ui/components/DatePickerEvent.h"
+#include "common/InitFirst.h"
+
+const QString DatePickerEvent::DATE_PICKER_SET TAVIX_INIT_FIRST = QStringLiteral("datePickerSet");
+const QString DatePickerEvent::DATE_PICKER_CANCEL TAVIX_INIT_FIRST = QStringLiteral("datePickerCancel");
 
 QString DatePickerEvent::dateText(const QDate &date)
 {

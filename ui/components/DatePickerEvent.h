@@ -16,8 +16,8 @@ class DatePickerEvent
     Q_PROPERTY(QString sDate MEMBER sDate)
 
 public:
-    static inline const QString DATE_PICKER_SET = QStringLiteral("datePickerSet");
-    static inline const QString DATE_PICKER_CANCEL = QStringLiteral("datePickerCancel");
+    static const QString DATE_PICKER_SET;
+    static const QString DATE_PICKER_CANCEL;
 
     QString type;
     QDate date;    // Set only

@@ -4,6 +4,20 @@
 #include <cmath>
 
 #include "common/Constants.h"
+#include "common/InitFirst.h"
+
+const QString MenuTargets::MarketWatch TAVIX_INIT_FIRST = QStringLiteral("MarketWatch");
+const QString MenuTargets::OrderBook TAVIX_INIT_FIRST = QStringLiteral("OrderBook");
+const QString MenuTargets::Reports TAVIX_INIT_FIRST = QStringLiteral("Reports");
+const QString MenuTargets::UserSettings TAVIX_INIT_FIRST = QStringLiteral("UserSettings");
+const QString MenuTargets::MembershipDetails TAVIX_INIT_FIRST = QStringLiteral("MembershipDetails");
+const QString MenuTargets::Funds TAVIX_INIT_FIRST = QStringLiteral("PG");
+const QString MenuTargets::DP TAVIX_INIT_FIRST = QStringLiteral("DP");
+const QString MenuTargets::MyAccounts TAVIX_INIT_FIRST = QStringLiteral("MyAccounts");
+const QString MenuTargets::Help TAVIX_INIT_FIRST = QStringLiteral("Help");
+const QString MenuTargets::Links TAVIX_INIT_FIRST = QStringLiteral("Links");
+const QString MenuTargets::About TAVIX_INIT_FIRST = QStringLiteral("About");
+const QString MenuTargets::Logout TAVIX_INIT_FIRST = QStringLiteral("Logout");
 
 namespace {
 // "1" and "3" allow a single-sign-on menu or link; anything else, "2" included, does not.

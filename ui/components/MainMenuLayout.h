@@ -25,18 +25,18 @@ struct MenuSettings
 struct MenuTargets
 {
     MenuTargets() = delete;
-    static inline const QString MarketWatch = QStringLiteral("MarketWatch");
-    static inline const QString OrderBook = QStringLiteral("OrderBook");
-    static inline const QString Reports = QStringLiteral("Reports");
-    static inline const QString UserSettings = QStringLiteral("UserSettings");
-    static inline const QString MembershipDetails = QStringLiteral("MembershipDetails");
-    static inline const QString Funds = QStringLiteral("PG");
-    static inline const QString DP = QStringLiteral("DP");
-    static inline const QString MyAccounts = QStringLiteral("MyAccounts");
-    static inline const QString Help = QStringLiteral("Help");
-    static inline const QString Links = QStringLiteral("Links");
-    static inline const QString About = QStringLiteral("About");
-    static inline const QString Logout = QStringLiteral("Logout");
+    static const QString MarketWatch;
+    static const QString OrderBook;
+    static const QString Reports;
+    static const QString UserSettings;
+    static const QString MembershipDetails;
+    static const QString Funds;
+    static const QString DP;
+    static const QString MyAccounts;
+    static const QString Help;
+    static const QString Links;
+    static const QString About;
+    static const QString Logout;
 };
 
 // One entry of the main menu as data: its caption, its target and when it is shown. Entries

@@ -8,6 +8,10 @@
 #include "common/LocalStore.h"
 #include "common/MissingText.h"
 #include "common/Utilities.h"
+#include "common/InitFirst.h"
+
+const QString StartupSettings::SettingsUrlKey TAVIX_INIT_FIRST = QStringLiteral("SettingsUrl");
+const QString StartupSettings::BrokerCodeKey TAVIX_INIT_FIRST = QStringLiteral("BrokerCode");
 
 namespace {
 

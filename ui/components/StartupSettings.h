@@ -30,8 +30,8 @@ struct StartupSettings
 
     // The config.ini keys of the edition's settings page and broker code. The edition's own
     // (built-in or fallback) are their defaults; a key left empty keeps the edition's value.
-    static inline const QString SettingsUrlKey = QStringLiteral("SettingsUrl");
-    static inline const QString BrokerCodeKey = QStringLiteral("BrokerCode");
+    static const QString SettingsUrlKey;
+    static const QString BrokerCodeKey;
     struct SettingsPage
     {
         QString sUrl;

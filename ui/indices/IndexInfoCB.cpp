@@ -10,6 +10,9 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "bl/IndexObject.h"
+#include "common/InitFirst.h"
+
+const QString IndexInfoCB::sIndexListKey TAVIX_INIT_FIRST = QStringLiteral("aIndexList");
 
 namespace {
 

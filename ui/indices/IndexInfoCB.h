@@ -31,7 +31,7 @@ class IndexInfoCB : public QQuickItem
     Q_PROPERTY(int nHeight READ notedHeight NOTIFY sizeNoted)
 
 public:
-    static inline const QString sIndexListKey = QStringLiteral("aIndexList");
+    static const QString sIndexListKey;
 
     explicit IndexInfoCB(QQuickItem *parent = nullptr);
 

@@ -11,6 +11,10 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
+#include "common/InitFirst.h"
+
+const QString IndexSelectionSettingsGCB::sIndexListKey TAVIX_INIT_FIRST = QStringLiteral("aIndexList");
+const QString IndexSelectionSettingsGCB::MsgSelectTwo TAVIX_INIT_FIRST = QStringLiteral("Select atleast two Indices first");
 
 namespace {
 

@@ -30,8 +30,8 @@ class IndexSelectionSettingsGCB : public QQuickItem
     Q_PROPERTY(QJSValue closeWithoutSave READ closeWithoutSaveFunction WRITE setCloseWithoutSave NOTIFY callbacksChanged)
 
 public:
-    static inline const QString sIndexListKey = QStringLiteral("aIndexList");
-    static inline const QString MsgSelectTwo = QStringLiteral("Select atleast two Indices first");
+    static const QString sIndexListKey;
+    static const QString MsgSelectTwo;
 
     explicit IndexSelectionSettingsGCB(QQuickItem *parent = nullptr);
 

@@ -13,6 +13,11 @@
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/components/DPITestClass.h"
+#include "common/InitFirst.h"
+
+const QString IndexTickerObjGCB::C_S_FOUR_DECIMAL_LOCATOR TAVIX_INIT_FIRST = QStringLiteral("10000");
+const QString IndexTickerObjGCB::MsgIndexResponseFailed TAVIX_INIT_FIRST =
+    QStringLiteral("Error while processing Index response");
 
 namespace {
 

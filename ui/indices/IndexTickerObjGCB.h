@@ -45,8 +45,8 @@ public:
     ~IndexTickerObjGCB() override;
 
     static constexpr int C_V_FOUR_DECIMAL_INDEX_TOKEN = 26017;
-    static inline const QString C_S_FOUR_DECIMAL_LOCATOR = QStringLiteral("10000");
-    static inline const QString MsgIndexResponseFailed = QStringLiteral("Error while processing Index response");
+    static const QString C_S_FOUR_DECIMAL_LOCATOR;
+    static const QString MsgIndexResponseFailed;
     static inline const QColor C_COLOR_DOWN = QColor(0xfe, 0x0d, 0x0d);
     // The neutral indicator: no arrow.
     static inline const QString imgNullIndicator;

@@ -12,6 +12,12 @@
 #include "ui/components/PopupCB.h"
 #include "ui/components/PaneScreens.h"
 #include "ui/components/ReportReplyCheck.h"
+#include "common/InitFirst.h"
+
+const QString SecurityNContractInfoGCB::SelectScripText TAVIX_INIT_FIRST = QStringLiteral("Select Scrip");
+const QString SecurityNContractInfoGCB::NoDataText TAVIX_INIT_FIRST = QStringLiteral("No Data Found.");
+const QString SecurityNContractInfoGCB::MarginDetailsFile TAVIX_INIT_FIRST =
+    QStringLiteral("SecurityNContractInfoGMarginDetails");
 
 using C = Constants;
 

@@ -40,9 +40,9 @@ public:
         ContractRequest = 2
     };
 
-    static inline const QString SelectScripText = QStringLiteral("Select Scrip");
-    static inline const QString NoDataText = QStringLiteral("No Data Found.");
-    static inline const QString MarginDetailsFile = QStringLiteral("SecurityNContractInfoGMarginDetails");
+    static const QString SelectScripText;
+    static const QString NoDataText;
+    static const QString MarginDetailsFile;
 
     explicit SecurityNContractInfoGCB(QQuickItem *parent = nullptr);
     ~SecurityNContractInfoGCB() override;

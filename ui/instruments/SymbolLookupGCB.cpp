@@ -15,6 +15,13 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
+#include "common/InitFirst.h"
+
+const QString SymbolLookupGCB::LoadFailedText TAVIX_INIT_FIRST = QStringLiteral("Failed to load screen");
+const QString SymbolLookupGCB::ResponseFailedText TAVIX_INIT_FIRST = QStringLiteral("Failed to process response.");
+const QString SymbolLookupGCB::NoScripText TAVIX_INIT_FIRST = QStringLiteral("No Scrip found.");
+const QString SymbolLookupGCB::DuplicateText TAVIX_INIT_FIRST = QStringLiteral("Scrip already exists in profile.");
+const QString SymbolLookupGCB::CodeTooLargeText TAVIX_INIT_FIRST = QStringLiteral("Scrip Code is too large.");
 
 namespace {
 

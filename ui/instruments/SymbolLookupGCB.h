@@ -161,11 +161,11 @@ public:
     void setSender(Sender sender) { m_sender = std::move(sender); }
     void setMessageSink(MessageSink sink) { m_messages = std::move(sink); }
 
-    static inline const QString LoadFailedText = QStringLiteral("Failed to load screen");
-    static inline const QString ResponseFailedText = QStringLiteral("Failed to process response.");
-    static inline const QString NoScripText = QStringLiteral("No Scrip found.");
-    static inline const QString DuplicateText = QStringLiteral("Scrip already exists in profile.");
-    static inline const QString CodeTooLargeText = QStringLiteral("Scrip Code is too large.");
+    static const QString LoadFailedText;
+    static const QString ResponseFailedText;
+    static const QString NoScripText;
+    static const QString DuplicateText;
+    static const QString CodeTooLargeText;
 
 signals:
     void openingChanged();

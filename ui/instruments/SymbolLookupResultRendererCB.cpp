@@ -3,6 +3,10 @@
 #include "bl/trading/Scrip.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
+#include "common/InitFirst.h"
+
+const QString SymbolLookupResultRendererWithBuySellCB::Normal TAVIX_INIT_FIRST = QStringLiteral("normal");
+const QString SymbolLookupResultRendererWithBuySellCB::Selected TAVIX_INIT_FIRST = QStringLiteral("selected");
 
 SymbolLookupResultRendererCB::SymbolLookupResultRendererCB(QQuickItem *parent) : QQuickItem(parent) {}
 

@@ -60,8 +60,8 @@ public:
     Q_INVOKABLE void btnSell_clickHandler();
     Q_INVOKABLE void btnClose_clickHandler();
 
-    static inline const QString Normal = QStringLiteral("normal");
-    static inline const QString Selected = QStringLiteral("selected");
+    static const QString Normal;
+    static const QString Selected;
 
 signals:
     void bAddBuySellVisibleChanged();

@@ -15,6 +15,9 @@
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 #include "common/CustomEvent.h"
+#include "common/InitFirst.h"
+
+const QString ChangePasswordCB::UserKey TAVIX_INIT_FIRST = QStringLiteral("oUser");
 
 namespace {
 

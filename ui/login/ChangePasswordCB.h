@@ -48,7 +48,7 @@ public:
     ~ChangePasswordCB() override;
 
     // The key of the session object in the view's data.
-    static inline const QString UserKey = QStringLiteral("oUser");
+    static const QString UserKey;
 
     // Tests speak through a recording link; the program through the application's.
     void setSessionLink(SessionLink &oLink) { m_link = &oLink; }

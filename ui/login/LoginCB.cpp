@@ -22,6 +22,14 @@
 #include "ui/components/ViewStack.h"
 #include "ui/login/ChangePasswordCB.h"
 #include "common/CustomEvent.h"
+#include "common/InitFirst.h"
+
+const QString LoginCB::CheckingNetworkText TAVIX_INIT_FIRST = QStringLiteral("Checking for network");
+const QString LoginCB::InitializingText TAVIX_INIT_FIRST = QStringLiteral("Initializing Application");
+const QString LoginCB::InitializedText TAVIX_INIT_FIRST = QStringLiteral("Initialization completed");
+const QString LoginCB::NetworkNotAvailableText TAVIX_INIT_FIRST = QStringLiteral("Network not available");
+const QString LoginCB::SocketFailedLiteText TAVIX_INIT_FIRST =
+    QStringLiteral("Fail to established server socket connect, login in Lite mode.");
 
 namespace {
 

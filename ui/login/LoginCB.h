@@ -81,12 +81,11 @@ public:
     int brokerSettingDownloadAttempts() const { return iBrokerSettingDownloadAttemps; }
 
     // Status-line texts of the settings bootstrap.
-    static inline const QString CheckingNetworkText = QStringLiteral("Checking for network");
-    static inline const QString InitializingText = QStringLiteral("Initializing Application");
-    static inline const QString InitializedText = QStringLiteral("Initialization completed");
-    static inline const QString NetworkNotAvailableText = QStringLiteral("Network not available");
-    static inline const QString SocketFailedLiteText =
-        QStringLiteral("Fail to established server socket connect, login in Lite mode.");
+    static const QString CheckingNetworkText;
+    static const QString InitializingText;
+    static const QString InitializedText;
+    static const QString NetworkNotAvailableText;
+    static const QString SocketFailedLiteText;
 
     // --- Creation and activation
     void createCompleteHandler();

@@ -12,6 +12,10 @@
 #include "ui/components/TimerSource.h"
 #include "ui/components/ReportReplyCheck.h"
 #include "common/CustomEvent.h"
+#include "common/InitFirst.h"
+
+const QString SecondFactorFormCB::InvalidCharactersText TAVIX_INIT_FIRST =
+    QStringLiteral("2FA Password contains invalid characters.");
 
 namespace {
 

@@ -51,7 +51,7 @@ public:
     static QString successEventOf(int iMode);
 
     // Text of a refused typed value (a "|" or "=" that would break the request's fields).
-    static inline const QString InvalidCharactersText = QStringLiteral("2FA Password contains invalid characters.");
+    static const QString InvalidCharactersText;
 
 signals:
     void UserIdChanged();

@@ -7,6 +7,9 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/TimerSource.h"
+#include "common/InitFirst.h"
+
+const QString VarnisGCB::Marker TAVIX_INIT_FIRST = QStringLiteral("* ");
 
 namespace {
 

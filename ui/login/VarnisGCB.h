@@ -64,7 +64,7 @@ public:
     void timerComplete();
 
     // The marker in front of the form's own error texts.
-    static inline const QString Marker = QStringLiteral("* ");
+    static const QString Marker;
 
 signals:
     void IsCipherLnkEnabledChanged();

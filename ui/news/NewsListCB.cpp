@@ -13,6 +13,9 @@
 #include "common/TraceCategories.h"
 #include "common/Utilities.h"
 #include "ui/components/QmlForms.h"
+#include "common/InitFirst.h"
+
+const QString NewsListCB::C_S_NO_DATA TAVIX_INIT_FIRST = QStringLiteral("No data found");
 
 namespace {
 const QString kClass = QStringLiteral("NewsListCB");

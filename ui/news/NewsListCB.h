@@ -40,7 +40,7 @@ class NewsListCB : public QQuickItem
 public:
     explicit NewsListCB(QQuickItem *parent = nullptr);
 
-    static inline const QString C_S_NO_DATA = QStringLiteral("No data found");
+    static const QString C_S_NO_DATA;
 
     bool busy() const { return m_state == State::Busy; }
     bool hasData() const { return m_state == State::Data; }

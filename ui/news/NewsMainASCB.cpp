@@ -5,6 +5,10 @@
 #include "common/CustomEvent.h"
 #include "common/GlobalRegistry.h"
 #include "ui/components/PopupCB.h"
+#include "common/InitFirst.h"
+
+const QString NewsMainASCB::C_S_ALL_NEWS TAVIX_INIT_FIRST = QStringLiteral("All News");
+const QString NewsMainASCB::C_S_NEWS TAVIX_INIT_FIRST = QStringLiteral("News");
 
 NewsMainASCB::NewsMainASCB(QQuickItem *parent) : NewsListCB(parent) {}
 

@@ -29,8 +29,8 @@ public:
     explicit NewsMainASCB(QQuickItem *parent = nullptr);
 
     static constexpr int C_V_RECORDS = 20;
-    static inline const QString C_S_ALL_NEWS = QStringLiteral("All News");
-    static inline const QString C_S_NEWS = QStringLiteral("News");
+    static const QString C_S_ALL_NEWS;
+    static const QString C_S_NEWS;
 
     // The instrument filter of every news screen.
     static inline QString scripISIN;

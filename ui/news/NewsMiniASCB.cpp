@@ -3,6 +3,9 @@
 #include "app/TavixCB.h"
 #include "bl/trading/Scrip.h"
 #include "common/GlobalRegistry.h"
+#include "common/InitFirst.h"
+
+const QString NewsMiniASCB::C_S_MORE TAVIX_INIT_FIRST = QStringLiteral("More..");
 
 NewsMiniASCB::NewsMiniASCB(QQuickItem *parent) : NewsListCB(parent)
 {

@@ -20,7 +20,7 @@ public:
     explicit NewsMiniASCB(QQuickItem *parent = nullptr);
 
     static constexpr int C_V_RECORDS = 5;
-    static inline const QString C_S_MORE = QStringLiteral("More..");
+    static const QString C_S_MORE;
 
     // Segment, token and asset token are class-wide; ISIN and description each list's own.
     static inline QString scripMKTSEG;

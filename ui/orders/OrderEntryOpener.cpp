@@ -4,6 +4,9 @@
 #include "bl/trading/Scrip.h"
 #include "ui/components/PaneScreens.h"
 #include "ui/orders/OrderEntryGCB.h"
+#include "common/InitFirst.h"
+
+const QString OrderEntryOpener::ScreenName TAVIX_INIT_FIRST = QStringLiteral("OrderEntryG");
 
 OrderPtr OrderEntryOpener::createNewOrder(const ScripPtr &oScrip) const
 {

@@ -13,7 +13,7 @@ class PaneScreens;
 class OrderEntryOpener
 {
 public:
-    static inline const QString ScreenName = QStringLiteral("OrderEntryG");
+    static const QString ScreenName;
 
     virtual ~OrderEntryOpener() = default;
 

@@ -28,6 +28,10 @@
 #include "ui/orders/OrderEntryGCB.h"
 #include "ui/orders/OrderEntryParts.h"
 #include "ui/components/ReportReplyCheck.h"
+#include "common/InitFirst.h"
+
+const QString OrderEntrySubmitter::MsgConnectionLost TAVIX_INIT_FIRST =
+    QStringLiteral("Connection lost. Reconnecting, please wait.");
 
 namespace {
 

@@ -27,7 +27,7 @@ class User;
 class OrderEntrySubmitter
 {
 public:
-    static inline const QString MsgConnectionLost = QStringLiteral("Connection lost. Reconnecting, please wait.");
+    static const QString MsgConnectionLost;
 
     OrderEntrySubmitter(OrderEntryGCB &screen, OrderEntryParts &parts);
     ~OrderEntrySubmitter();

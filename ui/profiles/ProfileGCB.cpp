@@ -11,6 +11,20 @@
 #include "ui/components/ItemTree.h"
 #include "ui/profiles/PrListRendererCB.h"
 #include "ui/profiles/ProfileEdits.h"
+#include "common/InitFirst.h"
+
+const QString ProfileGCB::MsgMaxProfiles TAVIX_INIT_FIRST = QStringLiteral("Max. no of profiles allowed: ");
+const QString ProfileGCB::MsgSpace TAVIX_INIT_FIRST = QStringLiteral("Profile name contains space character.");
+const QString ProfileGCB::MsgEnterName TAVIX_INIT_FIRST = QStringLiteral("Please enter profile name.");
+const QString ProfileGCB::MsgInvalidName TAVIX_INIT_FIRST = QStringLiteral("Profile name contains invalid characters.");
+const QString ProfileGCB::MsgSystemName TAVIX_INIT_FIRST =
+    QStringLiteral("Profile name cannot be same as system defined profile.");
+const QString ProfileGCB::MsgSaveFirst TAVIX_INIT_FIRST = QStringLiteral("Kindly save previously created profile first.");
+const QString ProfileGCB::MsgProfileExists TAVIX_INIT_FIRST = QStringLiteral("Profile already exists.");
+const QString ProfileGCB::MsgSaveFailed TAVIX_INIT_FIRST = QStringLiteral("Failed to save Profile.");
+const QString ProfileGCB::MsgSaved TAVIX_INIT_FIRST = QStringLiteral("Profile saved successfully.");
+const QString ProfileGCB::MsgDeleted TAVIX_INIT_FIRST = QStringLiteral("Profile deleted successfully.");
+const QString ProfileGCB::MsgDeleteFailed TAVIX_INIT_FIRST = QStringLiteral("Failed to delete Profile.");
 
 namespace {
 

@@ -39,17 +39,17 @@ class ProfileGCB : public QQuickItem
     Q_PROPERTY(QJSValue closeCallback READ closeCallbackFunction WRITE setCloseCallback NOTIFY closeCallbackChanged)
 
 public:
-    static inline const QString MsgMaxProfiles = QStringLiteral("Max. no of profiles allowed: ");
-    static inline const QString MsgSpace = QStringLiteral("Profile name contains space character.");
-    static inline const QString MsgEnterName = QStringLiteral("Please enter profile name.");
-    static inline const QString MsgInvalidName = QStringLiteral("Profile name contains invalid characters.");
-    static inline const QString MsgSystemName = QStringLiteral("Profile name cannot be same as system defined profile.");
-    static inline const QString MsgSaveFirst = QStringLiteral("Kindly save previously created profile first.");
-    static inline const QString MsgProfileExists = QStringLiteral("Profile already exists.");
-    static inline const QString MsgSaveFailed = QStringLiteral("Failed to save Profile.");
-    static inline const QString MsgSaved = QStringLiteral("Profile saved successfully.");
-    static inline const QString MsgDeleted = QStringLiteral("Profile deleted successfully.");
-    static inline const QString MsgDeleteFailed = QStringLiteral("Failed to delete Profile.");
+    static const QString MsgMaxProfiles;
+    static const QString MsgSpace;
+    static const QString MsgEnterName;
+    static const QString MsgInvalidName;
+    static const QString MsgSystemName;
+    static const QString MsgSaveFirst;
+    static const QString MsgProfileExists;
+    static const QString MsgSaveFailed;
+    static const QString MsgSaved;
+    static const QString MsgDeleted;
+    static const QString MsgDeleteFailed;
 
     // The two requests' senders; Profile's own unless a test gives others.
     using UpdateRequest = ProfileEdits::UpdateRequest;

@@ -13,6 +13,17 @@
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/profiles/ProfileEdits.h"
+#include "common/InitFirst.h"
+
+const QString ProfileListGCB::MsgMaxProfiles TAVIX_INIT_FIRST = QStringLiteral("Max. no of profile allowed ");
+const QString ProfileListGCB::MsgEnterName TAVIX_INIT_FIRST = QStringLiteral("Please enter profile name.");
+const QString ProfileListGCB::MsgInvalidName TAVIX_INIT_FIRST = QStringLiteral("Profile name contains invalid characters.");
+const QString ProfileListGCB::MsgSaveFirst TAVIX_INIT_FIRST =
+    QStringLiteral("Kindly save previously created profile first.");
+const QString ProfileListGCB::MsgProfileExists TAVIX_INIT_FIRST = QStringLiteral("Profile already exists.");
+const QString ProfileListGCB::MsgConfirmDelete TAVIX_INIT_FIRST = QStringLiteral("Do you want to delete profile ");
+const QString ProfileListGCB::MsgDeleted TAVIX_INIT_FIRST = QStringLiteral("Profile deleted successfully.");
+const QString ProfileListGCB::MsgDeleteFailed TAVIX_INIT_FIRST = QStringLiteral("Failed to delete Profile.");
 
 namespace {
 

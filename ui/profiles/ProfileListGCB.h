@@ -34,14 +34,14 @@ class ProfileListGCB : public QQuickItem
     Q_PROPERTY(int nHeight READ nHeight NOTIFY sizeTaken)
 
 public:
-    static inline const QString MsgMaxProfiles = QStringLiteral("Max. no of profile allowed ");
-    static inline const QString MsgEnterName = QStringLiteral("Please enter profile name.");
-    static inline const QString MsgInvalidName = QStringLiteral("Profile name contains invalid characters.");
-    static inline const QString MsgSaveFirst = QStringLiteral("Kindly save previously created profile first.");
-    static inline const QString MsgProfileExists = QStringLiteral("Profile already exists.");
-    static inline const QString MsgConfirmDelete = QStringLiteral("Do you want to delete profile ");
-    static inline const QString MsgDeleted = QStringLiteral("Profile deleted successfully.");
-    static inline const QString MsgDeleteFailed = QStringLiteral("Failed to delete Profile.");
+    static const QString MsgMaxProfiles;
+    static const QString MsgEnterName;
+    static const QString MsgInvalidName;
+    static const QString MsgSaveFirst;
+    static const QString MsgProfileExists;
+    static const QString MsgConfirmDelete;
+    static const QString MsgDeleted;
+    static const QString MsgDeleteFailed;
 
     // The delete request's sender; Profile::removeProfileServer unless a test gives another.
     using RemoveRequest = ProfileEdits::RemoveRequest;

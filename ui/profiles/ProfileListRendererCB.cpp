@@ -14,6 +14,18 @@
 #include "ui/components/ItemTree.h"
 #include "ui/components/PopupCB.h"
 #include "ui/profiles/ProfileEdits.h"
+#include "common/InitFirst.h"
+
+const QString ProfileListRendererCB::MsgSaveQuestion TAVIX_INIT_FIRST = QStringLiteral("Do you want to save profile ");
+const QString ProfileListRendererCB::MsgScripExists TAVIX_INIT_FIRST = QStringLiteral("Scrip already exists in profile.");
+const QString ProfileListRendererCB::MsgMaxScrips TAVIX_INIT_FIRST =
+    QStringLiteral("Max. no of scrips per profile allowed are ");
+const QString ProfileListRendererCB::MsgOneScripNeeded TAVIX_INIT_FIRST =
+    QStringLiteral("Atleast one scrip required in profile.");
+const QString ProfileListRendererCB::MsgDeleteScripFailed TAVIX_INIT_FIRST = QStringLiteral("Failed to delete Scrip.");
+const QString ProfileListRendererCB::MsgAddScrip TAVIX_INIT_FIRST = QStringLiteral("Kindly add aleast one Scrip.");
+const QString ProfileListRendererCB::MsgSaveFailed TAVIX_INIT_FIRST = QStringLiteral("Failed to save Profile.");
+const QString ProfileListRendererCB::MsgSaved TAVIX_INIT_FIRST = QStringLiteral("Scrip saved successfully.");
 
 namespace {
 

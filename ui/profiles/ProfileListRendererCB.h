@@ -40,14 +40,14 @@ class ProfileListRendererCB : public QQuickItem
     Q_PROPERTY(ProfileScripRows *scrips READ scrips CONSTANT)
 
 public:
-    static inline const QString MsgSaveQuestion = QStringLiteral("Do you want to save profile ");
-    static inline const QString MsgScripExists = QStringLiteral("Scrip already exists in profile.");
-    static inline const QString MsgMaxScrips = QStringLiteral("Max. no of scrips per profile allowed are ");
-    static inline const QString MsgOneScripNeeded = QStringLiteral("Atleast one scrip required in profile.");
-    static inline const QString MsgDeleteScripFailed = QStringLiteral("Failed to delete Scrip.");
-    static inline const QString MsgAddScrip = QStringLiteral("Kindly add aleast one Scrip.");
-    static inline const QString MsgSaveFailed = QStringLiteral("Failed to save Profile.");
-    static inline const QString MsgSaved = QStringLiteral("Scrip saved successfully.");
+    static const QString MsgSaveQuestion;
+    static const QString MsgScripExists;
+    static const QString MsgMaxScrips;
+    static const QString MsgOneScripNeeded;
+    static const QString MsgDeleteScripFailed;
+    static const QString MsgAddScrip;
+    static const QString MsgSaveFailed;
+    static const QString MsgSaved;
 
     // The save request's sender; Profile::updateProfileServer unless a test gives another.
     using UpdateRequest = ProfileEdits::UpdateRequest;

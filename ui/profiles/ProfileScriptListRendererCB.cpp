@@ -5,6 +5,10 @@
 #include "app/TavixCB.h"
 #include "common/CustomEvent.h"
 #include "common/EventTarget.h"
+#include "common/InitFirst.h"
+
+const QString ProfileScriptListRendererCB::MsgDeleteQuestion TAVIX_INIT_FIRST =
+    QStringLiteral("Do you want to delete scrip ?");
 
 void ProfileScriptListRendererCB::setScrip(Scrip *value)
 {

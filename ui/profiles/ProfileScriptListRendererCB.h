@@ -15,7 +15,7 @@ class ProfileScriptListRendererCB : public QQuickItem
     Q_PROPERTY(Scrip *scrip READ scrip WRITE setScrip NOTIFY scripChanged REQUIRED)
 
 public:
-    static inline const QString MsgDeleteQuestion = QStringLiteral("Do you want to delete scrip ?");
+    static const QString MsgDeleteQuestion;
 
     explicit ProfileScriptListRendererCB(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
 

@@ -4,6 +4,10 @@
 #include "ui/components/PopupCB.h"
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
+#include "common/InitFirst.h"
+
+const QString SetDefaultProfileNamePopupCB::MsgInvalidName TAVIX_INIT_FIRST =
+    QStringLiteral("Profile name contains invalid characters.");
 
 SetDefaultProfileNamePopupCB::SetDefaultProfileNamePopupCB(QQuickItem *parent) : PopupCB(parent)
 {

@@ -20,7 +20,7 @@ class SetDefaultProfileNamePopupCB : public PopupCB, public ProfileNameForm
     Q_PROPERTY(QObject *nameField READ nameField WRITE setNameField NOTIFY nameFieldChanged)
 
 public:
-    static inline const QString MsgInvalidName = QStringLiteral("Profile name contains invalid characters.");
+    static const QString MsgInvalidName;
 
     explicit SetDefaultProfileNamePopupCB(QQuickItem *parent = nullptr);
 

@@ -6,6 +6,9 @@
 #include "bl/trading/CalculatorValidation.h"
 #include "common/NumberText.h"
 #include "common/Utilities.h"
+#include "common/InitFirst.h"
+
+const QString FairValueGCB::NO_VALUE TAVIX_INIT_FIRST = QStringLiteral("00.0000");
 
 FairValueGCB::FairValueGCB(QQuickItem *parent) : QQuickItem(parent) {}
 

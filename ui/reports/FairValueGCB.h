@@ -17,7 +17,7 @@ class FairValueGCB : public QQuickItem
     Q_PROPERTY(QString sFairValue READ fairValue NOTIFY fairValueChanged)
 
 public:
-    static inline const QString NO_VALUE = QStringLiteral("00.0000");
+    static const QString NO_VALUE;
 
     explicit FairValueGCB(QQuickItem *parent = nullptr);
 

@@ -3,6 +3,10 @@
 #include "bl/trading/CalculatorValidation.h"
 #include "common/NumberText.h"
 #include "common/Utilities.h"
+#include "common/InitFirst.h"
+
+const QString OptionCalculatorGCB::STATE_INPUT TAVIX_INIT_FIRST = QStringLiteral("INPUT");
+const QString OptionCalculatorGCB::STATE_RESULT TAVIX_INIT_FIRST = QStringLiteral("RESULT");
 
 namespace {
 

@@ -45,8 +45,8 @@ class OptionCalculatorGCB : public QQuickItem
     Q_PROPERTY(FadeEffect *ResultFaderIN READ resultFaderIn CONSTANT)
 
 public:
-    static inline const QString STATE_INPUT = QStringLiteral("INPUT");
-    static inline const QString STATE_RESULT = QStringLiteral("RESULT");
+    static const QString STATE_INPUT;
+    static const QString STATE_RESULT;
     // The result labels in the order of the model's results.
     enum Label
     {

@@ -18,6 +18,14 @@
 #include "ui/components/TimerSource.h"
 #include "ui/components/ViewStack.h"
 #include "common/CustomEvent.h"
+#include "common/InitFirst.h"
+
+const QString RegisterSettingCB::BackItem TAVIX_INIT_FIRST = QStringLiteral("back");
+const QString RegisterSettingCB::CloseItem TAVIX_INIT_FIRST = QStringLiteral("close");
+const QString RegisterSettingCB::LogoItem TAVIX_INIT_FIRST = QStringLiteral("logo");
+const QString RegisterSettingCB::EnterHostText TAVIX_INIT_FIRST = QStringLiteral("Enter IP/DNS");
+const QString RegisterSettingCB::EnterDirectoryText TAVIX_INIT_FIRST = QStringLiteral("Enter Virtual Directory (optional)");
+const QString RegisterSettingCB::EnterCodeText TAVIX_INIT_FIRST = QStringLiteral("Enter Broker Code");
 
 namespace {
 

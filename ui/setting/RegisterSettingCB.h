@@ -47,9 +47,9 @@ public:
     ~RegisterSettingCB() override;
 
     // The layout's action-bar buttons, by name.
-    static inline const QString BackItem = QStringLiteral("back");
-    static inline const QString CloseItem = QStringLiteral("close");
-    static inline const QString LogoItem = QStringLiteral("logo");
+    static const QString BackItem;
+    static const QString CloseItem;
+    static const QString LogoItem;
 
     QString txtBrokerIPOrDNS() const { return m_sHostInput; }
     void setTxtBrokerIPOrDNS(const QString &value);
@@ -68,9 +68,9 @@ public:
     static int hostMaxLength() { return 50; }
     static int codeMaxLength() { return 5; }
     // The hints are the texts that ask for a missing host and code.
-    static inline const QString EnterHostText = QStringLiteral("Enter IP/DNS");
-    static inline const QString EnterDirectoryText = QStringLiteral("Enter Virtual Directory (optional)");
-    static inline const QString EnterCodeText = QStringLiteral("Enter Broker Code");
+    static const QString EnterHostText;
+    static const QString EnterDirectoryText;
+    static const QString EnterCodeText;
     static QString hostHint() { return EnterHostText; }
     static QString directoryHint() { return EnterDirectoryText; }
     static QString codeHint() { return EnterCodeText; }

@@ -15,6 +15,13 @@
 #include "ui/components/MainMenuLayout.h"
 #include "ui/watchlist/MarketWatchParts.h"
 #include "ui/watchlist/MarketWatchRendererCB.h"
+#include "common/InitFirst.h"
+
+const QString MarketWatchCB::StateMarketWatch TAVIX_INIT_FIRST = QStringLiteral("MarketWatch");
+const QString MarketWatchCB::StateOrderBook TAVIX_INIT_FIRST = QStringLiteral("OrderBook");
+const QString MarketWatchCB::StateProfiles TAVIX_INIT_FIRST = QStringLiteral("Profiles");
+const QString MarketWatchCB::StateReports TAVIX_INIT_FIRST = QStringLiteral("Reports");
+const QString MarketWatchCB::StateCharts TAVIX_INIT_FIRST = QStringLiteral("Charts");
 
 // The main screen of a session, pushed once when the login is complete; it holds the session until
 // logout. A pager of six panes, one screen wide each, hosts every other screen of the session: 0 the

@@ -77,11 +77,11 @@ public:
     };
     Q_ENUM(Pane)
 
-    static inline const QString StateMarketWatch = QStringLiteral("MarketWatch");
-    static inline const QString StateOrderBook = QStringLiteral("OrderBook");
-    static inline const QString StateProfiles = QStringLiteral("Profiles");
-    static inline const QString StateReports = QStringLiteral("Reports");
-    static inline const QString StateCharts = QStringLiteral("Charts");
+    static const QString StateMarketWatch;
+    static const QString StateOrderBook;
+    static const QString StateProfiles;
+    static const QString StateReports;
+    static const QString StateCharts;
 
     explicit MarketWatchCB(QQuickItem *parent = nullptr);
     ~MarketWatchCB() override;

@@ -28,6 +28,11 @@
 #include "ui/watchlist/MarketWatchCB.h"
 #include "ui/watchlist/MarketWatchParts.h"
 #include "ui/watchlist/SocketLinkRecovery.h"
+#include "common/InitFirst.h"
+
+const QString MarketWatchConnection::MsgReconnecting TAVIX_INIT_FIRST = QStringLiteral("Reconnecting\u2026");
+const QString MarketWatchConnection::MsgConnectionBroken TAVIX_INIT_FIRST =
+    QStringLiteral("Connection broken. Kindly re-login");
 
 namespace {
 

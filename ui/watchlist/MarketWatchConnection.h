@@ -22,8 +22,8 @@ class MarketWatchConnection : public QObject
 public:
     static constexpr int ReconnectCheckMs = 15000;
     static constexpr int ProbeRetryMs = 2000;
-    static inline const QString MsgReconnecting = QStringLiteral("Reconnecting\u2026");
-    static inline const QString MsgConnectionBroken = QStringLiteral("Connection broken. Kindly re-login");
+    static const QString MsgReconnecting;
+    static const QString MsgConnectionBroken;
 
     MarketWatchConnection(MarketWatchCB &screen, MarketWatchParts &parts);
     ~MarketWatchConnection() override;

@@ -26,6 +26,12 @@
 #include "common/Utilities.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/components/DropdownCB.h"
+#include "common/InitFirst.h"
+
+const QString MarketWatchFeed::MsgMarketWatchRequestFailed TAVIX_INIT_FIRST =
+    QStringLiteral("Failed to send MarketWatch request");
+const QString MarketWatchFeed::ACTION_UPDATE TAVIX_INIT_FIRST = QStringLiteral("UPDATE");
+const QString MarketWatchFeed::ACTION_DELETE TAVIX_INIT_FIRST = QStringLiteral("DELETE");
 
 namespace {
 

@@ -100,9 +100,9 @@ public:
     explicit MarketWatchFeed(MarketWatchSession &session, QObject *parent = nullptr);
     ~MarketWatchFeed() override;
 
-    static inline const QString MsgMarketWatchRequestFailed = QStringLiteral("Failed to send MarketWatch request");
-    static inline const QString ACTION_UPDATE = QStringLiteral("UPDATE");
-    static inline const QString ACTION_DELETE = QStringLiteral("DELETE");
+    static const QString MsgMarketWatchRequestFailed;
+    static const QString ACTION_UPDATE;
+    static const QString ACTION_DELETE;
 
     WatchListRows *rows() { return &oMWList; }
     SelectorItemModel *profileItems() { return &ddlProfileList; }

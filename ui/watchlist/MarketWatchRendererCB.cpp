@@ -14,6 +14,14 @@
 #include "ui/components/QmlForms.h"
 #include "ui/components/TimerSource.h"
 #include "ui/watchlist/WatchRowLook.h"
+#include "common/InitFirst.h"
+
+const QString MarketWatchRendererCB::SellRefusedText TAVIX_INIT_FIRST =
+    QStringLiteral("Sell order is not allowed for this segment");
+const QString MarketWatchRendererCB::BestFiveRefusedText TAVIX_INIT_FIRST =
+    QStringLiteral("Best Five is not allowed for this segment");
+const QString MarketWatchRendererCB::ChartRefusedText TAVIX_INIT_FIRST =
+    QStringLiteral("Chart is not allowed for this segment");
 
 namespace {
 

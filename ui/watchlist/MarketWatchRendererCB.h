@@ -99,9 +99,9 @@ public:
     Q_INVOKABLE void ob5ResizeEndHandler();
     Q_INVOKABLE void oNewsResizeEndHandler();
 
-    static inline const QString SellRefusedText = QStringLiteral("Sell order is not allowed for this segment");
-    static inline const QString BestFiveRefusedText = QStringLiteral("Best Five is not allowed for this segment");
-    static inline const QString ChartRefusedText = QStringLiteral("Chart is not allowed for this segment");
+    static const QString SellRefusedText;
+    static const QString BestFiveRefusedText;
+    static const QString ChartRefusedText;
     static constexpr int ScrollDelayMs = 100;
 
 signals:

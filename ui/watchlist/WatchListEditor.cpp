@@ -26,6 +26,29 @@
 #include "ui/components/PopupCB.h"
 #include "ui/watchlist/MarketWatchCB.h"
 #include "ui/watchlist/MarketWatchParts.h"
+#include "common/InitFirst.h"
+
+const QString WatchListEditor::MsgPleaseWait TAVIX_INIT_FIRST = QStringLiteral("Please Wait");
+const QString WatchListEditor::MsgDefaultAdd TAVIX_INIT_FIRST =
+    QStringLiteral("Default profile selected, kindly save before adding scrips.");
+const QString WatchListEditor::MsgDefaultDelete TAVIX_INIT_FIRST =
+    QStringLiteral("Default profile selected, kindly save before deleting scrips.");
+const QString WatchListEditor::MsgDefaultReorder TAVIX_INIT_FIRST =
+    QStringLiteral("Default profile selected, kindly save before reordering scrips.");
+const QString WatchListEditor::MsgScripExists TAVIX_INIT_FIRST = QStringLiteral("Scrip already exists in profile.");
+const QString WatchListEditor::MsgMaxScrips TAVIX_INIT_FIRST = QStringLiteral("Max. no of scrips per profile reached : ");
+const QString WatchListEditor::MsgOneScripNeeded TAVIX_INIT_FIRST =
+    QStringLiteral("Profile must contain atleast one Scrip.");
+const QString WatchListEditor::MsgAddScrip TAVIX_INIT_FIRST =
+    QStringLiteral("Add at least one scrip to create a new Profile");
+const QString WatchListEditor::MsgSystemName TAVIX_INIT_FIRST =
+    QStringLiteral("Profile name cannot be same as system defined profile.");
+const QString WatchListEditor::MsgProfileExists TAVIX_INIT_FIRST = QStringLiteral("Profile already exists.");
+const QString WatchListEditor::MsgSaveFailed TAVIX_INIT_FIRST = QStringLiteral("Failed to save Profile.");
+const QString WatchListEditor::MsgScripAdded TAVIX_INIT_FIRST = QStringLiteral("Scrip added successfully.");
+const QString WatchListEditor::MsgScripSaved TAVIX_INIT_FIRST = QStringLiteral("Scrip saved successfully.");
+const QString WatchListEditor::MsgSaveChanges TAVIX_INIT_FIRST = QStringLiteral("Save Changes ?");
+const QString WatchListEditor::MsgCancelChanges TAVIX_INIT_FIRST = QStringLiteral("Cancel without saving ?");
 
 namespace {
 

@@ -28,24 +28,21 @@ class WatchListEditor : public QObject
 {
     Q_OBJECT
 public:
-    static inline const QString MsgPleaseWait = QStringLiteral("Please Wait");
-    static inline const QString MsgDefaultAdd =
-        QStringLiteral("Default profile selected, kindly save before adding scrips.");
-    static inline const QString MsgDefaultDelete =
-        QStringLiteral("Default profile selected, kindly save before deleting scrips.");
-    static inline const QString MsgDefaultReorder =
-        QStringLiteral("Default profile selected, kindly save before reordering scrips.");
-    static inline const QString MsgScripExists = QStringLiteral("Scrip already exists in profile.");
-    static inline const QString MsgMaxScrips = QStringLiteral("Max. no of scrips per profile reached : ");
-    static inline const QString MsgOneScripNeeded = QStringLiteral("Profile must contain atleast one Scrip.");
-    static inline const QString MsgAddScrip = QStringLiteral("Add at least one scrip to create a new Profile");
-    static inline const QString MsgSystemName = QStringLiteral("Profile name cannot be same as system defined profile.");
-    static inline const QString MsgProfileExists = QStringLiteral("Profile already exists.");
-    static inline const QString MsgSaveFailed = QStringLiteral("Failed to save Profile.");
-    static inline const QString MsgScripAdded = QStringLiteral("Scrip added successfully.");
-    static inline const QString MsgScripSaved = QStringLiteral("Scrip saved successfully.");
-    static inline const QString MsgSaveChanges = QStringLiteral("Save Changes ?");
-    static inline const QString MsgCancelChanges = QStringLiteral("Cancel without saving ?");
+    static const QString MsgPleaseWait;
+    static const QString MsgDefaultAdd;
+    static const QString MsgDefaultDelete;
+    static const QString MsgDefaultReorder;
+    static const QString MsgScripExists;
+    static const QString MsgMaxScrips;
+    static const QString MsgOneScripNeeded;
+    static const QString MsgAddScrip;
+    static const QString MsgSystemName;
+    static const QString MsgProfileExists;
+    static const QString MsgSaveFailed;
+    static const QString MsgScripAdded;
+    static const QString MsgScripSaved;
+    static const QString MsgSaveChanges;
+    static const QString MsgCancelChanges;
 
     WatchListEditor(MarketWatchCB &screen, MarketWatchParts &parts);
 

@@ -10,6 +10,9 @@
 #include <QTimer>
 
 #include "skins/Theme.h"
+#include "ui/components/DPITestClass.h"
+#include "ui/components/Edition.h"
+#include "ui/components/HeaderLogo.h"
 #include "ui/components/StyleSheet.h"
 
 StartupPreload::StartupPreload(QQmlEngine &engine, const QList<QUrl> &files)
@@ -23,7 +26,13 @@ StartupPreload::~StartupPreload() = default;
 void StartupPreload::loadWindow(QQmlApplicationEngine &engine, const QUrl &windowFile, const QUrl &firstView)
 {
     const StartupPreload preload(engine, {firstView, windowFile});
-    preload.waitForCompiles(textWarmUps(startupTextFaces(Theme())));
+    const QList<QFont> faces = startupTextFaces(Theme());
+    QList<std::function<void()>> jobs = textWarmUps(faces);
+    // The action bar's logo, as the views of the build's edition show it at this density, after
+    // the faces' engines, which the first view needs more.
+    const QString logo = HeaderLogo::pictureForEdition(Edition::buildCode(), DPITestClass::screenDPI());
+    jobs.insert(faces.size(), [&engine, logo] { HeaderLogo::decodeAhead(&engine, logo); });
+    preload.waitForCompiles(jobs);
     engine.load(windowFile);
 }
 

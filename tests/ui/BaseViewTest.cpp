@@ -1,3 +1,5 @@
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -206,6 +208,31 @@ TEST(HeaderLogo, DensityThresholdsOfBothRules)
     };
     for (const auto &[rule, dpi, variant] : cases)
         EXPECT_EQ(HeaderLogo::variantFor(rule, dpi), QString::fromLatin1(variant)) << dpi;
+}
+
+// The picture decoded ahead is what its first request gets; later requests decode it again, and an
+// edition without a logo installs nothing.
+TEST(HeaderLogo, APictureDecodedAheadIsTheOneItsRequestsGet)
+{
+    QQmlEngine engine;
+    HeaderLogo::decodeAhead(&engine, HeaderLogo::pictureForEdition(u"no such edition", 160));
+    EXPECT_EQ(engine.imageProvider(QStringLiteral("headerlogo")), nullptr);
+
+    const QString picture = HeaderLogo::pictureForEdition(Constants::CLIENT_TAVIX, 160);
+    ASSERT_TRUE(picture.startsWith(QStringLiteral("qrc:/"))) << picture.toStdString();
+    HeaderLogo::decodeAhead(&engine, picture);
+    auto *pictures = dynamic_cast<QQuickImageProvider *>(engine.imageProvider(QStringLiteral("headerlogo")));
+    ASSERT_NE(pictures, nullptr);
+    const QString id = HeaderLogo::imageSource(picture).section(QLatin1Char('/'), 3);
+    const QImage expected(picture.mid(3));
+    ASSERT_FALSE(expected.isNull());
+    for (int iRequest = 1; iRequest <= 2; ++iRequest) {
+        SCOPED_TRACE(iRequest);
+        QSize size;
+        const QImage image = pictures->requestImage(id, &size, QSize());
+        EXPECT_EQ(size, expected.size());
+        EXPECT_EQ(image.convertToFormat(expected.format()), expected);
+    }
 }
 
 TEST(HeaderLogo, EditionColourOnlyOnTheViewStack)

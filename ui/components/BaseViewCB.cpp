@@ -104,7 +104,7 @@ QString BaseViewCB::headerLogoSource() const
 void BaseViewCB::applyHeader()
 {
     const HeaderLogo::Row *row = HeaderLogo::rowFor(m_editionCode);
-    m_headerLogo = row ? HeaderLogo::pictureFor(*row, DPITestClass::screenDPI()) : QString();
+    m_headerLogo = HeaderLogo::pictureForEdition(m_editionCode, DPITestClass::screenDPI());
     m_headerLogoStretch = row && row->bStretch;
     // The sheet's action-bar tint, unless the edition sets its own on views of the view stack.
     const QString sheetColour = StyleRules::value(u"ActionBar", u"", u"chromeColor", StyleEnvironment::current()).toString();

@@ -1,5 +1,6 @@
 #include "ui/components/HeaderLogo.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
@@ -12,7 +13,8 @@ namespace {
 
 const QString kProviderId = QStringLiteral("headerlogo");
 
-// The pictures at their own size, decoded as PNG: no plugin is asked whether it reads them.
+// The pictures at their own size, decoded as PNG: no plugin is asked whether it reads them. A
+// picture decoded ahead is handed over once, at its first request.
 class HeaderLogoPictures : public QQuickImageProvider
 {
 public:
@@ -20,14 +22,36 @@ public:
 
     QImage requestImage(const QString &id, QSize *size, const QSize &) override
     {
-        QImageReader reader(QStringLiteral(":/") + id, "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
+        QImage image = m_decodedAhead.take(id);
+        if (image.isNull())
+            image = decode(id);
         if (size)
             *size = image.size();
         return image;
     }
+
+    void decodeAhead(const QString &id)
+    {
+        if (!m_decodedAhead.contains(id))
+            m_decodedAhead.insert(id, decode(id));
+    }
+
+private:
+    static QImage decode(const QString &id)
+    {
+        QImageReader reader(QStringLiteral(":/") + id, "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    }
+
+    QHash<QString, QImage> m_decodedAhead;
 };
+
+const QString &resourceScheme()
+{
+    static const QString scheme = QStringLiteral("qrc:/");
+    return scheme;
+}
 
 const std::array<HeaderLogo::Row, 3> &rows()
 {
@@ -72,10 +96,9 @@ QString HeaderLogo::pictureFor(const Row &row, double dpi)
 
 QString HeaderLogo::imageSource(const QString &picture)
 {
-    static const QString resourceScheme = QStringLiteral("qrc:/");
-    if (!picture.startsWith(resourceScheme))
+    if (!picture.startsWith(resourceScheme()))
         return picture;
-    return QStringLiteral("image://") + kProviderId + QLatin1Char('/') + picture.mid(resourceScheme.size());
+    return QStringLiteral("image://") + kProviderId + QLatin1Char('/') + picture.mid(resourceScheme().size());
 }
 
 bool HeaderLogo::providePicturesTo(QQmlEngine *engine)
@@ -85,4 +108,18 @@ bool HeaderLogo::providePicturesTo(QQmlEngine *engine)
     if (!engine->imageProvider(kProviderId))
         engine->addImageProvider(kProviderId, new HeaderLogoPictures);
     return true;
+}
+
+void HeaderLogo::decodeAhead(QQmlEngine *engine, const QString &picture)
+{
+    if (!picture.startsWith(resourceScheme()) || !providePicturesTo(engine))
+        return;
+    if (auto *pictures = dynamic_cast<HeaderLogoPictures *>(engine->imageProvider(kProviderId)))
+        pictures->decodeAhead(picture.mid(resourceScheme().size()));
+}
+
+QString HeaderLogo::pictureForEdition(QStringView editionCode, double dpi)
+{
+    const Row *row = rowFor(editionCode);
+    return row ? pictureFor(*row, dpi) : QString();
 }

@@ -33,6 +33,8 @@ public:
     // "", "_228" or "_256".
     static QString variantFor(Rule rule, double dpi);
     static QString pictureFor(const Row &row, double dpi);
+    // The edition's picture at the density, or empty for an edition without a logo.
+    static QString pictureForEdition(QStringView editionCode, double dpi);
 
     // The address an Image shows a picture of the table from ("qrc:/…" in, "image://headerlogo/…"
     // out; empty stays empty). Through the engine's header-logo provider, which reads the PNG
@@ -42,4 +44,8 @@ public:
     // Gives the engine the provider of those addresses, once; false without an engine (an object
     // made in C++), whose Image then takes the plain address.
     static bool providePicturesTo(QQmlEngine *engine);
+    // Decodes a picture of the table into the engine's provider, which hands it to the picture's
+    // first request instead of decoding it then: the start-up decodes the first view's logo while
+    // the view's files compile.
+    static void decodeAhead(QQmlEngine *engine, const QString &picture);
 };

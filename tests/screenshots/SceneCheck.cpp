@@ -23,8 +23,10 @@
 
 #include "SceneAudit.h"
 #include "SceneRegistry.h"
+#include "support/ChartSeriesLink.h"
 
 Q_IMPORT_QML_PLUGIN(TavixPlugin)
+TAVIX_LINK_CHART_SERIES();
 
 namespace {
 

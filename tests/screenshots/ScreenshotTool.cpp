@@ -9,8 +9,10 @@
 #include <cstdio>
 
 #include "SceneRegistry.h"
+#include "support/ChartSeriesLink.h"
 
 Q_IMPORT_QML_PLUGIN(TavixPlugin)
+TAVIX_LINK_CHART_SERIES();
 
 namespace {
 

@@ -3,8 +3,18 @@
 #include <QBrush>
 #include <QColor>
 #include <QLinearGradient>
-#include <QtCharts/QAreaSeries>
-#include <QtCharts/QXYSeries>
+
+#include "ui/charts/ChartSeries.h"
+
+namespace {
+
+void replacePoints(QObject *series, const QList<QPointF> &points)
+{
+    if (const ChartSeries *calls = series ? ChartSeries::get() : nullptr)
+        calls->replacePoints(series, points);
+}
+
+} // namespace
 
 AreaChartExtendedCB::AreaChartExtendedCB(QQuickItem *parent) : QQuickItem(parent) {}
 
@@ -16,8 +26,7 @@ QObject *AreaChartExtendedCB::upperSeries() const
 void AreaChartExtendedCB::setUpperSeries(QObject *series)
 {
     m_upper = series;
-    if (auto *xy = qobject_cast<QXYSeries *>(series))
-        xy->replace(m_points);
+    replacePoints(series, m_points);
     emit seriesChanged();
 }
 
@@ -47,8 +56,7 @@ void AreaChartExtendedCB::setData(const QList<QPointF> &aPoints, const QDateTime
                                   double yMax)
 {
     m_points = aPoints;
-    if (auto *xy = qobject_cast<QXYSeries *>(m_upper.data()))
-        xy->replace(m_points);
+    replacePoints(m_upper.data(), m_points);
     if (xMin != m_xMin || xMax != m_xMax || yMin != m_yMin || yMax != m_yMax) {
         m_xMin = xMin;
         m_xMax = xMax;
@@ -67,14 +75,14 @@ void AreaChartExtendedCB::setGradient(quint32 top, quint32 bottom)
 
 void AreaChartExtendedCB::applyGradient()
 {
-    auto *area = qobject_cast<QAreaSeries *>(m_area.data());
-    if (!area)
+    const ChartSeries *calls = m_area ? ChartSeries::get() : nullptr;
+    if (!calls)
         return;
     QLinearGradient gradient(0, 0, 0, 1);
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
     gradient.setColorAt(0, QColor::fromRgba(m_gradientTop));
     gradient.setColorAt(1, QColor::fromRgba(m_gradientBottom));
-    area->setBrush(QBrush(gradient));
+    calls->setAreaBrush(m_area.data(), QBrush(gradient));
 }
 
 QVariantList AreaChartExtendedCB::findDataPoints(double x, double y)

@@ -2,8 +2,6 @@
 
 #include <QPointF>
 #include <QRegularExpression>
-#include <QtCharts/QCandlestickSeries>
-#include <QtCharts/QCandlestickSet>
 
 #include <algorithm>
 #include <exception>
@@ -19,6 +17,7 @@
 #include "communication/AES.h"
 #include "communication/HttpHandler.h"
 #include "ui/charts/ChartLabels.h"
+#include "ui/charts/ChartSeries.h"
 #include "ui/charts/HistoryPacking.h"
 #include "common/InitFirst.h"
 
@@ -39,6 +38,11 @@ bool isStatusText(const QString &sReply)
 {
     static const QRegularExpression status(QStringLiteral("^[1-5][0-9][0-9]$"));
     return status.match(sReply.trimmed()).hasMatch();
+}
+
+Candle candleOf(const ChartRow &row)
+{
+    return {row.open, row.high, row.low, row.close, double(row.date.toMSecsSinceEpoch())};
 }
 
 } // namespace
@@ -417,12 +421,12 @@ void ChartsGCB::redraw()
         points.append(QPointF(double(row.date.toMSecsSinceEpoch()), row.close));
     if (m_chLine)
         m_chLine->setData(points, m_xMin, m_xMax, m_yMin, m_yMax);
-    if (m_ohlc) {
-        m_ohlc->clear();
-        QList<QCandlestickSet *> sets;
+    if (const ChartSeries *calls = m_ohlc ? ChartSeries::get() : nullptr) {
+        QList<Candle> candles;
+        candles.reserve(m_rows.size());
         for (const ChartRow &row : m_rows)
-            sets.append(new QCandlestickSet(row.open, row.high, row.low, row.close, double(row.date.toMSecsSinceEpoch())));
-        m_ohlc->append(sets);
+            candles.append(candleOf(row));
+        calls->setCandles(m_ohlc, candles);
     }
     emit rowsChanged();
 }
@@ -430,19 +434,15 @@ void ChartsGCB::redraw()
 void ChartsGCB::redrawLastRow(LiveBar::Change change)
 {
     // The candles change in place; the area's points are few enough to be handed over whole.
-    if (m_ohlc && !m_rows.isEmpty()) {
-        const QList<QCandlestickSet *> sets = m_ohlc->sets();
+    const ChartSeries *calls = m_ohlc && !m_rows.isEmpty() ? ChartSeries::get() : nullptr;
+    if (calls) {
+        const qsizetype iCandles = calls->candleCount(m_ohlc);
         const ChartRow &last = m_rows.last();
-        if (change == LiveBar::Change::Appended && sets.size() + 1 == m_rows.size()) {
-            sets.last()->setTimestamp(double(m_rows[m_rows.size() - 2].date.toMSecsSinceEpoch()));
-            m_ohlc->append(
-                new QCandlestickSet(last.open, last.high, last.low, last.close, double(last.date.toMSecsSinceEpoch())));
-        } else if (change == LiveBar::Change::Joined && sets.size() == m_rows.size()) {
-            QCandlestickSet *set = sets.last();
-            set->setHigh(last.high);
-            set->setLow(last.low);
-            set->setClose(last.close);
-            set->setTimestamp(double(last.date.toMSecsSinceEpoch()));
+        if (change == LiveBar::Change::Appended && iCandles + 1 == m_rows.size()) {
+            calls->setCandleTimestamp(m_ohlc, iCandles - 1, double(m_rows[m_rows.size() - 2].date.toMSecsSinceEpoch()));
+            calls->appendCandle(m_ohlc, candleOf(last));
+        } else if (change == LiveBar::Change::Joined && iCandles == m_rows.size()) {
+            calls->updateCandle(m_ohlc, iCandles - 1, candleOf(last));
         }
     }
     updateRanges();
@@ -488,24 +488,16 @@ QObject *ChartsGCB::ohlcSeries() const
 
 void ChartsGCB::setOhlcSeries(QObject *series)
 {
-    auto *candles = qobject_cast<QCandlestickSeries *>(series);
+    const ChartSeries *calls = series ? ChartSeries::get() : nullptr;
+    QObject *candles = calls && calls->isCandlestick(series) ? series : nullptr;
     if (candles == m_ohlc)
         return;
     m_ohlc = candles;
     if (m_ohlc) {
-        connect(m_ohlc, &QCandlestickSeries::clicked, this, &ChartsGCB::onCandleClicked);
+        calls->onCandleTapped(m_ohlc, this, [this](qsizetype iRow) { dataTipFunction(QVariant::fromValue(int(iRow))); });
         redraw();
     }
     emit chartsChanged();
-}
-
-void ChartsGCB::onCandleClicked(QCandlestickSet *set)
-{
-    if (!m_ohlc)
-        return;
-    const qsizetype iRow = m_ohlc->sets().indexOf(set);
-    if (iRow >= 0)
-        dataTipFunction(QVariant::fromValue(int(iRow)));
 }
 
 void ChartsGCB::setIsScrip(bool bValue)

@@ -18,8 +18,6 @@
 #include "ui/charts/ChartData.h"
 
 class HttpHandler;
-class QCandlestickSeries;
-class QCandlestickSet;
 class User;
 
 // The chart of one instrument or index: it fetches the bars from the broker's chart server
@@ -169,7 +167,6 @@ private:
     void updateRanges();
     // The rows whose times label the time axis.
     QList<qsizetype> timeTickRows() const;
-    void onCandleClicked(QCandlestickSet *set);
     bool isLiteMode() const;
     static QList<int> acceptedSegments(const Scrip &oScrip);
 
@@ -196,7 +193,7 @@ private:
     quint32 m_gradientTop = 0xCC2F80C8;
     quint32 m_gradientBottom = 0x182F80C8;
     QPointer<AreaChartExtendedCB> m_chLine;
-    QPointer<QCandlestickSeries> m_ohlc;
+    QPointer<QObject> m_ohlc; // a candlestick series of the chart library
     QDateTime m_xMin;
     QDateTime m_xMax;
     double m_yMin = 0;

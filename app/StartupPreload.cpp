@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include "skins/Theme.h"
@@ -32,7 +33,7 @@ void StartupPreload::loadWindow(QQmlApplicationEngine &engine, const QUrl &windo
     // the faces' engines, which the first view needs more.
     const QString logo = HeaderLogo::pictureForEdition(Edition::buildCode(), DPITestClass::screenDPI());
     jobs.insert(faces.size(), [&engine, logo] { HeaderLogo::decodeAhead(&engine, logo); });
-    preload.waitForCompiles(jobs);
+    preload.waitForCompiles(std::move(jobs));
     engine.load(windowFile);
 }
 
@@ -70,6 +71,18 @@ void StartupPreload::waitForCompiles(QList<std::function<void()>> jobs) const
     wait.exec();
 }
 
+namespace {
+
+// The software scene graph is asked for by name, by the program or in QT_QUICK_BACKEND, as Qt
+// reads it; before the first window the graphics API Qt reports is still its default.
+bool softwareSceneGraph()
+{
+    const QString sRequested = QQuickWindow::sceneGraphBackend();
+    return (sRequested.isEmpty() ? qEnvironmentVariable("QT_QUICK_BACKEND") : sRequested) == u"software";
+}
+
+} // namespace
+
 QList<std::function<void()>> StartupPreload::textWarmUps(const QList<QFont> &faces)
 {
     QList<std::function<void()>> jobs;
@@ -85,6 +98,10 @@ QList<std::function<void()>> StartupPreload::textWarmUps(const QList<QFont> &fac
     };
     for (const QFont &face : faces)
         jobs.append([draw, face] { draw(face, QStringLiteral("Tavix"), 0); });
+    // The glyphs' bitmaps serve only the software scene graph; the hardware ones draw text from
+    // glyph atlases of their own.
+    if (!softwareSceneGraph())
+        return jobs;
     // Glyphs are drawn at quarter-pixel steps, each step an image of its own: every face gets the
     // commonest characters at each step before any face gets the rarer ones. A job draws a few
     // dozen glyphs, so the loader's calls wait a fraction of a millisecond at most.

@@ -38,8 +38,8 @@ public:
     void waitForCompiles(QList<std::function<void()>> jobs) const;
 
     // The faces' engines first (the first one also reads the font database), then in each face a
-    // short text drawn, which sets up its shaping, then the printable ASCII characters drawn at
-    // each quarter-pixel step, the commonest first.
+    // short text drawn, which sets up its shaping; with the software scene graph, then the
+    // printable ASCII characters drawn at each quarter-pixel step, the commonest first.
     static QList<std::function<void()>> textWarmUps(const QList<QFont> &faces);
     // The application font at the kit's text sizes (11 to 17 dp), regular and bold, and at the
     // sizes of the first views' headings; then the style sheet's family at the kit's first size.

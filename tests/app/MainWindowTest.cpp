@@ -110,6 +110,7 @@ TEST(StartupPreloadWait, TheJobsRunWhileTheFilesCompileAndTheRestAreDropped)
         SCOPED_TRACE(file.fileName().toStdString());
         QQmlEngine engine;
         const StartupPreload preload(engine, {file});
+        ASSERT_TRUE(preload.isCompiling()) << "the compile goes on on the loader thread";
         constexpr int kJobs = 1'000'000;
         int iRan = 0;
         bool bRanAfterTheCompile = false;
@@ -121,6 +122,9 @@ TEST(StartupPreloadWait, TheJobsRunWhileTheFilesCompileAndTheRestAreDropped)
         EXPECT_FALSE(preload.isCompiling());
         EXPECT_FALSE(bRanAfterTheCompile);
         EXPECT_LT(iRan, kJobs);
+        if (file == good) {
+            EXPECT_GT(iRan, 0) << "the controls' import leaves the loop idle turns";
+        }
         QQmlComponent component(&engine, file);
         EXPECT_EQ(component.isError(), file == bad) << component.errorString().toStdString();
     }

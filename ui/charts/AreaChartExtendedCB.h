@@ -13,9 +13,6 @@
 
 #include "ui/charts/AreaHitTest.h"
 
-class QAreaSeries;
-class QXYSeries;
-
 // The area chart of a chart component: its one area series, the axis ranges it is drawn on, the
 // touch rule and the crosshair layer over the plot area. The layout gives it its series and the
 // chart's plot area; the component gives it the points and ranges.

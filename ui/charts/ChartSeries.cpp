@@ -31,11 +31,11 @@ const ChartSeries *ChartSeries::get()
         const ChartSeries *calls = nullptr;
         Loaded()
         {
-            // A program that links the library (the tests) has it loaded already; the application
-            // finds it beside itself.
+            // The application finds it beside itself, built with it; a program that links it (the
+            // tests) has it loaded already under its bare name.
             for (const QString &name :
-                 {QStringLiteral("tavix_chartseries"),
-                  QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libtavix_chartseries.so"))}) {
+                 {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libtavix_chartseries.so")),
+                  QStringLiteral("tavix_chartseries")}) {
                 library.setFileName(name);
                 if ((calls = load(library, sError)))
                     return;

@@ -492,9 +492,12 @@ void ChartsGCB::setOhlcSeries(QObject *series)
     QObject *candles = calls && calls->isCandlestick(series) ? series : nullptr;
     if (candles == m_ohlc)
         return;
+    // A series let go of opens no more data tips.
+    disconnect(m_candleTaps);
     m_ohlc = candles;
     if (m_ohlc) {
-        calls->onCandleTapped(m_ohlc, this, [this](qsizetype iRow) { dataTipFunction(QVariant::fromValue(int(iRow))); });
+        m_candleTaps =
+            calls->onCandleTapped(m_ohlc, this, [this](qsizetype iRow) { dataTipFunction(QVariant::fromValue(int(iRow))); });
         redraw();
     }
     emit chartsChanged();

@@ -194,6 +194,7 @@ private:
     quint32 m_gradientBottom = 0x182F80C8;
     QPointer<AreaChartExtendedCB> m_chLine;
     QPointer<QObject> m_ohlc; // a candlestick series of the chart library
+    QMetaObject::Connection m_candleTaps;
     QDateTime m_xMin;
     QDateTime m_xMax;
     double m_yMin = 0;

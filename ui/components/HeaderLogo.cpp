@@ -14,7 +14,8 @@ namespace {
 const QString kProviderId = QStringLiteral("headerlogo");
 
 // The pictures at their own size, decoded as PNG: no plugin is asked whether it reads them. A
-// picture decoded ahead is handed over once, at its first request.
+// picture decoded ahead is handed over at its first request; the first request of any picture
+// lets go of the others decoded ahead, which the start-up guessed wrong.
 class HeaderLogoPictures : public QQuickImageProvider
 {
 public:
@@ -23,6 +24,7 @@ public:
     QImage requestImage(const QString &id, QSize *size, const QSize &) override
     {
         QImage image = m_decodedAhead.take(id);
+        m_decodedAhead.clear();
         if (image.isNull())
             image = decode(id);
         if (size)

@@ -63,6 +63,7 @@ TEST(ChartSeries, TheCallsDriveTheChartLibrarysSeriesAndLeaveOtherKindsAlone)
 // The application does not link the library: it loads it from beside itself, where the build puts it.
 TEST(ChartSeries, TheLibraryLoadsFromBesideTheProgramAndAMissingOneGivesTheLoadersReason)
 {
+    EXPECT_EQ(QStringLiteral(TAVIX_CHART_SERIES_DIR), QStringLiteral(TAVIX_PROGRAM_DIR)) << "built where the program is";
     QLibrary besideTheProgram(QStringLiteral(TAVIX_PROGRAM_DIR "/libtavix_chartseries.so"));
     QString sError;
     EXPECT_EQ(ChartSeries::load(besideTheProgram, sError), ChartSeries::get()) << sError.toStdString();

@@ -1,5 +1,7 @@
 #include <QQmlEngine>
 #include <QTimeZone>
+#include <QtCharts/QCandlestickSeries>
+#include <QtCharts/QCandlestickSet>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -268,6 +270,27 @@ TEST_F(ChartComponent, TouchTipsAndTheCandlestickSwitch)
     chart->SwitchChartType();
     EXPECT_FALSE(chart->isOHLCChart());
     EXPECT_FALSE(chart->isDataTip());
+}
+
+// A candle tapped opens its data tip only on the series the chart holds now.
+TEST_F(ChartComponent, OnlyTheHeldCandleSeriesOpensDataTips)
+{
+    QCandlestickSeries first;
+    QCandlestickSeries second;
+    chart->setOhlcSeries(&first);
+    server.setIntradayBars(1, 22, ChartBarsFixture::intradayBars(5));
+    show(scrip);
+    ASSERT_TRUE(answered());
+    chart->SwitchChartType();
+    ASSERT_TRUE(chart->isOHLCChart());
+    ASSERT_EQ(first.count(), 5);
+    chart->setOhlcSeries(&second);
+    ASSERT_EQ(second.count(), 5);
+
+    emit first.clicked(first.sets().constFirst());
+    EXPECT_FALSE(chart->isDataTip()) << "the series let go of";
+    emit second.clicked(second.sets().at(2));
+    EXPECT_TRUE(chart->isDataTip());
 }
 
 TEST_F(ChartComponent, CommodityIndexIsAskedForOnMcxSpotAndItsAnswerRead)

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tavix
 
 // The login screen: member id (where the broker uses them), user id and password, the streaming
@@ -59,11 +58,14 @@ LoginCB {
     Flickable {
         id: scroller
         anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
-        contentHeight: page.implicitHeight + 2 * Theme.spacingLarge
+        contentHeight: page.height + 2 * Theme.spacingLarge
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
-        ColumnLayout {
+        // Positioners rather than layouts: the first view then loads no layout engine. Items sit
+        // on whole pixels as a layout would place them: a fractional measure is rounded up, and
+        // a centred item's offset too.
+        Column {
             id: page
             x: (scroller.width - width) / 2
             y: Theme.spacingLarge
@@ -71,7 +73,8 @@ LoginCB {
             spacing: Theme.spacingMedium
 
             Text {
-                Layout.alignment: Qt.AlignHCenter
+                x: Math.ceil((parent.width - width) / 2)
+                width: Math.ceil(implicitWidth)
                 text: ConstantsNotifier.C_S_PRODUCT_NAME
                 color: Theme.textOnDark
                 font.pixelSize: Theme.dp(28)
@@ -79,15 +82,15 @@ LoginCB {
             }
 
             Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: form.implicitHeight + 2 * Theme.spacingLarge
+                width: parent.width
+                height: form.height + 2 * Theme.spacingLarge
                 radius: Theme.dp(12)
                 color: Theme.surface
                 border.color: Theme.cardBorder
 
-                ColumnLayout {
+                Column {
                     id: form
-                    anchors { fill: parent; margins: Theme.spacingLarge }
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge }
                     spacing: Theme.spacingSmall
 
                     Text {
@@ -99,7 +102,7 @@ LoginCB {
                     InputField {
                         id: memberField
                         objectName: "txtMemberId"
-                        Layout.fillWidth: true
+                        width: parent.width
                         visible: root.memberIdVisible
                         maximumLength: root.idMaxLength
                         validator: RegularExpressionValidator { regularExpression: /[a-zA-Z0-9]*/ }
@@ -117,7 +120,7 @@ LoginCB {
                     InputField {
                         id: loginField
                         objectName: "txtLogin"
-                        Layout.fillWidth: true
+                        width: parent.width
                         maximumLength: root.idMaxLength
                         validator: RegularExpressionValidator { regularExpression: /[a-zA-Z0-9]*/ }
                         inputMethodHints: Qt.ImhNoPredictiveText
@@ -134,7 +137,7 @@ LoginCB {
                     InputField {
                         id: passwordField
                         objectName: "txtPassword"
-                        Layout.fillWidth: true
+                        width: parent.width
                         maximumLength: root.passwordMaxLength
                         echoMode: root.showPassword ? TextInput.Normal : TextInput.Password
                         placeholderText: qsTr("Enter password")
@@ -142,17 +145,23 @@ LoginCB {
                         text: root.passwordText
                         onTextEdited: root.passwordText = text
                     }
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: Theme.spacingSmall
+                    Item {
+                        width: parent.width
+                        height: Math.max(streamingSwitch.height, showBox.visible ? showBox.height : 0)
                         StreamingToggleSwitchSkin {
+                            id: streamingSwitch
                             objectName: "tglBtnStreaming"
+                            y: Math.ceil((parent.height - height) / 2)
+                            width: Math.ceil(implicitWidth)
                             checked: root.streaming
                             onToggled: root.streaming = checked
                         }
-                        Item { Layout.fillWidth: true }
                         TickBox {
+                            id: showBox
                             objectName: "chkPwdPolicy"
+                            anchors.right: parent.right
+                            y: Math.ceil((parent.height - height) / 2)
+                            width: Math.ceil(implicitWidth)
                             palette.windowText: Theme.textPrimary
                             visible: ConstantsNotifier.SHOWPASSWORD
                             text: qsTr("Show")
@@ -163,24 +172,31 @@ LoginCB {
                     }
                     TickBox {
                         objectName: "chkRememberMyId"
+                        width: Math.ceil(implicitWidth)
                         palette.windowText: Theme.textPrimary
                         text: qsTr("Remember my ID")
                         font.pixelSize: Theme.dp(13)
                         checked: root.rememberMyId
                         onToggled: root.rememberMyId = checked
                     }
-                    RowLayout { // hGrpTCLinks
-                        Layout.fillWidth: true
+                    Item { // hGrpTCLinks
+                        width: parent.width
+                        height: Math.max(termsBox.height, termsText.height)
                         visible: ConstantsNotifier.TERMS_AND_CONDITION_CHECK
                         TickBox {
+                            id: termsBox
                             objectName: "chkTC"
+                            y: Math.ceil((parent.height - height) / 2)
+                            width: Math.ceil(implicitWidth)
                             palette.windowText: Theme.textPrimary
                             checked: root.termsAccepted
                             onToggled: root.chkTC_clickHandler(checked)
                         }
                         Text {
+                            id: termsText
                             objectName: "lblTC"
-                            Layout.fillWidth: true
+                            anchors { left: termsBox.right; leftMargin: Theme.dp(5); right: parent.right }
+                            y: Math.ceil((parent.height - height) / 2)
                             text: ConstantsNotifier.TERMS_AND_CONDITION_TEXT !== "" ? ConstantsNotifier.TERMS_AND_CONDITION_TEXT
                                                                                       : qsTr("I accept the terms and conditions")
                             wrapMode: Text.Wrap
@@ -190,18 +206,24 @@ LoginCB {
                             LinkTapHandler { onTapped: root.btnTermsAndCondition_clickHandler() }
                         }
                     }
-                    PrimaryButton {
-                        objectName: "imgLogin"
-                        Layout.fillWidth: true
-                        Layout.topMargin: Theme.spacingSmall
-                        enabled: root.loginEnabled
-                        opacity: enabled ? 1 : 0.5
-                        text: qsTr("Login")
-                        onClicked: root.btnLogin_clickHandler()
+                    Item {
+                        width: parent.width
+                        height: loginButton.height + Theme.spacingSmall
+                        PrimaryButton {
+                            id: loginButton
+                            objectName: "imgLogin"
+                            y: Theme.spacingSmall
+                            width: parent.width
+                            enabled: root.loginEnabled
+                            opacity: enabled ? 1 : 0.5
+                            text: qsTr("Login")
+                            onClicked: root.btnLogin_clickHandler()
+                        }
                     }
                     Text {
                         objectName: "btnForgotPwd"
-                        Layout.alignment: Qt.AlignHCenter
+                        width: Math.ceil(implicitWidth)
+                        x: Math.ceil((parent.width - width) / 2)
                         visible: root.bForgotPwdVisible
                         text: qsTr("Forgot password?")
                         color: Theme.popupButtonText
@@ -211,7 +233,7 @@ LoginCB {
                     }
                     Text {
                         objectName: "lblInitMsg"
-                        Layout.fillWidth: true
+                        width: parent.width
                         visible: root.initMessage !== ""
                         text: root.initMessage
                         horizontalAlignment: Text.AlignHCenter
@@ -221,33 +243,40 @@ LoginCB {
                 }
             }
 
-            RowLayout {
-                Layout.fillWidth: true
+            // The two buttons share the row in the measure of their captions.
+            Row {
+                id: pageButtons
+                readonly property real share: Math.ceil(changePassword.implicitWidth)
+                                              / (Math.ceil(changePassword.implicitWidth) + Math.ceil(registerBroker.implicitWidth))
+                width: parent.width
                 spacing: Theme.spacingSmall
                 KitButton {
+                    id: changePassword
                     objectName: "btnChangePwd"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: Theme.dp(40)
+                    width: Math.round((pageButtons.width - pageButtons.spacing) * pageButtons.share)
+                    height: Theme.dp(40)
                     text: qsTr("Change Password")
                     font.pixelSize: Theme.dp(13)
                     onClicked: root.btnChangePwd_clickHandler()
                 }
                 KitButton {
+                    id: registerBroker
                     objectName: "btnRegister"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: Theme.dp(40)
+                    width: pageButtons.width - pageButtons.spacing - changePassword.width
+                    height: Theme.dp(40)
                     text: qsTr("Register Broker")
                     font.pixelSize: Theme.dp(13)
                     onClicked: root.btnRegister_clickHandler()
                 }
             }
 
-            RowLayout { // hGrpLoginPageLinks
-                Layout.alignment: Qt.AlignHCenter
+            Row { // hGrpLoginPageLinks
+                x: Math.ceil((parent.width - width) / 2)
                 spacing: Theme.spacingLarge
                 Text {
                     id: aboutLink
                     objectName: "lblAbout"
+                    width: Math.ceil(implicitWidth)
                     text: qsTr("About")
                     color: Theme.popupButtonText
                     font.pixelSize: Theme.dp(13)
@@ -256,6 +285,7 @@ LoginCB {
                 }
                 Text {
                     objectName: "lblExTimings"
+                    width: Math.ceil(implicitWidth)
                     text: qsTr("Exchange Timings")
                     color: Theme.popupButtonText
                     font.pixelSize: Theme.dp(13)
@@ -263,6 +293,7 @@ LoginCB {
                 }
                 Text {
                     objectName: "lblMembership"
+                    width: Math.ceil(implicitWidth)
                     text: qsTr("Membership")
                     color: Theme.popupButtonText
                     font.pixelSize: Theme.dp(13)
@@ -271,7 +302,8 @@ LoginCB {
             }
 
             Text {
-                Layout.alignment: Qt.AlignHCenter
+                x: Math.ceil((parent.width - width) / 2)
+                width: Math.ceil(implicitWidth)
                 text: qsTr("Version %1").arg(ConstantsNotifier.C_S_TAVIX_APP_VERSION)
                 color: Theme.textMuted
                 font.pixelSize: Theme.dp(11)

@@ -6,7 +6,6 @@ import Tavix
 // or lite choice, remember-my-id, the terms box, and the links to the pre-login screens.
 LoginCB {
     id: root
-    txtMemberId: memberField
     txtLogin: loginField
     txtPassword: passwordField
     lblAbout: aboutLink
@@ -93,24 +92,33 @@ LoginCB {
                     anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingLarge }
                     spacing: Theme.spacingSmall
 
-                    Text {
-                        visible: root.memberIdVisible
-                        text: qsTr("Member ID")
-                        color: Theme.textLabel
-                        font.pixelSize: Theme.dp(13)
-                    }
-                    InputField {
-                        id: memberField
-                        objectName: "txtMemberId"
-                        width: parent.width
-                        visible: root.memberIdVisible
-                        maximumLength: root.idMaxLength
-                        validator: RegularExpressionValidator { regularExpression: /[a-zA-Z0-9]*/ }
-                        inputMethodHints: Qt.ImhNoPredictiveText
-                        placeholderText: qsTr("Enter member ID")
-                        font.pixelSize: Theme.dp(16)
-                        text: root.memberIdText
-                        onTextEdited: root.memberIdText = text
+                    // The parts an edition or the broker's settings may leave out are made only
+                    // while shown (a repeater of none or one): hidden, they would still cost the
+                    // first view their creation.
+                    Repeater {
+                        model: root.memberIdVisible ? 1 : 0
+                        delegate: Column {
+                            width: parent.width
+                            spacing: Theme.spacingSmall
+                            Text {
+                                text: qsTr("Member ID")
+                                color: Theme.textLabel
+                                font.pixelSize: Theme.dp(13)
+                            }
+                            InputField {
+                                id: memberField
+                                objectName: "txtMemberId"
+                                width: parent.width
+                                maximumLength: root.idMaxLength
+                                validator: RegularExpressionValidator { regularExpression: /[a-zA-Z0-9]*/ }
+                                inputMethodHints: Qt.ImhNoPredictiveText
+                                placeholderText: qsTr("Enter member ID")
+                                font.pixelSize: Theme.dp(16)
+                                text: root.memberIdText
+                                onTextEdited: root.memberIdText = text
+                                Component.onCompleted: root.txtMemberId = memberField
+                            }
+                        }
                     }
                     Text {
                         text: qsTr("User ID")
@@ -147,7 +155,7 @@ LoginCB {
                     }
                     Item {
                         width: parent.width
-                        height: Math.max(streamingSwitch.height, showBox.visible ? showBox.height : 0)
+                        height: Math.max(streamingSwitch.height, showPasswordBox.height)
                         StreamingToggleSwitchSkin {
                             id: streamingSwitch
                             objectName: "tglBtnStreaming"
@@ -156,18 +164,22 @@ LoginCB {
                             checked: root.streaming
                             onToggled: root.streaming = checked
                         }
-                        TickBox {
-                            id: showBox
-                            objectName: "chkPwdPolicy"
+                        Row {
+                            id: showPasswordBox
                             anchors.right: parent.right
                             y: Math.ceil((parent.height - height) / 2)
-                            width: Math.ceil(implicitWidth)
-                            palette.windowText: Theme.textPrimary
-                            visible: ConstantsNotifier.SHOWPASSWORD
-                            text: qsTr("Show")
-                            font.pixelSize: Theme.dp(13)
-                            checked: root.showPassword
-                            onToggled: root.chkPwdPolicy_clickHandler(checked)
+                            Repeater {
+                                model: ConstantsNotifier.SHOWPASSWORD ? 1 : 0
+                                delegate: TickBox {
+                                    objectName: "chkPwdPolicy"
+                                    width: Math.ceil(implicitWidth)
+                                    palette.windowText: Theme.textPrimary
+                                    text: qsTr("Show")
+                                    font.pixelSize: Theme.dp(13)
+                                    checked: root.showPassword
+                                    onToggled: root.chkPwdPolicy_clickHandler(checked)
+                                }
+                            }
                         }
                     }
                     TickBox {
@@ -179,31 +191,33 @@ LoginCB {
                         checked: root.rememberMyId
                         onToggled: root.rememberMyId = checked
                     }
-                    Item { // hGrpTCLinks
-                        width: parent.width
-                        height: Math.max(termsBox.height, termsText.height)
-                        visible: ConstantsNotifier.TERMS_AND_CONDITION_CHECK
-                        TickBox {
-                            id: termsBox
-                            objectName: "chkTC"
-                            y: Math.ceil((parent.height - height) / 2)
-                            width: Math.ceil(implicitWidth)
-                            palette.windowText: Theme.textPrimary
-                            checked: root.termsAccepted
-                            onToggled: root.chkTC_clickHandler(checked)
-                        }
-                        Text {
-                            id: termsText
-                            objectName: "lblTC"
-                            anchors { left: termsBox.right; leftMargin: Theme.dp(5); right: parent.right }
-                            y: Math.ceil((parent.height - height) / 2)
-                            text: ConstantsNotifier.TERMS_AND_CONDITION_TEXT !== "" ? ConstantsNotifier.TERMS_AND_CONDITION_TEXT
-                                                                                      : qsTr("I accept the terms and conditions")
-                            wrapMode: Text.Wrap
-                            color: Theme.popupButtonText
-                            font.pixelSize: Theme.dp(13)
-                            font.underline: true
-                            LinkTapHandler { onTapped: root.btnTermsAndCondition_clickHandler() }
+                    Repeater { // hGrpTCLinks
+                        model: ConstantsNotifier.TERMS_AND_CONDITION_CHECK ? 1 : 0
+                        delegate: Item {
+                            width: parent.width
+                            height: Math.max(termsBox.height, termsText.height)
+                            TickBox {
+                                id: termsBox
+                                objectName: "chkTC"
+                                y: Math.ceil((parent.height - height) / 2)
+                                width: Math.ceil(implicitWidth)
+                                palette.windowText: Theme.textPrimary
+                                checked: root.termsAccepted
+                                onToggled: root.chkTC_clickHandler(checked)
+                            }
+                            Text {
+                                id: termsText
+                                objectName: "lblTC"
+                                anchors { left: termsBox.right; leftMargin: Theme.dp(5); right: parent.right }
+                                y: Math.ceil((parent.height - height) / 2)
+                                text: ConstantsNotifier.TERMS_AND_CONDITION_TEXT !== "" ? ConstantsNotifier.TERMS_AND_CONDITION_TEXT
+                                                                                          : qsTr("I accept the terms and conditions")
+                                wrapMode: Text.Wrap
+                                color: Theme.popupButtonText
+                                font.pixelSize: Theme.dp(13)
+                                font.underline: true
+                                LinkTapHandler { onTapped: root.btnTermsAndCondition_clickHandler() }
+                            }
                         }
                     }
                     Item {
@@ -220,16 +234,18 @@ LoginCB {
                             onClicked: root.btnLogin_clickHandler()
                         }
                     }
-                    Text {
-                        objectName: "btnForgotPwd"
-                        width: Math.ceil(implicitWidth)
-                        x: Math.ceil((parent.width - width) / 2)
-                        visible: root.bForgotPwdVisible
-                        text: qsTr("Forgot password?")
-                        color: Theme.popupButtonText
-                        font.pixelSize: Theme.dp(13)
-                        font.underline: true
-                        LinkTapHandler { onTapped: root.btnForgotPwd_clickHandler() }
+                    Repeater {
+                        model: root.bForgotPwdVisible ? 1 : 0
+                        delegate: Text {
+                            objectName: "btnForgotPwd"
+                            x: Math.ceil((parent.width - width) / 2)
+                            width: Math.ceil(implicitWidth)
+                            text: qsTr("Forgot password?")
+                            color: Theme.popupButtonText
+                            font.pixelSize: Theme.dp(13)
+                            font.underline: true
+                            LinkTapHandler { onTapped: root.btnForgotPwd_clickHandler() }
+                        }
                     }
                     Text {
                         objectName: "lblInitMsg"

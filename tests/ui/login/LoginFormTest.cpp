@@ -1,0 +1,105 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/ConfigGlobals.h"
+#include "common/Constants.h"
+#include "support/ScreenFixture.h"
+#include "ui/login/LoginCB.h"
+
+namespace {
+
+using C = Constants;
+
+// The login view of the module in a window, as the view stack shows it. Its optional parts (the
+// member id, the password's Show box, the terms row, the forgot-password link) exist only while
+// the edition or the broker's settings show them.
+class LoginForm : public standin::ScreenTest
+{
+protected:
+    void SetUp() override { engine.addImportPath(QStringLiteral("qrc:/")); }
+    void TearDown() override
+    {
+        view.reset();
+        C::B_ZORBEL_ENABLED = false;
+        ConfigGlobals::SHOWPASSWORD = false;
+        ConfigGlobals::TERMS_AND_CONDITION_CHECK = false;
+    }
+
+    LoginCB *show()
+    {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavix/ui/login/Login.qml")));
+        view.reset(qobject_cast<LoginCB *>(component.create()));
+        EXPECT_TRUE(view) << component.errorString().toStdString();
+        if (!view)
+            return nullptr;
+        window.resize(360, 640);
+        view->setParentItem(window.contentItem());
+        view->setSize(QSizeF(360, 640));
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        return view.get();
+    }
+    // By the visual tree: a repeater's items are children of the positioner they sit in.
+    QQuickItem *named(const char *name) const
+    {
+        QList<QQuickItem *> pending{view.get()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (item->objectName() == QLatin1String(name))
+                return item;
+            pending.append(item->childItems());
+        }
+        return nullptr;
+    }
+    qreal sceneTop(const char *name) const { return named(name)->mapToScene(QPointF(0, 0)).y(); }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<LoginCB> view;
+};
+
+TEST_F(LoginForm, TheOptionalPartsAreMadeOnlyWhenShown)
+{
+    ASSERT_TRUE(show());
+    for (const char *name : {"txtMemberId", "chkPwdPolicy", "chkTC", "lblTC"})
+        EXPECT_EQ(named(name), nullptr) << name;
+    EXPECT_EQ(view->property("txtMemberId").value<QQuickItem *>(), nullptr);
+    ASSERT_TRUE(named("txtLogin"));
+    ASSERT_TRUE(named("chkRememberMyId"));
+    ASSERT_TRUE(named("imgLogin"));
+    const qreal dLoginTop = sceneTop("imgLogin");
+
+    // The broker's settings may switch a part on after the view is made: it comes in its place.
+    ConfigGlobals::TERMS_AND_CONDITION_CHECK = true;
+    ASSERT_TRUE(named("chkTC"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sceneTop("imgLogin") > dLoginTop; }));
+    EXPECT_GT(sceneTop("chkTC"), sceneTop("chkRememberMyId"));
+    EXPECT_LT(sceneTop("chkTC"), sceneTop("imgLogin"));
+    ConfigGlobals::TERMS_AND_CONDITION_CHECK = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return named("chkTC") == nullptr; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sceneTop("imgLogin") == dLoginTop; }));
+}
+
+TEST_F(LoginForm, AnEditionWithMemberIdsGetsTheFieldFirstAndItsChecksPointAtIt)
+{
+    C::B_ZORBEL_ENABLED = true;
+    ConfigGlobals::SHOWPASSWORD = true;
+    ASSERT_TRUE(show());
+    QQuickItem *member = named("txtMemberId");
+    ASSERT_TRUE(member);
+    EXPECT_EQ(view->property("txtMemberId").value<QQuickItem *>(), member) << "the field the member id's checks name";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sceneTop("txtMemberId") < sceneTop("txtLogin"); }));
+    QQuickItem *showBox = named("chkPwdPolicy");
+    ASSERT_TRUE(showBox);
+    EXPECT_GT(showBox->width(), 0);
+    EXPECT_GT(showBox->mapToScene(QPointF(0, 0)).x(), named("tglBtnStreaming")->mapToScene(QPointF(0, 0)).x())
+        << "beside the streaming switch, at the row's end";
+}
+
+} // namespace

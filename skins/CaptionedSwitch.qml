@@ -1,10 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Tavix
 
 // A toggle switch that shows its caption inside the track: `onCaption` when on, `offCaption` when off.
-Switch {
+// The track is its own, so it builds on the template switch, not the style's.
+T.Switch {
     id: control
     property string onCaption: "On"
     property string offCaption: "Off"

@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Tavix
 
 // A text button on a view's action bar (Back, Close): 40 dp high and at least 48 dp wide, so it
 // keeps a finger's size at every density; its caller places it on the bar.
-// Its text and face are its own, so it builds on the plain button: the style's would bring two
-// more files to load for parts that are replaced anyway.
-ToolButton {
+// Its text and face are its own, so it builds on the template button: the style's button would
+// add its own bindings and files for parts that are replaced anyway.
+T.ToolButton {
     id: control
     property color textColor: Theme.actionBarText
     implicitHeight: Theme.dp(40)

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Tavix
 
 // The kit's push button, in one of three kinds:
@@ -7,8 +7,9 @@ import Tavix
 // - "secondary": every other action, the style sheet's push-button face (near-black to #333333
 //   under a #666666 frame, white text);
 // - "destructive": an action that cancels or removes something, filled in a deep sell red.
-// Its size is in dp, at least 40 dp either way, so a finger finds it at every density.
-Button {
+// Its size is in dp, at least 40 dp either way, so a finger finds it at every density. It draws
+// every part itself, so it builds on the template button, not the style's.
+T.Button {
     id: control
     property string kind: "secondary"
 

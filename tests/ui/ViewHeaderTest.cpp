@@ -147,6 +147,28 @@ TEST_P(ViewHeader, TheLogoShowsTheEditionsPictureAtItsOwnSize)
     }
 }
 
+TEST_P(ViewHeader, OnlyAViewWithTheMainMenuHasItsToggleAtTheBarsRightEndBesideTheTitle)
+{
+    const auto toggle = [](QQuickItem *view) {
+        return find(view, [](QQuickItem *item) { return item->inherits("QQuickToolButton"); });
+    };
+    BaseViewCB *plain = show(QStringLiteral("import Tavix\nBaseView { title: \"Option Calculator\" }"));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(toggle(plain), nullptr);
+    views.clear();
+
+    BaseViewCB *view = show(QStringLiteral("import Tavix\nBaseView { title: \"Option Calculator\"; menuBarVisible: true }"));
+    ASSERT_TRUE(view);
+    QQuickItem *menu = toggle(view);
+    ASSERT_TRUE(menu);
+    QQuickItem *title = textItem(view, QStringLiteral("Option Calculator"));
+    ASSERT_TRUE(title);
+    const double scale = GetParam() / 160.0;
+    EXPECT_GT(sceneRect(menu).right(), 340 * scale) << "at the bar's right end";
+    EXPECT_LE(sceneRect(menu).right(), 360 * scale);
+    EXPECT_LE(sceneRect(title).right(), sceneRect(menu).left());
+}
+
 TEST_P(ViewHeader, TheRegistrationsBackButtonLiesClearOfTheLogo)
 {
     // A broker registered before: the screen offers Back to the login screen.

@@ -1,10 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Tavix
 
 // The action bar of a full-screen view: the edition's logo and the bar colour that its view
-// decided, the title and, for the view with the main menu, the menu toggle.
-ToolBar {
+// decided, the title and, for the view with the main menu, the menu toggle. Its face is its own,
+// so it builds on the template tool bar.
+T.ToolBar {
     id: bar
     required property BaseViewCB view
     property string title: ""
@@ -56,8 +59,10 @@ ToolBar {
         // The room the bar leaves: from the end of the controls on its left half (the logo, a
         // left button) to the start of those on its right half (the action buttons of the view).
         // The logo's picture and the buttons carry their own margins, so the title needs no gap.
-        readonly property real roomStart: bar.edgeOfControls(titleLabel, true)
-        readonly property real roomEnd: bar.edgeOfControls(titleLabel, false)
+        // Without a title there is no room to find: the search, which follows every control's
+        // place and size, is left out.
+        readonly property real roomStart: bar.title !== "" ? bar.edgeOfControls(titleLabel, true) : 0
+        readonly property real roomEnd: bar.title !== "" ? bar.edgeOfControls(titleLabel, false) : 0
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, Math.min(implicitWidth, roomEnd - roomStart))
         x: Math.max(roomStart, Math.min((parent.width - width) / 2, roomEnd - width))
@@ -68,18 +73,20 @@ ToolBar {
         text: bar.title
     }
 
-    ToolButton {
-        id: menuToggle
-        visible: bar.view.menuBarVisible
-        anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Math.round(bar.barHeight * 0.1) }
-        height: bar.barHeight
-        width: height
-        // Decoded only where the toggle shows: the entry screens have no menu and need not wait for it.
-        icon.source: menuToggle.visible ? Skins.icon("BtnMenu") : ""
-        icon.color: "transparent"
-        icon.width: Math.round(bar.barHeight * 0.6)
-        icon.height: Math.round(bar.barHeight * 0.6)
-        background: Rectangle { color: menuToggle.down || bar.view.moveMenuVisible ? Theme.pressedShade : "transparent"; radius: 4 }
-        onClicked: bar.view.menuButton_clickHandler()
+    // Made only for the view with the main menu: the entry screens have none.
+    Repeater {
+        model: bar.view.menuBarVisible ? 1 : 0
+        delegate: ToolButton {
+            id: menuToggle
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Math.round(bar.barHeight * 0.1) }
+            height: bar.barHeight
+            width: height
+            icon.source: Skins.icon("BtnMenu")
+            icon.color: "transparent"
+            icon.width: Math.round(bar.barHeight * 0.6)
+            icon.height: Math.round(bar.barHeight * 0.6)
+            background: Rectangle { color: menuToggle.down || bar.view.moveMenuVisible ? Theme.pressedShade : "transparent"; radius: 4 }
+            onClicked: bar.view.menuButton_clickHandler()
+        }
     }
 }

@@ -154,7 +154,13 @@ TEST_P(ViewHeader, OnlyAViewWithTheMainMenuHasItsToggleAtTheBarsRightEndBesideTh
     };
     BaseViewCB *plain = show(QStringLiteral("import Tavix\nBaseView { title: \"Option Calculator\" }"));
     ASSERT_TRUE(plain);
-    EXPECT_EQ(toggle(plain), nullptr);
+    // Not made at all, hidden or shown.
+    QList<QQuickItem *> pending{plain};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        EXPECT_FALSE(item->inherits("QQuickToolButton"));
+        pending.append(item->childItems());
+    }
     views.clear();
 
     BaseViewCB *view = show(QStringLiteral("import Tavix\nBaseView { title: \"Option Calculator\"; menuBarVisible: true }"));

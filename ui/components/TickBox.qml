@@ -3,8 +3,8 @@ import QtQuick.Templates as T
 import Tavix
 
 // A check box sized by density, with its caption beside the box. The whole control is the touch
-// area: at least 40 dp either way, whatever the style's pixel paddings would give. Its box and
-// caption are its own, so it builds on the template check box, not the style's.
+// area: at least 40 dp either way, however small its caption. Its box and caption are its own, so
+// it builds on the template check box, not the style's.
 T.CheckBox {
     id: control
     font.pixelSize: Theme.dp(13)

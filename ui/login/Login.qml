@@ -259,7 +259,8 @@ LoginCB {
                 }
             }
 
-            // The two buttons share the row in the measure of their captions.
+            // The two buttons share the row in the measure of their captions, each measure rounded
+            // up and the split to the nearest pixel, as the layouts split it.
             Row {
                 id: pageButtons
                 readonly property real share: Math.ceil(changePassword.implicitWidth)

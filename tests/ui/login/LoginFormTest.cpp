@@ -10,6 +10,7 @@
 #include "common/ConfigGlobals.h"
 #include "common/Constants.h"
 #include "support/ScreenFixture.h"
+#include "ui/components/AlertsCB.h"
 #include "ui/login/LoginCB.h"
 
 namespace {
@@ -93,13 +94,20 @@ TEST_F(LoginForm, AnEditionWithMemberIdsGetsTheFieldFirstAndItsChecksPointAtIt)
     ASSERT_TRUE(show());
     QQuickItem *member = named("txtMemberId");
     ASSERT_TRUE(member);
-    EXPECT_EQ(view->property("txtMemberId").value<QQuickItem *>(), member) << "the field the member id's checks name";
     EXPECT_TRUE(QTest::qWaitFor([&] { return sceneTop("txtMemberId") < sceneTop("txtLogin"); }));
+    app.bInitApp = true;
+    EXPECT_FALSE(view->ValidateData(QString(), QStringLiteral("U1"), QStringLiteral("secret")));
+    ASSERT_TRUE(app.lastAlert());
+    EXPECT_EQ(app.lastAlert()->message(), QStringLiteral("Please enter Member Id."));
+    EXPECT_EQ(app.lastAlert()->component(), member) << "the message leads back to the member id field";
+
+    // The Show box ends where the fields end, level with the streaming switch.
     QQuickItem *showBox = named("chkPwdPolicy");
-    ASSERT_TRUE(showBox);
-    EXPECT_GT(showBox->width(), 0);
-    EXPECT_GT(showBox->mapToScene(QPointF(0, 0)).x(), named("tglBtnStreaming")->mapToScene(QPointF(0, 0)).x())
-        << "beside the streaming switch, at the row's end";
+    QQuickItem *toggle = named("tglBtnStreaming");
+    ASSERT_TRUE(showBox && toggle);
+    const auto sceneBox = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    EXPECT_DOUBLE_EQ(sceneBox(showBox).right(), sceneBox(named("txtLogin")).right());
+    EXPECT_NEAR(sceneBox(showBox).center().y(), sceneBox(toggle).center().y(), 0.5);
 }
 
 } // namespace

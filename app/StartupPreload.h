@@ -21,7 +21,8 @@ class StartupPreload
 public:
     // Loads the window as the program starts: the first view's file and the window's compile on
     // the loader thread while this thread decodes the action bar's logo and warms the text faces;
-    // the window then loads from the compiled files. The compiled files stay with the engine, not with the preload.
+    // the window then loads from the compiled files. The compiled files stay with the engine, not
+    // with the preload.
     static void loadWindow(QQmlApplicationEngine &engine, const QUrl &windowFile, const QUrl &firstView);
 
     // Starts compiling the files on the loader thread, in this order. A file that fails reports

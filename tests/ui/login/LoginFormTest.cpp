@@ -1,4 +1,3 @@
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -9,6 +8,7 @@
 
 #include "common/ConfigGlobals.h"
 #include "common/Constants.h"
+#include "support/QmlHarness.h"
 #include "support/ScreenFixture.h"
 #include "ui/components/AlertsCB.h"
 #include "ui/login/LoginCB.h"
@@ -23,7 +23,6 @@ using C = Constants;
 class LoginForm : public standin::ScreenTest
 {
 protected:
-    void SetUp() override { engine.addImportPath(QStringLiteral("qrc:/")); }
     void TearDown() override
     {
         view.reset();
@@ -34,9 +33,7 @@ protected:
 
     LoginCB *show()
     {
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavix/ui/login/Login.qml")));
-        view.reset(qobject_cast<LoginCB *>(component.create()));
-        EXPECT_TRUE(view) << component.errorString().toStdString();
+        view = standin::createQmlFile<LoginCB>(engine, QUrl(QStringLiteral("qrc:/Tavix/ui/login/Login.qml")));
         if (!view)
             return nullptr;
         window.resize(360, 640);
@@ -46,18 +43,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         return view.get();
     }
-    // By the visual tree: a repeater's items are children of the positioner they sit in.
-    QQuickItem *named(const char *name) const
-    {
-        QList<QQuickItem *> pending{view.get()};
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeFirst();
-            if (item->objectName() == QLatin1String(name))
-                return item;
-            pending.append(item->childItems());
-        }
-        return nullptr;
-    }
+    // By the item tree: a repeater's items are children of the positioner they sit in.
+    QQuickItem *named(const char *name) const { return standin::itemNamed(view.get(), QLatin1String(name)); }
     qreal sceneTop(const char *name) const { return named(name)->mapToScene(QPointF(0, 0)).y(); }
 
     QQmlEngine engine;
